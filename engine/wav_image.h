@@ -1,0 +1,20 @@
+// The output image in sygnal_wyj: a 44-byte WAV header (elements 0-21),
+// then the samples. append_samples is the only way samples enter it.
+#pragma once
+
+#include <cstdint>
+
+namespace orvena {
+
+// Appends the block at output_position if it fits whole (output_position
+// stays at most 559999); a block that does not fit is dropped whole, so the
+// image stays a valid WAV. Returns the new output_position.
+int32_t append_samples(const int16_t *block, int16_t count);
+
+// Copies the header template into elements 0-21 of the image.
+void write_wav_header(int16_t *image);
+
+// Writes the RIFF and data chunk sizes for an image of n elements.
+void patch_wav_sizes(int32_t n, int16_t *image);
+
+} // namespace orvena

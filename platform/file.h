@@ -1,0 +1,21 @@
+// The thin file layer under the voice loader: open an existing file for
+// reading, one read of a given size, close. file_win32.cpp uses the Win32
+// calls; file_posix.cpp stands in for them elsewhere.
+#pragma once
+
+#include <cstdint>
+
+namespace orvena {
+
+struct file_handle {
+    intptr_t value;  // -1 when the file could not be opened
+};
+
+file_handle open_for_reading(const char *path);
+bool is_open(file_handle file);
+// One read request of size bytes into target; returns the bytes delivered
+// (0 for a handle that is not open).
+uint32_t read_into(file_handle file, void *target, uint32_t size);
+void close_file(file_handle file);
+
+} // namespace orvena

@@ -1,0 +1,46 @@
+// POSIX stand-in for CreateFileA / ReadFile / CloseHandle.
+#include "platform/file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace orvena {
+
+file_handle open_for_reading(const char *path)
+{
+    int descriptor;
+    do
+        descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+    while (descriptor < 0 && errno == EINTR);
+    return file_handle{descriptor};
+}
+
+bool is_open(file_handle file) { return file.value >= 0; }
+
+// One request from the caller's view; short reads of the system are
+// continued so that a regular file delivers what it holds.
+uint32_t read_into(file_handle file, void *target, uint32_t size)
+{
+    if (!is_open(file))
+        return 0;
+    auto *bytes = static_cast<unsigned char *>(target);
+    uint32_t delivered = 0;
+    while (delivered < size) {
+        const ssize_t got = ::read(static_cast<int>(file.value), bytes + delivered, size - delivered);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        delivered += static_cast<uint32_t>(got);
+    }
+    return delivered;
+}
+
+void close_file(file_handle file)
+{
+    if (is_open(file))
+        ::close(static_cast<int>(file.value));
+}
+
+} // namespace orvena

@@ -1,0 +1,73 @@
+#include "voice_fixture.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <unistd.h>
+
+namespace orvena_test {
+
+const char *const voice_file_names[5] = {"daneshort.bin", "adrlong.bin", "intershort.bin",
+                                         "dlugkaj.bin", "lenkaj.bin"};
+
+fixture_voice make_recognisable_voice()
+{
+    fixture_voice voice;
+    for (int32_t u = 0; u < units; ++u) {
+        const int32_t start = (u * 100) % (pool_size - 100);
+        voice.unit_start[static_cast<size_t>(u)] = start;
+        voice.unit_length[static_cast<size_t>(u)] = 100;
+        voice.unit_period[static_cast<size_t>(u)] = 98;
+        voice.unit_transitions[static_cast<size_t>(u)] = 2;
+        for (int32_t i = 0; i < 100; ++i)
+            voice.sample_pool[static_cast<size_t>(start + i)] =
+                static_cast<int16_t>(8 + ((u * 7 + i) % 64) - 32);
+    }
+    return voice;
+}
+
+std::string make_temp_dir()
+{
+    const char *base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvena-test-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+namespace {
+
+template <typename T>
+void write_file(const std::string &path, const std::vector<T> &values)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot write " + path);
+    std::fwrite(values.data(), sizeof(T), values.size(), file);
+    std::fclose(file);
+}
+
+} // namespace
+
+std::string write_voice(const fixture_voice &voice, const std::string &dir)
+{
+    std::string slash = dir;
+    if (slash.empty() || slash.back() != '/')
+        slash += '/';
+    write_file(slash + voice_file_names[0], voice.sample_pool);
+    write_file(slash + voice_file_names[1], voice.unit_start);
+    write_file(slash + voice_file_names[2], voice.unit_transitions);
+    write_file(slash + voice_file_names[3], voice.unit_length);
+    write_file(slash + voice_file_names[4], voice.unit_period);
+    return slash;
+}
+
+std::string install_fixture_voice()
+{
+    const std::string dir = write_voice(make_recognisable_voice(), make_temp_dir());
+    setenv("ORVENA_DATA", dir.c_str(), 1);
+    return dir;
+}
+
+} // namespace orvena_test
