@@ -1,0 +1,31 @@
+# Installation: the versioned library, the public headers, the voice, a
+# pkg-config file and a CMake package (find_package(orvena) gives
+# orvena::orvena).
+include(CMakePackageConfigHelpers)
+
+install(TARGETS orvena EXPORT orvenaTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvena COMPONENT development)
+
+file(GLOB ORVENA_VOICE_FILES "${PROJECT_SOURCE_DIR}/voice/*.bin")
+if(ORVENA_VOICE_FILES)
+  install(FILES ${ORVENA_VOICE_FILES} DESTINATION "${ORVENA_DATA_DIR}" COMPONENT runtime)
+endif()
+
+configure_file(packaging/orvena.pc.in "${PROJECT_BINARY_DIR}/orvena.pc" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/orvena.pc"
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+
+set(ORVENA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/orvena)
+install(EXPORT orvenaTargets NAMESPACE orvena:: DESTINATION ${ORVENA_CMAKE_DIR} COMPONENT development)
+configure_package_config_file(packaging/orvenaConfig.cmake.in
+  "${PROJECT_BINARY_DIR}/orvenaConfig.cmake" INSTALL_DESTINATION ${ORVENA_CMAKE_DIR})
+write_basic_package_version_file("${PROJECT_BINARY_DIR}/orvenaConfigVersion.cmake"
+  COMPATIBILITY SameMajorVersion)
+install(FILES "${PROJECT_BINARY_DIR}/orvenaConfig.cmake" "${PROJECT_BINARY_DIR}/orvenaConfigVersion.cmake"
+  DESTINATION ${ORVENA_CMAKE_DIR} COMPONENT development)
+
+install(FILES packaging/orvena.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
