@@ -1,0 +1,216 @@
+// orvena-voice-builder: builds, validates and evaluates the default voice.
+//
+//   orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]
+//                                     [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]
+//   orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]
+//   orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures]
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "espeak_source.h"
+#include "evaluation.h"
+#include "pair_census.h"
+#include "unit_design.h"
+#include "voice_validation.h"
+
+#ifndef VOICE_BUILDER_ESPEAK_VOICE
+#define VOICE_BUILDER_ESPEAK_VOICE "espeak-voice/plklatt1"
+#endif
+
+using namespace voice_builder;
+
+namespace {
+
+struct arguments {
+    std::string command, first, second;
+    std::string word_list = "/usr/share/dict/polish";
+    std::string source_voice = VOICE_BUILDER_ESPEAK_VOICE;
+    std::string pairs, write_pairs;
+    long phrases = 200000;
+    bool pictures = true;
+};
+
+int usage()
+{
+    std::fprintf(stderr,
+                 "usage: orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]\n"
+                 "                                  [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]\n"
+                 "       orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]\n"
+                 "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures]\n");
+    return 2;
+}
+
+bool parse(int argc, char **argv, arguments &a)
+{
+    if (argc < 3)
+        return false;
+    a.command = argv[1];
+    int positional = 0;
+    for (int i = 2; i < argc; ++i) {
+        const std::string s = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw std::runtime_error(s + " needs a value");
+            return argv[++i];
+        };
+        if (s == "--word-list")
+            a.word_list = value();
+        else if (s == "--phrases")
+            a.phrases = std::stol(value());
+        else if (s == "--source-voice")
+            a.source_voice = value();
+        else if (s == "--pairs")
+            a.pairs = value();
+        else if (s == "--write-pairs")
+            a.write_pairs = value();
+        else if (s == "--no-pictures")
+            a.pictures = false;
+        else if (positional == 0 && s[0] != '-')
+            a.first = s, ++positional;
+        else if (positional == 1 && s[0] != '-')
+            a.second = s, ++positional;
+        else
+            return false;
+    }
+    return !a.first.empty();
+}
+
+pair_counts census(const arguments &a)
+{
+    if (!a.pairs.empty())
+        return read_pair_counts(a.pairs);
+    census_options o;
+    o.word_list = a.word_list;
+    o.random_phrases = a.phrases;
+    long converted = 0;
+    pair_counts counts = count_rule_pairs(o, converted);
+    std::printf("census: %ld phrases converted, %zu distinct pairs\n", converted, counts.size());
+    return counts;
+}
+
+int report(const std::vector<std::string> &bad, const std::vector<std::string> &notes)
+{
+    for (const auto &n : notes)
+        std::printf("  %s\n", n.c_str());
+    if (bad.empty()) {
+        std::printf("validation: ok\n");
+        return 0;
+    }
+    for (const auto &b : bad)
+        std::printf("  FAIL %s\n", b.c_str());
+    std::printf("validation: %zu failures\n", bad.size());
+    return 1;
+}
+
+int build(const arguments &a)
+{
+    open_source_voice(a.source_voice);
+    std::printf("source: espeak-ng %s\n", source_version().c_str());
+    const double f0 = measure_source_f0();
+    std::printf("source F0: %.3f Hz\n", f0);
+    if (std::fabs(f0 - source_f0_hz) > 0.1) {
+        std::printf("refused: the source's F0 is not within 0.1 Hz of %.0f Hz\n", source_f0_hz);
+        close_source_voice();
+        return 1;
+    }
+    const pair_counts counts = census(a);
+    if (!a.write_pairs.empty())
+        write_pair_counts(counts, a.write_pairs);
+    design_options options;
+    designed_voice v = design_voice(counts, options, [](const std::string &s) { std::printf("%s\n", s.c_str()); });
+    close_source_voice();
+
+    validation_input in;
+    in.tables = &v.tables;
+    in.produced = &counts;
+    for (const voice_unit &u : v.units) {
+        in.rendered.push_back(u.rendered ? 1 : 0);
+        in.material.push_back(u.material);
+    }
+    std::vector<std::string> notes;
+    const std::vector<std::string> bad = validate_voice(in, notes);
+    if (report(bad, notes) != 0) {
+        std::printf("refused: the voice is not written\n");
+        return 1;
+    }
+    std::filesystem::create_directories(a.first);
+    write_voice_files(v.tables, a.first);
+    std::ofstream(a.first + "/units.txt") << describe_units(v);
+    std::printf("voice written to %s\n", a.first.c_str());
+    return 0;
+}
+
+int validate(const arguments &a)
+{
+    std::vector<std::size_t> sizes;
+    const voice_tables t = read_voice_files(a.first, sizes);
+    validation_input in;
+    in.tables = &t;
+    in.file_sizes = &sizes;
+    std::ifstream units(a.first + "/units.txt");
+    pair_counts counts;
+    if (units) {
+        std::string line;
+        while (std::getline(units, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            std::vector<std::string> f;
+            std::stringstream ss(line);
+            std::string cell;
+            while (std::getline(ss, cell, '\t'))
+                f.push_back(cell);
+            if (f.size() < 10)
+                throw std::runtime_error("units.txt: short line");
+            in.rendered.push_back(f[8] == "rendered" ? 1 : 0);
+            in.material.push_back(f[9]);
+        }
+        if (in.rendered.size() != static_cast<std::size_t>(unit_total))
+            throw std::runtime_error("units.txt does not describe every unit");
+        counts = census(a);
+        in.produced = &counts;
+    } else {
+        std::printf("no units.txt: checking the tables only\n");
+    }
+    std::vector<std::string> notes;
+    return report(validate_voice(in, notes), notes);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    arguments a;
+    try {
+        if (!parse(argc, argv, a))
+            return usage();
+        if (a.command == "build")
+            return build(a);
+        if (a.command == "validate")
+            return validate(a);
+        if (a.command == "evaluate") {
+            if (a.second.empty())
+                return usage();
+            evaluation_options o;
+            o.voice_directory = a.first;
+            o.output_directory = a.second;
+            o.pictures = a.pictures;
+            open_source_voice(a.source_voice);
+            const int r = evaluate_voice(o);
+            close_source_voice();
+            return r;
+        }
+        return usage();
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "orvena-voice-builder: %s\n", e.what());
+        close_source_voice();
+        return 1;
+    }
+}

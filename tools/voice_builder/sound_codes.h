@@ -1,0 +1,51 @@
+// The engine's 42 sound codes as the voice builder sees them: how each is
+// rendered by espeak-ng's Polish and how its material is cut into units.
+#pragma once
+
+#include <string>
+
+namespace voice_builder {
+
+constexpr int sound_code_count = 42;
+
+// Symbolic names for the codes the builder treats specially.
+constexpr int code_pause = 0;
+constexpr int code_a = 1;
+constexpr int code_t = 21;
+constexpr int code_d = 10;
+constexpr int code_s = 28;
+constexpr int lead_in_voiceless_stop = 39;  // closure before p t k
+constexpr int lead_in_voiced = 40;          // voice bar before b d g dz dz' dz.
+constexpr int lead_in_voiceless = 41;       // closure before c c' cz, nothing before f s s' sz ch
+
+// How the material of a code is stored.
+enum class sound_kind {
+    voiced,   // periodic: vowels, sonorants, voiced fricatives, the voice bar
+    noise,    // voiceless fricatives: long stretches of noise
+    silence,  // pause and closures
+    release,  // stops and affricates: the burst with what follows it
+    none      // codes no rule writes
+};
+
+bool is_vowel(int code);
+bool is_voiced_fricative(int code);
+bool is_voiceless_fricative(int code);
+bool is_stop_or_affricate(int code);
+bool is_lead_in(int code);
+sound_kind kind_of(int code);
+
+// The lead-in code the rules write in front of a code, or -1.
+int lead_in_for(int code);
+
+// espeak-ng's Polish phoneme for a code; "" for the lead-ins (no phoneme of
+// their own) and the unused codes; "_" for the pause.
+const std::string &espeak_phoneme(int code);
+
+// Whether an espeak-ng phoneme reported for a code is acceptable: itself,
+// or its voicing counterpart (espeak-ng assimilates voicing inside words).
+bool espeak_phoneme_matches(const std::string &reported, int code);
+
+// A short readable label ("a", "sz", "lead-in 39").
+std::string code_label(int code);
+
+} // namespace voice_builder

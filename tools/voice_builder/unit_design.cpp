@@ -1,0 +1,448 @@
+#include "unit_design.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "carriers.h"
+#include "espeak_source.h"
+#include "sample_pool_packing.h"
+#include "sound_codes.h"
+
+namespace voice_builder {
+
+namespace {
+
+constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
+constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
+constexpr int long_unit = 600;
+constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
+constexpr int longest_period = 1900;
+constexpr double stressed_share = 0.35;  // vowels carrying word stress in running text
+constexpr double stored_peak = 1500.0;   // the 99.99th percentile of the material
+constexpr double stored_clip = 1700.0;   // x 19 (stressed amplitude) stays inside 16 bits
+
+// Releases are capped: espeak-ng aspirates p t k, Polish does not.
+int release_cap(int code)
+{
+    if (code >= 20 && code <= 22)
+        return 450;
+    if (code >= 9 && code <= 11)
+        return 350;
+    return 1890;
+}
+
+struct analysed_pair {
+    int left = 0, right = 0;
+    carrier c;
+    std::string phonemes;
+    rendering r;
+    std::vector<interval> iv;
+    std::vector<int> phase;
+    double scale_left = 1, scale_right = 1;
+    bool ok = false;
+    std::string error;
+};
+
+analysed_pair analyse(int left, int right)
+{
+    analysed_pair a;
+    a.left = left;
+    a.right = right;
+    a.c = make_carrier(left, right);
+    a.phonemes = to_espeak_phonemes(a.c.codes, a.c.stressed);
+    a.r = render_phonemes(a.phonemes);
+    if (!segment_carrier(a.c.codes, a.r, a.iv, a.error))
+        return a;
+    // A second rendering with the stress on the context vowel gives the
+    // unstressed durations; the unit durations mix the two.
+    const int st = a.c.stressed;
+    const int l = a.c.left_position;
+    const rendering plain = render_phonemes(to_espeak_phonemes(a.c.codes, st != 2 ? 2 : -1));
+    std::vector<interval> iv2;
+    if (!segment_carrier(a.c.codes, plain, iv2, a.error))
+        return a;
+    if (st == l || st == l + 1) {
+        double s[2];
+        for (int k = 0; k < 2; ++k) {
+            const auto &i1 = a.iv[static_cast<std::size_t>(l + k)];
+            const auto &i2 = iv2[static_cast<std::size_t>(l + k)];
+            const double d1 = i1.end - i1.begin, d2 = i2.end - i2.begin;
+            s[k] = d1 > 0 ? (stressed_share * d1 + (1 - stressed_share) * d2) / d1 : 1.0;
+        }
+        a.scale_left = s[0];
+        a.scale_right = s[1];
+    }
+    a.phase = cut_phase_map(a.r.samples);
+    a.ok = true;
+    return a;
+}
+
+int crossfades_for(double span)
+{
+    return std::max(0, static_cast<int>(std::lround(span / glottal_period)) - 1);
+}
+
+int clamp_period(double p)
+{
+    return static_cast<int>(std::max(2.0, std::min(static_cast<double>(longest_period), std::round(p))));
+}
+
+struct builder {
+    pool_packing pool;
+    double gain = 1;
+    std::map<int, std::vector<signal>> noise;  // three stretches per voiceless fricative
+    std::map<int, voice_unit> release;         // one shared release per stop and affricate
+
+    std::vector<int16_t> quantise(const signal &x, std::size_t begin, std::size_t count) const
+    {
+        std::vector<int16_t> q(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const double v = std::max(-stored_clip, std::min(stored_clip, std::round(x[begin + i] * gain)));
+            q[i] = static_cast<int16_t>(static_cast<int>(v) + stored_bias);
+        }
+        return q;
+    }
+
+    voice_unit silence(double period, int transitions = 0) const
+    {
+        voice_unit u;
+        u.start = 0;
+        u.length = 1;
+        u.period = static_cast<int16_t>(clamp_period(period));
+        u.transitions = static_cast<int16_t>(transitions);
+        u.description = "silence";
+        return u;
+    }
+
+    voice_unit period_at(const analysed_pair &a, double t, int transitions, bool from_t)
+    {
+        const int c = period_start(a.r.samples, a.phase, t, from_t);
+        voice_unit u;
+        u.start = add_material(pool, a.phonemes + "@" + std::to_string(c),
+                               quantise(a.r.samples, static_cast<std::size_t>(c), glottal_period),
+                               material::period);
+        u.length = glottal_period;
+        u.period = voiced_period;
+        u.transitions = static_cast<int16_t>(transitions);
+        u.material = "period";
+        u.description = "period at " + std::to_string(c) + " of [[" + a.phonemes + "]]";
+        return u;
+    }
+
+    voice_unit noise_unit(int code, int part, double period)
+    {
+        const signal &m = noise.at(code)[static_cast<std::size_t>(part)];
+        voice_unit u;
+        u.start = add_material(pool, "noise " + std::to_string(code) + "/" + std::to_string(part),
+                               quantise(m, 0, m.size()), material::noise);
+        u.length = static_cast<int16_t>(m.size());
+        // read flat at every pitch: the stored stretch stays longer than the period
+        const double most = static_cast<double>(m.size()) - widest_pitch_lengthening - 54;
+        u.period = static_cast<int16_t>(clamp_period(std::min(most, period)));
+        u.transitions = 0;
+        u.material = "noise";
+        u.description = "noise stretch " + std::to_string(part) + " of " + code_label(code);
+        return u;
+    }
+};
+
+} // namespace
+
+designed_voice design_voice(const pair_counts &counts, const design_options &options,
+                            const std::function<void(const std::string &)> &log)
+{
+    designed_voice out;
+    builder b;
+    b.pool.share_correlation = options.share_correlation;
+
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto &[p, n] : counts)
+        if (p != std::make_pair(0, 0) && kind_of(p.first) != sound_kind::none &&
+            kind_of(p.second) != sound_kind::none)
+            pairs.push_back(p);
+    std::vector<analysed_pair> analysed;
+    analysed.reserve(pairs.size());
+    for (const auto &[l, r] : pairs) {
+        analysed.push_back(analyse(l, r));
+        if (!analysed.back().ok) {
+            out.failed_pairs.push_back({l, r});
+            log("pair " + code_label(l) + " " + code_label(r) + " [[" + analysed.back().phonemes +
+                "]]: " + analysed.back().error);
+        }
+    }
+
+    // One gain for the whole voice, from the loudest material.
+    {
+        std::vector<double> magnitudes;
+        for (const auto &a : analysed)
+            if (a.ok)
+                for (double v : a.r.samples)
+                    magnitudes.push_back(std::fabs(v));
+        const double peak = percentile(std::move(magnitudes), 99.99);
+        b.gain = stored_peak / peak;
+        log("carriers rendered: " + std::to_string(analysed.size()) + ", level " +
+            std::to_string(peak) + ", gain " + std::to_string(b.gain));
+    }
+
+    // Noise: three consecutive stretches of each voiceless fricative, from
+    // a slow rendering of the sound held long.
+    for (int f = 27; f <= 31; ++f) {
+        const std::string &p = espeak_phoneme(f);
+        const rendering r = render_phonemes("t'a" + p + p + p + "a", 80);
+        double t0 = -1, t1 = -1;
+        for (const auto &e : r.events) {
+            if (t0 < 0 && e.name == p)
+                t0 = e.position;
+            else if (t0 >= 0 && e.name != p) {
+                t1 = e.position;
+                break;
+            }
+        }
+        const int a = static_cast<int>(t0), z = static_cast<int>(t1);
+        const int from = a + (z - a) / 6, to = z - (z - a) / 6;
+        const int part = (to - from) / 3;
+        for (int k = 0; k < 3; ++k)
+            b.noise[f].push_back(signal(r.samples.begin() + from + k * part,
+                                        r.samples.begin() + from + (k + 1) * part));
+        log("noise " + code_label(f) + ": stretches of " + std::to_string(part));
+    }
+
+    // Shared releases, from the carrier of the release before a.
+    for (const auto &a : analysed) {
+        if (!a.ok)
+            continue;
+        for (std::size_t i = 0; i + 1 < a.c.codes.size(); ++i) {
+            const int c = a.c.codes[i];
+            if (kind_of(c) != sound_kind::release || a.c.codes[i + 1] != code_a || b.release.count(c))
+                continue;
+            const int s0 = a.iv[i].begin, e0 = a.iv[i].end;
+            const int length = std::min(release_cap(c), e0 - s0 + release_pad);
+            const int begin = std::max(0, s0 - release_pad);
+            voice_unit u;
+            u.start = add_material(b.pool, "release " + std::to_string(c),
+                                   b.quantise(a.r.samples, static_cast<std::size_t>(begin),
+                                              static_cast<std::size_t>(length)),
+                                   material::release);
+            u.length = static_cast<int16_t>(length);
+            // a long release is read flat from its start at every pitch
+            u.period = static_cast<int16_t>(length >= long_unit ? length - 50 : length - 2);
+            u.material = "release";
+            u.description = "release of " + code_label(c) + " from [[" + a.phonemes + "]]";
+            b.release[c] = u;
+            log("release " + code_label(c) + ": " + std::to_string(length) + " samples");
+        }
+    }
+
+    auto body = [&](int code, const interval &v) -> double {
+        if (is_voiceless_fricative(code))
+            return v.end - 0.3 * (v.end - v.begin);
+        if (kind_of(code) == sound_kind::release) {
+            const auto it = b.release.find(code);
+            const int length = it != b.release.end() ? it->second.length : release_cap(code);
+            return std::min<double>(v.end, v.begin - release_pad + length);
+        }
+        return (v.begin + v.end) / 2.0;
+    };
+
+    std::vector<char> done(static_cast<std::size_t>(42 * 42), 0);
+    for (auto &a : analysed) {
+        if (!a.ok)
+            continue;
+        const int L = a.left, R = a.right;
+        const std::size_t il = static_cast<std::size_t>(a.c.left_position);
+        const interval vl = a.iv[il], vr = a.iv[il + 1];
+        const double bnd = vl.end;
+        const sound_kind tl = kind_of(L), tr = kind_of(R);
+        const double a0 = body(L, vl), a3 = body(R, vr);
+        // carrier time to voice time: each code's part scaled to its mix of
+        // stressed and unstressed duration
+        auto T = [&](double t) { return bnd + (t - bnd) * (t < bnd ? a.scale_left : a.scale_right); };
+        auto D = [&](double x, double y) { return T(y) - T(x); };
+        std::vector<voice_unit> s;
+        const double P = glottal_period;
+
+        if (tl == sound_kind::voiced) {
+            if (tr == sound_kind::voiced) {
+                const double a1 = std::max(a0 + (bnd - a0) / 2, bnd - 2 * P);
+                const double a2 = std::min(bnd + P, bnd + (a3 - bnd) / 2);
+                s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
+                     b.period_at(a, a1, crossfades_for(D(a1, a2)), false),
+                     b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::silence) {
+                const double gap = D(bnd, a3);
+                if (gap < 150) {
+                    s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
+                         b.period_at(a, bnd - P, 0, false), b.silence(std::max(2.0, gap - 2))};
+                } else {
+                    const double a1 = std::max(a0 + P, bnd - 3 * P);
+                    s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
+                         b.period_at(a, a1, 2, false),
+                         b.silence(voiced_period, crossfades_for(gap))};
+                }
+            } else if (tr == sound_kind::release) {
+                const double rs = vr.begin - release_pad;
+                s = {b.period_at(a, a0, crossfades_for(D(a0, rs) - P), false),
+                     b.period_at(a, rs - P, 0, false), b.release.at(R)};
+            }
+        } else if (tl == sound_kind::silence) {
+            if (tr == sound_kind::voiced) {
+                const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
+                s = {b.silence(D(a0, bnd) - P - 2, 1),
+                     b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
+                     b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise) {
+                const double s1 = vr.begin + 0.35 * (vr.end - vr.begin);
+                s = {b.silence(D(a0, vr.begin) - 2), b.noise_unit(R, 0, D(vr.begin, s1) - 2),
+                     b.noise_unit(R, 1, D(s1, a3) - 2)};
+            } else if (tr == sound_kind::release) {
+                const double half = D(a0, vr.begin - release_pad) / 2.0;
+                s = {b.silence(half - 2), b.silence(half - 2), b.release.at(R)};
+            } else {
+                const double third = D(a0, a3) / 3.0;
+                s = {b.silence(third - 2), b.silence(third - 2), b.silence(third - 2)};
+            }
+        } else if (tl == sound_kind::noise) {
+            voice_unit first = b.noise_unit(L, 2, D(a0, bnd) - 2);
+            if (tr == sound_kind::voiced) {
+                const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
+                s = {first, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
+                     b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else {
+                const double d = D(bnd, a3);
+                s = {first, b.silence(2),
+                     d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
+            }
+        } else if (tl == sound_kind::release) {
+            if (tr == sound_kind::voiced) {
+                const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
+                s = {b.silence(2), b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
+                     b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else {
+                const double d = D(a0, a3);
+                s = {b.silence(2), b.silence(2),
+                     d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
+            }
+        }
+        if (s.size() != 3) {
+            log("pair " + code_label(L) + " " + code_label(R) + ": no layout, filled from related pairs");
+            continue;
+        }
+        for (int k = 0; k < 3; ++k) {
+            voice_unit &u = out.units[static_cast<std::size_t>(unit_number(L, R, k))];
+            u = s[static_cast<std::size_t>(k)];
+            u.description += " in [[" + a.phonemes + "]]";
+            u.rendered = true;
+        }
+        done[static_cast<std::size_t>(L * 42 + R)] = 1;
+    }
+
+    // The pause after a pause: the silence at the end of a phrase.
+    for (int k = 0; k < 3; ++k) {
+        out.units[static_cast<std::size_t>(k)] = b.silence(650);
+        out.units[static_cast<std::size_t>(k)].description = "phrase-final silence";
+        out.units[static_cast<std::size_t>(k)].rendered = true;
+    }
+    done[0] = 1;
+
+    // Pairs without a carrier of their own: the left segment of a rendered
+    // pair (left, x) and the other two of a rendered pair (y, right), with x
+    // of the same kind as right and y of the same kind as left where possible,
+    // the more frequent pair first.
+    std::vector<std::pair<int, int>> rendered_pairs;
+    for (int p = 1; p < 42 * 42; ++p)
+        if (done[static_cast<std::size_t>(p)])
+            rendered_pairs.push_back({p / 42, p % 42});
+    auto frequency = [&](const std::pair<int, int> &p) {
+        const auto it = counts.find(p);
+        return it != counts.end() ? it->second : 0L;
+    };
+    int filled = 0;
+    for (int L = 0; L < 42; ++L) {
+        for (int R = 0; R < 42; ++R) {
+            if (done[static_cast<std::size_t>(L * 42 + R)])
+                continue;
+            ++filled;
+            std::vector<std::pair<int, int>> lx, ry;
+            for (const auto &p : rendered_pairs) {
+                if (p.first == L)
+                    lx.push_back(p);
+                if (p.second == R)
+                    ry.push_back(p);
+            }
+            std::stable_sort(lx.begin(), lx.end(), [&](const auto &x, const auto &y) {
+                const bool ax = kind_of(x.second) != kind_of(R), ay = kind_of(y.second) != kind_of(R);
+                if (ax != ay)
+                    return !ax;
+                return frequency(x) > frequency(y);
+            });
+            std::stable_sort(ry.begin(), ry.end(), [&](const auto &x, const auto &y) {
+                const bool ax = kind_of(x.first) != kind_of(L), ay = kind_of(y.first) != kind_of(L);
+                if (ax != ay)
+                    return !ax;
+                return frequency(x) > frequency(y);
+            });
+            auto &u0 = out.units[static_cast<std::size_t>(unit_number(L, R, 0))];
+            auto &u1 = out.units[static_cast<std::size_t>(unit_number(L, R, 1))];
+            auto &u2 = out.units[static_cast<std::size_t>(unit_number(L, R, 2))];
+            if (!lx.empty()) {
+                u0 = out.units[static_cast<std::size_t>(unit_number(lx[0].first, lx[0].second, 0))];
+                u0.description = "borrowed from " + code_label(lx[0].first) + " " + code_label(lx[0].second);
+            } else {
+                u0 = b.silence(voiced_period, 2);
+                u0.description = "filler silence";
+            }
+            if (!ry.empty()) {
+                for (int k = 1; k <= 2; ++k) {
+                    auto &u = k == 1 ? u1 : u2;
+                    u = out.units[static_cast<std::size_t>(unit_number(ry[0].first, ry[0].second, k))];
+                    u.description = "borrowed from " + code_label(ry[0].first) + " " + code_label(ry[0].second);
+                }
+            } else {
+                u1 = b.silence(voiced_period, 1);
+                u2 = b.silence(voiced_period, 1);
+                u1.description = u2.description = "filler silence";
+            }
+            u0.rendered = u1.rendered = u2.rendered = false;
+        }
+    }
+
+    for (const auto &[kind, n] : b.pool.blocks) {
+        const char *name = kind == material::period ? "periods" : kind == material::noise ? "noise" : "releases";
+        log(std::string("pool ") + name + ": " + std::to_string(n.first) + " blocks, " +
+            std::to_string(n.second) + " samples");
+    }
+    log("periods shared with a near-identical one: " + std::to_string(b.pool.shared_periods));
+    log("pairs rendered: " + std::to_string(rendered_pairs.size() + 1) + ", filled from related pairs: " +
+        std::to_string(filled));
+    out.pool_used = static_cast<long>(b.pool.stored.size());
+    if (out.pool_used > pool_capacity)
+        throw std::runtime_error("the material does not fit into the sample pool: " +
+                                 std::to_string(out.pool_used) + " samples");
+    std::copy(b.pool.stored.begin(), b.pool.stored.end(), out.tables.sample_pool.begin());
+    for (int u = 0; u < unit_total; ++u) {
+        const voice_unit &x = out.units[static_cast<std::size_t>(u)];
+        out.tables.unit_start[static_cast<std::size_t>(u)] = x.start;
+        out.tables.unit_length[static_cast<std::size_t>(u)] = x.length;
+        out.tables.unit_period[static_cast<std::size_t>(u)] = x.period;
+        out.tables.unit_transitions[static_cast<std::size_t>(u)] = x.transitions;
+    }
+    log("pool used: " + std::to_string(out.pool_used) + " of " + std::to_string(pool_capacity) + " samples");
+    return out;
+}
+
+std::string describe_units(const designed_voice &v)
+{
+    std::ostringstream o;
+    o << "# unit\tleft\tright\tsegment\tstart\tlength\tperiod\ttransitions\torigin\tmaterial\tdescription\n";
+    for (int u = 0; u < unit_total; ++u) {
+        const voice_unit &x = v.units[static_cast<std::size_t>(u)];
+        o << u << '\t' << code_label(u / 3 / 42) << '\t' << code_label(u / 3 % 42) << '\t' << u % 3 << '\t'
+          << x.start << '\t' << x.length << '\t' << x.period << '\t' << x.transitions << '\t'
+          << (x.rendered ? "rendered" : "borrowed") << '\t' << x.material << '\t' << x.description
+          << '\n';
+    }
+    return o.str();
+}
+
+} // namespace voice_builder

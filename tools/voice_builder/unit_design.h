@@ -1,0 +1,57 @@
+// The unit design: which stored material and which period and crossfade
+// count each of the 5292 units gets, so that the engine's walk over the
+// phoneme pairs reproduces the source voice's sounds and durations.
+//
+// A pair (left, right) runs from the body of its left code to the body of
+// its right code in three segments. The engine plays each segment as one
+// full period and then its crossfade periods into the next segment, so at
+// the default rate a segment with period P and count N lasts (1 + N) * (P + 2)
+// samples; voiced units store one glottal period (P = 98: 100 samples at the
+// default pitch) and carry their duration in N, silences, noise and releases
+// carry it in P with N = 0.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "voice_files.h"
+
+namespace voice_builder {
+
+using pair_counts = std::map<std::pair<int, int>, long>;
+
+struct voice_unit {
+    int32_t start = 0;
+    int16_t length = 1;
+    int16_t period = 2;
+    int16_t transitions = 0;
+    std::string material = "silence";  // period, noise, release or silence
+    std::string description;
+    bool rendered = false;  // cut from the pair's own carrier (not borrowed)
+};
+
+struct designed_voice {
+    voice_tables tables;
+    std::vector<voice_unit> units = std::vector<voice_unit>(unit_total);
+    std::vector<std::pair<int, int>> failed_pairs;  // produced but not renderable
+    std::vector<std::string> report;                // build log lines
+    long pool_used = 0;
+};
+
+struct design_options {
+    double share_correlation = 0.985;
+};
+
+// Renders a carrier for every pair in pairs (the source voice must be
+// open), cuts and packs the material, fills the remaining pairs from
+// related rendered ones.
+designed_voice design_voice(const pair_counts &pairs, const design_options &options,
+                            const std::function<void(const std::string &)> &log);
+
+// One line per unit: number, pair, segment, table values, what it holds.
+std::string describe_units(const designed_voice &v);
+
+} // namespace voice_builder
