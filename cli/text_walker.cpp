@@ -180,6 +180,12 @@ walk_result walker::run()
             std::size_t run_end = start;
             while (run_end < length && is_phrase_letter(at(text_, run_end)))
                 ++run_end;
+            // Blanks alone make no sound: the engine would speak them as an
+            // empty phrase.
+            if (text_.find_first_not_of(' ', start) >= run_end) {
+                position = run_end;
+                continue;
+            }
             const std::size_t cut = letter_cut(start, run_end);
             if (cut < run_end) {
                 speak_piece(start, cut, false);
