@@ -81,9 +81,16 @@ std::string write_voice(const fixture_voice &voice, const std::string &dir)
 
 std::string install_fixture_voice()
 {
-    const std::string dir = write_voice(make_recognisable_voice(), make_temp_dir());
-    setenv("ORVENA_DATA", dir.c_str(), 1);
-    return dir;
+    // The engine keeps the voice it loaded, so the files may go when the
+    // test process ends.
+    static std::string installed;
+    if (!installed.empty())
+        remove_voice_dir(installed);
+    else
+        std::atexit([] { remove_voice_dir(installed); });
+    installed = write_voice(make_recognisable_voice(), make_temp_dir());
+    setenv("ORVENA_DATA", installed.c_str(), 1);
+    return installed;
 }
 
 } // namespace orvena_test
