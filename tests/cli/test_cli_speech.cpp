@@ -43,13 +43,11 @@ struct wav_file {
 // Checks the header of a 16-bit mono 14000 Hz WAV file against its length.
 wav_file parse_wav(const std::string &bytes)
 {
-    const auto u32 = [&](std::size_t at) {
+    const auto u16 = [&](std::size_t at) {
         return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 2])) << 16 |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 3])) << 24;
+               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
     };
-    const auto u16 = [&](std::size_t at) { return u32(at) & 0xFFFFu; };
+    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
     wav_file wav;
     EXPECT_GE(bytes.size(), 44u);
     if (bytes.size() < 44)
@@ -207,8 +205,14 @@ TEST_F(CommandSpeech, SettingsReachEveryPhrase)
 TEST_F(CommandSpeech, ALongTextBecomesOneWavWithWordTimingsIntoIt)
 {
     std::vector<segment> segments;
-    for (int i = 0; i < 400; ++i)
-        segments.insert(segments.end(), sentences().begin(), sentences().end());
+    for (int i = 0; i < 400; ++i) {
+        segments.insert(segments.end(), sentences().begin(), sentences().end() - 1);
+        // The next sentence's phrase starts at the blank behind the full stop.
+        segments.push_back({".", {}});
+    }
+    for (std::size_t k = 1; k < segments.size(); ++k)
+        if (segments[k - 1].text == ".")
+            segments[k].text = " " + segments[k].text;
     const expectation expected = speak_segments(segments);
     ASSERT_GT(expected.samples.size(), 3u * 60 * 14000) << "the text should give minutes of speech";
 
@@ -229,25 +233,23 @@ TEST_F(CommandSpeech, ALongTextBecomesOneWavWithWordTimingsIntoIt)
     const std::string json = read_file(dir + "/long.json");
     const std::regex entry(R"re(\{"word": "([^"]*)", "offset": (\d+), "start": (\d+), "end": (\d+), )re"
                            R"re("start_seconds": ([0-9.]+), "end_seconds": ([0-9.]+)\})re");
+    const std::string text = joined(segments);
     std::vector<expected_word> words;
     for (auto it = std::sregex_iterator(json.begin(), json.end(), entry); it != std::sregex_iterator(); ++it) {
         const std::smatch &m = *it;
         words.push_back({m[1], std::stoull(m[3]), std::stoull(m[4])});
+        // The offset is where the word stands in the original UTF-8 text.
+        EXPECT_EQ(words.back().text, text.substr(std::stoull(m[2]), words.back().text.size()));
         EXPECT_NEAR(std::stod(m[5]), static_cast<double>(words.back().start) / 14000, 0.0006);
         EXPECT_NEAR(std::stod(m[6]), static_cast<double>(words.back().end) / 14000, 0.0006);
     }
     ASSERT_EQ(expected.words.size(), words.size());
-    const std::string text = joined(segments);
-    std::size_t search_from = 0;
     for (std::size_t i = 0; i < words.size(); ++i) {
         EXPECT_EQ(expected.words[i].text, words[i].text) << i;
         EXPECT_EQ(expected.words[i].start, words[i].start) << words[i].text << " " << i;
         EXPECT_EQ(expected.words[i].end, words[i].end) << words[i].text << " " << i;
         EXPECT_LE(words[i].start, words[i].end);
         EXPECT_LE(words[i].end, expected.samples.size());
-        // The offset is where the word stands in the original UTF-8 text.
-        const std::size_t found = text.find(words[i].text, search_from);
-        search_from = found + words[i].text.size();
     }
 }
 
@@ -272,7 +274,7 @@ TEST_F(CommandSpeech, WebVttCarriesTheSameWords)
 
 TEST_F(CommandSpeech, PhonemesAreThePhrasesStringsOnePerLine)
 {
-    const command_result codes = run_orvena({"--phonemes=codes", "Kot. W domu"});
+    const command_result codes = run_orvena({"--phonemes=codes", "Kot.W domu"});
     ASSERT_EQ(0, codes.status) << codes.err;
     EXPECT_EQ("+ 39 22 5 39 21 * + * *\n+ * 16 + 40 10 5 36 7 + * *\n", codes.out);
 
