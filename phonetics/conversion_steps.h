@@ -15,6 +15,7 @@
 namespace orvena {
 
 using prefix_search = prefix_match (*)(const byte *key, int32_t start);
+using context_classifier = byte (*)(byte, byte);
 
 constexpr byte class_any = '*';
 constexpr byte class_word_start = '&';
@@ -34,7 +35,77 @@ inline bool ends_with_pause(byte terminator)
     return false;
 }
 
-template <prefix_search search, bool every_attempt>
+// The rule chosen for the text behind the slot at s of the working copy.
+struct rule_choice {
+    int32_t rule_position; // start of the chosen pattern in the table
+    int32_t letters;       // letters it consumes; 0 when no rule fits
+    byte slot_class;       // what the slot holds once the rule is chosen
+    int32_t examined_end;  // past the last working-copy byte the choice read
+};
+
+// One conversion step without its output: the outer search, then the
+// candidates of decreasing length with their three attempts. The slot at s
+// may turn to "*" on the way.
+template <prefix_search search, context_classifier right_class, bool every_attempt>
+rule_choice choose_rule(byte *working_copy, int32_t s)
+{
+    prefix_match outer = search(working_copy + s, 0);
+    int32_t examined = outer.length + 1;
+    if (outer.length < 2) {
+        working_copy[s] = class_any;
+        outer = search(working_copy + s, 0);
+        examined = outer.length + 1 > examined ? outer.length + 1 : examined;
+        if (outer.length < 2)
+            return {outer.position, 0, working_copy[s], s + examined};
+    }
+    // The right class of the longest candidate reads one byte further.
+    examined = outer.length + 1 > examined ? outer.length + 1 : examined;
+
+    // Slot class, up to longest_prefix_searched - 1 letters, right class, NUL.
+    byte key[longest_prefix_searched + 2];
+    int32_t p = outer.position;
+    int32_t c = outer.length - 1;
+    for (;;) {
+        const byte right = right_class(working_copy[s + c + 1], working_copy[s + c + 2]);
+        std::memcpy(key, working_copy + s, static_cast<size_t>(c) + 1);
+        key[c + 1] = right;
+        key[c + 2] = 0;
+
+        // A search repeated with the same key from where it ended finds
+        // the same place again, so the fast conversion does not repeat an
+        // attempt whose key has not changed; the reference does.
+        prefix_match found = search(key, p);
+        p = found.position;
+        bool chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
+        if (!chosen && (every_attempt || right != class_any)) {
+            key[c + 1] = class_any;
+            found = search(key, p);
+            p = found.position;
+            chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
+        }
+        if (!chosen) {
+            const bool slot_changes = working_copy[s] != class_any;
+            working_copy[s] = class_any;
+            key[0] = class_any;
+            key[c + 1] = class_any;
+            if (every_attempt || slot_changes) {
+                found = search(key, p);
+                p = found.position;
+                chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
+            }
+        }
+        if (chosen)
+            return {p, c, working_copy[s], s + examined + 1};
+        if (c == 1)
+            return {p, 0, working_copy[s], s + examined + 1};
+        --c;
+    }
+}
+
+using rule_chooser = rule_choice (*)(byte *working_copy, int32_t s);
+
+// The whole conversion, each step's rule chosen by choose.
+template <rule_chooser choose, context_classifier left_class>
 int32_t convert_letters(const byte *letter_string, byte *phoneme_string)
 {
     int32_t letter_count = 0;
@@ -57,65 +128,22 @@ int32_t convert_letters(const byte *letter_string, byte *phoneme_string)
     int32_t k = 1;
     int32_t s = 0;
 
-    // Slot class, up to longest_prefix_searched - 1 letters, right class, NUL.
-    byte key[longest_prefix_searched + 2];
-
     do {
-        prefix_match outer = search(working_copy + s, 0);
-        if (outer.length < 2) {
-            working_copy[s] = class_any;
-            outer = search(working_copy + s, 0);
-            if (outer.length < 2)
-                return -1;
-        }
+        const rule_choice choice = choose(working_copy, s);
+        if (choice.letters == 0)
+            return -1;
+        working_copy[s] = choice.slot_class;
 
-        int32_t p = outer.position;
-        int32_t c = outer.length - 1;
-        for (;;) {
-            const byte right = classify_right_context(working_copy[s + c + 1], working_copy[s + c + 2]);
-            std::memcpy(key, working_copy + s, static_cast<size_t>(c) + 1);
-            key[c + 1] = right;
-            key[c + 2] = 0;
-
-            // A search repeated with the same key from where it ended finds
-            // the same place again, so the fast conversion does not repeat
-            // an attempt whose key has not changed; the reference does.
-            prefix_match found = search(key, p);
-            p = found.position;
-            bool chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
-            if (!chosen && (every_attempt || right != class_any)) {
-                key[c + 1] = class_any;
-                found = search(key, p);
-                p = found.position;
-                chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
-            }
-            if (!chosen) {
-                const bool slot_changes = working_copy[s] != class_any;
-                working_copy[s] = class_any;
-                key[0] = class_any;
-                key[c + 1] = class_any;
-                if (every_attempt || slot_changes) {
-                    found = search(key, p);
-                    p = found.position;
-                    chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
-                }
-            }
-            if (chosen)
-                break;
-            if (c == 1)
-                return -1;
-            --c;
-        }
-
-        for (int32_t q = p + c + 3; q < rule_table_length && rule_table[q] != rule_separator; ++q) {
+        const int32_t output = choice.rule_position + choice.letters + 3; // behind the pattern's "$"
+        for (int32_t q = output; q < rule_table_length && rule_table[q] != rule_separator; ++q) {
             if (k > phoneme_capacity)
                 return -1;
             phoneme_string[k] = rule_table[q];
             ++k;
         }
 
-        s += c;
-        working_copy[s] = classify_left_context(working_copy[s - 1], working_copy[s]);
+        s += choice.letters;
+        working_copy[s] = left_class(working_copy[s - 1], working_copy[s]);
     } while (s < letter_count);
 
     if (k > phoneme_capacity - 2)

@@ -77,9 +77,41 @@ byte classify_left_context(byte before_last, byte last)
     return result;
 }
 
+namespace {
+
+// Both classes depend on two bytes only; the matcher reads them from tables
+// filled from the list look-ups above when the library is loaded.
+struct context_class_tables {
+    byte right[256][256];
+    byte left[256][256];
+};
+
+context_class_tables class_tables;
+
+bool fill_class_tables()
+{
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            class_tables.right[first][second] =
+                classify_right_context(static_cast<byte>(first), static_cast<byte>(second));
+            class_tables.left[first][second] =
+                classify_left_context(static_cast<byte>(first), static_cast<byte>(second));
+        }
+    }
+    return true;
+}
+
+const bool class_tables_filled = fill_class_tables();
+
+byte right_context_from_table(byte first, byte second) { return class_tables.right[first][second]; }
+byte left_context_from_table(byte before_last, byte last) { return class_tables.left[before_last][last]; }
+
+} // namespace
+
 int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string)
 {
-    return convert_letters<find_longest_prefix, false>(letter_string, phoneme_string);
+    return convert_letters<choose_rule<find_longest_prefix, right_context_from_table, false>,
+                           left_context_from_table>(letter_string, phoneme_string);
 }
 
 } // namespace orvena

@@ -38,7 +38,8 @@ prefix_match find_longest_prefix_literal(const byte *key, int32_t start)
 
 int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string)
 {
-    return convert_letters<find_longest_prefix_literal, true>(letter_string, phoneme_string);
+    return convert_letters<choose_rule<find_longest_prefix_literal, classify_right_context, true>,
+                           classify_left_context>(letter_string, phoneme_string);
 }
 
 } // namespace orvena

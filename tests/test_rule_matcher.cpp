@@ -320,3 +320,53 @@ TEST(PrefixSearch, EverySingleByte)
         }
     }
 }
+
+// Arbitrary bytes, not only letters: the indexed conversion must give the
+// plain scan's result for any text. Pieces of the table itself make the
+// longest searches (up to the 100-byte limit) and odd matches into outputs
+// and separators.
+TEST(LettersToPhonemes, IndexedAgreesWithPlainScanOnArbitraryBytes)
+{
+    std::mt19937 random(99u);
+    const auto pick = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    const std::string letters = orvena_test::cp1250("aąbcćdeęfghijklłmnńoóprsśtuwyzźżqvx ");
+    const std::string odd = "$*+&@#%\x01\x02\x24\x2B\xFF.1A";
+    byte fast[phoneme_bytes];
+    byte plain[phoneme_bytes];
+    for (int round = 0; round < 400; ++round) {
+        std::string text;
+        const int32_t length = pick(0, round % 10 == 0 ? 205 : 40);
+        const int shape = round % 3;
+        if (shape == 0) {
+            for (int32_t i = 0; i < length; ++i)
+                text.push_back(static_cast<char>(pick(1, 255)));
+        } else if (shape == 1) {
+            for (int32_t i = 0; i < length; ++i)
+                text.push_back(pick(0, 9) == 0 ? odd[static_cast<size_t>(pick(0, static_cast<int32_t>(odd.size()) - 1))]
+                                               : letters[static_cast<size_t>(pick(0, static_cast<int32_t>(letters.size()) - 1))]);
+        } else {
+            // Starts right behind a class byte "*", so that "*" and the text
+            // run along the table.
+            int32_t from = pick(0, orvena::rule_table_length - 2);
+            while (orvena::rule_table[from] != '*')
+                from = (from + 1) % (orvena::rule_table_length - 1);
+            for (int32_t i = from + 1; i < orvena::rule_table_length && static_cast<int32_t>(text.size()) < length * 5; ++i)
+                text.push_back(static_cast<char>(orvena::rule_table[i]));
+            if (text.size() > 199 && round % 2 == 0)
+                text.resize(199);
+        }
+        for (const byte terminator : {byte{'.'}, byte{'-'}}) {
+            engine.phrase_terminator = terminator;
+            std::memset(fast, 0xEE, sizeof fast);
+            std::memset(plain, 0xEE, sizeof plain);
+            const byte *bytes = reinterpret_cast<const byte *>(text.c_str());
+            const int32_t fast_count = orvena::letters_to_phonemes(bytes, fast);
+            const int32_t plain_count = orvena::letters_to_phonemes_literal(bytes, plain);
+            // Failures included: both leave the same partial string behind.
+            ASSERT_EQ(fast_count, plain_count) << "round " << round;
+            ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << "round " << round;
+        }
+    }
+}
