@@ -1,13 +1,390 @@
 #include "evaluation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <fftw3.h>
+
+#include "engine/engine_state.h"
+#include "espeak_source.h"
+#include "orvena/orvena.h"
+#include "orvena/orvena_ext.h"
+#include "sound_codes.h"
 
 namespace voice_builder {
 
-int evaluate_voice(const evaluation_options &)
+namespace {
+
+// The evaluation set: statements and questions over most of the sounds.
+// Each is a single phrase (the engine speaks a text's first phrase only).
+const char *const phrases[] = {
+    "Kot ma psa.",
+    "Ala ma kota i dwa duże psy.",
+    "Czy pójdziesz jutro do szkoły?",
+    "Pod domem szumi wiatr.",
+    "W Szczebrzeszynie chrząszcz brzmi w trzcinie.",
+    "Dzień dobry państwu.",
+    "Zielona żaba siedzi na liściu.",
+    "Pociąg odjeżdża z peronu trzeciego.",
+    "Gdzie jest najbliższa apteka?",
+    "Mała dziewczynka czyta książkę o smokach.",
+    "Jesień w górach jest bardzo piękna.",
+    "Proszę zamknąć drzwi.",
+};
+
+constexpr int frame_length = 350;  // 25 ms
+constexpr int frame_hop = 70;      // 5 ms
+constexpr int fft_size = 512;
+constexpr int mel_bands = 40;
+constexpr int cepstral_order = 24;  // coefficients 1..24; 0 (the level) is left out
+constexpr double silence_db = 35.0;  // frames this far below the phrase's loudest are pauses
+
+std::string utf8_to_windows_1250(const std::string &s)
 {
-    std::fprintf(stderr, "evaluation not available yet\n");
-    return 1;
+    struct letter {
+        unsigned cp;
+        unsigned char b;
+    };
+    static const letter table[] = {{0x0105, 0xB9}, {0x0104, 0xA5}, {0x0107, 0xE6}, {0x0106, 0xC6},
+                                   {0x0119, 0xEA}, {0x0118, 0xCA}, {0x0142, 0xB3}, {0x0141, 0xA3},
+                                   {0x0144, 0xF1}, {0x0143, 0xD1}, {0x00F3, 0xF3}, {0x00D3, 0xD3},
+                                   {0x015B, 0x9C}, {0x015A, 0x8C}, {0x017A, 0x9F}, {0x0179, 0x8F},
+                                   {0x017C, 0xBF}, {0x017B, 0xAF}};
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+            ++i;
+            continue;
+        }
+        const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
+        bool found = false;
+        for (const letter &l : table)
+            if (l.cp == cp) {
+                out += static_cast<char>(l.b);
+                found = true;
+            }
+        if (!found)
+            throw std::runtime_error("evaluation phrase with a letter outside Windows-1250");
+        i += 2;
+    }
+    return out;
+}
+
+struct spoken {
+    signal samples;
+    std::string phonemes;  // the engine's codes as espeak-ng input
+};
+
+// The engine's rendering and the same codes (with the engine's stressed
+// vowels) as espeak-ng phoneme input.
+spoken speak_with_engine(const std::string &text)
+{
+    const std::string cp = utf8_to_windows_1250(text);
+    if (speak(cp.c_str(), 0, 0, 100) != 0)
+        throw std::runtime_error("the engine refused: " + text);
+    spoken s;
+    const short *out = GetSygnalWyj();
+    const int n = GetWielkoscSygn();
+    for (int i = 22; i < n; ++i)
+        s.samples.push_back(out[i]);
+    const unsigned char *codes = orvena_phoneme_string();
+    const int count = orvena_phoneme_count();
+    std::string previous;
+    const int16_t plain = orvena::engine.volume_level;
+    for (int i = 0; i <= count; ++i) {
+        const int c = codes[i];
+        if (c == '+') {
+            if (!s.phonemes.empty() && s.phonemes.back() != ' ')
+                s.phonemes += ' ';
+            previous.clear();
+            continue;
+        }
+        if (c == '*') {
+            if (!s.phonemes.empty() && s.phonemes.back() != '_')
+                s.phonemes += '_';
+            previous.clear();
+            continue;
+        }
+        if (c > 41)
+            continue;
+        const std::string &p = espeak_phoneme(c);
+        if (p.empty())
+            continue;
+        static const char *const fusing[][2] = {{"t", "s"}, {"t", "S"}, {"t", "S;"}, {"t", "s;"},
+                                                {"d", "z"}, {"d", "Z"},  {"d", "Z;"}};
+        for (const auto &f : fusing)
+            if (previous == f[0] && p == f[1])
+                s.phonemes += ' ';
+        if (is_vowel(c) && orvena::engine.amplitude_track[i] > plain)
+            s.phonemes += '\'';
+        s.phonemes += p;
+        previous = p;
+    }
+    return s;
+}
+
+// Frames [first, last] whose level lies within silence_db of the loudest.
+std::pair<std::size_t, std::size_t> speech_span(const signal &x)
+{
+    const signal e = frame_rms(x, frame_hop, frame_length);
+    double top = 1e-9;
+    for (double v : e)
+        top = std::max(top, v);
+    const double floor = top * std::pow(10.0, -silence_db / 20.0);
+    std::size_t first = 0, last = e.empty() ? 0 : e.size() - 1;
+    while (first < e.size() && e[first] < floor)
+        ++first;
+    while (last > first && e[last] < floor)
+        --last;
+    return {first * frame_hop, std::min(x.size(), last * frame_hop + frame_length)};
+}
+
+struct cepstra {
+    std::vector<std::vector<double>> c;
+    std::vector<char> speech;
+};
+
+cepstra mel_cepstra(const signal &x)
+{
+    static std::vector<std::vector<double>> filters;
+    if (filters.empty()) {
+        auto mel = [](double f) { return 2595.0 * std::log10(1.0 + f / 700.0); };
+        auto hz = [](double m) { return 700.0 * (std::pow(10.0, m / 2595.0) - 1.0); };
+        const double top = mel(voice_rate / 2.0);
+        std::vector<double> edges(mel_bands + 2);
+        for (int k = 0; k < mel_bands + 2; ++k)
+            edges[static_cast<std::size_t>(k)] = hz(top * k / (mel_bands + 1));
+        filters.assign(mel_bands, std::vector<double>(fft_size / 2 + 1, 0.0));
+        for (int m = 0; m < mel_bands; ++m)
+            for (int b = 0; b <= fft_size / 2; ++b) {
+                const double f = static_cast<double>(b) * voice_rate / fft_size;
+                const double lo = edges[static_cast<std::size_t>(m)], mid = edges[static_cast<std::size_t>(m + 1)],
+                             hi = edges[static_cast<std::size_t>(m + 2)];
+                double w = 0;
+                if (f > lo && f <= mid)
+                    w = (f - lo) / (mid - lo);
+                else if (f > mid && f < hi)
+                    w = (hi - f) / (hi - mid);
+                filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] = w;
+            }
+    }
+    double *in = fftw_alloc_real(fft_size);
+    fftw_complex *spectrum = fftw_alloc_complex(fft_size / 2 + 1);
+    fftw_plan plan = fftw_plan_dft_r2c_1d(fft_size, in, spectrum, FFTW_ESTIMATE);
+    cepstra out;
+    const signal level = frame_rms(x, frame_hop, frame_length);
+    double top = 1e-9;
+    for (double v : level)
+        top = std::max(top, v);
+    const double floor_power = 1e-8 * top * top * frame_length;
+    for (std::size_t start = 0; start + frame_length <= x.size(); start += frame_hop) {
+        for (int i = 0; i < fft_size; ++i) {
+            const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (frame_length - 1));
+            in[i] = i < frame_length ? x[start + static_cast<std::size_t>(i)] * w : 0.0;
+        }
+        fftw_execute(plan);
+        std::vector<double> logmel(mel_bands);
+        for (int m = 0; m < mel_bands; ++m) {
+            double e = 0;
+            for (int b = 0; b <= fft_size / 2; ++b) {
+                const double p = spectrum[b][0] * spectrum[b][0] + spectrum[b][1] * spectrum[b][1];
+                e += filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] * p;
+            }
+            logmel[static_cast<std::size_t>(m)] = std::log(e + floor_power);
+        }
+        std::vector<double> c(cepstral_order);
+        for (int k = 1; k <= cepstral_order; ++k) {
+            double s = 0;
+            for (int m = 0; m < mel_bands; ++m)
+                s += logmel[static_cast<std::size_t>(m)] * std::cos(M_PI * k * (m + 0.5) / mel_bands);
+            c[static_cast<std::size_t>(k - 1)] = s * std::sqrt(2.0 / mel_bands);
+        }
+        out.c.push_back(std::move(c));
+        const std::size_t f = start / frame_hop;
+        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(in);
+    fftw_free(spectrum);
+    return out;
+}
+
+double frame_distance(const std::vector<double> &a, const std::vector<double> &b)
+{
+    double s = 0;
+    for (std::size_t k = 0; k < a.size(); ++k)
+        s += (a[k] - b[k]) * (a[k] - b[k]);
+    return 10.0 / std::log(10.0) * std::sqrt(2.0 * s);
+}
+
+// Mean mel-cepstral distance along the best alignment, over the frames
+// where both signals speak.
+double aligned_distance(const signal &x, const signal &y)
+{
+    const cepstra a = mel_cepstra(x), b = mel_cepstra(y);
+    const std::size_t n = a.c.size(), m = b.c.size();
+    if (n == 0 || m == 0)
+        return std::numeric_limits<double>::infinity();
+    const double inf = std::numeric_limits<double>::infinity();
+    std::vector<double> cost(n * m, inf);
+    std::vector<double> d(n * m);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j)
+            d[i * m + j] = frame_distance(a.c[i], b.c[j]);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j) {
+            double best = i == 0 && j == 0 ? 0.0 : inf;
+            if (i > 0)
+                best = std::min(best, cost[(i - 1) * m + j]);
+            if (j > 0)
+                best = std::min(best, cost[i * m + j - 1]);
+            if (i > 0 && j > 0)
+                best = std::min(best, cost[(i - 1) * m + j - 1]);
+            cost[i * m + j] = best + d[i * m + j];
+        }
+    std::size_t i = n - 1, j = m - 1;
+    double sum = 0;
+    long used = 0;
+    for (;;) {
+        if (a.speech[i] && b.speech[j]) {
+            sum += d[i * m + j];
+            ++used;
+        }
+        if (i == 0 && j == 0)
+            break;
+        if (i == 0)
+            --j;
+        else if (j == 0)
+            --i;
+        else {
+            const double diag = cost[(i - 1) * m + j - 1], up = cost[(i - 1) * m + j], left = cost[i * m + j - 1];
+            if (diag <= up && diag <= left)
+                --i, --j;
+            else if (up <= left)
+                --i;
+            else
+                --j;
+        }
+    }
+    return used > 0 ? sum / static_cast<double>(used) : inf;
+}
+
+void write_wav(const std::string &path, const signal &x)
+{
+    std::ofstream f(path, std::ios::binary);
+    auto put32 = [&](uint32_t v) {
+        for (int k = 0; k < 4; ++k)
+            f.put(static_cast<char>((v >> (8 * k)) & 0xFF));
+    };
+    auto put16 = [&](uint32_t v) {
+        f.put(static_cast<char>(v & 0xFF));
+        f.put(static_cast<char>((v >> 8) & 0xFF));
+    };
+    const auto bytes = static_cast<uint32_t>(x.size() * 2);
+    f.write("RIFF", 4);
+    put32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    put32(16);
+    put16(1);
+    put16(1);
+    put32(voice_rate);
+    put32(voice_rate * 2);
+    put16(2);
+    put16(16);
+    f.write("data", 4);
+    put32(bytes);
+    for (double v : x) {
+        const long s = std::lround(std::max(-32768.0, std::min(32767.0, v)));
+        put16(static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))));
+    }
+}
+
+signal cut(const signal &x, std::pair<std::size_t, std::size_t> span)
+{
+    return signal(x.begin() + static_cast<long>(span.first), x.begin() + static_cast<long>(span.second));
+}
+
+signal scaled_to(const signal &x, double rms_target)
+{
+    double e = 0;
+    for (double v : x)
+        e += v * v;
+    const double rms = std::sqrt(e / static_cast<double>(std::max<std::size_t>(1, x.size())));
+    signal y = x;
+    for (double &v : y)
+        v *= rms > 0 ? rms_target / rms : 1.0;
+    return y;
+}
+
+} // namespace
+
+int evaluate_voice(const evaluation_options &o)
+{
+    setenv("ORVENA_DATA", o.voice_directory.c_str(), 1);
+    std::filesystem::create_directories(o.output_directory);
+    std::ostringstream table;
+    table << "| # | phrase | duration ratio | mel-cepstral distance (dB) | for scale: espeak-ng 150 vs 175 wpm (dB) |\n"
+             "|---|---|---|---|---|\n";
+    double distance_sum = 0, scale_sum = 0;
+    bool durations_ok = true;
+    int index = 0;
+    for (const char *phrase : phrases) {
+        ++index;
+        const spoken ours = speak_with_engine(phrase);
+        const rendering theirs = render_phonemes(ours.phonemes);
+        const signal a = cut(ours.samples, speech_span(ours.samples));
+        const signal b = cut(theirs.samples, speech_span(theirs.samples));
+        const double ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
+        const double distance = aligned_distance(a, b);
+        distance_sum += distance;
+        const rendering slower = render_phonemes(ours.phonemes, 150);
+        const double scale = aligned_distance(cut(slower.samples, speech_span(slower.samples)), b);
+        scale_sum += scale;
+        if (ratio < 0.85 || ratio > 1.15)
+            durations_ok = false;
+        char line[512];
+        std::snprintf(line, sizeof line, "| %d | %s | %.3f | %.2f | %.2f |\n", index, phrase, ratio, distance, scale);
+        table << line;
+        std::printf("%2d  %-48s ratio %.3f  distance %5.2f dB  (scale %5.2f)  [[%s]]\n", index, phrase, ratio,
+                    distance, scale,
+                    ours.phonemes.c_str());
+        char stem[64];
+        std::snprintf(stem, sizeof stem, "%s/phrase-%02d", o.output_directory.c_str(), index);
+        write_wav(std::string(stem) + "-orvena.wav", ours.samples);
+        write_wav(std::string(stem) + "-espeak.wav", theirs.samples);
+        if (o.pictures) {
+            // the two renderings one after the other, at the same level, in one picture
+            signal both = scaled_to(a, 3000);
+            both.insert(both.end(), static_cast<std::size_t>(voice_rate / 4), 0.0);
+            const signal bb = scaled_to(b, 3000);
+            both.insert(both.end(), bb.begin(), bb.end());
+            write_wav(std::string(stem) + "-both.wav", both);
+            const std::string command = "sox '" + std::string(stem) + "-both.wav' -n spectrogram -x 900 -y 257 -z 80 -t '" +
+                                        std::string(phrase) + "   (left: Orvena, right: espeak-ng)' -o '" +
+                                        std::string(stem) + ".png'";
+            if (std::system(command.c_str()) != 0)
+                std::fprintf(stderr, "sox could not draw %s.png\n", stem);
+            std::filesystem::remove(std::string(stem) + "-both.wav");
+        }
+    }
+    const double mean = distance_sum / static_cast<double>(index);
+    char summary[256];
+    std::snprintf(summary, sizeof summary, "\nMean mel-cepstral distance: %.2f dB over %d phrases (espeak-ng 150 against 175 words a minute: %.2f dB).\n",
+                  mean, index, scale_sum / index);
+    table << summary;
+    std::ofstream(o.output_directory + "/figures.md") << table.str();
+    std::printf("mean distance %.2f dB; durations %s\n", mean, durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
+    return durations_ok && mean <= 9.5 ? 0 : 1;
 }
 
 } // namespace voice_builder
