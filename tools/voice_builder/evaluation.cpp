@@ -43,8 +43,8 @@ const char *const phrases[] = {
 constexpr int frame_length = 350;  // 25 ms
 constexpr int frame_hop = 70;      // 5 ms
 constexpr int fft_size = 512;
-constexpr int mel_bands = 40;
-constexpr int cepstral_order = 24;  // coefficients 1..24; 0 (the level) is left out
+constexpr int mel_bands = 26;
+constexpr int cepstral_order = 12;  // coefficients 1..12; 0 (the level) is left out
 constexpr double silence_db = 35.0;  // frames this far below the phrase's loudest are pauses
 
 std::string utf8_to_windows_1250(const std::string &s)
@@ -186,7 +186,8 @@ cepstra mel_cepstra(const signal &x)
     double top = 1e-9;
     for (double v : level)
         top = std::max(top, v);
-    const double floor_power = 1e-8 * top * top * frame_length;
+    std::vector<std::vector<double>> bands;
+    double loudest = -std::numeric_limits<double>::infinity();
     for (std::size_t start = 0; start + frame_length <= x.size(); start += frame_hop) {
         for (int i = 0; i < fft_size; ++i) {
             const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (frame_length - 1));
@@ -200,18 +201,25 @@ cepstra mel_cepstra(const signal &x)
                 const double p = spectrum[b][0] * spectrum[b][0] + spectrum[b][1] * spectrum[b][1];
                 e += filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] * p;
             }
-            logmel[static_cast<std::size_t>(m)] = std::log(e + floor_power);
+            logmel[static_cast<std::size_t>(m)] = std::log(e + 1e-30);
+            loudest = std::max(loudest, logmel[static_cast<std::size_t>(m)]);
         }
+        bands.push_back(std::move(logmel));
+        const std::size_t f = start / frame_hop;
+        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+    }
+    // A dynamic range of 60 dB below the phrase's loudest band: quieter
+    // detail (quantisation and filter floors) says nothing about the voice.
+    const double floor = loudest - std::log(1e6);
+    for (const auto &logmel : bands) {
         std::vector<double> c(cepstral_order);
         for (int k = 1; k <= cepstral_order; ++k) {
             double s = 0;
             for (int m = 0; m < mel_bands; ++m)
-                s += logmel[static_cast<std::size_t>(m)] * std::cos(M_PI * k * (m + 0.5) / mel_bands);
+                s += std::max(floor, logmel[static_cast<std::size_t>(m)]) * std::cos(M_PI * k * (m + 0.5) / mel_bands);
             c[static_cast<std::size_t>(k - 1)] = s * std::sqrt(2.0 / mel_bands);
         }
         out.c.push_back(std::move(c));
-        const std::size_t f = start / frame_hop;
-        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
     }
     fftw_destroy_plan(plan);
     fftw_free(in);
@@ -255,10 +263,13 @@ double aligned_distance(const signal &x, const signal &y)
     std::size_t i = n - 1, j = m - 1;
     double sum = 0;
     long used = 0;
+    const bool trace = std::getenv("VOICE_BUILDER_TRACE") != nullptr;
     for (;;) {
         if (a.speech[i] && b.speech[j]) {
             sum += d[i * m + j];
             ++used;
+            if (trace)
+                std::printf("trace %zu %zu %.2f\n", i * frame_hop, j * frame_hop, d[i * m + j]);
         }
         if (i == 0 && j == 0)
             break;
