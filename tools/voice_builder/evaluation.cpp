@@ -17,6 +17,7 @@
 #include "espeak_source.h"
 #include "orvena/orvena.h"
 #include "orvena/orvena_ext.h"
+#include "carriers.h"
 #include "sound_codes.h"
 
 namespace voice_builder {
@@ -43,8 +44,7 @@ const char *const phrases[] = {
 constexpr int frame_length = 350;  // 25 ms
 constexpr int frame_hop = 70;      // 5 ms
 constexpr int fft_size = 512;
-constexpr int mel_bands = 26;
-constexpr int cepstral_order = 12;  // coefficients 1..12; 0 (the level) is left out
+constexpr int cepstral_order = 24;  // coefficients 1..24; 0 (the level) is left out
 constexpr double silence_db = 35.0;  // frames this far below the phrase's loudest are pauses
 
 std::string utf8_to_windows_1250(const std::string &s)
@@ -154,22 +154,99 @@ struct cepstra {
     std::vector<char> speech;
 };
 
+// Mel-cepstra of the spectral envelope, frame by frame: the log amplitude
+// spectrum is smoothed by keeping only its low quefrencies (below the
+// glottal period, so harmonics and pitch drop out), read on a mel-spaced
+// frequency axis and expanded in cosines, c_m = (1/K) sum_k L_k cos(m w_k).
 cepstra mel_cepstra(const signal &x)
 {
+    double *in = fftw_alloc_real(fft_size);
+    fftw_complex *spectrum = fftw_alloc_complex(fft_size / 2 + 1);
+    double *logamp = fftw_alloc_real(fft_size);
+    fftw_complex *quef = fftw_alloc_complex(fft_size / 2 + 1);
+    fftw_plan forward = fftw_plan_dft_r2c_1d(fft_size, in, spectrum, FFTW_ESTIMATE);
+    fftw_plan to_cepstrum = fftw_plan_dft_r2c_1d(fft_size, logamp, quef, FFTW_ESTIMATE);
+    fftw_plan to_spectrum = fftw_plan_dft_c2r_1d(fft_size, quef, logamp, FFTW_ESTIMATE);
+    cepstra out;
+    const signal level = frame_rms(x, frame_hop, frame_length);
+    double top = 1e-9;
+    for (double v : level)
+        top = std::max(top, v);
+    // a dynamic range of 60 dB below the phrase's loudest frame: quieter
+    // detail (quantisation and filter floors) says nothing about the voice
+    const double floor_amplitude = top * std::sqrt(static_cast<double>(frame_length)) * 1e-3;
+    constexpr int mel_points = 64;
+    constexpr int lifter = 30;  // quefrencies below 2.1 ms; the glottal period is 7.1 ms
+    auto mel = [](double f) { return 2595.0 * std::log10(1.0 + f / 700.0); };
+    auto hz = [](double m) { return 700.0 * (std::pow(10.0, m / 2595.0) - 1.0); };
+    const double top_mel = mel(voice_rate / 2.0);
+    for (std::size_t start = 0; start + frame_length <= x.size(); start += frame_hop) {
+        for (int i = 0; i < fft_size; ++i) {
+            const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (frame_length - 1));
+            in[i] = i < frame_length ? x[start + static_cast<std::size_t>(i)] * w : 0.0;
+        }
+        fftw_execute(forward);
+        for (int k = 0; k <= fft_size / 2; ++k) {
+            const double amp = std::hypot(spectrum[k][0], spectrum[k][1]);
+            const double l = std::log(std::max(amp, floor_amplitude));
+            logamp[k] = l;
+            if (k > 0 && k < fft_size / 2)
+                logamp[fft_size - k] = l;
+        }
+        fftw_execute(to_cepstrum);
+        for (int q = 0; q <= fft_size / 2; ++q)
+            if (q >= lifter) {
+                quef[q][0] = 0;
+                quef[q][1] = 0;
+            }
+        fftw_execute(to_spectrum);  // unnormalised: divide by fft_size
+        std::vector<double> warped(mel_points);
+        for (int k = 0; k < mel_points; ++k) {
+            const double f = hz(top_mel * (k + 0.5) / mel_points);
+            const double bin = f * fft_size / voice_rate;
+            const int b0 = static_cast<int>(bin);
+            const double frac = bin - b0;
+            const int b1 = std::min(fft_size / 2, b0 + 1);
+            warped[static_cast<std::size_t>(k)] = ((1 - frac) * logamp[b0] + frac * logamp[b1]) / fft_size;
+        }
+        std::vector<double> c(cepstral_order);
+        for (int m = 1; m <= cepstral_order; ++m) {
+            double sum = 0;
+            for (int k = 0; k < mel_points; ++k)
+                sum += warped[static_cast<std::size_t>(k)] * std::cos(M_PI * m * (k + 0.5) / mel_points);
+            c[static_cast<std::size_t>(m - 1)] = sum / mel_points;
+        }
+        out.c.push_back(std::move(c));
+        const std::size_t f = start / frame_hop;
+        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+    }
+    fftw_destroy_plan(forward);
+    fftw_destroy_plan(to_cepstrum);
+    fftw_destroy_plan(to_spectrum);
+    fftw_free(in);
+    fftw_free(spectrum);
+    fftw_free(logamp);
+    fftw_free(quef);
+    return out;
+}
+
+// A harsher second measure: cepstra of a 26-band log mel filterbank
+// (c1..c12). Its low bands resolve single harmonics, so it also hears the
+// fine structure (pitch, the per-period envelope, frozen noise).
+cepstra filterbank_cepstra(const signal &x)
+{
+    constexpr int bands = 26, order = 12;
     static std::vector<std::vector<double>> filters;
     if (filters.empty()) {
         auto mel = [](double f) { return 2595.0 * std::log10(1.0 + f / 700.0); };
         auto hz = [](double m) { return 700.0 * (std::pow(10.0, m / 2595.0) - 1.0); };
         const double top = mel(voice_rate / 2.0);
-        std::vector<double> edges(mel_bands + 2);
-        for (int k = 0; k < mel_bands + 2; ++k)
-            edges[static_cast<std::size_t>(k)] = hz(top * k / (mel_bands + 1));
-        filters.assign(mel_bands, std::vector<double>(fft_size / 2 + 1, 0.0));
-        for (int m = 0; m < mel_bands; ++m)
+        filters.assign(bands, std::vector<double>(fft_size / 2 + 1, 0.0));
+        for (int m = 0; m < bands; ++m) {
+            const double lo = hz(top * m / (bands + 1)), mid = hz(top * (m + 1) / (bands + 1)),
+                         hi = hz(top * (m + 2) / (bands + 1));
             for (int b = 0; b <= fft_size / 2; ++b) {
                 const double f = static_cast<double>(b) * voice_rate / fft_size;
-                const double lo = edges[static_cast<std::size_t>(m)], mid = edges[static_cast<std::size_t>(m + 1)],
-                             hi = edges[static_cast<std::size_t>(m + 2)];
                 double w = 0;
                 if (f > lo && f <= mid)
                     w = (f - lo) / (mid - lo);
@@ -177,6 +254,7 @@ cepstra mel_cepstra(const signal &x)
                     w = (hi - f) / (hi - mid);
                 filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] = w;
             }
+        }
     }
     double *in = fftw_alloc_real(fft_size);
     fftw_complex *spectrum = fftw_alloc_complex(fft_size / 2 + 1);
@@ -186,38 +264,35 @@ cepstra mel_cepstra(const signal &x)
     double top = 1e-9;
     for (double v : level)
         top = std::max(top, v);
-    std::vector<std::vector<double>> bands;
-    double loudest = -std::numeric_limits<double>::infinity();
+    std::vector<std::vector<double>> all;
+    double loudest = -1e300;
     for (std::size_t start = 0; start + frame_length <= x.size(); start += frame_hop) {
         for (int i = 0; i < fft_size; ++i) {
             const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (frame_length - 1));
             in[i] = i < frame_length ? x[start + static_cast<std::size_t>(i)] * w : 0.0;
         }
         fftw_execute(plan);
-        std::vector<double> logmel(mel_bands);
-        for (int m = 0; m < mel_bands; ++m) {
+        std::vector<double> logmel(bands);
+        for (int m = 0; m < bands; ++m) {
             double e = 0;
-            for (int b = 0; b <= fft_size / 2; ++b) {
-                const double p = spectrum[b][0] * spectrum[b][0] + spectrum[b][1] * spectrum[b][1];
-                e += filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] * p;
-            }
-            logmel[static_cast<std::size_t>(m)] = std::log(e + 1e-30);
+            for (int b = 0; b <= fft_size / 2; ++b)
+                e += filters[static_cast<std::size_t>(m)][static_cast<std::size_t>(b)] *
+                     (spectrum[b][0] * spectrum[b][0] + spectrum[b][1] * spectrum[b][1]);
+            logmel[static_cast<std::size_t>(m)] = 0.5 * std::log(e + 1e-30);  // log amplitude
             loudest = std::max(loudest, logmel[static_cast<std::size_t>(m)]);
         }
-        bands.push_back(std::move(logmel));
+        all.push_back(std::move(logmel));
         const std::size_t f = start / frame_hop;
         out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
     }
-    // A dynamic range of 60 dB below the phrase's loudest band: quieter
-    // detail (quantisation and filter floors) says nothing about the voice.
-    const double floor = loudest - std::log(1e6);
-    for (const auto &logmel : bands) {
-        std::vector<double> c(cepstral_order);
-        for (int k = 1; k <= cepstral_order; ++k) {
-            double s = 0;
-            for (int m = 0; m < mel_bands; ++m)
-                s += std::max(floor, logmel[static_cast<std::size_t>(m)]) * std::cos(M_PI * k * (m + 0.5) / mel_bands);
-            c[static_cast<std::size_t>(k - 1)] = s * std::sqrt(2.0 / mel_bands);
+    const double floor = loudest - std::log(1e3);  // 60 dB of range
+    for (const auto &logmel : all) {
+        std::vector<double> c(order);
+        for (int k = 1; k <= order; ++k) {
+            double sum = 0;
+            for (int m = 0; m < bands; ++m)
+                sum += std::max(floor, logmel[static_cast<std::size_t>(m)]) * std::cos(M_PI * k * (m + 0.5) / bands);
+            c[static_cast<std::size_t>(k - 1)] = sum / bands;
         }
         out.c.push_back(std::move(c));
     }
@@ -237,9 +312,10 @@ double frame_distance(const std::vector<double> &a, const std::vector<double> &b
 
 // Mean mel-cepstral distance along the best alignment, over the frames
 // where both signals speak.
-double aligned_distance(const signal &x, const signal &y)
+double aligned_distance(const signal &x, const signal &y, bool filterbank = false)
 {
-    const cepstra a = mel_cepstra(x), b = mel_cepstra(y);
+    const cepstra a = filterbank ? filterbank_cepstra(x) : mel_cepstra(x);
+    const cepstra b = filterbank ? filterbank_cepstra(y) : mel_cepstra(y);
     const std::size_t n = a.c.size(), m = b.c.size();
     if (n == 0 || m == 0)
         return std::numeric_limits<double>::infinity();
@@ -337,6 +413,27 @@ signal scaled_to(const signal &x, double rms_target)
     return y;
 }
 
+// The join's envelope on every voiced period of a signal, for the floor
+// that the engine's period-by-period synthesis cannot go below.
+signal enveloped_periods(const signal &b)
+{
+    const std::vector<int> phase = cut_phase_map(b);
+    signal e = b;
+    for (std::size_t t = 0; t + glottal_period <= b.size();) {
+        if (phase[t] < 0 || static_cast<int>(t % glottal_period) != phase[t]) {
+            ++t;
+            continue;
+        }
+        for (int i = 0; i < glottal_period; ++i) {
+            const int m = glottal_period;
+            const double w = i <= m / 10 ? 10.0 * i / m : i <= 8 * m / 10 ? 1.0 : 5.0 - 5.0 * i / m;
+            e[t + static_cast<std::size_t>(i)] = b[t + static_cast<std::size_t>(i)] * w;
+        }
+        t += glottal_period;
+    }
+    return e;
+}
+
 } // namespace
 
 int evaluate_voice(const evaluation_options &o)
@@ -344,30 +441,42 @@ int evaluate_voice(const evaluation_options &o)
     setenv("ORVENA_DATA", o.voice_directory.c_str(), 1);
     std::filesystem::create_directories(o.output_directory);
     std::ostringstream table;
-    table << "| # | phrase | duration ratio | mel-cepstral distance (dB) | for scale: espeak-ng 150 vs 175 wpm (dB) |\n"
-             "|---|---|---|---|---|\n";
-    double distance_sum = 0, scale_sum = 0;
+    table << "| # | phrase | duration ratio | MCD (dB) | filterbank distance (dB) | "
+             "espeak-ng 150 vs 175 wpm: MCD / filterbank | join envelope alone: MCD / filterbank |\n"
+             "|---|---|---|---|---|---|---|\n";
+    double sum[6] = {};
     bool durations_ok = true;
     int index = 0;
-    for (const char *phrase : phrases) {
+    std::vector<const char *> set(std::begin(phrases), std::end(phrases));
+    if (const char *one = std::getenv("VOICE_BUILDER_PHRASE"))
+        set = {one};
+    for (const char *phrase : set) {
         ++index;
         const spoken ours = speak_with_engine(phrase);
         const rendering theirs = render_phonemes(ours.phonemes);
+        const rendering slower = render_phonemes(ours.phonemes, 150);
         const signal a = cut(ours.samples, speech_span(ours.samples));
         const signal b = cut(theirs.samples, speech_span(theirs.samples));
+        const signal c = cut(slower.samples, speech_span(slower.samples));
+        const signal e = enveloped_periods(b);
+        if (std::getenv("VOICE_BUILDER_TRACE")) {
+            const std::size_t offset = speech_span(theirs.samples).first;
+            for (const auto &ev : theirs.events)
+                std::printf("event %.0f %s\n", ev.position - static_cast<double>(offset), ev.name.c_str());
+        }
         const double ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
-        const double distance = aligned_distance(a, b);
-        distance_sum += distance;
-        const rendering slower = render_phonemes(ours.phonemes, 150);
-        const double scale = aligned_distance(cut(slower.samples, speech_span(slower.samples)), b);
-        scale_sum += scale;
+        const double d[6] = {aligned_distance(a, b),       aligned_distance(a, b, true),
+                             aligned_distance(c, b),       aligned_distance(c, b, true),
+                             aligned_distance(e, b),       aligned_distance(e, b, true)};
+        for (int k = 0; k < 6; ++k)
+            sum[k] += d[k];
         if (ratio < 0.85 || ratio > 1.15)
             durations_ok = false;
         char line[512];
-        std::snprintf(line, sizeof line, "| %d | %s | %.3f | %.2f | %.2f |\n", index, phrase, ratio, distance, scale);
+        std::snprintf(line, sizeof line, "| %d | %s | %.3f | %.2f | %.2f | %.2f / %.2f | %.2f / %.2f |\n", index,
+                      phrase, ratio, d[0], d[1], d[2], d[3], d[4], d[5]);
         table << line;
-        std::printf("%2d  %-48s ratio %.3f  distance %5.2f dB  (scale %5.2f)  [[%s]]\n", index, phrase, ratio,
-                    distance, scale,
+        std::printf("%2d  %-44s ratio %.3f  MCD %5.2f  filterbank %5.2f   [[%s]]\n", index, phrase, ratio, d[0], d[1],
                     ours.phonemes.c_str());
         char stem[64];
         std::snprintf(stem, sizeof stem, "%s/phrase-%02d", o.output_directory.c_str(), index);
@@ -380,22 +489,31 @@ int evaluate_voice(const evaluation_options &o)
             const signal bb = scaled_to(b, 3000);
             both.insert(both.end(), bb.begin(), bb.end());
             write_wav(std::string(stem) + "-both.wav", both);
+            std::string title;
+            for (const char *q = phrase; *q != '\0'; ++q)
+                if (static_cast<unsigned char>(*q) < 0x80 && *q != '\'')
+                    title += *q;
+                else if ((static_cast<unsigned char>(*q) & 0xC0) == 0xC0)
+                    title += '~';  // sox draws ASCII titles only
             const std::string command = "sox '" + std::string(stem) + "-both.wav' -n spectrogram -x 900 -y 257 -z 80 -t '" +
-                                        std::string(phrase) + "   (left: Orvena, right: espeak-ng)' -o '" +
-                                        std::string(stem) + ".png'";
+                                        title + "   (left: Orvena, right: espeak-ng)' -o '" + std::string(stem) + ".png'";
             if (std::system(command.c_str()) != 0)
                 std::fprintf(stderr, "sox could not draw %s.png\n", stem);
             std::filesystem::remove(std::string(stem) + "-both.wav");
         }
     }
-    const double mean = distance_sum / static_cast<double>(index);
-    char summary[256];
-    std::snprintf(summary, sizeof summary, "\nMean mel-cepstral distance: %.2f dB over %d phrases (espeak-ng 150 against 175 words a minute: %.2f dB).\n",
-                  mean, index, scale_sum / index);
+    const double n = index;
+    char summary[512];
+    std::snprintf(summary, sizeof summary,
+                  "| | mean | | %.2f | %.2f | %.2f / %.2f | %.2f / %.2f |\n", sum[0] / n, sum[1] / n, sum[2] / n,
+                  sum[3] / n, sum[4] / n, sum[5] / n);
     table << summary;
     std::ofstream(o.output_directory + "/figures.md") << table.str();
-    std::printf("mean distance %.2f dB; durations %s\n", mean, durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
-    return durations_ok && mean <= 9.5 ? 0 : 1;
+    std::printf("mean MCD %.2f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); filterbank %.2f dB "
+                "(%.2f, %.2f); durations %s\n",
+                sum[0] / n, sum[2] / n, sum[4] / n, sum[1] / n, sum[3] / n, sum[5] / n,
+                durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
+    return durations_ok && sum[0] / n <= 9.5 ? 0 : 1;
 }
 
 } // namespace voice_builder

@@ -35,6 +35,8 @@ struct arguments {
     std::string source_voice = VOICE_BUILDER_ESPEAK_VOICE;
     std::string pairs, write_pairs;
     long phrases = 200000;
+    double share = 0.985;
+    bool voiced_fricative_periods = false;
     bool pictures = true;
 };
 
@@ -71,6 +73,10 @@ bool parse(int argc, char **argv, arguments &a)
             a.pairs = value();
         else if (s == "--write-pairs")
             a.write_pairs = value();
+        else if (s == "--share")
+            a.share = std::stod(value());
+        else if (s == "--voiced-fricative-periods")
+            a.voiced_fricative_periods = true;
         else if (s == "--no-pictures")
             a.pictures = false;
         else if (positional == 0 && s[0] != '-')
@@ -125,6 +131,8 @@ int build(const arguments &a)
     if (!a.write_pairs.empty())
         write_pair_counts(counts, a.write_pairs);
     design_options options;
+    options.share_correlation = a.share;
+    options.voiced_fricative_stretches = !a.voiced_fricative_periods;
     designed_voice v = design_voice(counts, options, [](const std::string &s) { std::printf("%s\n", s.c_str()); });
     close_source_voice();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <stdexcept>
 
 #include "carriers.h"
 #include "espeak_source.h"
@@ -130,6 +131,39 @@ struct builder {
         return u;
     }
 
+    // A stretch of a fricative cut from the pair's own carrier, so that it
+    // keeps the carrier's onset, offset and transitions. It lasts `length`
+    // samples at the default pitch, taken from `from` on but not past the end
+    // of the sound (first..last). The stored stretch is at least 600 samples
+    // and longer than the period at every pitch, so the join reads it flat;
+    // at the default pitch its running offset is 0 whenever the stretch is
+    // less than 100 samples longer than the period, and beyond the cut the
+    // same noise follows again.
+    voice_unit own_noise(const analysed_pair &a, int code, double from, double length, double first, double last)
+    {
+        const int target = std::max(4, static_cast<int>(std::lround(length)));
+        double begin = std::min(from, last - target);
+        begin = std::max(begin, first);
+        const int b0 = static_cast<int>(std::lround(begin));
+        const int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        const std::vector<int16_t> cut = quantise(a.r.samples, static_cast<std::size_t>(b0),
+                                                  static_cast<std::size_t>(available));
+        std::vector<int16_t> stored;
+        const std::size_t wanted = static_cast<std::size_t>(
+            std::max(long_unit, target + widest_pitch_lengthening + 4));
+        while (stored.size() < wanted)
+            stored.insert(stored.end(), cut.begin(), cut.end());
+        stored.resize(wanted);
+        voice_unit u;
+        u.start = add_material(pool, a.phonemes + "#" + std::to_string(b0) + "+" + std::to_string(target), stored,
+                               material::noise);
+        u.length = static_cast<int16_t>(stored.size());
+        u.period = static_cast<int16_t>(clamp_period(target - 2));
+        u.material = "noise";
+        u.description = "noise of " + code_label(code) + " at " + std::to_string(b0) + " of [[" + a.phonemes + "]]";
+        return u;
+    }
+
     voice_unit noise_unit(int code, int part, double period)
     {
         const signal &m = noise.at(code)[static_cast<std::size_t>(part)];
@@ -185,9 +219,11 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Noise: three consecutive stretches of each voiceless fricative, from
-    // a slow rendering of the sound held long.
-    for (int f = 27; f <= 31; ++f) {
+    // Voiced fricatives: three consecutive stretches of each, from a slow
+    // rendering of the sound held long, starting at the glottal phase where
+    // periods are cut and lasting whole periods, so that a stretch follows a
+    // period (and any read offset, a multiple of 100) without a phase jump.
+    for (int f : {16, 17, 18, 19}) {
         const std::string &p = espeak_phoneme(f);
         const rendering r = render_phonemes("t'a" + p + p + p + "a", 80);
         double t0 = -1, t1 = -1;
@@ -199,9 +235,12 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 break;
             }
         }
+        if (t0 < 0 || t1 < 0)
+            throw std::runtime_error("no held rendering of " + code_label(f));
         const int a = static_cast<int>(t0), z = static_cast<int>(t1);
-        const int from = a + (z - a) / 6, to = z - (z - a) / 6;
-        const int part = (to - from) / 3;
+        const std::vector<int> phase = cut_phase_map(r.samples);
+        const int from = period_start(r.samples, phase, a + (z - a) / 6, true);
+        const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
         for (int k = 0; k < 3; ++k)
             b.noise[f].push_back(signal(r.samples.begin() + from + k * part,
                                         r.samples.begin() + from + (k + 1) * part));
@@ -235,7 +274,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     }
 
     auto body = [&](int code, const interval &v) -> double {
-        if (is_voiceless_fricative(code))
+        if (is_voiceless_fricative(code) || is_voiced_fricative(code))
             return v.end - 0.3 * (v.end - v.begin);
         if (kind_of(code) == sound_kind::release) {
             const auto it = b.release.find(code);
@@ -253,12 +292,23 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const std::size_t il = static_cast<std::size_t>(a.c.left_position);
         const interval vl = a.iv[il], vr = a.iv[il + 1];
         const double bnd = vl.end;
-        const sound_kind tl = kind_of(L), tr = kind_of(R);
+        // voiced fricatives keep their noise: long stretches, like the voiceless ones
+        auto layout_kind = [&](int c) {
+            return is_voiced_fricative(c) && options.voiced_fricative_stretches ? sound_kind::noise : kind_of(c);
+        };
+        const sound_kind tl = layout_kind(L), tr = layout_kind(R);
         const double a0 = body(L, vl), a3 = body(R, vr);
         // carrier time to voice time: each code's part scaled to its mix of
         // stressed and unstressed duration
         auto T = [&](double t) { return bnd + (t - bnd) * (t < bnd ? a.scale_left : a.scale_right); };
         auto D = [&](double x, double y) { return T(y) - T(x); };
+        // a fricative stretch: from the carrier itself for voiceless ones,
+        // from the shared held rendering for voiced ones
+        auto fricative = [&](int code, int part, double from, double to, const interval &v) -> voice_unit {
+            if (is_voiceless_fricative(code))
+                return b.own_noise(a, code, from, D(from, to), v.begin, v.end);
+            return b.noise_unit(code, part, D(from, to) - 2);
+        };
         std::vector<voice_unit> s;
         const double P = glottal_period;
 
@@ -280,6 +330,9 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                          b.period_at(a, a1, 2, false),
                          b.silence(voiced_period, crossfades_for(gap))};
                 }
+            } else if (tr == sound_kind::noise) {
+                s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
+                     b.period_at(a, bnd - P, 0, false), fricative(R, 0, bnd, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double rs = vr.begin - release_pad;
                 s = {b.period_at(a, a0, crossfades_for(D(a0, rs) - P), false),
@@ -293,8 +346,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
             } else if (tr == sound_kind::noise) {
                 const double s1 = vr.begin + 0.35 * (vr.end - vr.begin);
-                s = {b.silence(D(a0, vr.begin) - 2), b.noise_unit(R, 0, D(vr.begin, s1) - 2),
-                     b.noise_unit(R, 1, D(s1, a3) - 2)};
+                s = {b.silence(D(a0, vr.begin) - 2), fricative(R, 0, vr.begin, s1, vr),
+                     fricative(R, 1, s1, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double half = D(a0, vr.begin - release_pad) / 2.0;
                 s = {b.silence(half - 2), b.silence(half - 2), b.release.at(R)};
@@ -303,18 +356,24 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 s = {b.silence(third - 2), b.silence(third - 2), b.silence(third - 2)};
             }
         } else if (tl == sound_kind::noise) {
-            voice_unit first = b.noise_unit(L, 2, D(a0, bnd) - 2);
+            voice_unit first = fricative(L, 2, a0, bnd, vl);
             if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {first, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise) {
+                const double mid = bnd + 0.35 * (vr.end - vr.begin);
+                s = {first, fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
             } else {
                 const double d = D(bnd, a3);
                 s = {first, b.silence(2),
                      d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
             }
         } else if (tl == sound_kind::release) {
-            if (tr == sound_kind::voiced) {
+            if (tr == sound_kind::noise) {
+                const double mid = bnd + 0.35 * (vr.end - vr.begin);
+                s = {b.silence(2), fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
+            } else if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {b.silence(2), b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};

@@ -43,6 +43,8 @@ struct designed_voice {
 
 struct design_options {
     double share_correlation = 0.985;
+    // voiced fricatives as long stretches (voicing and noise) instead of single periods
+    bool voiced_fricative_stretches = true;
 };
 
 // Renders a carrier for every pair in pairs (the source voice must be
