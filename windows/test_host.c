@@ -11,10 +11,11 @@
  *
  * REQUESTS has one request a line: "rate pitch volume text", the text
  * running from the byte after the third blank to the end of the line; a
- * text of exactly "<null>" is passed as a null pointer. OUTDIR receives
- * NNN.wav, the first 2 * wielkosc_sygn bytes of sygnal_wyj after request
- * NNN (whether or not it succeeded), and results.txt with one line a
- * request. The exit status is 0 when every interface check held.
+ * text of exactly "<null>" is passed as a null pointer, "<empty>" as "".
+ * OUTDIR receives
+ * NNN.wav, the first 2 * wielkosc_sygn bytes of sygnal_wyj after
+ * request NNN (whether or not it succeeded), and results.txt with one line
+ * a request. The exit status is 0 when every interface check held.
  */
 #include <stdint.h>
 #include <stdio.h>
@@ -191,7 +192,12 @@ static int parse_request(char *line, int settings[3], const char **text)
             return 0;
         cursor = end + 1;
     }
-    *text = strcmp(cursor, "<null>") == 0 ? NULL : cursor;
+    if (strcmp(cursor, "<null>") == 0)
+        *text = NULL;
+    else if (strcmp(cursor, "<empty>") == 0)
+        *text = "";
+    else
+        *text = cursor;
     return 1;
 }
 
