@@ -91,6 +91,18 @@ run_scenario() {
     echo "$(grep -c . "$work/native/results.txt") requests, identical output"
 }
 
+# some_result_succeeded: with a usable voice the comparison covers
+# produced images, not only failures.
+some_result_succeeded() {
+    grep -q " rc=0 " "$work/windows/results.txt" || { echo "no request succeeded"; exit 1; }
+    echo "$(grep -c " rc=0 " "$work/windows/results.txt") of them produced an image"
+}
+
+# The images are large; a passing scenario keeps only its results.
+drop_images() {
+    rm -f "$work"/native/*.wav "$work"/windows/*.wav
+}
+
 # every_result_failed STATUS: every request returned -1, and every one
 # that tried to load the voice stopped with STATUS (a null text first in
 # the list never gets that far: status 0).
@@ -197,6 +209,8 @@ fixture-voice)
     mkdir -p "$work/voice"
     "$voice_writer" "$work/voice"
     run_scenario
+    some_result_succeeded
+    drop_images
     ;;
 
 shipped-voice)
@@ -205,12 +219,15 @@ shipped-voice)
     mkdir -p "$work/voice"
     cp "$source_dir"/voice/*.bin "$work/voice/"
     run_scenario
+    some_result_succeeded
+    drop_images
     ;;
 
 missing-voice)
     fresh_work missing-voice
     run_scenario
     every_result_failed 1
+    drop_images
     ;;
 
 short-voice)
@@ -224,6 +241,7 @@ short-voice)
     mv "$work/lenkaj.bin" "$work/voice/lenkaj.bin"
     run_scenario
     every_result_failed 2
+    drop_images
     ;;
 
 *)
