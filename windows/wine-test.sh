@@ -2,10 +2,11 @@
 # One step of the Windows tests, run by ctest from a native build (label
 # "wine"):
 #
-#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER
+#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI]
 #
-# Steps: cross-build, exports, prefix, prefix-cleanup, and the scenarios
-# fixture-voice, shipped-voice, missing-voice, short-voice. Each scenario
+# Steps: cross-build, cross-build-cli, exports, prefix, prefix-cleanup, the
+# scenarios fixture-voice, shipped-voice, missing-voice, short-voice, and
+# cli (the orvena command, orvena.exe against the native one). Each scenario
 # gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
 # none), gives the native build the same files through ORVENA_DATA, runs
 # the same requests through both and wants identical files out.
@@ -19,6 +20,7 @@ state=$3
 native_library=$4
 native_host=$5
 voice_writer=$6
+native_cli=${7:-}
 
 triplet=${ORVENA_MINGW_PREFIX:-i686-w64-mingw32}
 cmake=${CMAKE_COMMAND:-cmake}
@@ -53,7 +55,7 @@ make_requests() {
                         $0, (NR % 3 == 0) ? "?" : "."
              }' /usr/share/dict/polish | iconv -c -f UTF-8 -t CP1250
     fi
-    fortunes=/usr/share/games/fortunes/pl/dowcipy.u8
+    fortunes=/usr/share/games/fortunes/pl/dowcipy
     if [ -r "$fortunes" ]; then
         awk 'length($0) > 3 && $0 != "%" && n < 60 { ++n; printf "%d %d 100 %s\n", n % 7 - 3, n % 5 - 2, $0 }' \
             "$fortunes" | iconv -c -f UTF-8 -t CP1250
@@ -127,13 +129,23 @@ fresh_work() {
 case "$step" in
 cross-build)
     # Nothing stale for the later steps when the cross compiler has gone.
-    command -v "$triplet-g++" >/dev/null 2>&1 || { rm -f "$cross/orvena.dll"; skip "$triplet-g++ not found"; }
+    command -v "$triplet-g++" >/dev/null 2>&1 ||
+        { rm -f "$cross/orvena.dll" "$cross/cli/orvena.exe"; skip "$triplet-g++ not found"; }
+    with_cli=OFF
+    [ -f "$source_dir/cli/main.cpp" ] && with_cli=ON
     "$cmake" -S "$source_dir" -B "$cross" \
         -DCMAKE_TOOLCHAIN_FILE="$source_dir/windows/toolchain-i686-mingw.cmake" \
         -DORVENA_MINGW_PREFIX="$triplet" -DCMAKE_BUILD_TYPE=Release \
-        -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF >"$state/cross-configure.log" ||
+        -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=$with_cli >"$state/cross-configure.log" ||
         { cat "$state/cross-configure.log"; exit 1; }
     "$cmake" --build "$cross" --target orvena orvena_test_host -j 4
+    ;;
+
+cross-build-cli)
+    [ -f "$source_dir/cli/main.cpp" ] || skip "no orvena command in the source tree"
+    [ -f "$cross/orvena.dll" ] || skip "no cross build"
+    rm -f "$cross/cli/orvena.exe"
+    "$cmake" --build "$cross" --target orvena_cli -j 4
     ;;
 
 exports)
@@ -242,6 +254,50 @@ short-voice)
     run_scenario
     every_result_failed 2
     drop_images
+    ;;
+
+cli)
+    # A text of many phrases through the orvena command: the WAV file, the
+    # word timings and the phonemes of orvena.exe against the native
+    # command's.
+    [ -n "$native_cli" ] && [ -x "$native_cli" ] || skip "no native orvena command"
+    [ -f "$cross/cli/orvena.exe" ] || skip "no cross-built orvena.exe"
+    prefix=$(prefix_dir)
+    fresh_work cli
+    mkdir -p "$work/voice" "$work/native" "$work/windows"
+    "$voice_writer" "$work/voice"
+    data="$prefix/prefix/drive_c/orvena-data"
+    rm -rf "$data"
+    cp -r "$work/voice" "$data"
+    {
+        grep -v -e '^#' -e '<null>' -e '<empty>' "$source_dir/windows/requests.txt" | cut -d ' ' -f 4-
+        fortunes=/usr/share/games/fortunes/pl/dowcipy
+        if [ -r "$fortunes" ]; then head -n 80 "$fortunes" | grep -v '^%$' || true; fi
+    } >"$work/text.txt"
+    cp "$cross/orvena.dll" "$cross/cli/orvena.exe" "$work/"
+
+    for side in native windows; do
+        if [ $side = native ]; then
+            run() { ORVENA_DATA="$work/voice" "$native_cli" "$@"; }
+        else
+            run() { (cd "$work" && WINEPREFIX="$prefix/prefix" wine ./orvena.exe "$@"); }
+        fi
+        out="$work/$side"
+        # Paths relative to the work directory serve both sides.
+        (cd "$work" && run -f text.txt -o $side/speech.wav --words=$side/words.json) ||
+            echo "exit status $?" >"$out/status.txt"
+        (cd "$work" && run --phonemes=codes -f text.txt) >"$out/phonemes.txt" ||
+            echo "exit status $?" >>"$out/status.txt"
+    done
+    rm -rf "$data"
+    [ -s "$work/native/speech.wav" ] || { echo "the native command wrote no speech"; exit 1; }
+    if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
+        echo "orvena.exe differs from the native orvena command:"
+        head -n 20 "$work/differences.txt"
+        exit 1
+    fi
+    echo "$(wc -l <"$work/native/phonemes.txt") phrases, identical output"
+    rm -f "$work"/native/*.wav "$work"/windows/*.wav
     ;;
 
 *)

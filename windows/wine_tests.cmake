@@ -25,6 +25,22 @@ orvena_wine_test(cross-build FIXTURES_SETUP orvena_dll TIMEOUT 600)
 orvena_wine_test(prefix FIXTURES_SETUP wine_prefix TIMEOUT 300)
 orvena_wine_test(prefix-cleanup FIXTURES_CLEANUP wine_prefix)
 orvena_wine_test(exports FIXTURES_REQUIRED orvena_dll)
+# The orvena command as orvena.exe, when the source tree has it.
+if(TARGET orvena_cli)
+  orvena_wine_test(cross-build-cli FIXTURES_SETUP orvena_exe TIMEOUT 600)
+  set_property(TEST wine_cross-build-cli PROPERTY FIXTURES_REQUIRED orvena_dll)
+  add_test(NAME wine_cli
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh cli ${PROJECT_SOURCE_DIR}
+            ${ORVENA_WINE_STATE} $<TARGET_FILE:orvena> $<TARGET_FILE:orvena_test_host>
+            $<TARGET_FILE:orvena_write_fixture_voice> $<TARGET_FILE:orvena_cli>)
+  set_tests_properties(wine_cli PROPERTIES
+    LABELS wine
+    SKIP_RETURN_CODE 77
+    RESOURCE_LOCK wine_data_directory
+    TIMEOUT 300)
+  set_property(TEST wine_cli PROPERTY FIXTURES_REQUIRED orvena_exe wine_prefix)
+endif()
+
 # The scenarios share the prefix's one data directory: one at a time.
 foreach(scenario fixture-voice shipped-voice missing-voice short-voice)
   orvena_wine_test(${scenario} RESOURCE_LOCK wine_data_directory TIMEOUT 300)
