@@ -31,3 +31,8 @@ install(FILES "${PROJECT_BINARY_DIR}/orvenaConfig.cmake" "${PROJECT_BINARY_DIR}/
 # The manual names the installed voice directory.
 configure_file(packaging/orvena.1 "${PROJECT_BINARY_DIR}/orvena.1" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/orvena.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+
+# The speech-dispatcher module configuration, for the administrator to copy
+# into speech-dispatcher's modules directory.
+install(FILES packaging/speech-dispatcher/orvena.conf
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/orvena/speech-dispatcher COMPONENT runtime)

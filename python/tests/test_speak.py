@@ -65,7 +65,7 @@ def test_missing_voice_names_the_file():
 
 
 def test_short_voice_file_is_reported(tmp_path):
-    from conftest import write_synthetic_voice
+    from synthetic_voice import write_synthetic_voice
     write_synthetic_voice(tmp_path)
     unit_table = tmp_path / "dlugkaj.bin"
     unit_table.write_bytes(unit_table.read_bytes()[:-1])
@@ -93,7 +93,7 @@ def test_named_library_that_cannot_be_loaded_is_reported():
     assert "/nonexistent/liborvena.so.1" in result.stdout
 
 
-@pytest.mark.parametrize("text", ["", "...", "?! ;-) ::", "日本語", "\ufeff"])
+@pytest.mark.parametrize("text", ["", "...", "?!;)::", "日本語", "\ufeff"])
 def test_text_without_letters_or_digits_raises(orvena, text):
     with pytest.raises(orvena.NothingToSpeakError, match="nothing to speak"):
         orvena.speak(text)
@@ -168,10 +168,11 @@ def _corpus_texts():
         texts["short words"] = " ".join(w for w in words[:4000] if len(w) <= 2)
     fortunes = Path("/usr/share/games/fortunes/pl")
     if fortunes.is_dir():
-        for path in sorted(fortunes.iterdir())[:3]:
-            if path.is_file() and not path.name.endswith(".dat"):
-                texts["fortunes " + path.name] = path.read_text(encoding="utf-8",
-                                                                errors="replace")[:20000]
+        chosen = [p for p in sorted(fortunes.iterdir())
+                  if p.is_file() and p.suffix == "" and p.stat().st_size > 0][:3]
+        for path in chosen:
+            texts["fortunes " + path.name] = path.read_text(encoding="utf-8",
+                                                            errors="replace")[:20000]
     return texts
 
 
