@@ -3,8 +3,10 @@
 # behind with what the native library leaves behind for the same requests.
 # All of it carries the label "wine" (skip with ctest -LE wine) and is
 # reported as skipped when the cross compiler or Wine is missing.
-add_executable(orvena_write_fixture_voice write_fixture_voice.cpp)
-target_link_libraries(orvena_write_fixture_voice PRIVATE orvena_test_support)
+# Built from the fixture's source, so that it does not need GoogleTest.
+add_executable(orvena_write_fixture_voice write_fixture_voice.cpp
+  ${PROJECT_SOURCE_DIR}/tests/support/voice_fixture.cpp)
+target_include_directories(orvena_write_fixture_voice PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
 
 set(ORVENA_WINE_STATE "${PROJECT_BINARY_DIR}/wine-tests")
 file(MAKE_DIRECTORY "${ORVENA_WINE_STATE}")
