@@ -82,7 +82,10 @@ run_scenario() {
     cp "$cross/orvena.dll" "$cross/windows/orvena_test_host.exe" "$work/"
 
     ORVENA_DATA="$native_data" "$native_host" "$native_library" "$work/requests.txt" "$work/native"
-    (cd "$work" && WINEPREFIX="$prefix/prefix" wine ./orvena_test_host.exe orvena.dll requests.txt windows)
+    # ORVENA_DATA, when a scenario sets decoy, must not move the Windows
+    # build away from its fixed directory.
+    (cd "$work" && ORVENA_DATA="${decoy:-}" WINEPREFIX="$prefix/prefix" \
+        wine ./orvena_test_host.exe orvena.dll requests.txt windows)
     rm -rf "$data"
 
     if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
@@ -237,6 +240,10 @@ shipped-voice)
 
 missing-voice)
     fresh_work missing-voice
+    # A usable voice elsewhere, named by ORVENA_DATA: not the DLL's.
+    decoy="$work/decoy"
+    mkdir -p "$decoy"
+    "$voice_writer" "$decoy"
     run_scenario
     every_result_failed 1
     drop_images
