@@ -69,8 +69,8 @@ void open_source_voice(const std::string &voice_file)
     if (!fs::exists(voice_file))
         throw std::runtime_error("source voice file not found: " + voice_file);
     const fs::path system = system_data_directory();
-    char pattern[] = "/tmp/orvena-espeak-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
+    std::string pattern = (fs::temp_directory_path() / "orvena-espeak-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot make a temporary directory");
     private_data = pattern;
     for (const auto &entry : fs::directory_iterator(system)) {

@@ -12,10 +12,12 @@ struct evaluation_options {
     std::string voice_directory;
     std::string output_directory;  // pictures and the figures table
     bool pictures = true;
+    std::string phrase;  // when set, this phrase (UTF-8) instead of the set
 };
 
 // Returns 0 when every phrase's duration ratio is within 0.85..1.15 and
-// the mean distance is at most 9.5 dB; 1 otherwise.
+// the mean distance is at most 9.5/4.4 of espeak-ng's distance to itself at
+// 150 and 175 words a minute; 1 otherwise.
 int evaluate_voice(const evaluation_options &options);
 
 } // namespace voice_builder

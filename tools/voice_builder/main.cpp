@@ -3,7 +3,11 @@
 //   orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]
 //                                     [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]
 //   orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]
-//   orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures]
+//   orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures] [--phrase TEXT]
+//
+// build: --pairs reads a census written earlier by --write-pairs instead of
+// counting again; --share sets the correlation at which periods are shared;
+// --voiced-fricative-periods stores voiced fricatives as single periods.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -38,6 +42,7 @@ struct arguments {
     double share = 0.985;
     bool voiced_fricative_periods = false;
     bool pictures = true;
+    std::string phrase;
 };
 
 int usage()
@@ -45,8 +50,9 @@ int usage()
     std::fprintf(stderr,
                  "usage: orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]\n"
                  "                                  [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]\n"
+                 "                                  [--share CORRELATION] [--voiced-fricative-periods]\n"
                  "       orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]\n"
-                 "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures]\n");
+                 "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures] [--phrase TEXT]\n");
     return 2;
 }
 
@@ -77,6 +83,8 @@ bool parse(int argc, char **argv, arguments &a)
             a.share = std::stod(value());
         else if (s == "--voiced-fricative-periods")
             a.voiced_fricative_periods = true;
+        else if (s == "--phrase")
+            a.phrase = value();
         else if (s == "--no-pictures")
             a.pictures = false;
         else if (positional == 0 && s[0] != '-')
@@ -210,6 +218,7 @@ int main(int argc, char **argv)
             o.voice_directory = a.first;
             o.output_directory = a.second;
             o.pictures = a.pictures;
+            o.phrase = a.phrase;
             open_source_voice(a.source_voice);
             const int r = evaluate_voice(o);
             close_source_voice();

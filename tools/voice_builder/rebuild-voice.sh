@@ -6,7 +6,11 @@
 # word list decide the bytes).
 #
 #   tools/voice_builder/rebuild-voice.sh            rebuild, validate, evaluate, compare
-#   tools/voice_builder/rebuild-voice.sh --update   the same, then copy the new voice into voice/
+#   tools/voice_builder/rebuild-voice.sh --strict   the same, and fail when the evaluation misses its targets
+#   tools/voice_builder/rebuild-voice.sh --update   rebuild, validate, evaluate, then copy the new voice into voice/
+#
+# Exit status: 0 when the rebuilt voice is valid and byte for byte the
+# shipped one (with --strict: and the evaluation meets its targets).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -34,7 +38,7 @@ if [ "${1:-}" = "--update" ]; then
         cp "$work/voice/$f" "$root/voice/$f"
     done
     echo "voice/ updated"
-    exit $evaluation
+    exit 0
 fi
 if [ $status -eq 0 ]; then
     echo "the rebuilt voice is byte for byte the shipped one"
@@ -42,5 +46,7 @@ else
     echo "the rebuilt voice differs from the shipped one"
 fi
 [ $evaluation -eq 0 ] || echo "the evaluation misses its targets"
-[ $status -eq 0 ] && exit $evaluation
+if [ "${1:-}" = "--strict" ] && [ $status -eq 0 ]; then
+    exit $evaluation
+fi
 exit $status

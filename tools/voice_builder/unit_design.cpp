@@ -247,13 +247,17 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         log("noise " + code_label(f) + ": stretches of " + std::to_string(part));
     }
 
-    // Shared releases, from the carrier of the release before a.
+    // Shared releases, from a carrier with the release between its lead-in
+    // and a (as it stands inside words), else any carrier with it before a.
+    for (int pass = 0; pass < 2; ++pass)
     for (const auto &a : analysed) {
         if (!a.ok)
             continue;
         for (std::size_t i = 0; i + 1 < a.c.codes.size(); ++i) {
             const int c = a.c.codes[i];
             if (kind_of(c) != sound_kind::release || a.c.codes[i + 1] != code_a || b.release.count(c))
+                continue;
+            if (pass == 0 && (i == 0 || a.c.codes[i - 1] != lead_in_for(c)))
                 continue;
             const int s0 = a.iv[i].begin, e0 = a.iv[i].end;
             const int length = std::min(release_cap(c), e0 - s0 + release_pad);
@@ -314,6 +318,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
 
         if (tl == sound_kind::voiced) {
             if (tr == sound_kind::voiced) {
+                // the transition: two periods before the boundary to one after it
                 const double a1 = std::max(a0 + (bnd - a0) / 2, bnd - 2 * P);
                 const double a2 = std::min(bnd + P, bnd + (a3 - bnd) / 2);
                 s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
