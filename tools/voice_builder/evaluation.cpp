@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -312,7 +313,13 @@ double frame_distance(const std::vector<double> &a, const std::vector<double> &b
 
 // Mean mel-cepstral distance along the best alignment, over the frames
 // where both signals speak.
-double aligned_distance(const signal &x, const signal &y, bool filterbank = false)
+struct aligned_frame {
+    std::size_t reference_sample;  // start of the frame in y
+    double distance;
+};
+
+double aligned_distance(const signal &x, const signal &y, bool filterbank = false,
+                        std::vector<aligned_frame> *frames = nullptr)
 {
     const cepstra a = filterbank ? filterbank_cepstra(x) : mel_cepstra(x);
     const cepstra b = filterbank ? filterbank_cepstra(y) : mel_cepstra(y);
@@ -343,6 +350,8 @@ double aligned_distance(const signal &x, const signal &y, bool filterbank = fals
         if (a.speech[i] && b.speech[j]) {
             sum += d[i * m + j];
             ++used;
+            if (frames != nullptr)
+                frames->push_back({j * frame_hop, d[i * m + j]});
         }
         if (i == 0 && j == 0)
             break;
@@ -442,6 +451,7 @@ int evaluate_voice(const evaluation_options &o)
              "espeak-ng 150 vs 175 wpm: MCD / filterbank | join envelope alone: MCD / filterbank |\n"
              "|---|---|---|---|---|---|---|\n";
     double sum[6] = {};
+    std::map<std::string, std::pair<double, long>> by_sound;  // distance sum and frames per reference phoneme
     bool durations_ok = true;
     int index = 0;
     std::vector<const char *> set(std::begin(phrases), std::end(phrases));
@@ -457,11 +467,23 @@ int evaluate_voice(const evaluation_options &o)
         const signal c = cut(slower.samples, speech_span(slower.samples));
         const signal e = enveloped_periods(b);
         const double ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
-        const double d[6] = {aligned_distance(a, b),       aligned_distance(a, b, true),
+        std::vector<aligned_frame> frames;
+        const double d[6] = {aligned_distance(a, b, false, &frames), aligned_distance(a, b, true),
                              aligned_distance(c, b),       aligned_distance(c, b, true),
                              aligned_distance(e, b),       aligned_distance(e, b, true)};
         for (int k = 0; k < 6; ++k)
             sum[k] += d[k];
+        // each aligned frame counted for the espeak-ng phoneme at its centre
+        const double offset = static_cast<double>(speech_span(theirs.samples).first);
+        for (const aligned_frame &f : frames) {
+            const double centre = static_cast<double>(f.reference_sample) + offset + frame_length / 2.0;
+            std::string name = "?";
+            for (const auto &ev : theirs.events)
+                if (ev.position <= centre)
+                    name = ev.name;
+            by_sound[name].first += f.distance;
+            by_sound[name].second += 1;
+        }
         if (ratio < 0.85 || ratio > 1.15)
             durations_ok = false;
         char line[512];
@@ -517,7 +539,23 @@ int evaluate_voice(const evaluation_options &o)
     std::snprintf(target, sizeof target,
                   "\nMean MCD %.2f times that of espeak-ng against itself at 150 and 175 words a minute "
                   "(target at most %.2f).\n", relative, 9.5 / 4.4);
-    std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target;
+    std::vector<std::pair<double, std::string>> costs;
+    double all = 0;
+    for (const auto &[name, v] : by_sound)
+        all += v.first;
+    for (const auto &[name, v] : by_sound)
+        costs.push_back({v.first, name});
+    std::sort(costs.rbegin(), costs.rend());
+    std::ostringstream sounds;
+    sounds << "\n| espeak-ng phoneme | aligned frames | mean MCD (dB) | share of the total |\n|---|---|---|---|\n";
+    for (const auto &[cost, name] : costs) {
+        const auto &v = by_sound[name];
+        char row[160];
+        std::snprintf(row, sizeof row, "| `%s` | %ld | %.2f | %.1f %% |\n", name.c_str(), v.second,
+                      v.first / static_cast<double>(v.second), 100.0 * cost / all);
+        sounds << row;
+    }
+    std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target << sounds.str();
     return durations_ok && distance_ok ? 0 : 1;
 }
 

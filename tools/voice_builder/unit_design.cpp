@@ -164,6 +164,34 @@ struct builder {
         return u;
     }
 
+    // The whole voice bar of a voiced stop from the pair's own carrier, as
+    // one long unit read flat: the join's per-period envelope would spread
+    // the bar's low murmur into harmonics far up the spectrum. It starts at
+    // the glottal phase where periods are cut, so it follows the period
+    // before it without a phase jump; behind the cut its last period repeats.
+    voice_unit voice_bar(const analysed_pair &a, double from, double to, double length)
+    {
+        const int begin = period_start(a.r.samples, a.phase, from, true);
+        const int end = std::max(begin + glottal_period, static_cast<int>(std::lround(to)));
+        const int target = std::max(glottal_period, static_cast<int>(std::lround(length)));
+        std::vector<int16_t> stored = quantise(a.r.samples, static_cast<std::size_t>(begin),
+                                               static_cast<std::size_t>(end - begin));
+        const std::vector<int16_t> last(stored.end() - glottal_period, stored.end());
+        const std::size_t wanted = static_cast<std::size_t>(
+            std::max(long_unit, target + widest_pitch_lengthening + 4));
+        while (stored.size() < wanted)
+            stored.insert(stored.end(), last.begin(), last.end());
+        stored.resize(wanted);
+        voice_unit u;
+        u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin) + "+" + std::to_string(target),
+                               stored, material::noise);
+        u.length = static_cast<int16_t>(stored.size());
+        u.period = static_cast<int16_t>(clamp_period(target - 2));
+        u.material = "voice bar";
+        u.description = "voice bar at " + std::to_string(begin) + " of [[" + a.phonemes + "]]";
+        return u;
+    }
+
     voice_unit noise_unit(int code, int part, double period)
     {
         const signal &m = noise.at(code)[static_cast<std::size_t>(part)];
@@ -315,8 +343,24 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         };
         std::vector<voice_unit> s;
         const double P = glottal_period;
-
-        if (tl == sound_kind::voiced) {
+        if (R == lead_in_voiced && options.voice_bar_stretches) {
+            // The whole bar up to the release, with the transition out of the
+            // sound before it (the carrier's stop is d: its place is nearest
+            // to most of the stops that follow a bar).
+            const double bar_end = vr.end - release_pad;
+            voice_unit bar = b.voice_bar(a, bnd, bar_end, D(bnd, bar_end));
+            if (tl == sound_kind::voiced)
+                s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false), b.period_at(a, bnd - P, 0, false),
+                     bar};
+            else if (tl == sound_kind::noise)
+                s = {fricative(L, 2, a0, bnd, vl), b.silence(2), bar};
+            else if (tl == sound_kind::silence)
+                s = {b.silence(D(a0, bnd) - 2), b.silence(2), bar};
+            else
+                s = {b.silence(2), b.silence(2), bar};
+        } else if (L == lead_in_voiced && tr == sound_kind::release && options.voice_bar_stretches) {
+            s = {b.silence(2), b.silence(2), b.release.at(R)};
+        } else if (tl == sound_kind::voiced) {
             if (tr == sound_kind::voiced) {
                 // the transition: two periods before the boundary to one after it
                 const double a1 = std::max(a0 + (bnd - a0) / 2, bnd - 2 * P);

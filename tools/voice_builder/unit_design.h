@@ -45,6 +45,8 @@ struct design_options {
     double share_correlation = 0.985;
     // voiced fricatives as long stretches (voicing and noise) instead of single periods
     bool voiced_fricative_stretches = true;
+    // the voice bar of voiced stops as one long unit read flat
+    bool voice_bar_stretches = true;
 };
 
 // Renders a carrier for every pair in pairs (the source voice must be
