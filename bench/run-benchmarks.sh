@@ -50,6 +50,14 @@ for copies in 1 10 100; do
         espeak-ng -v pl -f "$run/text-$copies.txt" -w "$run/espeak-$copies.wav"
 done
 
-python3 bench/write_report.py "$run" "$orvena" >BENCHMARKS.md
+# The report names the voice directory only when it is the checkout's own.
+if [ "$voice" = voice ]; then
+    shown="$build/cli/orvena --voice voice"
+    voice_note="the default voice (voice/ of the checkout)"
+else
+    shown="$build/cli/orvena --voice \"\$ORVENA_DATA\""
+    voice_note="a voice from ORVENA_DATA, not the default one"
+fi
+python3 bench/write_report.py "$run" "$shown" "$voice_note" >BENCHMARKS.md
 rm -f "$run"/*.wav
 echo "BENCHMARKS.md written" >&2

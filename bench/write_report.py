@@ -2,7 +2,7 @@
 """Writes BENCHMARKS.md (to standard output) from the results that
 run-benchmarks.sh leaves in its run directory.
 
-write_report.py RUN_DIR ORVENA_COMMAND
+write_report.py RUN_DIR ORVENA_COMMAND VOICE_NOTE
 """
 import json
 import pathlib
@@ -75,6 +75,7 @@ def cpu_model():
 def main():
     run = pathlib.Path(sys.argv[1])
     orvena_command = sys.argv[2]
+    voice_note = sys.argv[3]
     bench = json.loads((run / "in-process.json").read_text())
 
     letters = median(bench, "BM_letters_to_phonemes", "items_per_second")
@@ -111,9 +112,10 @@ def main():
     w("Polish text, in process and as whole programs. Every figure here is written")
     w("by `bench/run-benchmarks.sh`; run it again to regenerate this file.")
     w("")
-    w(f"- Machine: {cpu_model()}, {platform.system()} {platform.release()}")
+    w(f"- Machine: {cpu_model()}, {platform.system()}")
     w(f"- Compiler: {first_line(['c++', '--version'])}; Release build (`-O3`)")
-    w(f"- espeak-ng: {first_line(['espeak-ng', '--version'])}")
+    w(f"- espeak-ng: {first_line(['espeak-ng', '--version']).split('  Data at')[0]}")
+    w(f"- Voice: {voice_note}")
     w("- Text: `bench/sentences.txt` (20 sentences, ours); the long texts are")
     w("  `bench/long_text.py N`, the sentences N times over, each copy starting one")
     w("  sentence further on.")
@@ -187,18 +189,28 @@ def main():
     w("")
     w("## Scaling")
     w("")
-    w("The same comparison on texts 1, 10 and 100 times the sentences (hyperfine means). The")
-    w("time per copy stays flat when the time grows linearly with the text.")
+    w("The same comparison on texts 1, 10 and 100 times the sentences (hyperfine means). A")
+    w("process that grows linearly with its text costs the same for every copy added: the")
+    w("column \"per added copy\" is the time over that of the next shorter text, divided by the")
+    w("copies added; start-up is paid once and shows in the 1× time only.")
     w("")
-    w("| Text | Bytes | orvena | per copy | growth | espeak-ng | per copy | growth | orvena peak memory | espeak-ng peak memory |")
+    w("| Text | Bytes | orvena | per added copy | growth | espeak-ng | per added copy | growth | orvena peak memory | espeak-ng peak memory |")
     w("|---|---|---|---|---|---|---|---|---|---|")
     base_o = timed[1]["orvena"]["mean"]
     base_e = timed[1]["espeak-ng"]["mean"]
+    previous = None
     for n in SIZES:
         o = timed[n]["orvena"]["mean"]
         e = timed[n]["espeak-ng"]["mean"]
-        w(f"| {n}× | {text_bytes[n]:,} | {o:.3f} s | {o / n * 1e3:.1f} ms | {o / base_o:.1f}× | "
-          f"{e:.3f} s | {e / n * 1e3:.1f} ms | {e / base_e:.1f}× | "
+        if previous is None:
+            added_o, added_e = "", ""
+        else:
+            p = previous
+            added_o = f"{(o - timed[p]['orvena']['mean']) / (n - p) * 1e3:.1f} ms"
+            added_e = f"{(e - timed[p]['espeak-ng']['mean']) / (n - p) * 1e3:.1f} ms"
+        previous = n
+        w(f"| {n}× | {text_bytes[n]:,} | {o:.3f} s | {added_o} | {o / base_o:.1f}× | "
+          f"{e:.3f} s | {added_e} | {e / base_e:.1f}× | "
           f"{memory[n]['orvena']['peak_kb'] / 1024:.1f} MiB | {memory[n]['espeak-ng']['peak_kb'] / 1024:.1f} MiB |")
     w("")
     print("\n".join(out))
