@@ -1,13 +1,116 @@
 #include "text/phrase_extraction.h"
 
 #include "engine/engine_state.h"
+#include "text/character_sets.h"
 #include "text/number_reading.h"
 
 namespace orvena {
+namespace {
 
-// Placeholder until the front end lands.
-int32_t extract_phrase(byte *phrase_buffer, const byte *) { phrase_buffer[0] = 0; return 1; }
-byte *fold_to_lower_case(byte *buffer) { return buffer; }
-int32_t make_letter_string(byte *letter_string, const byte *) { letter_string[0] = 0; return 0; }
+constexpr int32_t longest_extracted_phrase = 499;
+constexpr int32_t longest_letter_string = 500;
+
+constexpr byte blank = 0x20;
+constexpr byte letter_u = 0x75;
+constexpr byte small_o_acute = 0xF3; // ó
+constexpr byte capital_o_acute = 0xD3; // Ó
+
+int32_t text_length(const byte *text)
+{
+    int32_t length = 0;
+    while (text[length] != 0)
+        ++length;
+    return length;
+}
+
+// The nine Polish capitals with diacritics and their lower-case letters.
+struct case_pair {
+    byte capital;
+    byte lower;
+};
+constexpr case_pair polish_capitals[] = {
+    {0xA5, 0xB9}, // Ą ą
+    {0xC6, 0xE6}, // Ć ć
+    {0xCA, 0xEA}, // Ę ę
+    {0xA3, 0xB3}, // Ł ł
+    {0xD1, 0xF1}, // Ń ń
+    {0xD3, 0xF3}, // Ó ó
+    {0x8C, 0x9C}, // Ś ś
+    {0x8F, 0x9F}, // Ź ź
+    {0xAF, 0xBF}, // Ż ż
+};
+
+} // namespace
+
+int32_t extract_phrase(byte *phrase_buffer, const byte *text)
+{
+    const byte *rest = text + engine.input_position;
+    const int32_t length = text_length(rest);
+    int32_t taken = 0;
+    int32_t copied = 0;
+
+    while (taken < length && !is_in_set(number_start_set, rest[taken])
+           && !is_in_set(phrase_letter_set, rest[taken]))
+        ++taken;
+
+    bool at_end = false;
+    if (taken == length) {
+        // Nothing left to speak: the text's own NUL counts as taken.
+        phrase_buffer[0] = 0;
+        copied = 1;
+        taken = length + 1;
+        at_end = true;
+    } else if (is_in_set(number_start_set, rest[taken])) {
+        phrase_buffer[copied++] = rest[taken++];
+        while (taken < length && copied < longest_extracted_phrase
+               && is_in_set(digit_set, rest[taken]))
+            phrase_buffer[copied++] = rest[taken++];
+    } else {
+        while (taken < length && copied < longest_extracted_phrase
+               && is_in_set(phrase_letter_set, rest[taken])) {
+            const byte b = rest[taken++];
+            // ó is spoken exactly like u, so it is stored as u.
+            phrase_buffer[copied++] = (b == small_o_acute || b == capital_o_acute) ? letter_u : b;
+        }
+    }
+
+    engine.input_position += taken;
+    phrase_buffer[copied] = blank;
+    phrase_buffer[copied + 1] = 0;
+    engine.phrase_terminator = at_end ? byte{0} : rest[taken];
+    return taken;
+}
+
+byte *fold_to_lower_case(byte *buffer)
+{
+    for (byte *p = buffer; *p != 0; ++p) {
+        if (*p >= 'A' && *p <= 'Z') {
+            *p = static_cast<byte>(*p + 0x20);
+            continue;
+        }
+        for (const case_pair &pair : polish_capitals) {
+            if (*p == pair.capital) {
+                *p = pair.lower;
+                break;
+            }
+        }
+    }
+    return buffer;
+}
+
+int32_t make_letter_string(byte *letter_string, const byte *phrase)
+{
+    if (phrase[0] == 0 || is_in_set(number_start_set, phrase[0]))
+        return read_number(letter_string, phrase);
+
+    int32_t copied = 0;
+    letter_string[0] = 0;
+    while (copied < longest_letter_string && is_in_set(lower_letter_set, phrase[copied])) {
+        letter_string[copied] = phrase[copied];
+        ++copied;
+        letter_string[copied] = 0;
+    }
+    return copied;
+}
 
 } // namespace orvena
