@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <orvena/orvena.h>
+#include <orvena/orvena_ext.h>
 
 #include "output_contract.h"
 #include "voice_fixture.h"
@@ -66,6 +67,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string problems = orvena_test::check_request(result, before, volume);
     if (!problems.empty())
         violation(problems, rate, pitch, volume);
+
+    // What the extensions report of the request.
+    const int consumed = orvena_input_consumed();
+    if (consumed < 0 || static_cast<size_t>(consumed) > std::strlen(text.data()) + 1)
+        violation("input consumed " + std::to_string(consumed), rate, pitch, volume);
+    const int count = orvena_phoneme_count();
+    if (result == 0 && (count < 0 || count > 999))
+        violation("phoneme count " + std::to_string(count) + " after success", rate, pitch, volume);
+    if (count >= 0) {
+        const unsigned char *codes = orvena_phoneme_string();
+        for (int i = 0; i <= count; ++i)
+            if (codes[i] > 43)
+                violation("phoneme code " + std::to_string(codes[i]) + " at " + std::to_string(i), rate, pitch,
+                          volume);
+        if (codes[count + 1] != 0xFF)
+            violation("no terminator behind the phoneme string", rate, pitch, volume);
+    }
 
     if (result == 0) {
         const uint64_t first = orvena_test::hash_exported_objects();

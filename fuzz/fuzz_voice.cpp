@@ -68,13 +68,15 @@ void edit(std::vector<T> &table, bool every, uint32_t entry, T value)
 template <typename T>
 void write_file(const std::string &name, const std::vector<T> &table, int32_t size_change)
 {
-    std::vector<unsigned char> bytes(table.size() * sizeof(T));
-    std::memcpy(bytes.data(), table.data(), bytes.size());
-    bytes.resize(static_cast<size_t>(static_cast<int64_t>(bytes.size()) + size_change), 0x5A);
+    static const unsigned char padding[64] = {0x5A};
+    const size_t full = table.size() * sizeof(T);
+    const size_t written = size_change < 0 ? full - static_cast<size_t>(-size_change) : full;
     std::FILE *file = std::fopen((directory + name).c_str(), "wb");
     if (file == nullptr)
         std::abort();
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size())
+    if (std::fwrite(table.data(), 1, written, file) != written)
+        std::abort();
+    if (size_change > 0 && std::fwrite(padding, 1, static_cast<size_t>(size_change), file) != static_cast<size_t>(size_change))
         std::abort();
     std::fclose(file);
 }

@@ -20,6 +20,16 @@ work=${FUZZ_WORK:-build-fuzz/fuzz-work}
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 
+# The targets write voice files into a temporary directory on every input;
+# memory-backed storage keeps that cheap. Removed when the script ends.
+scratch_parent=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    scratch_parent=/dev/shm
+fi
+TMPDIR=$(mktemp -d "$scratch_parent/orvena-fuzz-XXXXXX")
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT INT TERM
+
 targets=${FUZZ_TARGETS:-$(for t in fuzz/corpus/*/; do basename "$t"; done)}
 status=0
 for target in $targets; do
