@@ -1,7 +1,153 @@
 #include "prosody/word_stress.h"
 
-namespace orvena {
+#include <cstring>
 
-void apply_word_stress(const byte *, const byte *, int32_t) {}
+#include "engine/engine_state.h"
+#include "prosody/word_lists.h"
+
+namespace orvena {
+namespace {
+
+constexpr int8_t pause_marker = '*';
+constexpr int8_t word_boundary_marker = '+';
+constexpr int8_t first_vowel_code = 1;
+constexpr int8_t last_vowel_code = 8;
+constexpr byte blank = ' ';
+
+// The one floating-point step of the engine.
+constexpr double stress_factor = 1.33;
+
+int8_t code_at(const byte *phoneme_string, int32_t position)
+{
+    return as_signed_byte(phoneme_string[position]);
+}
+
+bool is_vowel(int8_t code)
+{
+    return code >= first_vowel_code && code <= last_vowel_code;
+}
+
+// A word is in a list when its bytes occur anywhere in the list, so parts
+// of entries count and the empty word is in every list.
+bool is_in_list(const byte *list, int32_t list_length, const byte *word, int32_t word_length)
+{
+    if (word_length == 0)
+        return true;
+    for (int32_t start = 0; start + word_length <= list_length; ++start) {
+        if (std::memcmp(list + start, word, static_cast<size_t>(word_length)) == 0)
+            return true;
+    }
+    return false;
+}
+
+int32_t skip_blanks(const byte *letter_string, int32_t t, int32_t n)
+{
+    while (t < n && letter_string[t] == blank)
+        ++t;
+    return t;
+}
+
+int32_t skip_word(const byte *letter_string, int32_t t, int32_t n)
+{
+    while (t < n && letter_string[t] != blank)
+        ++t;
+    return t;
+}
+
+int32_t skip_to_boundary(const byte *phoneme_string, int32_t p, int32_t count)
+{
+    while (p < count && code_at(phoneme_string, p) != word_boundary_marker)
+        ++p;
+    return p;
+}
+
+// Moves p from the boundary in front of the next word to that word's end:
+// the group then ends behind the word that was taken in.
+int32_t take_next_word(const byte *phoneme_string, int32_t p, int32_t count)
+{
+    while (p < count && code_at(phoneme_string, p) == word_boundary_marker)
+        ++p;
+    return skip_to_boundary(phoneme_string, p, count);
+}
+
+int16_t stress_value()
+{
+    return static_cast<int16_t>(static_cast<double>(engine.volume_level) * stress_factor);
+}
+
+} // namespace
+
+void stress_word_group(const byte *phoneme_string, int32_t end, bool stay_in_word)
+{
+    // Start from the group's last code: the markers behind it, pauses as
+    // well as boundaries, carry no syllable.
+    int32_t e = end;
+    while (e > 0 && (code_at(phoneme_string, e) == word_boundary_marker ||
+                     code_at(phoneme_string, e) == pause_marker))
+        --e;
+
+    int32_t found = 0;
+    int32_t last_vowel = e;
+    int32_t i = e;
+    while (i > 0 && found < 2) {
+        const int8_t code = code_at(phoneme_string, i);
+        if (is_vowel(code)) {
+            ++found;
+            last_vowel = i;
+        }
+        if (stay_in_word && code == word_boundary_marker) {
+            found = 2;
+            i = last_vowel;
+        }
+        --i;
+    }
+
+    if (i > 0) {
+        const int16_t value = stress_value();
+        engine.amplitude_track[i] = value;
+        engine.amplitude_track[i + 1] = value;
+    }
+}
+
+void apply_word_stress(const byte *letter_string, const byte *phoneme_string, int32_t count)
+{
+    const int32_t n = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(letter_string)));
+    int32_t t = 0;
+    int32_t p = 0;
+
+    while (t < n && p < count) {
+        // A pause marker is passed even behind count; the terminator stops it.
+        while (code_at(phoneme_string, p) == pause_marker ||
+               (p < count && code_at(phoneme_string, p) == word_boundary_marker))
+            ++p;
+
+        t = skip_blanks(letter_string, t, n);
+        const int32_t word_start = t;
+        t = skip_word(letter_string, t, n);
+        const byte *word = letter_string + word_start;
+        const int32_t word_length = t - word_start;
+
+        p = skip_to_boundary(phoneme_string, p, count);
+
+        if (is_in_list(preposition_list, preposition_list_length, word, word_length)) {
+            t = skip_word(letter_string, skip_blanks(letter_string, t, n), n);
+            p = take_next_word(phoneme_string, p, count);
+            stress_word_group(phoneme_string, p, true);
+            continue;
+        }
+
+        t = skip_blanks(letter_string, t, n);
+        const int32_t next_start = t;
+        t = skip_word(letter_string, t, n);
+        bool stay_in_word = false;
+        if (is_in_list(clitic_list, clitic_list_length, letter_string + next_start, t - next_start)) {
+            p = take_next_word(phoneme_string, p, count);
+            stay_in_word = true;
+        } else {
+            t = next_start;
+        }
+        stress_word_group(phoneme_string, p, stay_in_word);
+    }
+}
 
 } // namespace orvena
