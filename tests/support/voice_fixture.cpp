@@ -60,16 +60,32 @@ std::string make_temp_dir()
     return pattern;
 }
 
+void write_raw_file(const std::string &path, const void *data, std::size_t bytes)
+{
+    std::FILE *file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        throw std::runtime_error("cannot write " + path);
+    const bool written = bytes == 0 || std::fwrite(data, 1, bytes, file) == bytes;
+    if (std::fclose(file) != 0 || !written)
+        throw std::runtime_error("cannot write " + path);
+}
+
+void remove_voice_dir(const std::string &dir)
+{
+    std::string slash = dir;
+    if (slash.empty() || slash.back() != '/')
+        slash += '/';
+    for (const char *name : voice_file_names)
+        std::remove((slash + name).c_str());
+    rmdir(dir.c_str());
+}
+
 namespace {
 
 template <typename T>
 void write_file(const std::string &path, const std::vector<T> &values)
 {
-    std::FILE *file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        throw std::runtime_error("cannot write " + path);
-    std::fwrite(values.data(), sizeof(T), values.size(), file);
-    std::fclose(file);
+    write_raw_file(path, values.data(), values.size() * sizeof(T));
 }
 
 } // namespace
@@ -89,9 +105,16 @@ std::string write_voice(const fixture_voice &voice, const std::string &dir)
 
 std::string install_fixture_voice()
 {
-    const std::string dir = write_voice(make_recognisable_voice(), make_temp_dir());
-    setenv("ORVENA_DATA", dir.c_str(), 1);
-    return dir;
+    // The engine keeps the voice it loaded, so the files may go when the
+    // test process ends.
+    static std::string installed;
+    if (!installed.empty())
+        remove_voice_dir(installed);
+    else
+        std::atexit([] { remove_voice_dir(installed); });
+    installed = write_voice(make_recognisable_voice(), make_temp_dir());
+    setenv("ORVENA_DATA", installed.c_str(), 1);
+    return installed;
 }
 
 } // namespace orvena_test

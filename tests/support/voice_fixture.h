@@ -2,6 +2,7 @@
 // directory: no shipped binaries.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ std::string write_voice(const fixture_voice &voice, const std::string &dir);
 // Writes the recognisable voice into a fresh directory and points
 // ORVENA_DATA at it. Returns the directory.
 std::string install_fixture_voice();
+
+// Removes the five files, whichever of them exist, and the directory.
+void remove_voice_dir(const std::string &dir);
+
+// Writes bytes bytes of data as the file at path, replacing it.
+void write_raw_file(const std::string &path, const void *data, std::size_t bytes);
 
 // The five file names in their read order.
 extern const char *const voice_file_names[5];

@@ -1,0 +1,127 @@
+#include "synthesis/period_extraction.h"
+
+#include "engine/bytes.h"
+#include "engine/engine_state.h"
+
+namespace orvena {
+namespace {
+
+// One step of the running offset: forward by noise_step, back to the
+// unit's beginning when the next window would run past the end of the
+// stored material (limit = stored length - target length).
+int32_t next_noise_offset(int32_t offset, int32_t limit)
+{
+    const int64_t advanced = static_cast<int64_t>(offset) + noise_step;
+    return advanced > limit ? 0 : static_cast<int32_t>(advanced);
+}
+
+// A stored value times a weight, as the signal takes it: the low 16 bits
+// of the 32-bit product.
+int16_t weighted_sample(int16_t stored, int32_t weight)
+{
+    return low16(wrapping_mul32(static_cast<int32_t>(stored) - sample_bias, weight));
+}
+
+} // namespace
+
+// Callers keep 0 <= i < m <= period_capacity, so no product leaves 32 bits.
+int32_t envelope(int32_t i, int32_t m, int32_t w)
+{
+    if (i <= m / 10)
+        return (w * 10 * i) / m;
+    if (i <= (8 * m) / 10)
+        return w;
+    return 5 * w - (5 * w * i) / m;
+}
+
+void advance_noise_offset(int16_t stored_length, int16_t target)
+{
+    engine.noise_offset = next_noise_offset(engine.noise_offset, stored_length - target);
+}
+
+// The offset after each crossfade period depends only on the offset before
+// it, and takes few distinct values (it is 0 or grows in steps of 100 up to
+// a stored length). So the sequence soon repeats: find the cycle (Brent's
+// method) and jump over whole turns of it.
+void advance_noise_offset_repeatedly(int16_t first_length, int16_t second_length, int16_t target,
+                                     int32_t count)
+{
+    if (count <= 0)
+        return;
+    const int32_t first_limit = first_length - target;
+    const int32_t second_limit = second_length - target;
+    const auto one_period = [&](int32_t offset) {
+        return next_noise_offset(next_noise_offset(offset, first_limit), second_limit);
+    };
+
+    int32_t earlier = engine.noise_offset;
+    int32_t offset = one_period(earlier);
+    int32_t done = 1;
+    int32_t power = 1;
+    int32_t cycle = 1;
+    while (done < count && offset != earlier) {
+        if (power == cycle) {
+            earlier = offset;
+            power *= 2;
+            cycle = 0;
+        }
+        offset = one_period(offset);
+        ++cycle;
+        ++done;
+    }
+    // Here offset has come back to a value it had cycle periods ago.
+    if (done < count) {
+        for (int32_t rest = (count - done) % cycle; rest > 0; --rest)
+            offset = one_period(offset);
+    }
+    engine.noise_offset = offset;
+}
+
+void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
+                    int16_t weight)
+{
+    advance_noise_offset(stored_length, target);
+
+    const int32_t length = target < period_capacity ? target : period_capacity;
+    if (length <= 0)
+        return;
+    if (weight == 0) {
+        for (int32_t i = 0; i < length; ++i)
+            buffer[i] = 0;
+        return;
+    }
+
+    const int16_t *pool = engine.voice.sample_pool;
+    if (stored_length > length) {
+        if (stored_length >= long_unit_threshold) {
+            // A long unit: a window of flat weight at the running offset,
+            // which keeps the window inside the stored material.
+            const int16_t *window = pool + start + engine.noise_offset;
+            for (int32_t i = 0; i < length; ++i)
+                buffer[i] = weighted_sample(window[i], weight);
+        } else {
+            for (int32_t i = 0; i < length; ++i)
+                buffer[i] = weighted_sample(pool[start + i], envelope(i, length, weight));
+        }
+        return;
+    }
+
+    // The whole stored material, enveloped over its own length, then
+    // silence up to the target length.
+    const int32_t stored = stored_length > 0 ? stored_length : 0;
+    for (int32_t i = 0; i < stored; ++i)
+        buffer[i] = weighted_sample(pool[start + i], envelope(i, stored, weight));
+    for (int32_t i = stored; i < length; ++i)
+        buffer[i] = 0;
+}
+
+void mix_periods(period_buffer &out, const period_buffer &a, const period_buffer &b,
+                 int16_t length)
+{
+    if (length > period_capacity)
+        return;
+    for (int32_t i = 0; i < length; ++i)
+        out[i] = low16(static_cast<int32_t>(a[i]) + static_cast<int32_t>(b[i]));
+}
+
+} // namespace orvena
