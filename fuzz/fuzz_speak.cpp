@@ -47,9 +47,12 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     const char *shipped = std::getenv("ORVENA_FUZZ_VOICE");
     if (shipped != nullptr && *shipped != '\0')
         setenv("ORVENA_DATA", shipped, 1);
-    else
-        setenv("ORVENA_DATA",
-               orvena_test::write_voice(orvena_test::make_varied_voice(1), orvena_test::make_temp_dir()).c_str(), 1);
+    else {
+        static std::string directory;
+        directory = orvena_test::write_voice(orvena_test::make_varied_voice(1), orvena_test::make_temp_dir());
+        std::atexit([] { orvena_test::remove_voice_dir(directory); });
+        setenv("ORVENA_DATA", directory.c_str(), 1);
+    }
     return 0;
 }
 

@@ -110,6 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     base = orvena_test::make_varied_voice(7);
     directory = orvena_test::make_temp_dir() + "/";
+    std::atexit([] { orvena_test::remove_voice_dir(directory); });
     setenv("ORVENA_DATA", directory.c_str(), 1);
     return 0;
 }

@@ -93,10 +93,16 @@ std::vector<std::string> fortune_lines()
 }
 
 // Loads a voice afresh (the load flag is otherwise never reset).
+// The files of the previous voice go, the engine keeps what it loaded.
 void use_voice(const orvena_test::fixture_voice &voice)
 {
-    const std::string dir = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
-    setenv("ORVENA_DATA", dir.c_str(), 1);
+    static std::string installed;
+    if (!installed.empty())
+        orvena_test::remove_voice_dir(installed);
+    else
+        std::atexit([] { orvena_test::remove_voice_dir(installed); });
+    installed = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
+    setenv("ORVENA_DATA", installed.c_str(), 1);
     orvena::engine.database_loaded = 0;
 }
 
