@@ -1,0 +1,199 @@
+#include "cli/options.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+#include <getopt.h>
+#include <strings.h>
+
+namespace orvena_cli {
+
+namespace {
+
+enum long_only_option {
+    option_raw = 256,
+    option_voice,
+    option_words,
+    option_phonemes,
+    option_input_encoding,
+    option_version,
+};
+
+bool parse_setting(const char *name, const char *text, int low, int high, int &value,
+                   std::string &error)
+{
+    errno = 0;
+    char *end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || parsed < low || parsed > high) {
+        error = std::string(name) + " takes a whole number from " + std::to_string(low) + " to " +
+                std::to_string(high) + ", not '" + text + "'";
+        return false;
+    }
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool ends_with(const std::string &text, const char *suffix)
+{
+    const std::size_t length = std::strlen(suffix);
+    return text.size() >= length && text.compare(text.size() - length, length, suffix) == 0;
+}
+
+} // namespace
+
+const char *usage_text()
+{
+    return "Usage: orvena [OPTION]... [TEXT]...\n"
+           "Speaks Polish text: the TEXT arguments, the file given with -f, or\n"
+           "standard input.\n"
+           "\n"
+           "  -f, --file=FILE           read the text from FILE ('-' for standard input)\n"
+           "  -o, --output=FILE         write a WAV file ('-' for standard output)\n"
+           "      --raw                 write bare 16-bit little-endian samples\n"
+           "                            (mono, 14000 per second) instead of a WAV file\n"
+           "  -r, --rate=N              speed, -10 (slow) to 10 (fast); default 0\n"
+           "  -p, --pitch=N             pitch, -10 (low) to 10 (high); default 0\n"
+           "  -a, --volume=N            volume, 0 to 100; default 100\n"
+           "      --voice=DIR           read the voice from DIR (default: $ORVENA_DATA,\n"
+           "                            then the bundled voice)\n"
+           "      --words=FILE          write the timing of every word to FILE, as JSON\n"
+           "                            (FILE.json) or WebVTT (FILE.vtt)\n"
+           "      --phonemes[=codes]    print each phrase's phonemes, one phrase a line,\n"
+           "                            as labels or as code numbers\n"
+           "      --input-encoding=ENC  utf-8 (default) or cp1250 (bytes taken as they are)\n"
+           "  -h, --help                show this help and exit\n"
+           "      --version             show the version and exit\n"
+           "\n"
+           "Without -o the speech is played when standard output is a terminal\n"
+           "(through pw-play, paplay or aplay) and written to standard output as a\n"
+           "WAV file otherwise. With --phonemes and without -o only the phonemes\n"
+           "are printed.\n"
+           "\n"
+           "Exit status: 0 when the text was spoken, 1 when nothing could be spoken\n"
+           "(no voice, nothing to say, no player), 2 for a usage or input error.\n";
+}
+
+bool parse_options(int argc, char **argv, options &result, std::string &error)
+{
+    static const struct option long_options[] = {
+        {"file", required_argument, nullptr, 'f'},
+        {"output", required_argument, nullptr, 'o'},
+        {"raw", no_argument, nullptr, option_raw},
+        {"rate", required_argument, nullptr, 'r'},
+        {"pitch", required_argument, nullptr, 'p'},
+        {"volume", required_argument, nullptr, 'a'},
+        {"voice", required_argument, nullptr, option_voice},
+        {"words", required_argument, nullptr, option_words},
+        {"phonemes", optional_argument, nullptr, option_phonemes},
+        {"input-encoding", required_argument, nullptr, option_input_encoding},
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, option_version},
+        {nullptr, 0, nullptr, 0},
+    };
+
+    result = options();
+    optind = 1;
+    opterr = 0;
+    for (;;) {
+        int index = 0;
+        // Options may follow the text; a text that starts with a minus
+        // sign goes behind "--".
+        const int option = getopt_long(argc, argv, ":f:o:r:p:a:h", long_options, &index);
+        if (option == -1)
+            break;
+        switch (option) {
+        case 'f':
+            result.input_file = optarg;
+            result.has_input_file = true;
+            break;
+        case 'o':
+            result.output = optarg;
+            result.has_output = true;
+            break;
+        case option_raw:
+            result.raw = true;
+            break;
+        case 'r':
+            if (!parse_setting("--rate", optarg, -10, 10, result.rate, error))
+                return false;
+            break;
+        case 'p':
+            if (!parse_setting("--pitch", optarg, -10, 10, result.pitch, error))
+                return false;
+            break;
+        case 'a':
+            if (!parse_setting("--volume", optarg, 0, 100, result.volume, error))
+                return false;
+            break;
+        case option_voice:
+            result.voice = optarg;
+            break;
+        case option_words:
+            result.words_file = optarg;
+            if (!ends_with(result.words_file, ".json") && !ends_with(result.words_file, ".vtt")) {
+                error = "--words needs a file name ending in .json or .vtt, not '" + result.words_file + "'";
+                return false;
+            }
+            break;
+        case option_phonemes:
+            result.phonemes = true;
+            if (optarg == nullptr || std::strcmp(optarg, "labels") == 0) {
+                result.phoneme_format = phoneme_style::labels;
+            } else if (std::strcmp(optarg, "codes") == 0) {
+                result.phoneme_format = phoneme_style::codes;
+            } else {
+                error = std::string("--phonemes takes 'labels' or 'codes', not '") + optarg + "'";
+                return false;
+            }
+            break;
+        case option_input_encoding:
+            if (strcasecmp(optarg, "utf-8") == 0 || strcasecmp(optarg, "utf8") == 0) {
+                result.encoding = input_encoding::utf8;
+            } else if (strcasecmp(optarg, "cp1250") == 0 || strcasecmp(optarg, "windows-1250") == 0) {
+                result.encoding = input_encoding::cp1250;
+            } else {
+                error = std::string("--input-encoding takes 'utf-8' or 'cp1250', not '") + optarg + "'";
+                return false;
+            }
+            break;
+        case 'h':
+            result.help = true;
+            break;
+        case option_version:
+            result.version = true;
+            break;
+        case ':':
+            error = std::string("option ") + argv[optind - 1] + " needs a value";
+            return false;
+        default:
+            if (optopt != 0)
+                error = std::string("unknown option -") + static_cast<char>(optopt);
+            else
+                error = std::string("unknown option ") + argv[optind - 1];
+            return false;
+        }
+    }
+    for (int i = optind; i < argc; ++i)
+        result.text_arguments.emplace_back(argv[i]);
+
+    if (result.help || result.version)
+        return true;
+    if (result.has_input_file && !result.text_arguments.empty()) {
+        error = "give the text either as arguments or with -f, not both";
+        return false;
+    }
+    if (result.has_output && result.output.empty()) {
+        error = "-o needs a file name ('-' for standard output)";
+        return false;
+    }
+    if (result.phonemes && result.has_output && result.output == "-") {
+        error = "--phonemes prints to standard output, so the audio cannot go there too";
+        return false;
+    }
+    return true;
+}
+
+} // namespace orvena_cli

@@ -1,0 +1,38 @@
+// The command line of orvena.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/phoneme_text.h"
+
+namespace orvena_cli {
+
+enum class input_encoding { utf8, cp1250 };
+
+struct options {
+    std::vector<std::string> text_arguments;  // the text given as arguments
+    std::string input_file;          // -f; "-" is standard input
+    bool has_input_file = false;
+    std::string output;              // -o; "-" is standard output
+    bool has_output = false;
+    bool raw = false;
+    int rate = 0;
+    int pitch = 0;
+    int volume = 100;
+    std::string voice;
+    std::string words_file;
+    bool phonemes = false;
+    phoneme_style phoneme_format = phoneme_style::labels;
+    input_encoding encoding = input_encoding::utf8;
+    bool help = false;
+    bool version = false;
+};
+
+// Parses argv. Returns false after writing a message to error (the command
+// then exits with status 2).
+bool parse_options(int argc, char **argv, options &result, std::string &error);
+
+const char *usage_text();
+
+} // namespace orvena_cli

@@ -1,0 +1,144 @@
+#include "cli/wav_writer.h"
+
+#include <cerrno>
+#include <vector>
+
+#include "cli/system.h"
+
+namespace orvena_cli {
+
+namespace {
+
+void put16(std::string &out, uint32_t value)
+{
+    out += static_cast<char>(value & 0xFFu);
+    out += static_cast<char>((value >> 8) & 0xFFu);
+}
+
+void put32(std::string &out, uint32_t value)
+{
+    put16(out, value & 0xFFFFu);
+    put16(out, value >> 16);
+}
+
+} // namespace
+
+std::string wav_header(uint64_t samples)
+{
+    const uint32_t data_bytes = static_cast<uint32_t>(samples * 2);
+    std::string header;
+    header.reserve(wav_header_size);
+    header += "RIFF";
+    put32(header, 36 + data_bytes);
+    header += "WAVEfmt ";
+    put32(header, 16);               // format chunk size
+    put16(header, 1);                // PCM
+    put16(header, 1);                // mono
+    put32(header, sample_rate);
+    put32(header, sample_rate * 2);  // bytes per second
+    put16(header, 2);                // bytes per frame
+    put16(header, 16);               // bits per sample
+    header += "data";
+    put32(header, data_bytes);
+    return header;
+}
+
+sample_spool::~sample_spool()
+{
+    if (file_ != nullptr)
+        std::fclose(file_);
+}
+
+bool sample_spool::open()
+{
+    file_ = std::tmpfile();
+    return file_ != nullptr;
+}
+
+bool sample_spool::append(const int16_t *samples, std::size_t count)
+{
+    std::vector<unsigned char> bytes(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint16_t bits = static_cast<uint16_t>(samples[i]);
+        bytes[2 * i] = static_cast<unsigned char>(bits & 0xFFu);
+        bytes[2 * i + 1] = static_cast<unsigned char>(bits >> 8);
+    }
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+        return false;
+    samples_ += count;
+    return true;
+}
+
+bool sample_spool::write_to(std::FILE *out, bool as_wav)
+{
+    if (as_wav) {
+        if (samples_ > most_wav_samples)
+            return false;
+        const std::string header = wav_header(samples_);
+        if (std::fwrite(header.data(), 1, header.size(), out) != header.size())
+            return false;
+    }
+    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
+        return false;
+    std::vector<char> buffer(1 << 16);
+    uint64_t left = samples_ * 2;
+    while (left > 0) {
+        const std::size_t want = left < buffer.size() ? static_cast<std::size_t>(left) : buffer.size();
+        const std::size_t got = std::fread(buffer.data(), 1, want, file_);
+        if (got != want || std::fwrite(buffer.data(), 1, got, out) != got)
+            return false;
+        left -= got;
+    }
+    return std::fflush(out) == 0;
+}
+
+atomic_file::~atomic_file()
+{
+    discard();
+}
+
+bool atomic_file::open(const std::string &target)
+{
+    target_ = target;
+    const std::size_t slash = target.find_last_of("/\\");
+    const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    file_ = create_unique_file(directory + "." + name + ".", temporary_);
+    if (file_ != nullptr)
+        remove_on_interrupt(temporary_);
+    return file_ != nullptr;
+}
+
+bool atomic_file::commit()
+{
+    if (file_ == nullptr)
+        return false;
+    bool ok = std::fflush(file_) == 0 && sync_file(file_);
+    ok = std::fclose(file_) == 0 && ok;
+    file_ = nullptr;
+    if (ok)
+        ok = replace_file(temporary_, target_);
+    if (!ok) {
+        const int saved = errno;
+        remove_file(temporary_);
+        errno = saved;
+    }
+    remove_on_interrupt("");
+    temporary_.clear();
+    return ok;
+}
+
+void atomic_file::discard()
+{
+    if (file_ != nullptr) {
+        std::fclose(file_);
+        file_ = nullptr;
+    }
+    if (!temporary_.empty()) {
+        remove_file(temporary_);
+        remove_on_interrupt("");
+        temporary_.clear();
+    }
+}
+
+} // namespace orvena_cli

@@ -1,0 +1,67 @@
+// The whole text's audio: samples collected in a spool file as the phrases
+// are spoken, then written out at once as a WAV file (or bare samples)
+// with the right sizes. A target file is written beside itself under a
+// temporary name and renamed only when complete, so it is never left
+// truncated or half-written.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+namespace orvena_cli {
+
+constexpr uint32_t sample_rate = 14000;
+constexpr std::size_t wav_header_size = 44;
+
+// The most samples a WAV file can describe: its RIFF size field (36 plus
+// the data bytes) is 32 bits wide.
+constexpr uint64_t most_wav_samples = (0xFFFFFFFFull - 36) / 2;
+
+// The 44-byte header of a 16-bit mono file of the given number of samples
+// (at most most_wav_samples).
+std::string wav_header(uint64_t samples);
+
+class sample_spool {
+public:
+    sample_spool() = default;
+    sample_spool(const sample_spool &) = delete;
+    sample_spool &operator=(const sample_spool &) = delete;
+    ~sample_spool();
+
+    bool open();
+    // Appends samples as 16-bit little-endian values.
+    bool append(const int16_t *samples, std::size_t count);
+    uint64_t samples() const { return samples_; }
+
+    // Writes the collected audio to out: a WAV file, or the bare samples.
+    bool write_to(std::FILE *out, bool as_wav);
+
+private:
+    std::FILE *file_ = nullptr;
+    uint64_t samples_ = 0;
+};
+
+// Writes a file through a temporary file in the same directory that takes
+// the target's name only when commit() succeeds; otherwise the target is
+// left as it was and the temporary file is removed.
+class atomic_file {
+public:
+    atomic_file() = default;
+    atomic_file(const atomic_file &) = delete;
+    atomic_file &operator=(const atomic_file &) = delete;
+    ~atomic_file();
+
+    // Returns false (with errno set) when the temporary file cannot be made.
+    bool open(const std::string &target);
+    std::FILE *stream() { return file_; }
+    bool commit();
+    void discard();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    std::FILE *file_ = nullptr;
+};
+
+} // namespace orvena_cli

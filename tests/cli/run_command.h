@@ -1,0 +1,31 @@
+// Runs the orvena command as a user would and collects what it did.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orvena_test {
+
+struct command_result {
+    int status = -1;  // exit status, or -1 when it did not exit normally
+    std::string out;
+    std::string err;
+};
+
+// Runs the command with the arguments, feeding input on its standard input.
+// Variables in environment ("NAME=value") are added to the test's own.
+command_result run_orvena(const std::vector<std::string> &arguments, const std::string &input = "",
+                          const std::vector<std::string> &environment = {});
+
+// Runs the command with a terminal as its standard input, output and error;
+// out holds everything the terminal showed.
+command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
+                                      const std::vector<std::string> &environment = {});
+
+std::string read_file(const std::string &path);
+void write_file(const std::string &path, const std::string &content);
+bool file_exists(const std::string &path);
+// Names in a directory other than . and ..
+std::vector<std::string> directory_entries(const std::string &directory);
+
+} // namespace orvena_test
