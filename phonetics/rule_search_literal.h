@@ -1,0 +1,18 @@
+// The reference search: a plain scan of the rule table for every prefix
+// length, and the conversion built on it. The indexed search must give the
+// same answer for every key and start; tests and benchmarks compare them.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bytes.h"
+#include "phonetics/rule_matcher.h"
+
+namespace orvena {
+
+prefix_match find_longest_prefix_literal(const byte *key, int32_t start);
+
+// letters_to_phonemes with every search done by find_longest_prefix_literal.
+int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string);
+
+} // namespace orvena
