@@ -162,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         violation("a valid voice was refused");
     if (!loaded && result != -1)
         violation("a request without a voice returned " + std::to_string(result));
+    if (loaded && result != 0)
+        violation("a loaded voice did not speak a phrase of letters");
     const std::string problems = orvena_test::check_request(result, before, 100);
     if (!problems.empty())
         violation(problems);

@@ -161,6 +161,8 @@ TEST_F(Fortunes, EveryLineKeepsTheContractWithAVariedVoice)
     use_voice(orvena_test::make_varied_voice(3));
     int successes = 0;
     speak_every_line(*lines, successes);
+    RecordProperty("lines", static_cast<int>(lines->size()));
+    RecordProperty("spoken", successes);
     // Most lines of prose hold a phrase to speak.
     EXPECT_GT(successes, static_cast<int>(lines->size() / 2));
 }
@@ -174,6 +176,8 @@ TEST_F(Fortunes, EveryLineKeepsTheContractWithTheShippedVoice)
     orvena::engine.database_loaded = 0;
     int successes = 0;
     speak_every_line(*lines, successes);
+    RecordProperty("lines", static_cast<int>(lines->size()));
+    RecordProperty("spoken", successes);
     EXPECT_GT(successes, static_cast<int>(lines->size() / 2));
 }
 
