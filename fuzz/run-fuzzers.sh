@@ -51,7 +51,9 @@ for target in $targets; do
         $parallel -print_final_stats=1 \
         -artifact_prefix="$work/$target/findings/" \
         "$work/$target/corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
-        grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$log" || true
+        # One process prints its totals; fork mode its last progress line.
+        grep -E '^(stat::number_of_executed_units|stat::peak_rss_mb|Done)' "$log" ||
+            grep -E '^#[0-9]+: cov' "$log" | tail -n 1 || true
     else
         status=1
         tail -n 40 "$log"
