@@ -28,4 +28,11 @@ write_basic_package_version_file("${PROJECT_BINARY_DIR}/orvenaConfigVersion.cmak
 install(FILES "${PROJECT_BINARY_DIR}/orvenaConfig.cmake" "${PROJECT_BINARY_DIR}/orvenaConfigVersion.cmake"
   DESTINATION ${ORVENA_CMAKE_DIR} COMPONENT development)
 
-install(FILES packaging/orvena.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+# The manual names the installed voice directory.
+configure_file(packaging/orvena.1 "${PROJECT_BINARY_DIR}/orvena.1" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/orvena.1" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+
+# The speech-dispatcher module configuration, for the administrator to copy
+# into speech-dispatcher's modules directory.
+install(FILES packaging/speech-dispatcher/orvena.conf
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/orvena/speech-dispatcher COMPONENT runtime)

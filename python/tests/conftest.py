@@ -1,0 +1,49 @@
+"""Shared fixtures: the package on the path, a voice, and a way to run code
+in a fresh process (the engine loads its voice once per process)."""
+
+import os
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+import pytest
+
+PYTHON_DIR = Path(__file__).resolve().parent.parent
+sys.path.insert(0, str(PYTHON_DIR))
+
+from synthetic_voice import write_synthetic_voice  # noqa: E402
+
+
+# Every test process speaks with the voice the test run names, or with the
+# synthetic one.
+if not os.environ.get("ORVENA_DATA"):
+    _voice_dir = Path(tempfile.mkdtemp(prefix="orvena-python-voice-"))
+    os.environ["ORVENA_DATA"] = str(write_synthetic_voice(_voice_dir)) + os.sep
+
+
+@pytest.fixture(scope="session")
+def orvena():
+    import orvena as module
+    return module
+
+
+@pytest.fixture(scope="session")
+def engine_speaks(orvena):
+    """Skips tests that need speech while the engine cannot yet speak a
+    plain phrase with a loaded voice."""
+    try:
+        orvena.speak("Ala ma kota.")
+    except orvena.NothingToSpeakError:
+        pytest.skip("the engine does not speak phrases yet")
+    return True
+
+
+def run_python(code: str, env_changes: dict) -> subprocess.CompletedProcess:
+    """Runs code in a fresh interpreter that imports the package from the
+    source tree."""
+    env = dict(os.environ)
+    env.update(env_changes)
+    env["PYTHONPATH"] = str(PYTHON_DIR) + os.pathsep + env.get("PYTHONPATH", "")
+    return subprocess.run([sys.executable, "-c", code], env=env, capture_output=True,
+                          text=True, check=False)

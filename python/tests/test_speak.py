@@ -1,0 +1,210 @@
+"""The binding as a host sees it: settings, text conversion, errors, and the
+audio and word timings of whole texts."""
+
+import io
+import json
+import os
+import subprocess
+import threading
+import warnings
+import wave
+from pathlib import Path
+
+import pytest
+
+from conftest import run_python
+
+
+@pytest.mark.parametrize("settings, error, message", [
+    ({"rate": 11}, ValueError, "rate takes a whole number from -10 to 10, not 11"),
+    ({"rate": -11}, ValueError, "rate takes a whole number from -10 to 10, not -11"),
+    ({"pitch": 40000}, ValueError, "pitch takes a whole number from -10 to 10, not 40000"),
+    ({"volume": 101}, ValueError, "volume takes a whole number from 0 to 100, not 101"),
+    ({"volume": -1}, ValueError, "volume takes a whole number from 0 to 100, not -1"),
+    ({"rate": 1.5}, TypeError, "rate takes a whole number"),
+    ({"pitch": "3"}, TypeError, "pitch takes a whole number"),
+    ({"volume": True}, TypeError, "volume takes a whole number"),
+])
+def test_settings_outside_their_range_are_refused(orvena, settings, error, message):
+    with pytest.raises(error, match=message):
+        orvena.speak("Ala ma kota.", **settings)
+
+
+def test_text_must_be_a_string(orvena):
+    with pytest.raises(TypeError, match="as str, not bytes"):
+        orvena.speak("Ala".encode("cp1250"))
+
+
+@pytest.mark.parametrize("text, expected, first", [
+    ("Zażółć gęślą jaźń", "Zażółć gęślą jaźń".encode("cp1250"), 0),
+    ("\ufeffAla", b"Ala", 1),                        # a leading byte order mark is dropped
+    ("a\ufeffb", b"a\x1ab", 0),                      # elsewhere it is a character like any other
+    ("kot 日本 pies", b"kot \x1a\x1a pies", 0),      # outside the code page: ends a phrase
+    ("a\0b", b"a\x1ab", 0),                          # NUL cannot reach the engine
+    ("\U0001F600!", b"\x1a!", 0),                    # one byte per character, also outside the BMP
+    ("cena 5 €", b"cena 5 \x80", 0),                 # the code page's own symbols stay
+])
+def test_text_becomes_windows_1250_one_byte_per_character(text, expected, first):
+    from orvena._text import to_cp1250
+    assert to_cp1250(text) == (expected, first)
+
+
+def test_missing_voice_names_the_file():
+    result = run_python(
+        "import orvena\n"
+        "try:\n"
+        "    orvena.speak('Ala ma kota.')\n"
+        "except orvena.VoiceError as e:\n"
+        "    print(e.status, e.file, e.unit, sep='|')\n"
+        "    print(e)\n",
+        {"ORVENA_DATA": "/nonexistent/orvena-voice/"})
+    assert result.returncode == 0, result.stderr
+    status_line, message = result.stdout.splitlines()
+    assert status_line == "1|/nonexistent/orvena-voice/daneshort.bin|-1"
+    assert message.startswith("cannot open the voice file /nonexistent/orvena-voice/daneshort.bin")
+
+
+def test_short_voice_file_is_reported(tmp_path):
+    from synthetic_voice import write_synthetic_voice
+    write_synthetic_voice(tmp_path)
+    unit_table = tmp_path / "dlugkaj.bin"
+    unit_table.write_bytes(unit_table.read_bytes()[:-1])
+    result = run_python(
+        "import orvena\n"
+        "try:\n"
+        "    orvena.speak('Ala ma kota.')\n"
+        "except orvena.VoiceError as e:\n"
+        "    print(e.status, e.file, sep='|')\n",
+        {"ORVENA_DATA": str(tmp_path) + "/"})
+    assert result.returncode == 0, result.stderr
+    assert result.stdout.strip() == f"2|{tmp_path}/dlugkaj.bin"
+
+
+def test_named_library_that_cannot_be_loaded_is_reported():
+    result = run_python(
+        "import orvena\n"
+        "try:\n"
+        "    orvena.speak('Ala')\n"
+        "except OSError as e:\n"
+        "    print(e)\n",
+        {"ORVENA_LIBRARY": "/nonexistent/liborvena.so.1"})
+    assert result.returncode == 0, result.stderr
+    assert "ORVENA_LIBRARY" in result.stdout
+    assert "/nonexistent/liborvena.so.1" in result.stdout
+
+
+@pytest.mark.parametrize("text", ["", "...", "?!;)::", "日本語", "\ufeff"])
+def test_text_without_letters_or_digits_raises(orvena, text):
+    with pytest.raises(orvena.NothingToSpeakError, match="nothing to speak"):
+        orvena.speak(text)
+
+
+def read_wav(data: bytes):
+    with wave.open(io.BytesIO(data)) as w:
+        assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 14000)
+        return w.readframes(w.getnframes())
+
+
+def test_whole_text_gives_one_wav_with_every_word_timed(orvena, engine_speaks):
+    text = "Zażółć gęślą jaźń. Ile kosztuje 1250 złotych? Dość tego!"
+    wav, words = orvena.speak(text)
+    frames = read_wav(wav)
+    assert len(wav) == 44 + len(frames)
+    assert any(frames)
+    assert [w.text for w in words] == ["Zażółć", "gęślą", "jaźń", "Ile", "kosztuje", "1250",
+                                       "złotych", "Dość", "tego"]
+    samples = len(frames) // 2
+    for word in words:
+        assert text[word.offset:word.offset + len(word.text)] == word.text
+        assert 0 <= word.start <= word.end <= samples
+    assert [w.start for w in words] == sorted(w.start for w in words)
+    assert words[0].start == 0
+
+
+def test_settings_change_the_audio(orvena, engine_speaks):
+    text = "Dzień dobry, jak się masz?"
+    plain = read_wav(orvena.speak(text).wav)
+    assert len(read_wav(orvena.speak(text, rate=10).wav)) < len(plain)
+    assert not any(read_wav(orvena.speak(text, volume=0).wav))
+    for edge in ({"rate": -10}, {"pitch": 10}, {"pitch": -10}, {"volume": 100}):
+        assert any(read_wav(orvena.speak(text, **edge).wav))
+
+
+def test_threads_are_served_one_after_another(orvena, engine_speaks):
+    texts = ["Ala ma kota.", "Kot ma Alę, a pies ma kość.", "Trzy tysiące dwieście.",
+             "Czy to już koniec?"] * 3
+    expected = [orvena.speak(t) for t in texts]
+    results = [None] * len(texts)
+
+    def work(i):
+        results[i] = orvena.speak(texts[i])
+
+    threads = [threading.Thread(target=work, args=(i,)) for i in range(len(texts))]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert results == expected
+
+
+# The same texts through the orvena command and through the binding must give
+# the same audio and the same words: the binding walks a text exactly as the
+# command does.
+
+def _corpus_texts():
+    texts = {
+        "sentences": "Ala ma kota. Kot ma Alę! Czy Ola ma psa? Nie, Ola ma -12 rybek i 3,5 żółwia.",
+        "long number": "Numer 123456789012345678901234 i dalej 000000000000000001.",
+        "signed numbers": "Od -1234567890123456 do +99 i 7-8.",
+        "foreign characters": "Vivat! Quo vadis, xenofobio? Čeština, naïve café 日本 🙂 koniec.",
+        "one long word": "a" * 10 + "konstantynopolitańczykowianeczka" * 9 + " i już",
+    }
+    dictionary = Path("/usr/share/dict/polish")
+    if dictionary.is_file():
+        # Runs of letters far longer than one request takes, with no
+        # punctuation to end them.
+        words = dictionary.read_text(encoding="utf-8").split()
+        texts["dictionary run"] = " ".join(words[1000:1600:3])
+        texts["short words"] = " ".join(w for w in words[:4000] if len(w) <= 2)
+    fortunes = Path("/usr/share/games/fortunes/pl")
+    if fortunes.is_dir():
+        chosen = [p for p in sorted(fortunes.iterdir())
+                  if p.is_file() and p.suffix == "" and p.stat().st_size > 0][:3]
+        for path in chosen:
+            texts["fortunes " + path.name] = path.read_text(encoding="utf-8",
+                                                            errors="replace")[:20000]
+    return texts
+
+
+CORPUS = _corpus_texts()
+
+
+@pytest.fixture(scope="session")
+def cli():
+    path = os.environ.get("ORVENA_CLI")
+    if not path or not Path(path).is_file():
+        pytest.skip("ORVENA_CLI does not name the orvena command")
+    return path
+
+
+@pytest.mark.parametrize("name", sorted(CORPUS))
+def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
+    text = CORPUS[name]
+    source = tmp_path / "text.txt"
+    source.write_text(text, encoding="utf-8")
+    out = tmp_path / "out.wav"
+    timings = tmp_path / "words.json"
+    command = subprocess.run([cli, "-r", "3", "-p", "-2", "-a", "80", "-f", str(source),
+                              "-o", str(out), "--words", str(timings)],
+                             capture_output=True, check=False)
+    assert command.returncode == 0, command.stderr
+
+    with warnings.catch_warnings():
+        warnings.simplefilter("ignore")  # parts passed over are reported by both
+        wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80)
+    assert wav == out.read_bytes()
+    expected = json.loads(timings.read_text(encoding="utf-8"))["words"]
+    utf8_offset = lambda i: len(text[:i].encode("utf-8"))  # noqa: E731
+    assert [(w.text, utf8_offset(w.offset), w.start, w.end) for w in words] == \
+        [(e["word"], e["offset"], e["start"], e["end"]) for e in expected]
+

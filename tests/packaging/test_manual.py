@@ -1,0 +1,36 @@
+"""The manual page renders cleanly and documents exactly the options the
+command accepts."""
+
+import os
+import re
+import shutil
+import subprocess
+from pathlib import Path
+
+import pytest
+
+MANUAL = Path(__file__).resolve().parents[2] / "packaging" / "orvena.1"
+
+
+def test_manual_renders_without_warnings():
+    if shutil.which("groff") is None:
+        pytest.skip("groff is not installed")
+    result = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", str(MANUAL)],
+                            capture_output=True, text=True, check=False)
+    assert result.returncode == 0 and result.stderr == ""
+
+
+def test_manual_and_help_name_the_same_options():
+    cli = os.environ.get("ORVENA_CLI")
+    if not cli or not Path(cli).is_file():
+        pytest.skip("ORVENA_CLI does not name the orvena command")
+    help_text = subprocess.run([cli, "--help"], capture_output=True, text=True, check=True).stdout
+    # In roff source a minus is written \-.
+    manual = MANUAL.read_text(encoding="utf-8").replace("\\-", "-")
+    in_help = set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", help_text))
+    in_manual = set(re.findall(r"(?<![\w-])--?[a-z][a-z-]*", manual))
+    assert in_help - in_manual == set()
+    options_section = manual.split(".SH OPTIONS")[1].split(".SH EXIT STATUS")[0]
+    documented = set(re.findall(r"^\.B[RI]? (--?[a-z][a-z-]*)", options_section, re.M))
+    documented |= set(re.findall(r'^\.BR --?[a-z]+ ", " (--[a-z-]+)', options_section, re.M))
+    assert documented - in_help == set()

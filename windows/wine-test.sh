@@ -1,0 +1,314 @@
+#!/bin/sh
+# One step of the Windows tests, run by ctest from a native build (label
+# "wine"):
+#
+#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI]
+#
+# Steps: cross-build, cross-build-cli, exports, prefix, prefix-cleanup, the
+# scenarios fixture-voice, shipped-voice, missing-voice, short-voice, and
+# cli (the orvena command, orvena.exe against the native one). Each scenario
+# gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
+# none), gives the native build the same files through ORVENA_DATA, runs
+# the same requests through both and wants identical files out.
+#
+# Exits 77 (skipped) when the cross compiler, objdump or Wine is missing.
+set -eu
+
+step=$1
+source_dir=$2
+state=$3
+native_library=$4
+native_host=$5
+voice_writer=$6
+native_cli=${7:-}
+
+triplet=${ORVENA_MINGW_PREFIX:-i686-w64-mingw32}
+cmake=${CMAKE_COMMAND:-cmake}
+cross="$state/cross"
+
+export WINEDEBUG=-all
+export WINEARCH=win32
+# No prompts for the .NET and browser runtimes while a prefix is made.
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+
+skip() {
+    echo "skipped: $*"
+    exit 77
+}
+
+need() {
+    command -v "$1" >/dev/null 2>&1 || skip "$1 not found"
+}
+
+prefix_dir() {
+    [ -f "$state/prefix-path" ] || skip "no Wine prefix (the prefix step did not run)"
+    cat "$state/prefix-path"
+}
+
+# The requests: the hand-written list, then Polish words and sayings from
+# the system's corpora when they are installed, with varying settings.
+make_requests() {
+    iconv -f UTF-8 -t CP1250 "$source_dir/windows/requests.txt"
+    if [ -r /usr/share/dict/polish ]; then
+        awk 'NR % 40000 == 7 {
+                 printf "%d %d %d %s%s\n", (NR % 21) - 10, ((NR * 7) % 21) - 10, (NR * 13) % 101,
+                        $0, (NR % 3 == 0) ? "?" : "."
+             }' /usr/share/dict/polish | iconv -c -f UTF-8 -t CP1250
+    fi
+    fortunes=/usr/share/games/fortunes/pl/dowcipy
+    if [ -r "$fortunes" ]; then
+        awk 'length($0) > 3 && $0 != "%" && n < 60 { ++n; printf "%d %d 100 %s\n", n % 7 - 3, n % 5 - 2, $0 }' \
+            "$fortunes" | iconv -c -f UTF-8 -t CP1250
+    fi
+}
+
+# run_scenario: the data directory gets the files of $work/voice, or is
+# missing when there is no $work/voice.
+run_scenario() {
+    prefix=$(prefix_dir)
+    [ -f "$cross/orvena.dll" ] || skip "no cross-built orvena.dll"
+    data="$prefix/prefix/drive_c/orvena-data"
+    rm -rf "$data"
+    if [ -d "$work/voice" ]; then
+        cp -r "$work/voice" "$data"
+        native_data="$work/voice"
+    else
+        mkdir -p "$work/empty"
+        native_data="$work/empty"
+    fi
+
+    make_requests >"$work/requests.txt"
+    mkdir -p "$work/native" "$work/windows"
+    cp "$cross/orvena.dll" "$cross/windows/orvena_test_host.exe" "$work/"
+
+    ORVENA_DATA="$native_data" "$native_host" "$native_library" "$work/requests.txt" "$work/native"
+    # ORVENA_DATA, when a scenario sets decoy, must not move the Windows
+    # build away from its fixed directory.
+    (cd "$work" && ORVENA_DATA="${decoy:-}" WINEPREFIX="$prefix/prefix" \
+        wine ./orvena_test_host.exe orvena.dll requests.txt windows)
+    rm -rf "$data"
+
+    if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
+        echo "the Windows build differs from the native build:"
+        head -n 20 "$work/differences.txt"
+        exit 1
+    fi
+    echo "$(grep -c . "$work/native/results.txt") requests, identical output"
+}
+
+# some_result_succeeded: with a usable voice the comparison covers
+# produced images, not only failures.
+some_result_succeeded() {
+    grep -q " rc=0 " "$work/windows/results.txt" || { echo "no request succeeded"; exit 1; }
+    echo "$(grep -c " rc=0 " "$work/windows/results.txt") of them produced an image"
+}
+
+# The images are large; a passing scenario keeps only its results.
+drop_images() {
+    rm -f "$work"/native/*.wav "$work"/windows/*.wav
+}
+
+# every_result_failed STATUS: every request returned -1, and every one
+# that tried to load the voice stopped with STATUS (a null text first in
+# the list never gets that far: status 0).
+every_result_failed() {
+    if grep -v " rc=-1 " "$work/windows/results.txt" | grep -q .; then
+        echo "a request succeeded without a usable voice"
+        exit 1
+    fi
+    if grep -v -e " load=$1 " -e " load=0 " "$work/windows/results.txt" | grep -q . ||
+        ! tail -n 1 "$work/windows/results.txt" | grep -q " load=$1 "; then
+        echo "the requests did not all stop at loading with status $1"
+        exit 1
+    fi
+}
+
+fresh_work() {
+    work="$state/$1"
+    rm -rf "$work"
+    mkdir -p "$work"
+}
+
+case "$step" in
+cross-build)
+    # Nothing stale for the later steps when the cross compiler has gone.
+    command -v "$triplet-g++" >/dev/null 2>&1 ||
+        { rm -f "$cross/orvena.dll" "$cross/cli/orvena.exe"; skip "$triplet-g++ not found"; }
+    with_cli=OFF
+    [ -f "$source_dir/cli/main.cpp" ] && with_cli=ON
+    "$cmake" -S "$source_dir" -B "$cross" \
+        -DCMAKE_TOOLCHAIN_FILE="$source_dir/windows/toolchain-i686-mingw.cmake" \
+        -DORVENA_MINGW_PREFIX="$triplet" -DCMAKE_BUILD_TYPE=Release \
+        -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=$with_cli >"$state/cross-configure.log" ||
+        { cat "$state/cross-configure.log"; exit 1; }
+    "$cmake" --build "$cross" --target orvena orvena_test_host -j 4
+    ;;
+
+cross-build-cli)
+    [ -f "$source_dir/cli/main.cpp" ] || skip "no orvena command in the source tree"
+    [ -f "$cross/orvena.dll" ] || skip "no cross build"
+    rm -f "$cross/cli/orvena.exe"
+    "$cmake" --build "$cross" --target orvena_cli -j 4
+    ;;
+
+exports)
+    need "$triplet-objdump"
+    [ -f "$cross/orvena.dll" ] || skip "no cross-built orvena.dll"
+    "$triplet-objdump" -p "$cross/orvena.dll" >"$state/objdump.txt"
+    # The [Ordinal/Name Pointer] table lists each name with its ordinal less
+    # the ordinal base.
+    awk '
+        /Ordinal Base/ { base = $NF }
+        /^\[Ordinal\/Name Pointer\] Table/ { names = 1; next }
+        names && /^[ \t]*\[ *[0-9]+\]/ {
+            line = $0; sub(/^[ \t]*\[ */, "", line); split(line, part, /\] */)
+            printf "%d %s\n", part[1] + base, part[2]; next
+        }
+        names && !/^[ \t]*\[/ { names = 0 }
+        /DLL Name:/ { print "import " $3 }
+    ' "$state/objdump.txt" >"$state/exports.txt"
+    expected="1 GetIndeksy
+2 GetLiczbaSlow
+3 GetSygnalWyj
+4 GetWielkoscSygn
+5 indeksy
+6 liczba_slow
+7 speak
+8 sygnal_wyj
+9 wielkosc_sygn"
+    actual=$(awk '$1 <= 9 && $1 != "import"' "$state/exports.txt" | sort -n)
+    if [ "$actual" != "$expected" ]; then
+        echo "ordinals 1 to 9 are not the interface:"
+        echo "$actual"
+        exit 1
+    fi
+    for alias in "10 ?indeksy@@3PAIA" "11 ?liczba_slow@@3IA" "12 ?sygnal_wyj@@3PAFA" "13 ?wielkosc_sygn@@3IA"; do
+        grep -qxF "$alias" "$state/exports.txt" || { echo "missing export: $alias"; exit 1; }
+    done
+    imports=$(awk '$1 == "import" { print tolower($2) }' "$state/exports.txt" | sort -u)
+    [ -n "$imports" ] || { echo "no imports found"; exit 1; }
+    for dll in $imports; do
+        case "$dll" in
+        kernel32.dll | msvcrt.dll | ntdll.dll | user32.dll | advapi32.dll) ;;
+        *) echo "imports a DLL that is not part of the system: $dll"; exit 1 ;;
+        esac
+    done
+    echo "exports and imports as expected: $(echo $imports)"
+    ;;
+
+prefix)
+    need wine
+    need wineboot
+    mkdir -p "$state"
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/orvena-wine-XXXXXX")
+    echo "$dir" >"$state/prefix-path"
+    WINEPREFIX="$dir/prefix" wineboot -i >"$dir/wineboot.log" 2>&1 ||
+        { cat "$dir/wineboot.log"; exit 1; }
+    ;;
+
+prefix-cleanup)
+    [ -f "$state/prefix-path" ] || exit 0
+    dir=$(cat "$state/prefix-path")
+    if command -v wineserver >/dev/null 2>&1; then
+        WINEPREFIX="$dir/prefix" wineserver -k 2>/dev/null || true
+        WINEPREFIX="$dir/prefix" wineserver -w 2>/dev/null || true
+    fi
+    case "$dir" in
+    */orvena-wine-*) rm -rf "$dir" ;;
+    esac
+    rm -f "$state/prefix-path"
+    ;;
+
+fixture-voice)
+    fresh_work fixture-voice
+    mkdir -p "$work/voice"
+    "$voice_writer" "$work/voice"
+    run_scenario
+    some_result_succeeded
+    drop_images
+    ;;
+
+shipped-voice)
+    ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || skip "no voice in the source tree"
+    fresh_work shipped-voice
+    mkdir -p "$work/voice"
+    cp "$source_dir"/voice/*.bin "$work/voice/"
+    run_scenario
+    some_result_succeeded
+    drop_images
+    ;;
+
+missing-voice)
+    fresh_work missing-voice
+    # A usable voice elsewhere, named by ORVENA_DATA: not the DLL's.
+    decoy="$work/decoy"
+    mkdir -p "$decoy"
+    "$voice_writer" "$decoy"
+    run_scenario
+    every_result_failed 1
+    drop_images
+    ;;
+
+short-voice)
+    # The last file one byte short of its table; the first one longer than
+    # its table, which is accepted.
+    fresh_work short-voice
+    mkdir -p "$work/voice"
+    "$voice_writer" "$work/voice"
+    printf 'xyz' >>"$work/voice/daneshort.bin"
+    head -c 10583 "$work/voice/lenkaj.bin" >"$work/lenkaj.bin"
+    mv "$work/lenkaj.bin" "$work/voice/lenkaj.bin"
+    run_scenario
+    every_result_failed 2
+    drop_images
+    ;;
+
+cli)
+    # A text of many phrases through the orvena command: the WAV file, the
+    # word timings and the phonemes of orvena.exe against the native
+    # command's.
+    [ -n "$native_cli" ] && [ -x "$native_cli" ] || skip "no native orvena command"
+    [ -f "$cross/cli/orvena.exe" ] || skip "no cross-built orvena.exe"
+    prefix=$(prefix_dir)
+    fresh_work cli
+    mkdir -p "$work/voice" "$work/native" "$work/windows"
+    "$voice_writer" "$work/voice"
+    data="$prefix/prefix/drive_c/orvena-data"
+    rm -rf "$data"
+    cp -r "$work/voice" "$data"
+    {
+        grep -v -e '^#' -e '<null>' -e '<empty>' "$source_dir/windows/requests.txt" | cut -d ' ' -f 4-
+        fortunes=/usr/share/games/fortunes/pl/dowcipy
+        if [ -r "$fortunes" ]; then head -n 80 "$fortunes" | grep -v '^%$' || true; fi
+    } >"$work/text.txt"
+    cp "$cross/orvena.dll" "$cross/cli/orvena.exe" "$work/"
+
+    for side in native windows; do
+        if [ $side = native ]; then
+            run() { ORVENA_DATA="$work/voice" "$native_cli" "$@"; }
+        else
+            run() { (cd "$work" && WINEPREFIX="$prefix/prefix" wine ./orvena.exe "$@"); }
+        fi
+        out="$work/$side"
+        # Paths relative to the work directory serve both sides.
+        (cd "$work" && run -f text.txt -o $side/speech.wav --words=$side/words.json) ||
+            echo "exit status $?" >"$out/status.txt"
+        (cd "$work" && run --phonemes=codes -f text.txt) >"$out/phonemes.txt" ||
+            echo "exit status $?" >>"$out/status.txt"
+    done
+    rm -rf "$data"
+    [ -s "$work/native/speech.wav" ] || { echo "the native command wrote no speech"; exit 1; }
+    if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
+        echo "orvena.exe differs from the native orvena command:"
+        head -n 20 "$work/differences.txt"
+        exit 1
+    fi
+    echo "$(wc -l <"$work/native/phonemes.txt") phrases, identical output"
+    rm -f "$work"/native/*.wav "$work"/windows/*.wav
+    ;;
+
+*)
+    echo "unknown step: $step" >&2
+    exit 2
+    ;;
+esac
