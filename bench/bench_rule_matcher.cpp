@@ -107,4 +107,3 @@ BENCHMARK(BM_letters_to_phonemes_literal);
 
 } // namespace
 
-BENCHMARK_MAIN();

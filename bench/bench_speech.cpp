@@ -179,4 +179,3 @@ BENCHMARK(BM_espeak_ng)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();

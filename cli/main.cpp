@@ -184,8 +184,16 @@ int run(int argc, char **argv)
         }
     }
 
+    // A target file takes the audio as it comes; the other targets get it
+    // from a spool file at the end.
+    atomic_file output_file;
     sample_spool spool;
-    if (target != audio_target::none && !spool.open()) {
+    if (target == audio_target::file) {
+        if (!output_file.open(opts.output) || !spool.open_in(output_file.stream(), as_wav)) {
+            complain("cannot write " + opts.output + ": " + std::strerror(errno));
+            return exit_not_spoken;
+        }
+    } else if (target != audio_target::none && !spool.open()) {
         complain(std::string("cannot make a temporary file for the speech: ") + std::strerror(errno));
         return exit_not_spoken;
     }
@@ -265,7 +273,10 @@ int run(int argc, char **argv)
         return exit_usage;
     }
     if (spool_failed) {
-        complain(std::string("cannot store the speech in a temporary file: ") + std::strerror(errno));
+        if (target == audio_target::file)
+            complain("cannot write " + opts.output + ": " + std::strerror(errno));
+        else
+            complain(std::string("cannot store the speech in a temporary file: ") + std::strerror(errno));
         return exit_not_spoken;
     }
     if (spoken == 0) {
@@ -282,14 +293,12 @@ int run(int argc, char **argv)
             return exit_not_spoken;
         }
         break;
-    case audio_target::file: {
-        atomic_file file;
-        if (!file.open(opts.output) || !spool.write_to(file.stream(), as_wav) || !file.commit()) {
+    case audio_target::file:
+        if (!spool.finish_in_place() || !output_file.commit()) {
             complain("cannot write " + opts.output + ": " + std::strerror(errno));
             return exit_not_spoken;
         }
         break;
-    }
     case audio_target::player: {
         std::string path;
         std::FILE *file = create_unique_file(temporary_directory() + "orvena-", path);

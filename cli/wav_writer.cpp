@@ -1,7 +1,6 @@
 #include "cli/wav_writer.h"
 
 #include <cerrno>
-#include <vector>
 
 #include "cli/system.h"
 
@@ -45,28 +44,53 @@ std::string wav_header(uint64_t samples)
 
 sample_spool::~sample_spool()
 {
-    if (file_ != nullptr)
+    if (file_ != nullptr && owned_)
         std::fclose(file_);
 }
 
 bool sample_spool::open()
 {
     file_ = std::tmpfile();
+    owned_ = true;
     return file_ != nullptr;
+}
+
+bool sample_spool::open_in(std::FILE *file, bool as_wav)
+{
+    file_ = file;
+    owned_ = false;
+    in_place_wav_ = as_wav;
+    if (!as_wav)
+        return true;
+    const std::string header = wav_header(0);
+    return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
 }
 
 bool sample_spool::append(const int16_t *samples, std::size_t count)
 {
-    std::vector<unsigned char> bytes(count * 2);
+    bytes_.resize(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const uint16_t bits = static_cast<uint16_t>(samples[i]);
-        bytes[2 * i] = static_cast<unsigned char>(bits & 0xFFu);
-        bytes[2 * i + 1] = static_cast<unsigned char>(bits >> 8);
+        bytes_[2 * i] = static_cast<unsigned char>(bits & 0xFFu);
+        bytes_[2 * i + 1] = static_cast<unsigned char>(bits >> 8);
     }
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size())
+    if (std::fwrite(bytes_.data(), 1, bytes_.size(), file_) != bytes_.size())
         return false;
     samples_ += count;
     return true;
+}
+
+bool sample_spool::finish_in_place()
+{
+    if (in_place_wav_) {
+        if (samples_ > most_wav_samples)
+            return false;
+        const std::string header = wav_header(samples_);
+        if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+            std::fwrite(header.data(), 1, header.size(), file_) != header.size())
+            return false;
+    }
+    return std::fflush(file_) == 0;
 }
 
 bool sample_spool::write_to(std::FILE *out, bool as_wav)

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace orvena_cli {
 
@@ -29,17 +30,27 @@ public:
     sample_spool &operator=(const sample_spool &) = delete;
     ~sample_spool();
 
+    // Collects the audio in a temporary file of its own, for write_to.
     bool open();
+    // Collects the audio straight into file, a seekable stream the spool
+    // does not own, behind room for the header when as_wav; finish_in_place
+    // then completes it. Saves copying the audio once more at the end.
+    bool open_in(std::FILE *file, bool as_wav);
     // Appends samples as 16-bit little-endian values.
     bool append(const int16_t *samples, std::size_t count);
     uint64_t samples() const { return samples_; }
 
     // Writes the collected audio to out: a WAV file, or the bare samples.
     bool write_to(std::FILE *out, bool as_wav);
+    // After open_in: writes the header with the final sizes and flushes.
+    bool finish_in_place();
 
 private:
     std::FILE *file_ = nullptr;
+    bool owned_ = false;
+    bool in_place_wav_ = false;
     uint64_t samples_ = 0;
+    std::vector<unsigned char> bytes_; // reused by every append
 };
 
 // Writes a file through a temporary file in the same directory that takes

@@ -17,6 +17,11 @@ namespace orvena {
 using prefix_search = prefix_match (*)(const byte *key, int32_t start);
 using context_classifier = byte (*)(byte, byte);
 
+// classify_right_context and classify_left_context read from the tables
+// filled when the library is loaded.
+byte right_context_from_table(byte first, byte second);
+byte left_context_from_table(byte before_last, byte last);
+
 constexpr byte class_any = '*';
 constexpr byte class_word_start = '&';
 constexpr byte pattern_end = '$';

@@ -88,14 +88,53 @@ struct context_class_tables {
 
 context_class_tables class_tables;
 
+// Whether b occurs in one of the three lists or is the blank or the NUL,
+// the bytes the classifiers test for.
+bool is_named(byte b)
+{
+    const byte *const lists[] = {voiceless_list, my_mi_list, voiced_list};
+    if (b == 0 || b == ' ')
+        return true;
+    for (const byte *list : lists)
+        for (const byte *p = list; *p != 0; ++p)
+            if (*p == b)
+                return true;
+    return false;
+}
+
+// A byte that no list holds never completes a needle, so every such byte
+// gives the classifiers the same answer in either place: the classes are
+// worked out once over the named bytes and one stand-in for all others,
+// not for all 65536 pairs.
 bool fill_class_tables()
 {
+    byte stand_in = 0;
+    byte named[256];
+    for (int b = 0; b < 256; ++b) {
+        named[b] = is_named(static_cast<byte>(b)) ? 1 : 0;
+        if (stand_in == 0 && named[b] == 0)
+            stand_in = static_cast<byte>(b);
+    }
+    const auto representative = [&](int b) { return named[b] != 0 ? static_cast<byte>(b) : stand_in; };
+
     for (int first = 0; first < 256; ++first) {
+        if (first != representative(first))
+            continue;
         for (int second = 0; second < 256; ++second) {
+            if (second != representative(second))
+                continue;
             class_tables.right[first][second] =
                 classify_right_context(static_cast<byte>(first), static_cast<byte>(second));
             class_tables.left[first][second] =
                 classify_left_context(static_cast<byte>(first), static_cast<byte>(second));
+        }
+    }
+    for (int first = 0; first < 256; ++first) {
+        const byte a = representative(first);
+        for (int second = 0; second < 256; ++second) {
+            const byte b = representative(second);
+            class_tables.right[first][second] = class_tables.right[a][b];
+            class_tables.left[first][second] = class_tables.left[a][b];
         }
     }
     return true;
@@ -103,10 +142,10 @@ bool fill_class_tables()
 
 const bool class_tables_filled = fill_class_tables();
 
+} // namespace
+
 byte right_context_from_table(byte first, byte second) { return class_tables.right[first][second]; }
 byte left_context_from_table(byte before_last, byte last) { return class_tables.left[before_last][last]; }
-
-} // namespace
 
 int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string)
 {

@@ -34,6 +34,61 @@ int32_t envelope(int32_t i, int32_t m, int32_t w)
     return 5 * w - (5 * w * i) / m;
 }
 
+namespace {
+
+// The quotient (step * i) / m, truncated toward zero, for i = first,
+// first + 1, ... in turn: kept as quotient and remainder of |step| * i and
+// moved on by |step| each time, so no sample costs a division.
+class stepped_quotient {
+public:
+    // m > 0; |step| * first stays inside 32 bits.
+    stepped_quotient(int32_t step, int32_t m, int32_t first) : negative_(step < 0), m_(m)
+    {
+        const int32_t size = step < 0 ? -step : step;
+        whole_ = size / m;
+        part_ = size % m;
+        quotient_ = size * first / m;
+        remainder_ = size * first % m;
+    }
+
+    int32_t value() const { return negative_ ? -quotient_ : quotient_; }
+
+    void next()
+    {
+        quotient_ += whole_;
+        remainder_ += part_;
+        if (remainder_ >= m_) {
+            remainder_ -= m_;
+            ++quotient_;
+        }
+    }
+
+private:
+    bool negative_;
+    int32_t m_;
+    int32_t whole_ = 0;
+    int32_t part_ = 0;
+    int32_t quotient_ = 0;
+    int32_t remainder_ = 0;
+};
+
+// out[i] = the stored value i weighted by envelope(i, m, w), for i below m.
+// The rise and the fall step their quotients along; the middle holds w.
+void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
+{
+    const int32_t rise_end = m / 10;       // last sample of the rise
+    const int32_t hold_end = (8 * m) / 10; // last sample at full weight
+    int32_t i = 0;
+    for (stepped_quotient rise(w * 10, m, 0); i <= rise_end; ++i, rise.next())
+        out[i] = weighted_sample(stored[i], rise.value());
+    for (; i <= hold_end; ++i)
+        out[i] = weighted_sample(stored[i], w);
+    for (stepped_quotient fall(5 * w, m, i); i < m; ++i, fall.next())
+        out[i] = weighted_sample(stored[i], 5 * w - fall.value());
+}
+
+} // namespace
+
 void advance_noise_offset(int16_t stored_length, int16_t target)
 {
     engine.noise_offset = next_noise_offset(engine.noise_offset, stored_length - target);
@@ -100,8 +155,7 @@ void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length,
             for (int32_t i = 0; i < length; ++i)
                 buffer[i] = weighted_sample(window[i], weight);
         } else {
-            for (int32_t i = 0; i < length; ++i)
-                buffer[i] = weighted_sample(pool[start + i], envelope(i, length, weight));
+            weigh_enveloped(buffer, pool + start, length, weight);
         }
         return;
     }
@@ -109,8 +163,8 @@ void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length,
     // The whole stored material, enveloped over its own length, then
     // silence up to the target length.
     const int32_t stored = stored_length > 0 ? stored_length : 0;
-    for (int32_t i = 0; i < stored; ++i)
-        buffer[i] = weighted_sample(pool[start + i], envelope(i, stored, weight));
+    if (stored > 0)
+        weigh_enveloped(buffer, pool + start, stored, weight);
     for (int32_t i = stored; i < length; ++i)
         buffer[i] = 0;
 }

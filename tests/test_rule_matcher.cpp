@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
+#include "phonetics/conversion_steps.h"
 #include "phonetics/rule_matcher.h"
 #include "phonetics/rule_search_literal.h"
 #include "phonetics/rule_table.h"
@@ -244,6 +245,22 @@ TEST(ContextClasses, LeftContext)
     for (const left_case &c : cases)
         EXPECT_EQ(orvena::classify_left_context(c.before_last, c.last), c.expected)
             << "'" << c.before_last << "' '" << c.last << "'";
+}
+
+// The tables the matcher reads its classes from hold the look-ups' answer
+// for every pair of bytes.
+TEST(ContextClasses, TablesHoldTheLookUpsForEveryPair)
+{
+    for (int a = 0; a < 256; ++a) {
+        for (int b = 0; b < 256; ++b) {
+            const byte first = static_cast<byte>(a);
+            const byte second = static_cast<byte>(b);
+            ASSERT_EQ(orvena::classify_right_context(first, second), orvena::right_context_from_table(first, second))
+                << a << " " << b;
+            ASSERT_EQ(orvena::classify_left_context(first, second), orvena::left_context_from_table(first, second))
+                << a << " " << b;
+        }
+    }
 }
 
 TEST(PrefixSearch, NamedSearches)

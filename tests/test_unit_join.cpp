@@ -189,6 +189,39 @@ TEST_F(UnitJoin, EnvelopeOverTheTargetOrTheStoredLength)
     EXPECT_EQ(0, engine.noise_offset) << "an extraction not longer than its unit resets the offset";
 }
 
+// The envelope for every stretch length a period can have and for weights
+// of either sign, up to the extremes of 16 bits, against its definition by
+// truncating division.
+TEST_F(UnitJoin, EnvelopeMatchesItsDivisionsForEveryLengthAndWeight)
+{
+    const auto defined = [](int32_t i, int32_t m, int32_t w) {
+        if (i <= m / 10)
+            return (w * 10 * i) / m;
+        if (i <= (8 * m) / 10)
+            return w;
+        return 5 * w - (5 * w * i) / m;
+    };
+    set_flat_unit(1, 0, 599, 0, 0, 1);   // longer than every target below 599
+    set_flat_unit(2, 1000, 1999, 0, 0, 1);  // read over its first m samples as a unit of m
+    load();
+
+    orvena::period_buffer buffer;
+    for (const int16_t w : {1, 7, 15, 19, 255, -3, -19, 32767, -32768}) {
+        for (int16_t m = 1; m < 2000; ++m) {
+            std::vector<int16_t> expected(static_cast<size_t>(m));
+            for (int32_t i = 0; i < m; ++i)
+                expected[static_cast<size_t>(i)] = static_cast<int16_t>(defined(i, m, w));
+            if (m < 599) {
+                orvena::extract_period(buffer, 0, 599, m, w);
+                ASSERT_EQ(expected, std::vector<int16_t>(buffer, buffer + m)) << "target " << m << " weight " << w;
+            }
+            orvena::extract_period(buffer, 1000, m, 2000, w);
+            ASSERT_EQ(expected, std::vector<int16_t>(buffer, buffer + m)) << "stored " << m << " weight " << w;
+            ASSERT_EQ(std::vector<int16_t>(static_cast<size_t>(2000 - m), 0), std::vector<int16_t>(buffer + m, buffer + 2000));
+        }
+    }
+}
+
 TEST_F(UnitJoin, ProductsAndMixesKeepTheLow16Bits)
 {
     set_flat_unit(1, 0, 100, 0, 0, 1000);

@@ -15,14 +15,6 @@ constexpr byte letter_u = 0x75;
 constexpr byte small_o_acute = 0xF3; // ó
 constexpr byte capital_o_acute = 0xD3; // Ó
 
-int32_t text_length(const byte *text)
-{
-    int32_t length = 0;
-    while (text[length] != 0)
-        ++length;
-    return length;
-}
-
 // The nine Polish capitals with diacritics and their lower-case letters.
 struct case_pair {
     byte capital;
@@ -44,30 +36,30 @@ constexpr case_pair polish_capitals[] = {
 
 int32_t extract_phrase(byte *phrase_buffer, const byte *text)
 {
+    // The text is read only up to the end of its first phrase, never to its
+    // end: a caller walking a long text phrase by phrase pays for each
+    // phrase once. No set holds the NUL, so every loop stops at the end.
     const byte *rest = text + engine.input_position;
-    const int32_t length = text_length(rest);
     int32_t taken = 0;
     int32_t copied = 0;
 
-    while (taken < length && !is_in_set(number_start_set, rest[taken])
+    while (rest[taken] != 0 && !is_in_set(number_start_set, rest[taken])
            && !is_in_set(phrase_letter_set, rest[taken]))
         ++taken;
 
     bool at_end = false;
-    if (taken == length) {
+    if (rest[taken] == 0) {
         // Nothing left to speak: the text's own NUL counts as taken.
         phrase_buffer[0] = 0;
         copied = 1;
-        taken = length + 1;
+        taken = taken + 1;
         at_end = true;
     } else if (is_in_set(number_start_set, rest[taken])) {
         phrase_buffer[copied++] = rest[taken++];
-        while (taken < length && copied < longest_extracted_phrase
-               && is_in_set(digit_set, rest[taken]))
+        while (copied < longest_extracted_phrase && is_in_set(digit_set, rest[taken]))
             phrase_buffer[copied++] = rest[taken++];
     } else {
-        while (taken < length && copied < longest_extracted_phrase
-               && is_in_set(phrase_letter_set, rest[taken])) {
+        while (copied < longest_extracted_phrase && is_in_set(phrase_letter_set, rest[taken])) {
             const byte b = rest[taken++];
             // ó is spoken exactly like u, so it is stored as u.
             phrase_buffer[copied++] = (b == small_o_acute || b == capital_o_acute) ? letter_u : b;

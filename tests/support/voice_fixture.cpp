@@ -27,6 +27,30 @@ fixture_voice make_recognisable_voice()
     return voice;
 }
 
+fixture_voice make_varied_voice(uint32_t seed)
+{
+    uint32_t state = seed * 2654435761u + 1u;
+    const auto next = [&state](uint32_t range) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state % range;
+    };
+    fixture_voice voice;
+    for (auto &sample : voice.sample_pool)
+        sample = static_cast<int16_t>(static_cast<int32_t>(next(8001)) - 4000);
+    for (int32_t u = 0; u < units; ++u) {
+        const auto k = static_cast<size_t>(u);
+        const int32_t length = next(4) == 0 ? 600 + static_cast<int32_t>(next(901))
+                                            : static_cast<int32_t>(next(400));
+        voice.unit_length[k] = static_cast<int16_t>(length);
+        voice.unit_start[k] = static_cast<int32_t>(next(static_cast<uint32_t>(pool_size - length + 1)));
+        voice.unit_period[k] = static_cast<int16_t>(next(16) == 0 ? 1900 + next(100) : 1 + next(300));
+        voice.unit_transitions[k] = static_cast<int16_t>(static_cast<int32_t>(next(16)) - 3);
+    }
+    return voice;
+}
+
 std::string make_temp_dir()
 {
     const char *base = std::getenv("TMPDIR");

@@ -24,6 +24,12 @@ struct fixture_voice {
 // two crossfade periods; sample i of unit u is 8 + ((u * 7 + i) % 64) - 32.
 fixture_voice make_recognisable_voice();
 
+// A valid voice that takes every path of the unit join: stored lengths
+// from 0 to 1500 (long units of 600 and more included), periods from 1 to
+// 1999, crossfade counts from -3 to 12, a pool of noise. The same seed
+// gives the same voice.
+fixture_voice make_varied_voice(uint32_t seed);
+
 // A fresh empty directory under the system's temporary directory.
 std::string make_temp_dir();
 

@@ -1,0 +1,63 @@
+#!/bin/sh
+# Regenerates BENCHMARKS.md: builds Release with the benchmarks, runs the
+# benchmark program once (JSON), times whole processes of orvena and
+# espeak-ng with hyperfine on texts 1, 10 and 100 times the benchmark
+# sentences, measures their peak memory with /usr/bin/time -v, and writes
+# the figures as ratios.
+#
+# Usage: bench/run-benchmarks.sh [BUILD_DIR]   (default build-bench)
+# The voice is read from $ORVENA_DATA, else from voice/ of the checkout.
+# Needs: cmake, a C++17 compiler, Google Benchmark, libespeak-ng-dev,
+# espeak-ng, hyperfine, /usr/bin/time (package time), python3, and the
+# word list /usr/share/dict/polish (package wpolish).
+set -eu
+
+cd "$(dirname "$0")/.."
+build=${1:-build-bench}
+voice=${ORVENA_DATA:-voice}
+if [ ! -f "$voice/daneshort.bin" ]; then
+    echo "run-benchmarks.sh: no voice in $voice (set ORVENA_DATA)" >&2
+    exit 1
+fi
+export ORVENA_DATA="$voice"
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_BENCH=ON -DORVENA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target orvena_bench orvena_cli >/dev/null
+
+run="$build/bench-run"
+rm -rf "$run"
+mkdir -p "$run"
+
+echo "== in-process benchmarks" >&2
+"$build/bench/orvena_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$run/in-process.json" --benchmark_out_format=json >&2
+
+orvena="$build/cli/orvena --voice $voice"
+for copies in 1 10 100; do
+    python3 bench/long_text.py "$copies" >"$run/text-$copies.txt"
+    case $copies in
+        1) runs=10 ;;
+        10) runs=5 ;;
+        *) runs=3 ;;
+    esac
+    echo "== whole process, text $copies times the sentences" >&2
+    hyperfine --style basic --warmup 1 --runs "$runs" --export-json "$run/hyperfine-$copies.json" \
+        -n orvena "$orvena -f $run/text-$copies.txt -o $run/orvena-$copies.wav" \
+        -n espeak-ng "espeak-ng -v pl -f $run/text-$copies.txt -w $run/espeak-$copies.wav" >&2
+    /usr/bin/time -v -o "$run/time-orvena-$copies.txt" \
+        $orvena -f "$run/text-$copies.txt" -o "$run/orvena-$copies.wav"
+    /usr/bin/time -v -o "$run/time-espeak-$copies.txt" \
+        espeak-ng -v pl -f "$run/text-$copies.txt" -w "$run/espeak-$copies.wav"
+done
+
+# The report names the voice directory only when it is the checkout's own.
+if [ "$voice" = voice ]; then
+    shown="$build/cli/orvena --voice voice"
+    voice_note="the default voice (voice/ of the checkout)"
+else
+    shown="$build/cli/orvena --voice \"\$ORVENA_DATA\""
+    voice_note="a voice from ORVENA_DATA, not the default one"
+fi
+python3 bench/write_report.py "$run" "$shown" "$voice_note" >BENCHMARKS.md
+rm -f "$run"/*.wav
+echo "BENCHMARKS.md written" >&2

@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Writes BENCHMARKS.md (to standard output) from the results that
+run-benchmarks.sh leaves in its run directory.
+
+write_report.py RUN_DIR ORVENA_COMMAND VOICE_NOTE
+"""
+import json
+import pathlib
+import platform
+import re
+import subprocess
+import sys
+import wave
+
+SIZES = (1, 10, 100)
+LONG = 10  # the text the whole-process comparison is made on
+
+
+def median(results, name, key):
+    for entry in results["benchmarks"]:
+        if entry.get("run_name") == name and entry.get("aggregate_name") == "median":
+            return float(entry[key])
+    raise KeyError(f"{name}: no median of {key}")
+
+
+def cpu_seconds(results, name):
+    units = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
+    for entry in results["benchmarks"]:
+        if entry.get("run_name") == name and entry.get("aggregate_name") == "median":
+            return float(entry["cpu_time"]) * units[entry["time_unit"]]
+    raise KeyError(name)
+
+
+def speech_seconds(path):
+    with wave.open(str(path), "rb") as w:
+        return w.getnframes() / w.getframerate()
+
+
+def time_v(path):
+    text = path.read_text()
+
+    def field(label):
+        return re.search(re.escape(label) + r":\s*(\S+)", text).group(1)
+
+    return {
+        "user": float(field("User time (seconds)")),
+        "system": float(field("System time (seconds)")),
+        "peak_kb": int(field("Maximum resident set size (kbytes)")),
+    }
+
+
+def hyperfine(path):
+    data = json.loads(path.read_text())
+    return {r["command"]: r for r in data["results"]}
+
+
+def first_line(command):
+    try:
+        out = subprocess.run(command, capture_output=True, text=True, check=False)
+        return (out.stdout or out.stderr).splitlines()[0].strip()
+    except (OSError, IndexError):
+        return "unknown"
+
+
+def cpu_model():
+    try:
+        for line in pathlib.Path("/proc/cpuinfo").read_text().splitlines():
+            if line.startswith("model name"):
+                return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return platform.processor() or "unknown"
+
+
+def main():
+    run = pathlib.Path(sys.argv[1])
+    orvena_command = sys.argv[2]
+    voice_note = sys.argv[3]
+    bench = json.loads((run / "in-process.json").read_text())
+
+    letters = median(bench, "BM_letters_to_phonemes", "items_per_second")
+    letters_literal = median(bench, "BM_letters_to_phonemes_literal", "items_per_second")
+    synthesis_samples = median(bench, "BM_orvena_synthesis", "samples")
+    synthesis_speech = median(bench, "BM_orvena_synthesis", "speech_s")
+    speak_speech = median(bench, "BM_orvena_speak", "speech_s")
+    espeak_speech = median(bench, "BM_espeak_ng", "speech_s")
+    in_process_ratio = speak_speech / espeak_speech
+
+    timed = {n: hyperfine(run / f"hyperfine-{n}.json") for n in SIZES}
+    memory = {n: {"orvena": time_v(run / f"time-orvena-{n}.txt"),
+                  "espeak-ng": time_v(run / f"time-espeak-{n}.txt")} for n in SIZES}
+    speech = {n: {"orvena": speech_seconds(run / f"orvena-{n}.wav"),
+                  "espeak-ng": speech_seconds(run / f"espeak-{n}.wav")} for n in SIZES}
+    text_bytes = {n: (run / f"text-{n}.txt").stat().st_size for n in SIZES}
+
+    long_o = timed[LONG]["orvena"]
+    long_e = timed[LONG]["espeak-ng"]
+    wall_ratio = long_e["mean"] / long_o["mean"]
+    cpu_o = long_o["user"] + long_o["system"]
+    cpu_e = long_e["user"] + long_e["system"]
+    mem_o = memory[LONG]["orvena"]["peak_kb"]
+    mem_e = memory[LONG]["espeak-ng"]["peak_kb"]
+
+    def ms_per_speech_second(speech_per_cpu):
+        return 1000.0 / speech_per_cpu
+
+    out = []
+    w = out.append
+    w("# Benchmarks")
+    w("")
+    w("Speed and memory of orvena next to espeak-ng (Polish voice) on the same")
+    w("Polish text, in process and as whole programs. Every figure here is written")
+    w("by `bench/run-benchmarks.sh`; run it again to regenerate this file.")
+    w("")
+    w(f"- Machine: {cpu_model()}, {platform.system()}")
+    w(f"- Compiler: {first_line(['c++', '--version'])}; Release build (`-O3`)")
+    w(f"- espeak-ng: {first_line(['espeak-ng', '--version']).split('  Data at')[0]}")
+    w(f"- Voice: {voice_note}")
+    w("- Text: `bench/sentences.txt` (20 sentences, ours); the long texts are")
+    w("  `bench/long_text.py N`, the sentences N times over, each copy starting one")
+    w("  sentence further on.")
+    w("")
+    w("## Summary")
+    w("")
+    w("| Measure | orvena | espeak-ng | Ratio | Target |")
+    w("|---|---|---|---|---|")
+    w(f"| CPU per second of speech, in process | {ms_per_speech_second(speak_speech):.3f} ms "
+      f"| {ms_per_speech_second(espeak_speech):.3f} ms | {in_process_ratio:.1f} times less | at least 20 times less |")
+    w(f"| letters_to_phonemes, letters per second | {letters / 1e6:.1f} M | | "
+      f"{letters / letters_literal:.0f} times the plain scan | at least 5 M |")
+    w(f"| Whole process, {LONG}× text, wall time | {long_o['mean']:.3f} s | {long_e['mean']:.3f} s "
+      f"| {wall_ratio:.1f} times faster | faster |")
+    w(f"| Whole process, {LONG}× text, peak memory | {mem_o / 1024:.1f} MiB | {mem_e / 1024:.1f} MiB "
+      f"| {mem_e / mem_o:.2f} times less | lower |")
+    w("")
+    w("## In process")
+    w("")
+    w("Google Benchmark, medians of 5 repetitions, CPU time. `speech_s` is seconds of")
+    w("produced speech per second of CPU.")
+    w("")
+    w("```")
+    w("bench/run-benchmarks.sh   # or, after a Release build with -DORVENA_BUILD_BENCH=ON:")
+    w("ORVENA_DATA=voice build-bench/bench/orvena_bench --benchmark_repetitions=5 \\")
+    w("    --benchmark_report_aggregates_only=true")
+    w("```")
+    w("")
+    w("| Benchmark | What it does | Median CPU per iteration | Figure |")
+    w("|---|---|---|---|")
+    w(f"| BM_orvena_speak | `speak` phrase by phrase over every sentence | "
+      f"{cpu_seconds(bench, 'BM_orvena_speak') * 1e3:.3f} ms | {speak_speech:,.0f} s of speech per CPU s |")
+    w(f"| BM_orvena_synthesis | the unit sequencer and joins alone, first phrase of each sentence | "
+      f"{cpu_seconds(bench, 'BM_orvena_synthesis') * 1e3:.3f} ms | {synthesis_samples / 1e6:.1f} M samples/s "
+      f"({synthesis_speech:,.0f} s of speech per CPU s) |")
+    w(f"| BM_espeak_ng | `espeak_Synth` (synchronous, voice pl) over every sentence, audio discarded | "
+      f"{cpu_seconds(bench, 'BM_espeak_ng') * 1e3:.3f} ms | {espeak_speech:,.0f} s of speech per CPU s |")
+    w(f"| BM_letters_to_phonemes | the indexed rule matcher, each word of wpolish as a phrase | "
+      f"{cpu_seconds(bench, 'BM_letters_to_phonemes') * 1e9:.0f} ns per word | {letters / 1e6:.1f} M letters/s |")
+    w(f"| BM_letters_to_phonemes_literal | the plain scan of the rule table, for comparison | "
+      f"{cpu_seconds(bench, 'BM_letters_to_phonemes_literal') * 1e6:.1f} µs per word | "
+      f"{letters_literal / 1e6:.3f} M letters/s |")
+    w("")
+    w(f"CPU per second of speech: orvena {ms_per_speech_second(speak_speech):.3f} ms, espeak-ng "
+      f"{ms_per_speech_second(espeak_speech):.3f} ms; orvena needs **{in_process_ratio:.1f} times** less.")
+    w("The indexed matcher gives the same phonemes as the plain scan for every word of the list")
+    w("(`tests/test_wpolish.cpp`).")
+    w("")
+    w("## Whole process")
+    w("")
+    w(f"The {LONG}× text ({text_bytes[LONG]:,} bytes) gives {speech[LONG]['orvena'] / 60:.1f} minutes of speech "
+      f"from orvena and {speech[LONG]['espeak-ng'] / 60:.1f} minutes from espeak-ng.")
+    w("")
+    w("```")
+    w(f"hyperfine --warmup 1 --runs 5 \\")
+    w(f"    '{orvena_command} -f text-{LONG}.txt -o orvena.wav' \\")
+    w(f"    'espeak-ng -v pl -f text-{LONG}.txt -w espeak.wav'")
+    w(f"/usr/bin/time -v {orvena_command} -f text-{LONG}.txt -o orvena.wav")
+    w(f"/usr/bin/time -v espeak-ng -v pl -f text-{LONG}.txt -w espeak.wav")
+    w("```")
+    w("")
+    w("| Program | Wall time (mean ± sd) | User + system CPU | CPU per second of speech | Peak memory |")
+    w("|---|---|---|---|---|")
+    for name, r in (("orvena", long_o), ("espeak-ng", long_e)):
+        cpu = r["user"] + r["system"]
+        w(f"| {name} | {r['mean']:.3f} s ± {r['stddev']:.3f} s | {cpu:.3f} s | "
+          f"{cpu / speech[LONG][name] * 1e3:.3f} ms | {memory[LONG][name]['peak_kb'] / 1024:.1f} MiB |")
+    w("")
+    w(f"orvena finishes **{wall_ratio:.1f} times** sooner, uses {cpu_e / cpu_o:.1f} times less CPU "
+      f"and {mem_e / mem_o:.2f} times less peak memory.")
+    w("")
+    w("## Scaling")
+    w("")
+    w("The same comparison on texts 1, 10 and 100 times the sentences (hyperfine means). A")
+    w("process that grows linearly with its text costs the same for every copy added: the")
+    w("column \"per added copy\" is the time over that of the next shorter text, divided by the")
+    w("copies added; start-up is paid once and shows in the 1× time only.")
+    w("")
+    w("| Text | Bytes | orvena | per added copy | growth | espeak-ng | per added copy | growth | orvena peak memory | espeak-ng peak memory |")
+    w("|---|---|---|---|---|---|---|---|---|---|")
+    base_o = timed[1]["orvena"]["mean"]
+    base_e = timed[1]["espeak-ng"]["mean"]
+    previous = None
+    for n in SIZES:
+        o = timed[n]["orvena"]["mean"]
+        e = timed[n]["espeak-ng"]["mean"]
+        if previous is None:
+            added_o, added_e = "", ""
+        else:
+            p = previous
+            added_o = f"{(o - timed[p]['orvena']['mean']) / (n - p) * 1e3:.1f} ms"
+            added_e = f"{(e - timed[p]['espeak-ng']['mean']) / (n - p) * 1e3:.1f} ms"
+        previous = n
+        w(f"| {n}× | {text_bytes[n]:,} | {o:.3f} s | {added_o} | {o / base_o:.1f}× | "
+          f"{e:.3f} s | {added_e} | {e / base_e:.1f}× | "
+          f"{memory[n]['orvena']['peak_kb'] / 1024:.1f} MiB | {memory[n]['espeak-ng']['peak_kb'] / 1024:.1f} MiB |")
+    w("")
+    print("\n".join(out))
+
+
+if __name__ == "__main__":
+    main()
