@@ -2,6 +2,8 @@
 // pitch and rate entries change, and by how much.
 #include <gtest/gtest.h>
 
+#include "phoneme_notation.h"
+
 #include <map>
 #include <sstream>
 #include <string>
@@ -16,22 +18,7 @@ namespace {
 constexpr int16_t base_pitch = -2; // pitch setting 0
 constexpr int16_t base_rate = 0;
 
-std::vector<byte> phoneme_bytes(const std::string &codes)
-{
-    std::vector<byte> bytes;
-    std::istringstream in(codes);
-    std::string token;
-    while (in >> token) {
-        if (token == "+")
-            bytes.push_back('+');
-        else if (token == "*")
-            bytes.push_back('*');
-        else
-            bytes.push_back(static_cast<byte>(std::stoi(token)));
-    }
-    bytes.push_back(0xFF);
-    return bytes;
-}
+using orvena_test::phoneme_bytes;
 
 using changes = std::map<int32_t, int32_t>; // position -> amount added
 

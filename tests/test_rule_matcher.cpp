@@ -3,6 +3,8 @@
 // search against the plain scan.
 #include <gtest/gtest.h>
 
+#include "phoneme_notation.h"
+
 #include <cstdint>
 #include <cstring>
 #include <fstream>
@@ -46,21 +48,7 @@ conversion convert(const std::string &letters, byte terminator)
     return result;
 }
 
-std::vector<int> parse_codes(const std::string &text)
-{
-    std::vector<int> codes;
-    std::istringstream in(text);
-    std::string token;
-    while (in >> token) {
-        if (token == "*")
-            codes.push_back('*');
-        else if (token == "+")
-            codes.push_back('+');
-        else
-            codes.push_back(std::stoi(token));
-    }
-    return codes;
-}
+std::vector<int> parse_codes(const std::string &text) { return orvena_test::parse_phoneme_codes(text); }
 
 std::string trim(const std::string &text)
 {

@@ -3,6 +3,8 @@
 // positions whose amplitude the stage raises.
 #include <gtest/gtest.h>
 
+#include "phoneme_notation.h"
+
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -18,22 +20,7 @@ namespace {
 constexpr int16_t untouched = -7; // entries behind count + 1 hold earlier values
 
 // "+ 36 1 + * *" -> the bytes of a phoneme string with its terminator.
-std::vector<byte> phoneme_bytes(const std::string &codes)
-{
-    std::vector<byte> bytes;
-    std::istringstream in(codes);
-    std::string token;
-    while (in >> token) {
-        if (token == "+")
-            bytes.push_back('+');
-        else if (token == "*")
-            bytes.push_back('*');
-        else
-            bytes.push_back(static_cast<byte>(std::stoi(token)));
-    }
-    bytes.push_back(0xFF);
-    return bytes;
-}
+using orvena_test::phoneme_bytes;
 
 // The same string with boundary end markers instead of pause markers.
 std::string with_boundary_ending(std::string codes)
