@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#ifndef ORVENA_DEFAULT_DATA_DIR
-#define ORVENA_DEFAULT_DATA_DIR "/usr/local/share/orvena/voice/"
+#if !defined(_WIN32) && !defined(ORVENA_DEFAULT_DATA_DIR)
+#error "ORVENA_DEFAULT_DATA_DIR names the installed voice directory"
 #endif
 
 namespace orvena {

@@ -36,3 +36,10 @@ install(FILES "${PROJECT_BINARY_DIR}/orvena.1" DESTINATION ${CMAKE_INSTALL_MANDI
 # into speech-dispatcher's modules directory.
 install(FILES packaging/speech-dispatcher/orvena.conf
   DESTINATION ${CMAKE_INSTALL_DATADIR}/orvena/speech-dispatcher COMPONENT runtime)
+
+# The Python binding is plain Python over the library: installed as it is,
+# where Debian's python3 looks for packages under the prefix.
+set(ORVENA_PYTHON_DIR "lib/python3/dist-packages" CACHE STRING
+    "Directory (under the prefix) for the Python binding")
+install(DIRECTORY python/orvena DESTINATION "${ORVENA_PYTHON_DIR}" COMPONENT runtime
+  PATTERN "__pycache__" EXCLUDE)
