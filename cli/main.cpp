@@ -264,7 +264,11 @@ int run(int argc, char **argv)
     std::fflush(stdout);
 
     if (walked == walk_result::engine_failed) {
+#if defined(_WIN32)
+        complain(voice_failure() + " (the library reads its voice from c:/orvena-data/)");
+#else
         complain(voice_failure() + " (choose the voice directory with --voice DIR or ORVENA_DATA)");
+#endif
         return exit_not_spoken;
     }
     if (too_long) {
