@@ -2,6 +2,7 @@
 
 namespace orvena {
 
+voice_database voice_tables;
 engine_state engine;
 
 } // namespace orvena

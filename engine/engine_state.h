@@ -35,9 +35,14 @@ struct load_report {
     char path[1024];    // full path of the file concerned
 };
 
+// The voice tables: all zero until a load fills them. They stand apart
+// from the rest of the state, whose non-zero initial values would otherwise
+// carry 540 KB of zeros into the library file.
+extern voice_database voice_tables;
+
 struct engine_state {
     int16_t database_loaded = 0;
-    voice_database voice{};
+    voice_database &voice = voice_tables;
 
     int32_t input_position = 0;
     byte phrase_terminator = 0;
