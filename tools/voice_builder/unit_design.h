@@ -47,6 +47,8 @@ struct design_options {
     bool voiced_fricative_stretches = true;
     // the voice bar of voiced stops as one long unit read flat
     bool voice_bar_stretches = true;
+    // r as long stretches of a held trill, like the voiced fricatives
+    bool held_r = true;
 };
 
 // Renders a carrier for every pair in pairs (the source voice must be
