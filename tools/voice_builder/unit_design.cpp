@@ -14,7 +14,9 @@ namespace voice_builder {
 
 namespace {
 
-constexpr int code_r = 35;
+// r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
+bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
+
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
@@ -248,12 +250,12 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives: three consecutive stretches of each, from a slow
-    // rendering of the sound held long, starting at the glottal phase where
+    // Voiced fricatives, r and the nasals: three consecutive stretches of
+    // each, from a slow rendering of the sound held long, starting at the glottal phase where
     // periods are cut and lasting whole periods, so that a stretch follows a
     // period (and any read offset, a multiple of 100) without a phase jump.
-    for (int f : {16, 17, 18, 19, code_r}) {
-        if (f == code_r && !options.held_r)
+    for (int f : {16, 17, 18, 19, 35, 36, 37, 38}) {
+        if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
         const std::string &p = espeak_phoneme(f);
         const rendering r = render_phonemes("t'a" + p + p + p + "a", 80);
@@ -309,7 +311,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     }
 
     auto body = [&](int code, const interval &v) -> double {
-        if (is_voiceless_fricative(code) || is_voiced_fricative(code) || (code == code_r && options.held_r))
+        if (is_voiceless_fricative(code) || is_voiced_fricative(code) ||
+            (is_held_sonorant(code) && options.held_sonorants))
             return v.end - 0.3 * (v.end - v.begin);
         if (kind_of(code) == sound_kind::release) {
             const auto it = b.release.find(code);
@@ -329,7 +332,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const double bnd = vl.end;
         // voiced fricatives keep their noise: long stretches, like the voiceless ones
         auto layout_kind = [&](int c) {
-            if (c == code_r && options.held_r)
+            if (is_held_sonorant(c) && options.held_sonorants)
                 return sound_kind::noise;
             return is_voiced_fricative(c) && options.voiced_fricative_stretches ? sound_kind::noise : kind_of(c);
         };

@@ -47,8 +47,9 @@ struct design_options {
     bool voiced_fricative_stretches = true;
     // the voice bar of voiced stops as one long unit read flat
     bool voice_bar_stretches = true;
-    // r as long stretches of a held trill, like the voiced fricatives
-    bool held_r = true;
+    // r and the nasals m n n' as long stretches of the sound held long, like
+    // the voiced fricatives: read flat, without the join's per-period envelope
+    bool held_sonorants = true;
 };
 
 // Renders a carrier for every pair in pairs (the source voice must be
