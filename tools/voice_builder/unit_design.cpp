@@ -18,6 +18,7 @@ namespace {
 bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
 
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
+constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
@@ -382,9 +383,10 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                     s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
                          b.period_at(a, bnd - P, 0, false), b.silence(std::max(2.0, gap - 2))};
                 } else {
-                    const double a1 = std::max(a0 + P, bnd - 3 * P);
+                    // the sound fades out over its last periods before the silence
+                    const double a1 = std::max(a0 + P, bnd - (fade_into_silence + 1) * P);
                     s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
-                         b.period_at(a, a1, 2, false),
+                         b.period_at(a, a1, fade_into_silence, false),
                          b.silence(voiced_period, crossfades_for(gap))};
                 }
             } else if (tr == sound_kind::noise) {
