@@ -49,12 +49,12 @@ struct analysed_pair {
     std::string error;
 };
 
-analysed_pair analyse(int left, int right)
+analysed_pair analyse(int left, int right, int bar_stop)
 {
     analysed_pair a;
     a.left = left;
     a.right = right;
-    a.c = make_carrier(left, right);
+    a.c = make_carrier(left, right, bar_stop);
     a.phonemes = to_espeak_phonemes(a.c.codes, a.c.stressed);
     a.r = render_phonemes(a.phonemes);
     if (!segment_carrier(a.c.codes, a.r, a.iv, a.error))
@@ -230,7 +230,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     std::vector<analysed_pair> analysed;
     analysed.reserve(pairs.size());
     for (const auto &[l, r] : pairs) {
-        analysed.push_back(analyse(l, r));
+        const auto stop = options.bar_stop.find(l);
+        analysed.push_back(analyse(l, r, r == lead_in_voiced && stop != options.bar_stop.end() ? stop->second : code_d));
         if (!analysed.back().ok) {
             out.failed_pairs.push_back({l, r});
             log("pair " + code_label(l) + " " + code_label(r) + " [[" + analysed.back().phonemes +
@@ -354,8 +355,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const double P = glottal_period;
         if (R == lead_in_voiced && options.voice_bar_stretches) {
             // The whole bar up to the release, with the transition out of the
-            // sound before it (the carrier's stop is d: its place is nearest
-            // to most of the stops that follow a bar).
+            // sound before it (the carrier's stop is the one whose place most
+            // often follows a bar after this sound).
             const double bar_end = vr.end - release_pad;
             voice_unit bar = b.voice_bar(a, bnd, bar_end, D(bnd, bar_end));
             if (tl == sound_kind::voiced)
