@@ -26,7 +26,7 @@ bool fuses(const std::string &previous, const std::string &next)
 
 } // namespace
 
-carrier make_carrier(int left, int right)
+carrier make_carrier(int left, int right, int bar_stop)
 {
     carrier c;
     std::vector<int> &s = c.codes;
@@ -48,7 +48,7 @@ carrier make_carrier(int left, int right)
         s.insert(s.end(), {code_pause, lead_in_voiceless_stop, code_t, code_a});
     } else if (is_lead_in(right)) {
         const int follow = right == lead_in_voiceless_stop ? code_t
-                           : right == lead_in_voiced     ? code_d
+                           : right == lead_in_voiced     ? bar_stop
                                                          : code_s;
         s.insert(s.end(), {right, follow, code_a});
     } else if (is_vowel(right)) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "espeak_source.h"
+#include "sound_codes.h"
 
 namespace voice_builder {
 
@@ -16,8 +17,9 @@ struct carrier {
     int stressed = -1;        // index of the vowel that carries the stress, or -1
 };
 
-// The carrier of the pair (left, right).
-carrier make_carrier(int left, int right);
+// The carrier of the pair (left, right). A pair ending in the voice bar
+// renders bar_stop behind it.
+carrier make_carrier(int left, int right, int bar_stop = code_d);
 
 // espeak-ng phoneme input for a code sequence, with the stress mark on the
 // vowel at index stressed (-1: none). A word break keeps espeak-ng from

@@ -303,6 +303,70 @@ cepstra filterbank_cepstra(const signal &x)
     return out;
 }
 
+// The conventional mel-cepstrum: per frame, the log amplitude spectrum of
+// the frame itself (no smoothing) read on the frequency axis of a
+// first-order all-pass warping with alpha 0.42 (close to the mel scale at
+// this rate) and expanded in cosines, c_m = (1/K) sum_k L(w(v_k)) cos(m v_k)
+// for m = 1..24; the level c0 is left out. The truncation to 24 terms is the
+// only smoothing, so the harmonics of the lowest bands (stretched most by
+// the warping) still count.
+cepstra warped_cepstra(const signal &x)
+{
+    constexpr int size = 1024;
+    constexpr int points = 256;
+    constexpr double alpha = 0.42;
+    double *in = fftw_alloc_real(size);
+    fftw_complex *spectrum = fftw_alloc_complex(size / 2 + 1);
+    fftw_plan plan = fftw_plan_dft_r2c_1d(size, in, spectrum, FFTW_ESTIMATE);
+    cepstra out;
+    const signal level = frame_rms(x, frame_hop, frame_length);
+    double top = 1e-9;
+    for (double v : level)
+        top = std::max(top, v);
+    // only keeps the logarithm finite in digital silence (120 dB below the loudest frame)
+    const double floor_amplitude = top * std::sqrt(static_cast<double>(frame_length)) * 1e-6;
+    // the linear frequency (in bins) of each warped frequency v_k = pi (k + 0.5) / K
+    std::vector<double> bins(points);
+    for (int k = 0; k < points; ++k) {
+        const double v = M_PI * (k + 0.5) / points;
+        const double w = v - 2.0 * std::atan(alpha * std::sin(v) / (1.0 + alpha * std::cos(v)));
+        bins[static_cast<std::size_t>(k)] = w / M_PI * (size / 2);
+    }
+    std::vector<double> logamp(size / 2 + 1);
+    for (std::size_t start = 0; start + frame_length <= x.size(); start += frame_hop) {
+        for (int i = 0; i < size; ++i) {
+            const double w = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / (frame_length - 1));
+            in[i] = i < frame_length ? x[start + static_cast<std::size_t>(i)] * w : 0.0;
+        }
+        fftw_execute(plan);
+        for (int k = 0; k <= size / 2; ++k)
+            logamp[static_cast<std::size_t>(k)] =
+                std::log(std::max(std::hypot(spectrum[k][0], spectrum[k][1]), floor_amplitude));
+        std::vector<double> warped(points);
+        for (int k = 0; k < points; ++k) {
+            const double bin = bins[static_cast<std::size_t>(k)];
+            const int b0 = std::min(size / 2 - 1, static_cast<int>(bin));
+            const double frac = bin - b0;
+            warped[static_cast<std::size_t>(k)] = (1 - frac) * logamp[static_cast<std::size_t>(b0)] +
+                                                  frac * logamp[static_cast<std::size_t>(b0 + 1)];
+        }
+        std::vector<double> c(cepstral_order);
+        for (int m = 1; m <= cepstral_order; ++m) {
+            double sum = 0;
+            for (int k = 0; k < points; ++k)
+                sum += warped[static_cast<std::size_t>(k)] * std::cos(M_PI * m * (k + 0.5) / points);
+            c[static_cast<std::size_t>(m - 1)] = sum / points;
+        }
+        out.c.push_back(std::move(c));
+        const std::size_t f = start / frame_hop;
+        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+    }
+    fftw_destroy_plan(plan);
+    fftw_free(in);
+    fftw_free(spectrum);
+    return out;
+}
+
 double frame_distance(const std::vector<double> &a, const std::vector<double> &b)
 {
     double s = 0;
@@ -318,11 +382,26 @@ struct aligned_frame {
     double distance;
 };
 
-double aligned_distance(const signal &x, const signal &y, bool filterbank = false,
+enum class measure { envelope, filterbank, conventional };
+
+cepstra analysed(const signal &x, measure m)
+{
+    switch (m) {
+    case measure::envelope:
+        return mel_cepstra(x);
+    case measure::filterbank:
+        return filterbank_cepstra(x);
+    case measure::conventional:
+        break;
+    }
+    return warped_cepstra(x);
+}
+
+double aligned_distance(const signal &x, const signal &y, measure kind = measure::envelope,
                         std::vector<aligned_frame> *frames = nullptr)
 {
-    const cepstra a = filterbank ? filterbank_cepstra(x) : mel_cepstra(x);
-    const cepstra b = filterbank ? filterbank_cepstra(y) : mel_cepstra(y);
+    const cepstra a = analysed(x, kind);
+    const cepstra b = analysed(y, kind);
     const std::size_t n = a.c.size(), m = b.c.size();
     if (n == 0 || m == 0)
         return std::numeric_limits<double>::infinity();
@@ -447,11 +526,13 @@ int evaluate_voice(const evaluation_options &o)
     setenv("ORVENA_DATA", o.voice_directory.c_str(), 1);
     std::filesystem::create_directories(o.output_directory);
     std::ostringstream table;
-    table << "| # | phrase | duration ratio | MCD (dB) | filterbank distance (dB) | "
-             "espeak-ng 150 vs 175 wpm: MCD / filterbank | join envelope alone: MCD / filterbank |\n"
-             "|---|---|---|---|---|---|---|\n";
-    double sum[6] = {};
-    std::map<std::string, std::pair<double, long>> by_sound;  // distance sum and frames per reference phoneme
+    table << "| # | phrase | duration ratio | MCD (dB) | envelope MCD (dB) | filterbank distance (dB) | "
+             "espeak-ng 150 vs 175 wpm: MCD / envelope / filterbank | "
+             "join envelope alone: MCD / envelope / filterbank |\n"
+             "|---|---|---|---|---|---|---|---|\n";
+    double sum[9] = {};
+    // distance sum and frames per reference phoneme, for the conventional and the envelope measure
+    std::map<std::string, std::pair<double, long>> by_sound[2];
     bool durations_ok = true;
     int index = 0;
     std::vector<const char *> set(std::begin(phrases), std::end(phrases));
@@ -467,31 +548,39 @@ int evaluate_voice(const evaluation_options &o)
         const signal c = cut(slower.samples, speech_span(slower.samples));
         const signal e = enveloped_periods(b);
         const double ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
-        std::vector<aligned_frame> frames;
-        const double d[6] = {aligned_distance(a, b, false, &frames), aligned_distance(a, b, true),
-                             aligned_distance(c, b),       aligned_distance(c, b, true),
-                             aligned_distance(e, b),       aligned_distance(e, b, true)};
-        for (int k = 0; k < 6; ++k)
+        std::vector<aligned_frame> frames[2];
+        const double d[9] = {aligned_distance(a, b, measure::conventional, &frames[0]),
+                             aligned_distance(a, b, measure::envelope, &frames[1]),
+                             aligned_distance(a, b, measure::filterbank),
+                             aligned_distance(c, b, measure::conventional),
+                             aligned_distance(c, b, measure::envelope),
+                             aligned_distance(c, b, measure::filterbank),
+                             aligned_distance(e, b, measure::conventional),
+                             aligned_distance(e, b, measure::envelope),
+                             aligned_distance(e, b, measure::filterbank)};
+        for (int k = 0; k < 9; ++k)
             sum[k] += d[k];
         // each aligned frame counted for the espeak-ng phoneme at its centre
         const double offset = static_cast<double>(speech_span(theirs.samples).first);
-        for (const aligned_frame &f : frames) {
-            const double centre = static_cast<double>(f.reference_sample) + offset + frame_length / 2.0;
-            std::string name = "?";
-            for (const auto &ev : theirs.events)
-                if (ev.position <= centre)
-                    name = ev.name;
-            by_sound[name].first += f.distance;
-            by_sound[name].second += 1;
-        }
+        for (int k = 0; k < 2; ++k)
+            for (const aligned_frame &f : frames[k]) {
+                const double centre = static_cast<double>(f.reference_sample) + offset + frame_length / 2.0;
+                std::string name = "?";
+                for (const auto &ev : theirs.events)
+                    if (ev.position <= centre)
+                        name = ev.name;
+                by_sound[k][name].first += f.distance;
+                by_sound[k][name].second += 1;
+            }
         if (ratio < 0.85 || ratio > 1.15)
             durations_ok = false;
         char line[512];
-        std::snprintf(line, sizeof line, "| %d | %s | %.3f | %.2f | %.2f | %.2f / %.2f | %.2f / %.2f |\n", index,
-                      phrase, ratio, d[0], d[1], d[2], d[3], d[4], d[5]);
+        std::snprintf(line, sizeof line,
+                      "| %d | %s | %.3f | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", index,
+                      phrase, ratio, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]);
         table << line;
-        std::printf("%2d  %-44s ratio %.3f  MCD %5.2f  filterbank %5.2f   [[%s]]\n", index, phrase, ratio, d[0], d[1],
-                    ours.phonemes.c_str());
+        std::printf("%2d  %-44s ratio %.3f  MCD %5.2f  envelope %5.2f  filterbank %5.2f   [[%s]]\n", index, phrase,
+                    ratio, d[0], d[1], d[2], ours.phonemes.c_str());
         char stem[64];
         std::snprintf(stem, sizeof stem, "%s/phrase-%02d", o.output_directory.c_str(), index);
         write_wav(std::string(stem) + "-orvena.wav", ours.samples);
@@ -519,40 +608,48 @@ int evaluate_voice(const evaluation_options &o)
     const double n = index;
     char summary[512];
     std::snprintf(summary, sizeof summary,
-                  "| | mean | | %.2f | %.2f | %.2f / %.2f | %.2f / %.2f |\n", sum[0] / n, sum[1] / n, sum[2] / n,
-                  sum[3] / n, sum[4] / n, sum[5] / n);
+                  "| | mean | | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", sum[0] / n,
+                  sum[1] / n, sum[2] / n, sum[3] / n, sum[4] / n, sum[5] / n, sum[6] / n, sum[7] / n, sum[8] / n);
     table << summary;
     std::ofstream(o.output_directory + "/figures.md") << table.str();
-    // The target: a mean distance at most 9.5/4.4 of the distance between two
-    // renderings of espeak-ng itself at 150 and 175 words a minute (9.5 dB
-    // where that distance is 4.4 dB), so that it does not depend on the
-    // scale of the measure.
-    const double relative = sum[0] / sum[2];
+    // The target: a distance at most 9.5/4.4 of espeak-ng's own at 150 and
+    // 175 words a minute (9.5 dB where that distance is 4.4 dB), judged on
+    // the envelope measure. The conventional measure's scale differs from
+    // the one those figures came from (espeak-ng's self-distance on it is
+    // far below 4.4 dB), so its mean is reported beside it, not held against
+    // 9.5 dB; every measure's ratio to espeak-ng's own distance is printed.
+    const double relative = sum[1] / sum[4];
     const bool distance_ok = relative <= 9.5 / 4.4;
-    std::printf("mean MCD %.2f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); filterbank %.2f dB "
-                "(%.2f, %.2f)\n",
-                sum[0] / n, sum[2] / n, sum[4] / n, sum[1] / n, sum[3] / n, sum[5] / n);
-    std::printf("distance %.2f times espeak-ng's own at another speed (target at most %.2f): %s\n", relative,
-                9.5 / 4.4, distance_ok ? "met" : "missed");
+    std::printf("MCD %.2f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.2f dB (%.2f, "
+                "%.2f); filterbank %.2f dB (%.2f, %.2f)\n",
+                sum[0] / n, sum[3] / n, sum[6] / n, sum[1] / n, sum[4] / n, sum[7] / n, sum[2] / n, sum[5] / n,
+                sum[8] / n);
+    std::printf("times espeak-ng's own distance at another speed: MCD %.2f, envelope MCD %.2f (target at most %.2f: "
+                "%s), filterbank %.2f\n",
+                sum[0] / sum[3], relative, 9.5 / 4.4, distance_ok ? "met" : "missed", sum[2] / sum[5]);
     std::printf("durations %s\n", durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
-    char target[256];
+    char target[512];
     std::snprintf(target, sizeof target,
-                  "\nMean MCD %.2f times that of espeak-ng against itself at 150 and 175 words a minute "
-                  "(target at most %.2f).\n", relative, 9.5 / 4.4);
+                  "\nTimes espeak-ng's distance to itself at 150 and 175 words a minute: MCD %.2f, envelope MCD %.2f "
+                  "(target at most %.2f), filterbank %.2f.\n",
+                  sum[0] / sum[3], relative, 9.5 / 4.4, sum[2] / sum[5]);
     std::vector<std::pair<double, std::string>> costs;
     double all = 0;
-    for (const auto &[name, v] : by_sound)
+    for (const auto &[name, v] : by_sound[0])
         all += v.first;
-    for (const auto &[name, v] : by_sound)
+    for (const auto &[name, v] : by_sound[0])
         costs.push_back({v.first, name});
     std::sort(costs.rbegin(), costs.rend());
     std::ostringstream sounds;
-    sounds << "\n| espeak-ng phoneme | aligned frames | mean MCD (dB) | share of the total |\n|---|---|---|---|\n";
+    sounds << "\n| espeak-ng phoneme | aligned frames | mean MCD (dB) | share of the total | envelope MCD (dB) |\n"
+              "|---|---|---|---|---|\n";
     for (const auto &[cost, name] : costs) {
-        const auto &v = by_sound[name];
-        char row[160];
-        std::snprintf(row, sizeof row, "| `%s` | %ld | %.2f | %.1f %% |\n", name.c_str(), v.second,
-                      v.first / static_cast<double>(v.second), 100.0 * cost / all);
+        const auto &v = by_sound[0][name];
+        const auto &w = by_sound[1][name];
+        char row[200];
+        std::snprintf(row, sizeof row, "| `%s` | %ld | %.2f | %.1f %% | %.2f |\n", name.c_str(), v.second,
+                      v.first / static_cast<double>(v.second), 100.0 * cost / all,
+                      w.second > 0 ? w.first / static_cast<double>(w.second) : 0.0);
         sounds << row;
     }
     std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target << sounds.str();

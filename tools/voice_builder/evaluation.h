@@ -16,7 +16,7 @@ struct evaluation_options {
 };
 
 // Returns 0 when every phrase's duration ratio is within 0.85..1.15 and
-// the mean distance is at most 9.5/4.4 of espeak-ng's distance to itself at
+// the mean envelope distance is at most 9.5/4.4 of espeak-ng's distance to itself at
 // 150 and 175 words a minute; 1 otherwise.
 int evaluate_voice(const evaluation_options &options);
 

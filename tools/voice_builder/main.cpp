@@ -97,15 +97,15 @@ bool parse(int argc, char **argv, arguments &a)
     return !a.first.empty();
 }
 
-pair_counts census(const arguments &a)
+pair_counts census(const arguments &a, bar_stop_counts &bars)
 {
     if (!a.pairs.empty())
-        return read_pair_counts(a.pairs);
+        return read_pair_counts(a.pairs, &bars);
     census_options o;
     o.word_list = a.word_list;
     o.random_phrases = a.phrases;
     long converted = 0;
-    pair_counts counts = count_rule_pairs(o, converted);
+    pair_counts counts = count_rule_pairs(o, converted, &bars);
     std::printf("census: %ld phrases converted, %zu distinct pairs\n", converted, counts.size());
     return counts;
 }
@@ -135,10 +135,12 @@ int build(const arguments &a)
         close_source_voice();
         return 1;
     }
-    const pair_counts counts = census(a);
+    bar_stop_counts bars;
+    const pair_counts counts = census(a, bars);
     if (!a.write_pairs.empty())
-        write_pair_counts(counts, a.write_pairs);
+        write_pair_counts(counts, a.write_pairs, &bars);
     design_options options;
+    options.bar_stop = commonest_bar_stops(bars);
     options.share_correlation = a.share;
     options.voiced_fricative_stretches = !a.voiced_fricative_periods;
     designed_voice v = design_voice(counts, options, [](const std::string &s) { std::printf("%s\n", s.c_str()); });
@@ -190,7 +192,8 @@ int validate(const arguments &a)
         }
         if (in.rendered.size() != static_cast<std::size_t>(unit_total))
             throw std::runtime_error("units.txt does not describe every unit");
-        counts = census(a);
+        bar_stop_counts bars;
+        counts = census(a, bars);
         in.produced = &counts;
     } else {
         std::printf("no units.txt: checking the tables only\n");

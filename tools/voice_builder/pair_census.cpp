@@ -1,10 +1,12 @@
 #include "pair_census.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 #include "engine/engine_state.h"
 #include "phonetics/rule_matcher.h"
+#include "sound_codes.h"
 
 namespace voice_builder {
 
@@ -127,7 +129,7 @@ bool phrase_pairs(const std::string &letters, std::vector<std::pair<int, int>> &
     return true;
 }
 
-pair_counts count_rule_pairs(const census_options &options, long &converted)
+pair_counts count_rule_pairs(const census_options &options, long &converted, bar_stop_counts *bars)
 {
     const std::vector<std::string> words = read_polish_words(options.word_list);
     if (words.empty())
@@ -141,6 +143,10 @@ pair_counts count_rule_pairs(const census_options &options, long &converted)
         ++converted;
         for (const auto &p : pairs)
             ++counts[p];
+        if (bars != nullptr)
+            for (std::size_t k = 0; k + 1 < pairs.size(); ++k)
+                if (pairs[k].second == lead_in_voiced && pairs[k + 1].first == lead_in_voiced)
+                    ++(*bars)[{pairs[k].first, pairs[k + 1].second}];
     };
     for (const std::string &w : words)
         add(w);
@@ -158,26 +164,57 @@ pair_counts count_rule_pairs(const census_options &options, long &converted)
     return counts;
 }
 
-void write_pair_counts(const pair_counts &counts, const std::string &path)
+void write_pair_counts(const pair_counts &counts, const std::string &path, const bar_stop_counts *bars)
 {
     std::ofstream out(path);
     for (const auto &[p, n] : counts)
         out << p.first << ' ' << p.second << ' ' << n << '\n';
+    if (bars != nullptr)
+        for (const auto &[p, n] : *bars)
+            out << p.first << ' ' << lead_in_voiced << ' ' << p.second << ' ' << n << '\n';
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
 
-pair_counts read_pair_counts(const std::string &path)
+pair_counts read_pair_counts(const std::string &path, bar_stop_counts *bars)
 {
     std::ifstream in(path);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     pair_counts counts;
-    int l, r;
-    long n;
-    while (in >> l >> r >> n)
-        counts[{l, r}] = n;
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        long v[4];
+        int k = 0;
+        while (k < 4 && fields >> v[k])
+            ++k;
+        if (k == 3)
+            counts[{static_cast<int>(v[0]), static_cast<int>(v[1])}] = v[2];
+        else if (k == 4 && bars != nullptr)
+            (*bars)[{static_cast<int>(v[0]), static_cast<int>(v[2])}] = v[3];
+    }
     return counts;
+}
+
+std::map<int, int> commonest_bar_stops(const bar_stop_counts &bars)
+{
+    // the stops by place: b, then g, then d with the affricates dz dz' dz.,
+    // which close at the same place and share its bar
+    auto place_stop = [](int stop) { return stop == code_b || stop == code_g ? stop : code_d; };
+    std::map<int, std::map<int, long>> by_place;  // per sound before the bar
+    for (const auto &[p, n] : bars)
+        by_place[p.first][place_stop(p.second)] += n;
+    std::map<int, int> stops;
+    for (const auto &[left, places] : by_place) {
+        long most = -1;
+        for (const auto &[stop, n] : places)
+            if (n > most) {
+                most = n;
+                stops[left] = stop;
+            }
+    }
+    return stops;
 }
 
 } // namespace voice_builder

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,18 @@ std::vector<std::string> read_polish_words(const std::string &path);
 // refuses the phrase.
 bool phrase_pairs(const std::string &letters, std::vector<std::pair<int, int>> &pairs);
 
-pair_counts count_rule_pairs(const census_options &options, long &phrases_converted);
+// With bars, also counts which stop follows each voice bar.
+pair_counts count_rule_pairs(const census_options &options, long &phrases_converted,
+                             bar_stop_counts *bars = nullptr);
 
-// A census as plain text ("left right count" per line) and back.
-void write_pair_counts(const pair_counts &counts, const std::string &path);
-pair_counts read_pair_counts(const std::string &path);
+// A census as plain text ("left right count" per line, then "left 40 stop
+// count" for the voice bars) and back.
+void write_pair_counts(const pair_counts &counts, const std::string &path, const bar_stop_counts *bars = nullptr);
+pair_counts read_pair_counts(const std::string &path, bar_stop_counts *bars = nullptr);
+
+// For each sound before a voice bar, the stop whose place most often
+// follows the bar: b, g, or d for d and the affricates (the lower code on a
+// tie).
+std::map<int, int> commonest_bar_stops(const bar_stop_counts &bars);
 
 } // namespace voice_builder

@@ -14,7 +14,11 @@ namespace voice_builder {
 
 namespace {
 
+// r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
+bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
+
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
+constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
@@ -45,12 +49,12 @@ struct analysed_pair {
     std::string error;
 };
 
-analysed_pair analyse(int left, int right)
+analysed_pair analyse(int left, int right, int bar_stop)
 {
     analysed_pair a;
     a.left = left;
     a.right = right;
-    a.c = make_carrier(left, right);
+    a.c = make_carrier(left, right, bar_stop);
     a.phonemes = to_espeak_phonemes(a.c.codes, a.c.stressed);
     a.r = render_phonemes(a.phonemes);
     if (!segment_carrier(a.c.codes, a.r, a.iv, a.error))
@@ -226,7 +230,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     std::vector<analysed_pair> analysed;
     analysed.reserve(pairs.size());
     for (const auto &[l, r] : pairs) {
-        analysed.push_back(analyse(l, r));
+        const auto stop = options.bar_stop.find(l);
+        analysed.push_back(analyse(l, r, r == lead_in_voiced && stop != options.bar_stop.end() ? stop->second : code_d));
         if (!analysed.back().ok) {
             out.failed_pairs.push_back({l, r});
             log("pair " + code_label(l) + " " + code_label(r) + " [[" + analysed.back().phonemes +
@@ -247,11 +252,13 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives: three consecutive stretches of each, from a slow
-    // rendering of the sound held long, starting at the glottal phase where
+    // Voiced fricatives, r and the nasals: three consecutive stretches of
+    // each, from a slow rendering of the sound held long, starting at the glottal phase where
     // periods are cut and lasting whole periods, so that a stretch follows a
     // period (and any read offset, a multiple of 100) without a phase jump.
-    for (int f : {16, 17, 18, 19}) {
+    for (int f : {16, 17, 18, 19, 35, 36, 37, 38}) {
+        if (is_held_sonorant(f) && !options.held_sonorants)
+            continue;
         const std::string &p = espeak_phoneme(f);
         const rendering r = render_phonemes("t'a" + p + p + p + "a", 80);
         double t0 = -1, t1 = -1;
@@ -306,7 +313,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     }
 
     auto body = [&](int code, const interval &v) -> double {
-        if (is_voiceless_fricative(code) || is_voiced_fricative(code))
+        if (is_voiceless_fricative(code) || is_voiced_fricative(code) ||
+            (is_held_sonorant(code) && options.held_sonorants))
             return v.end - 0.3 * (v.end - v.begin);
         if (kind_of(code) == sound_kind::release) {
             const auto it = b.release.find(code);
@@ -326,6 +334,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const double bnd = vl.end;
         // voiced fricatives keep their noise: long stretches, like the voiceless ones
         auto layout_kind = [&](int c) {
+            if (is_held_sonorant(c) && options.held_sonorants)
+                return sound_kind::noise;
             return is_voiced_fricative(c) && options.voiced_fricative_stretches ? sound_kind::noise : kind_of(c);
         };
         const sound_kind tl = layout_kind(L), tr = layout_kind(R);
@@ -345,8 +355,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const double P = glottal_period;
         if (R == lead_in_voiced && options.voice_bar_stretches) {
             // The whole bar up to the release, with the transition out of the
-            // sound before it (the carrier's stop is d: its place is nearest
-            // to most of the stops that follow a bar).
+            // sound before it (the carrier's stop is the one whose place most
+            // often follows a bar after this sound).
             const double bar_end = vr.end - release_pad;
             voice_unit bar = b.voice_bar(a, bnd, bar_end, D(bnd, bar_end));
             if (tl == sound_kind::voiced)
@@ -374,9 +384,10 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                     s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
                          b.period_at(a, bnd - P, 0, false), b.silence(std::max(2.0, gap - 2))};
                 } else {
-                    const double a1 = std::max(a0 + P, bnd - 3 * P);
+                    // the sound fades out over its last periods before the silence
+                    const double a1 = std::max(a0 + P, bnd - (fade_into_silence + 1) * P);
                     s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
-                         b.period_at(a, a1, 2, false),
+                         b.period_at(a, a1, fade_into_silence, false),
                          b.silence(voiced_period, crossfades_for(gap))};
                 }
             } else if (tr == sound_kind::noise) {

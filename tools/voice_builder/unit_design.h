@@ -22,6 +22,9 @@
 namespace voice_builder {
 
 using pair_counts = std::map<std::pair<int, int>, long>;
+// How often a voice bar after the sound left leads to the stop right: the
+// sequences left, voice bar, right of the census, keyed (left, right).
+using bar_stop_counts = std::map<std::pair<int, int>, long>;
 
 struct voice_unit {
     int32_t start = 0;
@@ -47,6 +50,13 @@ struct design_options {
     bool voiced_fricative_stretches = true;
     // the voice bar of voiced stops as one long unit read flat
     bool voice_bar_stretches = true;
+    // r and the nasals m n n' as long stretches of the sound held long, like
+    // the voiced fricatives: read flat, without the join's per-period envelope
+    bool held_sonorants = true;
+    // the stop rendered behind the voice bar in the carrier of the pair
+    // (sound, voice bar): the one that most often follows it; d where the
+    // census has none
+    std::map<int, int> bar_stop;
 };
 
 // Renders a carrier for every pair in pairs (the source voice must be

@@ -4,7 +4,9 @@
 // shipped voice passes the validation.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "carriers.h"
@@ -35,6 +37,23 @@ TEST(PairWalk, ReadsWindows1250Words)
     ASSERT_GE(pairs.size(), 2u);
     EXPECT_EQ(pairs[0], std::make_pair(0, 19));
     EXPECT_EQ(pairs[1], std::make_pair(19, 1));
+}
+
+// A census file keeps the voice bars' stops beside the pairs, and the stop
+// chosen for a bar goes by place: the affricates count for d.
+TEST(PairCensus, KeepsTheStopsAfterVoiceBars)
+{
+    const pair_counts pairs = {{{1, 40}, 7}, {{40, 9}, 3}, {{40, 14}, 4}};
+    const bar_stop_counts bars = {{{1, 9}, 3}, {{1, 10}, 2}, {{1, 14}, 2}, {{5, 11}, 1}};
+    const std::string path = ::testing::TempDir() + "census.txt";
+    write_pair_counts(pairs, path, &bars);
+    bar_stop_counts read_bars;
+    EXPECT_EQ(read_pair_counts(path, &read_bars), pairs);
+    EXPECT_EQ(read_bars, bars);
+    EXPECT_EQ(read_pair_counts(path), pairs);  // a reader without bars takes the pairs alone
+    const std::map<int, int> stops = commonest_bar_stops(bars);
+    EXPECT_EQ(stops, (std::map<int, int>{{1, code_d}, {5, code_g}}));
+    std::remove(path.c_str());
 }
 
 // A small voice that is valid: every unit one stored period of 100 samples,
