@@ -16,6 +16,10 @@ namespace {
 
 // r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
 bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
+// Noise cut from each pair's own carrier: the voiceless fricatives and w,
+// whose context shapes it most; z z' z. stay shared held stretches (the
+// pool has no room for their own ones as well)
+bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == 16; }
 
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
@@ -252,11 +256,11 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives, r and the nasals: three consecutive stretches of
+    // Voiced fricatives but w, r and the nasals: three consecutive stretches of
     // each, from a slow rendering of the sound held long, starting at the glottal phase where
     // periods are cut and lasting whole periods, so that a stretch follows a
     // period (and any read offset, a multiple of 100) without a phase jump.
-    for (int f : {16, 17, 18, 19, 35, 36, 37, 38}) {
+    for (int f : {17, 18, 19, 35, 36, 37, 38}) {
         if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
         const std::string &p = espeak_phoneme(f);
@@ -344,10 +348,10 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         // stressed and unstressed duration
         auto T = [&](double t) { return bnd + (t - bnd) * (t < bnd ? a.scale_left : a.scale_right); };
         auto D = [&](double x, double y) { return T(y) - T(x); };
-        // a fricative stretch: from the carrier itself for voiceless ones,
-        // from the shared held rendering for voiced ones
+        // a fricative stretch: from the carrier itself for voiceless ones and
+        // w, from the shared held rendering for the other voiced ones
         auto fricative = [&](int code, int part, double from, double to, const interval &v) -> voice_unit {
-            if (is_voiceless_fricative(code))
+            if (own_carrier_noise(code))
                 return b.own_noise(a, code, from, D(from, to), v.begin, v.end);
             return b.noise_unit(code, part, D(from, to) - 2);
         };
