@@ -4,21 +4,26 @@
 
 #include <string>
 
+#include "phonetics/phoneme_codes.h"
+
 namespace voice_builder {
 
 constexpr int sound_code_count = 42;
 
-// Symbolic names for the codes the builder treats specially.
-constexpr int code_pause = 0;
-constexpr int code_a = 1;
-constexpr int code_t = 21;
-constexpr int code_b = 9;
-constexpr int code_d = 10;
-constexpr int code_g = 11;
-constexpr int code_s = 28;
-constexpr int lead_in_voiceless_stop = 39;  // closure before p t k
-constexpr int lead_in_voiced = 40;          // voice bar before b d g dz dz' dz.
-constexpr int lead_in_voiceless = 41;       // closure before c c' cz, nothing before f s s' sz ch
+// The engine's names for the codes the builder treats specially. The
+// lead-ins render as the closure before p t k (39), the voice bar before
+// b d g dz dź dż (40), and the closure before c ć cz or next to nothing
+// before f s ś sz ch (41).
+constexpr int code_pause = orvena::code_silence;
+constexpr int code_a = orvena::code_a;
+constexpr int code_t = orvena::code_t;
+constexpr int code_b = orvena::code_b;
+constexpr int code_d = orvena::code_d;
+constexpr int code_g = orvena::code_g;
+constexpr int code_s = orvena::code_s;
+constexpr int lead_in_voiceless_stop = orvena::lead_in_voiceless_stop;
+constexpr int lead_in_voiced = orvena::lead_in_voiced;
+constexpr int lead_in_voiceless = orvena::lead_in_affricate;
 
 // How the material of a code is stored.
 enum class sound_kind {
