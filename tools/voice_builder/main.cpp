@@ -173,25 +173,8 @@ int validate(const arguments &a)
     validation_input in;
     in.tables = &t;
     in.file_sizes = &sizes;
-    std::ifstream units(a.first + "/units.txt");
     pair_counts counts;
-    if (units) {
-        std::string line;
-        while (std::getline(units, line)) {
-            if (line.empty() || line[0] == '#')
-                continue;
-            std::vector<std::string> f;
-            std::stringstream ss(line);
-            std::string cell;
-            while (std::getline(ss, cell, '\t'))
-                f.push_back(cell);
-            if (f.size() < 10)
-                throw std::runtime_error("units.txt: short line");
-            in.rendered.push_back(f[8] == "rendered" ? 1 : 0);
-            in.material.push_back(f[9]);
-        }
-        if (in.rendered.size() != static_cast<std::size_t>(unit_total))
-            throw std::runtime_error("units.txt does not describe every unit");
+    if (read_unit_descriptions(a.first + "/units.txt", in)) {
         bar_stop_counts bars;
         counts = census(a, bars);
         in.produced = &counts;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 
 #include "sample_pool_packing.h"
 #include "sound_codes.h"
@@ -18,6 +21,30 @@ int produced_period(int period, int pitch)
 }
 
 } // namespace
+
+bool read_unit_descriptions(const std::string &path, validation_input &in)
+{
+    std::ifstream units(path);
+    if (!units)
+        return false;
+    std::string line;
+    while (std::getline(units, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> f;
+        std::stringstream ss(line);
+        std::string cell;
+        while (std::getline(ss, cell, '\t'))
+            f.push_back(cell);
+        if (f.size() < 10)
+            throw std::runtime_error("units.txt: short line");
+        in.rendered.push_back(f[8] == "rendered" ? 1 : 0);
+        in.material.push_back(f[9]);
+    }
+    if (in.rendered.size() != static_cast<std::size_t>(unit_total))
+        throw std::runtime_error("units.txt does not describe every unit");
+    return true;
+}
 
 std::vector<std::string> validate_voice(const validation_input &in, std::vector<std::string> &notes)
 {

@@ -26,6 +26,10 @@ struct validation_input {
     const pair_counts *produced = nullptr;  // pairs the rules produce; may be null
 };
 
+// Fills in.rendered and in.material from a voice's units.txt. Returns false
+// when there is no such file; throws when it does not describe every unit.
+bool read_unit_descriptions(const std::string &path, validation_input &in);
+
 std::vector<std::string> validate_voice(const validation_input &in, std::vector<std::string> &notes);
 
 } // namespace voice_builder

@@ -191,21 +191,8 @@ TEST(ShippedVoice, PassesTheValidation)
     validation_input in;
     in.tables = &t;
     in.file_sizes = &sizes;
-    std::ifstream units(std::string(VOICE_DIR) + "/units.txt");
-    ASSERT_TRUE(units) << "units.txt is shipped with the voice";
-    std::string line;
-    while (std::getline(units, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
-        std::vector<std::string> f;
-        std::stringstream ss(line);
-        std::string cell;
-        while (std::getline(ss, cell, '\t'))
-            f.push_back(cell);
-        ASSERT_GE(f.size(), 10u);
-        in.rendered.push_back(f[8] == "rendered" ? 1 : 0);
-        in.material.push_back(f[9]);
-    }
+    ASSERT_TRUE(read_unit_descriptions(std::string(VOICE_DIR) + "/units.txt", in))
+        << "units.txt is shipped with the voice";
     ASSERT_EQ(in.rendered.size(), static_cast<std::size_t>(unit_total));
     // the pairs of a sample of real words must all have been rendered
     pair_counts produced;
