@@ -155,6 +155,29 @@ struct cepstra {
     std::vector<char> speech;
 };
 
+// The cosine expansion of K values read on a warped frequency axis:
+// c_m = (1/K) sum_k v_k cos(pi m (k + 1/2) / K), for m = 1 to order.
+std::vector<double> cosine_cepstrum(const std::vector<double> &values, int order)
+{
+    const int points = static_cast<int>(values.size());
+    std::vector<double> c(static_cast<std::size_t>(order));
+    for (int m = 1; m <= order; ++m) {
+        double sum = 0;
+        for (int k = 0; k < points; ++k)
+            sum += values[static_cast<std::size_t>(k)] * std::cos(M_PI * m * (k + 0.5) / points);
+        c[static_cast<std::size_t>(m - 1)] = sum / points;
+    }
+    return c;
+}
+
+// Whether the frame that starts at sample start is within silence_db of
+// the loudest frame.
+bool is_speech_frame(const signal &level, std::size_t start, double top)
+{
+    const std::size_t f = start / frame_hop;
+    return f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0);
+}
+
 // Mel-cepstra of the spectral envelope, frame by frame: the log amplitude
 // spectrum is smoothed by keeping only its low quefrencies (below the
 // glottal period, so harmonics and pitch drop out), read on a mel-spaced
@@ -210,16 +233,8 @@ cepstra mel_cepstra(const signal &x)
             const int b1 = std::min(fft_size / 2, b0 + 1);
             warped[static_cast<std::size_t>(k)] = ((1 - frac) * logamp[b0] + frac * logamp[b1]) / fft_size;
         }
-        std::vector<double> c(cepstral_order);
-        for (int m = 1; m <= cepstral_order; ++m) {
-            double sum = 0;
-            for (int k = 0; k < mel_points; ++k)
-                sum += warped[static_cast<std::size_t>(k)] * std::cos(M_PI * m * (k + 0.5) / mel_points);
-            c[static_cast<std::size_t>(m - 1)] = sum / mel_points;
-        }
-        out.c.push_back(std::move(c));
-        const std::size_t f = start / frame_hop;
-        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+        out.c.push_back(cosine_cepstrum(warped, cepstral_order));
+        out.speech.push_back(is_speech_frame(level, start, top));
     }
     fftw_destroy_plan(forward);
     fftw_destroy_plan(to_cepstrum);
@@ -283,19 +298,13 @@ cepstra filterbank_cepstra(const signal &x)
             loudest = std::max(loudest, logmel[static_cast<std::size_t>(m)]);
         }
         all.push_back(std::move(logmel));
-        const std::size_t f = start / frame_hop;
-        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+        out.speech.push_back(is_speech_frame(level, start, top));
     }
     const double floor = loudest - std::log(1e3);  // 60 dB of range
-    for (const auto &logmel : all) {
-        std::vector<double> c(order);
-        for (int k = 1; k <= order; ++k) {
-            double sum = 0;
-            for (int m = 0; m < bands; ++m)
-                sum += std::max(floor, logmel[static_cast<std::size_t>(m)]) * std::cos(M_PI * k * (m + 0.5) / bands);
-            c[static_cast<std::size_t>(k - 1)] = sum / bands;
-        }
-        out.c.push_back(std::move(c));
+    for (auto &logmel : all) {
+        for (double &v : logmel)
+            v = std::max(floor, v);
+        out.c.push_back(cosine_cepstrum(logmel, order));
     }
     fftw_destroy_plan(plan);
     fftw_free(in);
@@ -350,16 +359,8 @@ cepstra warped_cepstra(const signal &x)
             warped[static_cast<std::size_t>(k)] = (1 - frac) * logamp[static_cast<std::size_t>(b0)] +
                                                   frac * logamp[static_cast<std::size_t>(b0 + 1)];
         }
-        std::vector<double> c(cepstral_order);
-        for (int m = 1; m <= cepstral_order; ++m) {
-            double sum = 0;
-            for (int k = 0; k < points; ++k)
-                sum += warped[static_cast<std::size_t>(k)] * std::cos(M_PI * m * (k + 0.5) / points);
-            c[static_cast<std::size_t>(m - 1)] = sum / points;
-        }
-        out.c.push_back(std::move(c));
-        const std::size_t f = start / frame_hop;
-        out.speech.push_back(f < level.size() && level[f] > top * std::pow(10.0, -silence_db / 20.0));
+        out.c.push_back(cosine_cepstrum(warped, cepstral_order));
+        out.speech.push_back(is_speech_frame(level, start, top));
     }
     fftw_destroy_plan(plan);
     fftw_free(in);
