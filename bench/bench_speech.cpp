@@ -13,7 +13,7 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "synthesis/unit_sequencer.h"
 
 namespace {

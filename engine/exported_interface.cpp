@@ -1,5 +1,10 @@
-// The exported data objects and their accessors.
+// The exported data objects and functions: speak() is a request over the
+// default context, whose output is the four exported objects.
 #include <orvena/orvena.h>
+
+#include "engine/engine_context.h"
+#include "engine/request.h"
+#include "engine/voice_loading.h"
 
 extern "C" {
 
@@ -7,6 +12,16 @@ unsigned int indeksy[ORVENA_WORD_INDEX_CAPACITY] = {};
 unsigned int liczba_slow = 0;
 short sygnal_wyj[ORVENA_OUTPUT_CAPACITY] = {};
 unsigned int wielkosc_sygn = 0;
+
+int speak(const char *text, int rate, int pitch, int volume)
+{
+    orvena::engine_context &context = orvena::default_context;
+    context.output = {sygnal_wyj, indeksy, &liczba_slow, &wielkosc_sygn};
+    // The voice is read by the first request that finds it.
+    if (text != nullptr && context.database_loaded == 0)
+        orvena::load_voice_database(context);
+    return orvena::speak_request(context, text, rate, pitch, volume);
+}
 
 unsigned int *GetIndeksy(void) { return indeksy; }
 int GetLiczbaSlow(void) { return static_cast<int>(liczba_slow); }

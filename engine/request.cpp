@@ -1,11 +1,10 @@
-// The request driver: one call of speak runs the whole pipeline in a fixed
-// order over the engine state.
+// The request driver: one request runs the whole pipeline in a fixed order
+// over the context.
+#include "engine/request.h"
+
+#include <climits>
 #include <cstring>
 
-#include <orvena/orvena.h>
-
-#include "engine/engine_state.h"
-#include "engine/voice_loading.h"
 #include "engine/wav_image.h"
 #include "phonetics/rule_matcher.h"
 #include "prosody/phrase_intonation.h"
@@ -16,7 +15,7 @@
 namespace orvena {
 namespace {
 
-constexpr int32_t longest_phrase = 500;
+constexpr std::size_t longest_phrase = 500;
 
 int16_t clamp16(int16_t value, int16_t low, int16_t high)
 {
@@ -30,68 +29,62 @@ int16_t clamp16(int16_t value, int16_t low, int16_t high)
 // Settings are kept as the low 16 bits of the arguments, read as signed
 // and clamped; volume is scaled to 0..15 first, in wrapping 32-bit
 // arithmetic.
-void apply_settings(int32_t rate, int32_t pitch, int32_t volume, int32_t count)
+void apply_settings(engine_context &context, int32_t rate, int32_t pitch, int32_t volume, int32_t count)
 {
-    engine.volume_level = low16(wrapping_mul32(volume, 15) / 100);
-    engine.current_rate = low16(rate);
-    engine.current_pitch = low16(pitch);
-    engine.volume_level = clamp16(engine.volume_level, 0, 15);
-    engine.current_rate = clamp16(engine.current_rate, -10, 10);
-    engine.current_pitch = clamp16(engine.current_pitch, -10, 10);
+    context.volume_level = clamp16(low16(wrapping_mul32(volume, 15) / 100), 0, 15);
+    context.current_rate = clamp16(low16(rate), -10, 10);
+    context.current_pitch = clamp16(low16(pitch), -10, 10);
 
-    const int16_t pitch_value = static_cast<int16_t>(3 * engine.current_pitch - 2);
+    const int16_t pitch_value = static_cast<int16_t>(3 * context.current_pitch - 2);
     for (int32_t i = 0; i <= count; ++i) {
-        engine.rate_track[i] = engine.current_rate;
-        engine.pitch_track[i] = pitch_value;
-        engine.amplitude_track[i] = engine.volume_level;
+        context.rate_track[i] = context.current_rate;
+        context.pitch_track[i] = pitch_value;
+        context.amplitude_track[i] = context.volume_level;
     }
 }
 
 } // namespace
-} // namespace orvena
 
-using namespace orvena;
-
-extern "C" int speak(const char *text, int rate, int pitch, int volume)
+int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume)
 {
-    engine.input_consumed = 0;
-    engine.phoneme_count = -1;
-    if (text == nullptr)
-        return -1;
-
-    if (engine.database_loaded == 0)
-        load_voice_database();
-    if (engine.database_loaded != 1)
+    context.input_consumed = 0;
+    context.has_phoneme_string = false;
+    if (text == nullptr || context.database_loaded != 1)
         return -1;
 
     byte phrase_buffer[phrase_buffer_size];
     byte letter_string[letter_string_size];
 
-    engine.input_position = 0;
-    const int32_t taken = extract_phrase(phrase_buffer, reinterpret_cast<const byte *>(text));
-    engine.input_consumed = engine.input_position;
-    if (taken == 0)
+    const extracted_phrase phrase = extract_phrase(phrase_buffer, reinterpret_cast<const byte *>(text));
+    context.input_consumed = phrase.taken;
+    context.phrase_terminator = phrase.terminator;
+    // The bytes taken are reported as an int; a phrase behind more bytes
+    // than an int can count cannot be walked to, so it is refused.
+    if (phrase.taken > static_cast<std::size_t>(INT_MAX))
         return -1;
     fold_to_lower_case(phrase_buffer);
     if (std::strlen(reinterpret_cast<const char *>(phrase_buffer)) > longest_phrase)
         return -1;
     if (make_letter_string(letter_string, phrase_buffer) == 0)
         return -1;
-    const int32_t count = letters_to_phonemes(letter_string, engine.phoneme_string);
+    const int32_t count = letters_to_phonemes(letter_string, context.phoneme_string, phrase.terminator);
     if (count == -1)
         return -1;
-    engine.phoneme_count = count;
+    context.has_phoneme_string = true;
+    context.phoneme_count = count;
 
     // From here on the request always succeeds.
-    apply_settings(rate, pitch, volume, count);
-    apply_word_stress(letter_string, engine.phoneme_string, count);
-    apply_phrase_intonation(engine.phoneme_string, count);
+    apply_settings(context, rate, pitch, volume, count);
+    apply_word_stress(context, letter_string, context.phoneme_string, count);
+    apply_phrase_intonation(context, context.phoneme_string, count);
 
-    engine.output_position = header_elements;
-    sequence_units(engine.phoneme_string, count);
+    context.output_position = header_elements;
+    sequence_units(context, context.phoneme_string, count);
 
-    write_wav_header(sygnal_wyj);
-    patch_wav_sizes(engine.output_position, sygnal_wyj);
-    wielkosc_sygn = static_cast<unsigned int>(engine.output_position);
+    write_wav_header(context.output.samples);
+    patch_wav_sizes(context.output_position, context.output.samples);
+    *context.output.size = static_cast<unsigned int>(context.output_position);
     return 0;
 }
+
+} // namespace orvena

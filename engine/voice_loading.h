@@ -1,16 +1,28 @@
-// Loading the voice database: five raw files read straight into the
-// voice tables of the engine state, once, by the first request that
-// finds them all.
+// Loading a voice into a context: five raw tables read straight into the
+// context's voice, from files or from memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include "engine/engine_context.h"
 
 namespace orvena {
 
-// Reads the five files in their read order; sets database_loaded to 1
-// when all five were read in full and every unit lies inside the pool.
-// Records the reason of a failure in engine.last_load.
-void load_voice_database();
+// Reads the five files of the directory (with or without a trailing
+// slash) in their read order; sets database_loaded to 1 when all five were
+// read in full and every unit lies inside the pool. Records the reason of
+// a failure in last_load. A load that fails leaves the context without a
+// voice, since its tables may hold parts of two voices.
+void load_voice_from_directory(engine_context &context, const char *directory);
+
+// The same from five buffers in the read order, each at least as long as
+// its table.
+void load_voice_from_memory(engine_context &context, const void *const data[voice_file_count],
+                            const std::size_t sizes[voice_file_count]);
+
+// The default context's load: from the directory of data_directory().
+void load_voice_database(engine_context &context);
 
 // Entry number of segment 0-2 of the pair (left, right), codes 0-41.
 constexpr int32_t unit_index(int32_t left, int32_t right, int32_t segment)

@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-#include <orvena/orvena.h>
-
-#include "engine/engine_state.h"
 
 namespace orvena {
 
@@ -39,11 +36,11 @@ void put_u32(int16_t *image, int offset, uint32_t value)
 
 } // namespace
 
-int32_t append_samples(const int16_t *block, int16_t count)
+int32_t append_samples(engine_context &context, const int16_t *block, int16_t count)
 {
-    int32_t &position = engine.output_position;
+    int32_t &position = context.output_position;
     if (count > 0 && position + count < output_capacity) {
-        std::memcpy(&sygnal_wyj[position], block, static_cast<std::size_t>(count) * sizeof(int16_t));
+        std::memcpy(&context.output.samples[position], block, static_cast<std::size_t>(count) * sizeof(int16_t));
         position += count;
     }
     return position;

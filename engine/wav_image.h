@@ -1,15 +1,17 @@
-// The output image in sygnal_wyj: a 44-byte WAV header (elements 0-21),
+// The output image of a request: a 44-byte WAV header (elements 0-21),
 // then the samples. append_samples is the only way samples enter it.
 #pragma once
 
 #include <cstdint>
+
+#include "engine/engine_context.h"
 
 namespace orvena {
 
 // Appends the block at output_position if it fits whole (output_position
 // stays at most 559999); a block that does not fit is dropped whole, so the
 // image stays a valid WAV. Returns the new output_position.
-int32_t append_samples(const int16_t *block, int16_t count);
+int32_t append_samples(engine_context &context, const int16_t *block, int16_t count);
 
 // Copies the header template into elements 0-21 of the image.
 void write_wav_header(int16_t *image);

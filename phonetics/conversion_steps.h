@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "engine/bytes.h"
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "phonetics/context_lists.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"
@@ -111,7 +111,7 @@ using rule_chooser = rule_choice (*)(byte *working_copy, int32_t s);
 
 // The whole conversion, each step's rule chosen by choose.
 template <rule_chooser choose, context_classifier left_class>
-int32_t convert_letters(const byte *letter_string, byte *phoneme_string)
+int32_t convert_letters(const byte *letter_string, byte *phoneme_string, byte terminator)
 {
     int32_t letter_count = 0;
     while (letter_count <= longest_letter_string && letter_string[letter_count] != 0)
@@ -153,7 +153,7 @@ int32_t convert_letters(const byte *letter_string, byte *phoneme_string)
 
     if (k > phoneme_capacity - 2)
         return -1;
-    const byte end_marker = ends_with_pause(engine.phrase_terminator) ? pause_marker : word_boundary_marker;
+    const byte end_marker = ends_with_pause(terminator) ? pause_marker : word_boundary_marker;
     phoneme_string[k] = end_marker;
     phoneme_string[k + 1] = end_marker;
     phoneme_string[k + 2] = phoneme_terminator;

@@ -147,10 +147,10 @@ const bool class_tables_filled = fill_class_tables();
 byte right_context_from_table(byte first, byte second) { return class_tables.right[first][second]; }
 byte left_context_from_table(byte before_last, byte last) { return class_tables.left[before_last][last]; }
 
-int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string)
+int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string, byte terminator)
 {
     return convert_letters<choose_rule<find_longest_prefix, right_context_from_table, false>,
-                           left_context_from_table>(letter_string, phoneme_string);
+                           left_context_from_table>(letter_string, phoneme_string, terminator);
 }
 
 } // namespace orvena

@@ -7,8 +7,6 @@
 // with "*", then with "*" on both sides. Every search of a step continues
 // forward from where the previous one ended, and the order of the table
 // decides between rules.
-//
-// Reads engine.phrase_terminator.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +21,9 @@ constexpr int32_t longest_letter_string = 199;
 constexpr int32_t longest_prefix_searched = 100;
 
 // Writes the phoneme string; returns count (the position of the last end
-// marker) or -1.
-int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string);
+// marker) or -1. The phrase's terminator decides the end markers: pauses
+// after punctuation and at the end of the text, word boundaries otherwise.
+int32_t letters_to_phonemes(const byte *letter_string, byte *phoneme_string, byte terminator);
 
 struct prefix_match {
     int32_t position; // first occurrence in the rule table

@@ -36,10 +36,10 @@ prefix_match find_longest_prefix_literal(const byte *key, int32_t start)
     return {position, length};
 }
 
-int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string)
+int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string, byte terminator)
 {
     return convert_letters<choose_rule<find_longest_prefix_literal, classify_right_context, true>,
-                           classify_left_context>(letter_string, phoneme_string);
+                           classify_left_context>(letter_string, phoneme_string, terminator);
 }
 
 } // namespace orvena

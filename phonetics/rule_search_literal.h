@@ -13,6 +13,6 @@ namespace orvena {
 prefix_match find_longest_prefix_literal(const byte *key, int32_t start);
 
 // letters_to_phonemes with every search done by find_longest_prefix_literal.
-int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string);
+int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string, byte terminator);
 
 } // namespace orvena

@@ -1,6 +1,5 @@
 #include "prosody/phrase_intonation.h"
 
-#include "engine/engine_state.h"
 
 namespace orvena {
 namespace {
@@ -21,20 +20,17 @@ int32_t find_vowel_backward(const byte *phoneme_string, int32_t i)
     return i;
 }
 
-void add_pitch(int32_t position, int32_t change)
+void add(int16_t *track, int32_t position, int32_t change)
 {
-    engine.pitch_track[position] = low16(engine.pitch_track[position] + change);
-}
-
-void add_rate(int32_t position, int32_t change)
-{
-    engine.rate_track[position] = low16(engine.rate_track[position] + change);
+    track[position] = low16(track[position] + change);
 }
 
 } // namespace
 
-void apply_phrase_intonation(const byte *phoneme_string, int32_t count)
+void apply_phrase_intonation(engine_context &context, const byte *phoneme_string, int32_t count)
 {
+    int16_t *pitch = context.pitch_track;
+    int16_t *rate = context.rate_track;
     // Position 0 is a boundary marker, so 0 stands for "no vowel".
     int32_t last = 0;
     int32_t previous = 0;
@@ -52,35 +48,35 @@ void apply_phrase_intonation(const byte *phoneme_string, int32_t count)
     if (i > 0)
         previous = i;
 
-    switch (engine.phrase_terminator) {
+    switch (context.phrase_terminator) {
     case '.':
         // A statement falls: longer periods at the last two vowels.
         if (last > 0) {
-            add_pitch(last, -12);
-            add_pitch(last + 1, -12);
+            add(pitch, last, -12);
+            add(pitch, last + 1, -12);
         }
         if (previous > 0) {
-            add_pitch(previous, -6);
-            add_pitch(previous + 1, -6);
+            add(pitch, previous, -6);
+            add(pitch, previous + 1, -6);
         }
         break;
     case '?':
         // A question dips at the vowel before the last, rises at the last,
         // and is drawn out around both.
         if (last > 0) {
-            add_rate(last, -2);
-            add_rate(last + 1, -2);
+            add(rate, last, -2);
+            add(rate, last + 1, -2);
         }
         if (previous > 0) {
-            add_pitch(previous, -8);
-            add_rate(previous, -1);
-            add_pitch(previous + 1, -16);
-            add_rate(previous + 1, -2);
-            add_pitch(last, 20);
-            add_pitch(last + 1, 28);
+            add(pitch, previous, -8);
+            add(rate, previous, -1);
+            add(pitch, previous + 1, -16);
+            add(rate, previous + 1, -2);
+            add(pitch, last, 20);
+            add(pitch, last + 1, 28);
         } else if (last > 0) {
-            add_pitch(last, 16);
-            add_pitch(last + 1, 28);
+            add(pitch, last, 16);
+            add(pitch, last + 1, 28);
         }
         break;
     default:

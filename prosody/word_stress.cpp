@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "engine/engine_state.h"
 #include "prosody/word_lists.h"
 
 namespace orvena {
@@ -70,14 +69,14 @@ int32_t take_next_word(const byte *phoneme_string, int32_t p, int32_t count)
     return skip_to_boundary(phoneme_string, p, count);
 }
 
-int16_t stress_value()
+int16_t stress_value(int16_t volume_level)
 {
-    return static_cast<int16_t>(static_cast<double>(engine.volume_level) * stress_factor);
+    return static_cast<int16_t>(static_cast<double>(volume_level) * stress_factor);
 }
 
 } // namespace
 
-void stress_word_group(const byte *phoneme_string, int32_t end, bool stay_in_word)
+void stress_word_group(engine_context &context, const byte *phoneme_string, int32_t end, bool stay_in_word)
 {
     // Start from the group's last code: the markers behind it, pauses as
     // well as boundaries, carry no syllable.
@@ -103,13 +102,13 @@ void stress_word_group(const byte *phoneme_string, int32_t end, bool stay_in_wor
     }
 
     if (i > 0) {
-        const int16_t value = stress_value();
-        engine.amplitude_track[i] = value;
-        engine.amplitude_track[i + 1] = value;
+        const int16_t value = stress_value(context.volume_level);
+        context.amplitude_track[i] = value;
+        context.amplitude_track[i + 1] = value;
     }
 }
 
-void apply_word_stress(const byte *letter_string, const byte *phoneme_string, int32_t count)
+void apply_word_stress(engine_context &context, const byte *letter_string, const byte *phoneme_string, int32_t count)
 {
     const int32_t n = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(letter_string)));
     int32_t t = 0;
@@ -132,7 +131,7 @@ void apply_word_stress(const byte *letter_string, const byte *phoneme_string, in
         if (is_in_list(preposition_list, preposition_list_length, word, word_length)) {
             t = skip_word(letter_string, skip_blanks(letter_string, t, n), n);
             p = take_next_word(phoneme_string, p, count);
-            stress_word_group(phoneme_string, p, true);
+            stress_word_group(context, phoneme_string, p, true);
             continue;
         }
 
@@ -146,7 +145,7 @@ void apply_word_stress(const byte *letter_string, const byte *phoneme_string, in
         } else {
             t = next_start;
         }
-        stress_word_group(phoneme_string, p, stay_in_word);
+        stress_word_group(context, phoneme_string, p, stay_in_word);
     }
 }
 

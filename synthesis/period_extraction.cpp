@@ -1,7 +1,7 @@
 #include "synthesis/period_extraction.h"
 
 #include "engine/bytes.h"
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 
 namespace orvena {
 namespace {
@@ -89,16 +89,16 @@ void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
 
 } // namespace
 
-void advance_noise_offset(int16_t stored_length, int16_t target)
+void advance_noise_offset(engine_context &context, int16_t stored_length, int16_t target)
 {
-    engine.noise_offset = next_noise_offset(engine.noise_offset, stored_length - target);
+    context.noise_offset = next_noise_offset(context.noise_offset, stored_length - target);
 }
 
 // The offset after each crossfade period depends only on the offset before
 // it, and takes few distinct values (it is 0 or grows in steps of 100 up to
 // a stored length). So the sequence soon repeats: find the cycle (Brent's
 // method) and jump over whole turns of it.
-void advance_noise_offset_repeatedly(int16_t first_length, int16_t second_length, int16_t target,
+void advance_noise_offset_repeatedly(engine_context &context, int16_t first_length, int16_t second_length, int16_t target,
                                      int32_t count)
 {
     if (count <= 0)
@@ -109,7 +109,7 @@ void advance_noise_offset_repeatedly(int16_t first_length, int16_t second_length
         return next_noise_offset(next_noise_offset(offset, first_limit), second_limit);
     };
 
-    int32_t earlier = engine.noise_offset;
+    int32_t earlier = context.noise_offset;
     int32_t offset = one_period(earlier);
     int32_t done = 1;
     int32_t power = 1;
@@ -129,13 +129,13 @@ void advance_noise_offset_repeatedly(int16_t first_length, int16_t second_length
         for (int32_t rest = (count - done) % cycle; rest > 0; --rest)
             offset = one_period(offset);
     }
-    engine.noise_offset = offset;
+    context.noise_offset = offset;
 }
 
-void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
+void extract_period(engine_context &context, period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
                     int16_t weight)
 {
-    advance_noise_offset(stored_length, target);
+    advance_noise_offset(context, stored_length, target);
 
     const int32_t length = target < period_capacity ? target : period_capacity;
     if (length <= 0)
@@ -146,12 +146,12 @@ void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length,
         return;
     }
 
-    const int16_t *pool = engine.voice.sample_pool;
+    const int16_t *pool = context.voice.sample_pool;
     if (stored_length > length) {
         if (stored_length >= long_unit_threshold) {
             // A long unit: a window of flat weight at the running offset,
             // which keeps the window inside the stored material.
-            const int16_t *window = pool + start + engine.noise_offset;
+            const int16_t *window = pool + start + context.noise_offset;
             for (int32_t i = 0; i < length; ++i)
                 buffer[i] = weighted_sample(window[i], weight);
         } else {

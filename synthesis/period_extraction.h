@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "engine/engine_context.h"
+
 namespace orvena {
 
 constexpr int32_t period_capacity = 2000;
@@ -27,19 +29,19 @@ int32_t envelope(int32_t i, int32_t m, int32_t w);
 
 // The move of noise_offset that one extraction with stored length
 // stored_length and target length target makes.
-void advance_noise_offset(int16_t stored_length, int16_t target);
+void advance_noise_offset(engine_context &context, int16_t stored_length, int16_t target);
 
 // The moves of noise_offset that count crossfade periods of length target
 // between a unit of stored length first_length and one of second_length
 // make (two extractions each, first then second). Costs a few hundred
 // steps at most, whatever count is.
-void advance_noise_offset_repeatedly(int16_t first_length, int16_t second_length, int16_t target,
+void advance_noise_offset_repeatedly(engine_context &context, int16_t first_length, int16_t second_length, int16_t target,
                                      int32_t count);
 
 // Fills the first min(target, period_capacity) samples of buffer with the
 // unit's material at start (stored_length samples), weighted by weight.
 // Reads only sample_pool[start] to sample_pool[start + stored_length - 1].
-void extract_period(period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
+void extract_period(engine_context &context, period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
                     int16_t weight);
 
 // out[i] = a[i] + b[i], truncated to 16 bits, for i below length; a length

@@ -1,21 +1,18 @@
 #include "synthesis/unit_join.h"
 
 #include "engine/bytes.h"
-#include "engine/engine_state.h"
 #include "engine/wav_image.h"
 
 namespace orvena {
-
-bool skip_unheard_periods = true;
 
 namespace {
 
 // The period produced for a unit: its natural length less the pitch value,
 // never below half the natural length. A negative pitch value lengthens it
 // without a limit.
-int16_t adjusted_period(int16_t natural)
+int16_t adjusted_period(int16_t natural, int16_t pitch)
 {
-    const int16_t adjusted = low16(natural - engine.current_pitch);
+    const int16_t adjusted = low16(natural - pitch);
     const int16_t shortest = static_cast<int16_t>(natural / 2);
     return adjusted < shortest ? shortest : adjusted;
 }
@@ -27,50 +24,51 @@ int16_t buffer_length(int16_t length)
 }
 
 // append_samples takes a block only when it fits whole.
-bool output_takes(int16_t count)
+bool output_takes(const engine_context &context, int16_t count)
 {
-    return count > 0 && engine.output_position + count < output_capacity;
+    return count > 0 && context.output_position + count < output_capacity;
 }
 
 } // namespace
 
-void join_units(int16_t first, int16_t second)
+void join_units(engine_context &context, int16_t first, int16_t second)
 {
-    const voice_database &voice = engine.voice;
-    const int16_t first_period = adjusted_period(voice.unit_period[first]);
-    const int16_t second_period = adjusted_period(voice.unit_period[second]);
+    const voice_database &voice = context.voice;
+    const int16_t first_period = adjusted_period(voice.unit_period[first], context.current_pitch);
+    const int16_t second_period = adjusted_period(voice.unit_period[second], context.current_pitch);
 
     // Only the first unit's count matters; the rate shortens (or, when
     // negative, lengthens) a positive count only.
     int16_t count = voice.unit_transitions[first];
     if (count > 0)
-        count = low16(count - engine.current_rate);
+        count = low16(count - context.current_rate);
     if (count < 0)
         count = 0;
 
-    crossfade_units(voice.unit_start[first], voice.unit_length[first], first_period,
+    crossfade_units(context, voice.unit_start[first], voice.unit_length[first], first_period,
                     voice.unit_start[second], voice.unit_length[second], second_period, count);
 }
 
-void crossfade_units(int32_t first_start, int16_t first_length, int16_t first_period,
+void crossfade_units(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                      int32_t second_start, int16_t second_length, int16_t second_period,
                      int16_t crossfade_count)
 {
     period_buffer first_samples;
     period_buffer second_samples;
     period_buffer mixed;
-    const int16_t amplitude = engine.current_amplitude;
+    const int16_t amplitude = context.current_amplitude;
+    const bool skip_unheard = !context.compute_unheard_periods;
 
     int16_t step = 0;
     if (crossfade_count > 0)
         step = low16((second_period - first_period) / crossfade_count);
 
     const int16_t full_length = buffer_length(first_period);
-    if (!skip_unheard_periods || output_takes(full_length)) {
-        extract_period(first_samples, first_start, first_length, full_length, amplitude);
-        append_samples(first_samples, full_length);
+    if (!skip_unheard || output_takes(context, full_length)) {
+        extract_period(context, first_samples, first_start, first_length, full_length, amplitude);
+        append_samples(context, first_samples, full_length);
     } else {
-        advance_noise_offset(first_length, full_length);
+        advance_noise_offset(context, first_length, full_length);
     }
 
     // A long period on either side is not approached step by step; a long
@@ -85,18 +83,18 @@ void crossfade_units(int32_t first_start, int16_t first_length, int16_t first_pe
     // Every crossfade period of the join has the same length.
     const int16_t length = buffer_length(low16(first_period + step));
     for (int32_t k = 0; k < crossfade_count; ++k) {
-        if (skip_unheard_periods && !output_takes(length)) {
+        if (skip_unheard && !output_takes(context, length)) {
             // output_position stays where it is from here on, so none of
             // the remaining periods of this join fits either.
-            advance_noise_offset_repeatedly(first_length, second_length, length, crossfade_count - k);
+            advance_noise_offset_repeatedly(context, first_length, second_length, length, crossfade_count - k);
             return;
         }
         const int16_t second_weight = low16((amplitude * k) / crossfade_count);
         const int16_t first_weight = low16(amplitude - second_weight);
-        extract_period(first_samples, first_start, first_length, length, first_weight);
-        extract_period(second_samples, second_start, second_length, length, second_weight);
+        extract_period(context, first_samples, first_start, first_length, length, first_weight);
+        extract_period(context, second_samples, second_start, second_length, length, second_weight);
         mix_periods(mixed, first_samples, second_samples, length);
-        append_samples(mixed, length);
+        append_samples(context, mixed, length);
     }
 }
 

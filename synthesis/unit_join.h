@@ -7,24 +7,22 @@
 
 #include <cstdint>
 
+#include "engine/engine_context.h"
 #include "synthesis/period_extraction.h"
 
 namespace orvena {
 
 // first and second are unit numbers, 0 to 5291.
-void join_units(int16_t first, int16_t second);
+void join_units(engine_context &context, int16_t first, int16_t second);
 
 // Appends one full period of the first unit (first_period samples at
 // current_amplitude), then crossfade_count periods in which the first
 // unit fades out while the second fades in. A period length of 2000 or
-// more yields 2000 samples.
-void crossfade_units(int32_t first_start, int16_t first_length, int16_t first_period,
+// more yields 2000 samples. Periods the output can no longer take are not
+// computed unless the context's compute_unheard_periods is set; their moves
+// of noise_offset are made all the same, so the result is the same.
+void crossfade_units(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                      int32_t second_start, int16_t second_length, int16_t second_period,
                      int16_t crossfade_count);
-
-// Periods the output can no longer take are not computed; their moves of
-// noise_offset are made all the same, so the result is the same as when
-// every period is computed. Tests clear this to compare the two.
-extern bool skip_unheard_periods;
 
 } // namespace orvena

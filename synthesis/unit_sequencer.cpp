@@ -1,8 +1,5 @@
 #include "synthesis/unit_sequencer.h"
 
-#include <orvena/orvena.h>
-
-#include "engine/engine_state.h"
 #include "engine/voice_loading.h"
 #include "synthesis/unit_join.h"
 
@@ -42,24 +39,25 @@ int16_t first_segment(int32_t left, int32_t right)
     return static_cast<int16_t>(unit_index(left, right, 0));
 }
 
-void load_current_values(int32_t position)
+void load_current_values(engine_context &context, int32_t position)
 {
-    engine.current_amplitude = engine.amplitude_track[position];
-    engine.current_pitch = engine.pitch_track[position];
-    engine.current_rate = engine.rate_track[position];
+    context.current_amplitude = context.amplitude_track[position];
+    context.current_pitch = context.pitch_track[position];
+    context.current_rate = context.rate_track[position];
 }
 
 } // namespace
 
-int32_t sequence_units(const byte *phoneme_string, int32_t count)
+int32_t sequence_units(engine_context &context, const byte *phoneme_string, int32_t count)
 {
+    unsigned int *word_starts = context.output.word_starts;
     // The tracks hold positions 0 to phoneme_capacity - 1.
     if (count > phoneme_capacity - 1)
         count = phoneme_capacity - 1;
 
-    indeksy[0] = static_cast<unsigned int>(engine.output_position);
+    word_starts[0] = static_cast<unsigned int>(context.output_position);
     int32_t entries = 1;
-    engine.noise_offset = 0;
+    context.noise_offset = 0;
 
     // Position 0 holds a boundary marker, so the first pair starts from
     // code 0; markers in front of the first sound are passed over.
@@ -71,19 +69,19 @@ int32_t sequence_units(const byte *phoneme_string, int32_t count)
         right = code_at(phoneme_string, i + 1);
     }
     right = sound_or_silence(right);
-    load_current_values(i);
+    load_current_values(context, i);
 
     bool word_start_pending = false;
     int16_t unit = first_segment(left, right);
     while (i < count) {
-        if (engine.current_rate < fast_rate)
-            join_units(unit, static_cast<int16_t>(unit + 1));
-        join_units(static_cast<int16_t>(unit + 1), static_cast<int16_t>(unit + 2));
+        if (context.current_rate < fast_rate)
+            join_units(context, unit, static_cast<int16_t>(unit + 1));
+        join_units(context, static_cast<int16_t>(unit + 1), static_cast<int16_t>(unit + 2));
         // A word starts behind the inner joins of the first pair after
         // its boundary.
         if (word_start_pending) {
             word_start_pending = false;
-            indeksy[entries] = static_cast<unsigned int>(engine.output_position);
+            word_starts[entries] = static_cast<unsigned int>(context.output_position);
             ++entries;
         }
         unit = static_cast<int16_t>(unit + 2);
@@ -117,15 +115,15 @@ int32_t sequence_units(const byte *phoneme_string, int32_t count)
 
         const int16_t next = first_segment(left, right);
         // These values serve the join into the new pair and its inner joins.
-        load_current_values(i);
+        load_current_values(context, i);
         if (i < count)
-            join_units(unit, next);
+            join_units(context, unit, next);
         unit = next;
     }
 
-    liczba_slow = static_cast<unsigned int>(entries - 1);
-    wielkosc_sygn = static_cast<unsigned int>(engine.output_position);
-    return engine.output_position;
+    *context.output.word_count = static_cast<unsigned int>(entries - 1);
+    *context.output.size = static_cast<unsigned int>(context.output_position);
+    return context.output_position;
 }
 
 } // namespace orvena

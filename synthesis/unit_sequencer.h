@@ -1,17 +1,18 @@
 // Walking the phoneme string as a chain of phoneme pairs, joining their
 // units and recording where each word starts.
 //
-// Reads the three tracks; writes the current values, noise_offset,
-// indeksy, liczba_slow and wielkosc_sygn.
+// Reads the three tracks; writes the current values, noise_offset and the
+// word starts, word count and size of the context's output image.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/bytes.h"
+#include "engine/engine_context.h"
 
 namespace orvena {
 
 // Returns the final output_position.
-int32_t sequence_units(const byte *phoneme_string, int32_t count);
+int32_t sequence_units(engine_context &context, const byte *phoneme_string, int32_t count);
 
 } // namespace orvena

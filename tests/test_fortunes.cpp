@@ -18,11 +18,14 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "output_contract.h"
 #include "voice_fixture.h"
+#include "test_context.h"
 
 namespace {
+
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 const char *const fortunes_directory = "/usr/share/games/fortunes/pl";
 
@@ -103,7 +106,7 @@ void use_voice(const orvena_test::fixture_voice &voice)
         std::atexit([] { orvena_test::remove_voice_dir(installed); });
     installed = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
     setenv("ORVENA_DATA", installed.c_str(), 1);
-    orvena::engine.database_loaded = 0;
+    engine.database_loaded = 0;
 }
 
 // Speaks text and checks the contract; returns the result.
@@ -173,7 +176,7 @@ TEST_F(Fortunes, EveryLineKeepsTheContractWithTheShippedVoice)
     if (!std::ifstream(dir + orvena_test::voice_file_names[0]))
         GTEST_SKIP() << "no shipped voice in the source tree";
     setenv("ORVENA_DATA", dir.c_str(), 1);
-    orvena::engine.database_loaded = 0;
+    engine.database_loaded = 0;
     int successes = 0;
     speak_every_line(*lines, successes);
     RecordProperty("lines", static_cast<int>(lines->size()));

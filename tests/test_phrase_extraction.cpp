@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "text/phrase_extraction.h"
 #include "windows1250.h"
 
@@ -14,6 +14,7 @@ using namespace orvena;
 using orvena_test::to_windows1250;
 
 namespace {
+
 
 // The text in a buffer of exactly its own size, so that any read behind
 // its NUL is caught by the address sanitizer.
@@ -69,12 +70,9 @@ TEST(PhraseExtraction, CutsFoldsAndMakesTheLetterString)
         const std::vector<byte> text = text_of(to_windows1250(c.text));
         std::vector<byte> phrase(phrase_buffer_size, 0xEE);
         std::vector<byte> letters(letter_string_size, 0xEE);
-        engine.input_position = 0;
-        engine.phrase_terminator = 0xEE;
-
-        EXPECT_EQ(extract_phrase(phrase.data(), text.data()), c.taken);
-        EXPECT_EQ(engine.input_position, c.taken);
-        EXPECT_EQ(engine.phrase_terminator, c.terminator);
+        const extracted_phrase found = extract_phrase(phrase.data(), text.data());
+        EXPECT_EQ(found.taken, static_cast<std::size_t>(c.taken));
+        EXPECT_EQ(found.terminator, c.terminator);
         EXPECT_EQ(as_string(phrase.data()), to_windows1250(c.phrase));
 
         EXPECT_EQ(fold_to_lower_case(phrase.data()), phrase.data());
@@ -87,14 +85,13 @@ TEST(PhraseExtraction, EmptyPhraseStillCarriesTheBlank)
 {
     const std::vector<byte> text = text_of("..");
     std::vector<byte> phrase(phrase_buffer_size, 0xEE);
-    engine.input_position = 0;
-    EXPECT_EQ(extract_phrase(phrase.data(), text.data()), 3);
+    EXPECT_EQ(extract_phrase(phrase.data(), text.data()).taken, 3u);
     EXPECT_EQ(phrase[0], 0);
     EXPECT_EQ(phrase[1], ' ');
     EXPECT_EQ(phrase[2], 0);
 }
 
-TEST(PhraseExtraction, ContinuesFromInputPosition)
+TEST(PhraseExtraction, WalksATextPhraseByPhrase)
 {
     const std::vector<byte> text = text_of(to_windows1250("Ala ma 5 kotów. Tak?"));
     std::vector<byte> phrase(phrase_buffer_size);
@@ -110,15 +107,14 @@ TEST(PhraseExtraction, ContinuesFromInputPosition)
         {5, " Tak ", '?'},
         {2, "", 0}, // the question mark is skipped and the NUL taken
     };
-    engine.input_position = 0;
-    int32_t position = 0;
+    std::size_t position = 0;
     for (const step &s : steps) {
         SCOPED_TRACE(s.phrase);
-        EXPECT_EQ(extract_phrase(phrase.data(), text.data()), s.taken);
-        position += s.taken;
-        EXPECT_EQ(engine.input_position, position);
+        const extracted_phrase found = extract_phrase(phrase.data(), text.data() + position);
+        EXPECT_EQ(found.taken, static_cast<std::size_t>(s.taken));
+        position += found.taken;
         EXPECT_EQ(as_string(phrase.data()), to_windows1250(s.phrase));
-        EXPECT_EQ(engine.phrase_terminator, s.terminator);
+        EXPECT_EQ(found.terminator, s.terminator);
     }
     EXPECT_EQ(static_cast<std::size_t>(position), text.size());
 }
@@ -128,11 +124,9 @@ TEST(PhraseExtraction, LongLetterPhraseIsCutAt499)
     const std::vector<byte> text = text_of(std::string(600, 'a'));
     std::vector<byte> phrase(phrase_buffer_size);
     std::vector<byte> letters(letter_string_size);
-    engine.input_position = 0;
-
-    EXPECT_EQ(extract_phrase(phrase.data(), text.data()), 499);
-    EXPECT_EQ(engine.input_position, 499);
-    EXPECT_EQ(engine.phrase_terminator, 'a');
+    const extracted_phrase found = extract_phrase(phrase.data(), text.data());
+    EXPECT_EQ(found.taken, 499u);
+    EXPECT_EQ(found.terminator, 'a');
     EXPECT_EQ(as_string(phrase.data()), std::string(499, 'a') + " ");
 
     fold_to_lower_case(phrase.data());
@@ -145,10 +139,9 @@ TEST(PhraseExtraction, LongNumberPhraseIsCutAt499)
     const std::vector<byte> text = text_of(std::string(600, '9'));
     std::vector<byte> phrase(phrase_buffer_size);
     std::vector<byte> letters(letter_string_size);
-    engine.input_position = 0;
-
-    EXPECT_EQ(extract_phrase(phrase.data(), text.data()), 499);
-    EXPECT_EQ(engine.phrase_terminator, '9');
+    const extracted_phrase found = extract_phrase(phrase.data(), text.data());
+    EXPECT_EQ(found.taken, 499u);
+    EXPECT_EQ(found.terminator, '9');
     EXPECT_EQ(as_string(phrase.data()), std::string(499, '9') + " ");
 
     // Read digit by digit until the output limit: 55 words of 9 bytes.

@@ -9,11 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "prosody/phrase_intonation.h"
+#include "test_context.h"
 
 namespace orvena {
 namespace {
+
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 constexpr int16_t base_pitch = -2; // pitch setting 0
 constexpr int16_t base_rate = 0;
@@ -38,7 +41,7 @@ contour run_intonation(const std::string &codes, byte terminator, int16_t pitch 
         engine.rate_track[i] = base_rate;
     }
     engine.phrase_terminator = terminator;
-    apply_phrase_intonation(phonemes.data(), count);
+    apply_phrase_intonation(engine, phonemes.data(), count);
 
     contour added;
     for (int32_t i = 0; i < phoneme_capacity; ++i) {

@@ -7,10 +7,11 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "voice_fixture.h"
+#include "test_context.h"
 
-using orvena::engine;
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 namespace {
 

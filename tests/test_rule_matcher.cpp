@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "phonetics/conversion_steps.h"
 #include "phonetics/rule_matcher.h"
 #include "phonetics/rule_search_literal.h"
@@ -22,7 +22,6 @@
 #include "rule_layout.h"
 
 using orvena::byte;
-using orvena::engine;
 
 namespace {
 
@@ -36,11 +35,10 @@ struct conversion {
 
 conversion convert(const std::string &letters, byte terminator)
 {
-    engine.phrase_terminator = terminator;
     byte phonemes[phoneme_bytes];
     std::memset(phonemes, 0xEE, sizeof phonemes);
     conversion result;
-    result.count = orvena::letters_to_phonemes(reinterpret_cast<const byte *>(letters.c_str()), phonemes);
+    result.count = orvena::letters_to_phonemes(reinterpret_cast<const byte *>(letters.c_str()), phonemes, terminator);
     if (result.count >= 0) {
         result.codes.assign(phonemes, phonemes + result.count + 1);
         result.terminated = phonemes[result.count + 1] == 0xFF;
@@ -141,11 +139,10 @@ TEST(LettersToPhonemes, LengthLimit)
     EXPECT_TRUE(longest.terminated);
 
     // One letter more fails before anything is written.
-    engine.phrase_terminator = '.';
     byte phonemes[phoneme_bytes];
     std::memset(phonemes, 0xEE, sizeof phonemes);
     const std::string too_long(200, 'a');
-    EXPECT_EQ(orvena::letters_to_phonemes(reinterpret_cast<const byte *>(too_long.c_str()), phonemes), -1);
+    EXPECT_EQ(orvena::letters_to_phonemes(reinterpret_cast<const byte *>(too_long.c_str()), phonemes, '.'), -1);
     EXPECT_EQ(phonemes[0], 0xEE);
 
     // 199 blanks: one word boundary marker each.
@@ -167,10 +164,9 @@ TEST(LettersToPhonemes, FailsOnTextWithoutRules)
 // outputs written so far.
 TEST(LettersToPhonemes, FailureKeepsWhatWasWritten)
 {
-    engine.phrase_terminator = '.';
     byte phonemes[phoneme_bytes];
     std::memset(phonemes, 0xEE, sizeof phonemes);
-    EXPECT_EQ(orvena::letters_to_phonemes(reinterpret_cast<const byte *>("kot1"), phonemes), -1);
+    EXPECT_EQ(orvena::letters_to_phonemes(reinterpret_cast<const byte *>("kot1"), phonemes, '.'), -1);
     const byte written[] = {'+', 39, 22, 5, 39, 21};
     EXPECT_EQ(std::memcmp(phonemes, written, sizeof written), 0);
 }
@@ -363,12 +359,11 @@ TEST(LettersToPhonemes, IndexedAgreesWithPlainScanOnArbitraryBytes)
                 text.resize(199);
         }
         for (const byte terminator : {byte{'.'}, byte{'-'}}) {
-            engine.phrase_terminator = terminator;
             std::memset(fast, 0xEE, sizeof fast);
             std::memset(plain, 0xEE, sizeof plain);
             const byte *bytes = reinterpret_cast<const byte *>(text.c_str());
-            const int32_t fast_count = orvena::letters_to_phonemes(bytes, fast);
-            const int32_t plain_count = orvena::letters_to_phonemes_literal(bytes, plain);
+            const int32_t fast_count = orvena::letters_to_phonemes(bytes, fast, terminator);
+            const int32_t plain_count = orvena::letters_to_phonemes_literal(bytes, plain, terminator);
             // Failures included: both leave the same partial string behind.
             ASSERT_EQ(fast_count, plain_count) << "round " << round;
             ASSERT_EQ(std::memcmp(fast, plain, sizeof fast), 0) << "round " << round;

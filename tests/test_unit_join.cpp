@@ -9,13 +9,14 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "synthesis/period_extraction.h"
 #include "synthesis/unit_join.h"
 #include "voice_fixture.h"
+#include "test_context.h"
 
-using orvena::engine;
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         engine.current_amplitude = 15;
         engine.current_pitch = 0;
         engine.current_rate = 0;
-        orvena::skip_unheard_periods = true;
+        engine.compute_unheard_periods = !(true);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
     }
     void TearDown() override
@@ -65,7 +66,7 @@ protected:
             dir = orvena_test::make_temp_dir();
         orvena_test::write_voice(voice, dir);
         setenv("ORVENA_DATA", dir.c_str(), 1);
-        orvena::load_voice_database();
+        orvena::load_voice_database(engine);
         ASSERT_EQ(1, engine.database_loaded);
     }
 
@@ -73,7 +74,7 @@ protected:
     static std::vector<int16_t> join(int16_t first, int16_t second)
     {
         const int32_t before = engine.output_position;
-        orvena::join_units(first, second);
+        orvena::join_units(engine, first, second);
         return std::vector<int16_t>(sygnal_wyj + before, sygnal_wyj + engine.output_position);
     }
 
@@ -177,12 +178,12 @@ TEST_F(UnitJoin, EnvelopeOverTheTargetOrTheStoredLength)
 
     orvena::period_buffer buffer;
     std::fill(std::begin(buffer), std::end(buffer), unused_sample);
-    orvena::extract_period(buffer, 1000, 200, 100, 10);
+    orvena::extract_period(engine, buffer, 1000, 200, 100, 10);
     EXPECT_EQ(rise_hold_fall, std::vector<int16_t>(buffer, buffer + 100));
     EXPECT_EQ(unused_sample, buffer[100]);
 
     engine.noise_offset = 500;
-    orvena::extract_period(buffer, 2000, 100, 130, 10);
+    orvena::extract_period(engine, buffer, 2000, 100, 130, 10);
     std::vector<int16_t> expected = rise_hold_fall;
     expected.insert(expected.end(), 30, 0);
     EXPECT_EQ(expected, std::vector<int16_t>(buffer, buffer + 130));
@@ -212,10 +213,10 @@ TEST_F(UnitJoin, EnvelopeMatchesItsDivisionsForEveryLengthAndWeight)
             for (int32_t i = 0; i < m; ++i)
                 expected[static_cast<size_t>(i)] = static_cast<int16_t>(defined(i, m, w));
             if (m < 599) {
-                orvena::extract_period(buffer, 0, 599, m, w);
+                orvena::extract_period(engine, buffer, 0, 599, m, w);
                 ASSERT_EQ(expected, std::vector<int16_t>(buffer, buffer + m)) << "target " << m << " weight " << w;
             }
-            orvena::extract_period(buffer, 1000, m, 2000, w);
+            orvena::extract_period(engine, buffer, 1000, m, 2000, w);
             ASSERT_EQ(expected, std::vector<int16_t>(buffer, buffer + m)) << "stored " << m << " weight " << w;
             ASSERT_EQ(std::vector<int16_t>(static_cast<size_t>(2000 - m), 0), std::vector<int16_t>(buffer + m, buffer + 2000));
         }
@@ -230,8 +231,8 @@ TEST_F(UnitJoin, ProductsAndMixesKeepTheLow16Bits)
     orvena::period_buffer b;
     orvena::period_buffer mixed;
     // (1000 * 40) = 40000 reads -25536; a sum of two of them 14464.
-    orvena::extract_period(a, 0, 100, 50, 40);
-    orvena::extract_period(b, 0, 100, 50, 40);
+    orvena::extract_period(engine, a, 0, 100, 50, 40);
+    orvena::extract_period(engine, b, 0, 100, 50, 40);
     EXPECT_EQ(-25536, a[25]);
     orvena::mix_periods(mixed, a, b, 50);
     EXPECT_EQ(14464, mixed[25]);
@@ -316,10 +317,10 @@ TEST_F(UnitJoin, BlocksThatNoLongerFitAreDropped)
 
     for (const bool skipping : {true, false}) {
         SCOPED_TRACE(skipping ? "skipping" : "computing every period");
-        orvena::skip_unheard_periods = skipping;
+        engine.compute_unheard_periods = !(skipping);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
         engine.output_position = 559880;  // 120 do not fit, 114 do
-        orvena::join_units(10, 20);
+        orvena::join_units(engine, 10, 20);
         EXPECT_EQ(559994, engine.output_position);
         EXPECT_EQ(std::vector<int16_t>(whole.begin() + 120, whole.begin() + 234),
                   std::vector<int16_t>(sygnal_wyj + 559880, sygnal_wyj + 559994));
@@ -348,15 +349,15 @@ TEST(NoiseOffset, RepeatedAdvancesMatchOneByOne)
                                int32_t count) {
         engine.noise_offset = offset;
         for (int32_t k = 0; k < count; ++k) {
-            orvena::advance_noise_offset(first, target);
-            orvena::advance_noise_offset(second, target);
+            orvena::advance_noise_offset(engine, first, target);
+            orvena::advance_noise_offset(engine, second, target);
         }
         return engine.noise_offset;
     };
     const auto jumped = [](int32_t offset, int16_t first, int16_t second, int16_t target,
                            int32_t count) {
         engine.noise_offset = offset;
-        orvena::advance_noise_offset_repeatedly(first, second, target, count);
+        orvena::advance_noise_offset_repeatedly(engine, first, second, target, count);
         return engine.noise_offset;
     };
 
@@ -431,7 +432,7 @@ TEST_F(UnitJoin, SkippingUnheardPeriodsChangesNothing)
         std::vector<int16_t> image;
     } runs[2];
     for (int run = 0; run < 2; ++run) {
-        orvena::skip_unheard_periods = run == 0;
+        engine.compute_unheard_periods = !(run == 0);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
         engine.output_position = 530000;
         engine.noise_offset = 0;
@@ -441,7 +442,7 @@ TEST_F(UnitJoin, SkippingUnheardPeriodsChangesNothing)
             engine.current_amplitude = s.amplitude;
             engine.current_pitch = s.pitch;
             engine.current_rate = s.rate;
-            orvena::join_units(s.first, s.second);
+            orvena::join_units(engine, s.first, s.second);
             runs[run].positions.push_back(engine.output_position);
             runs[run].offsets.push_back(engine.noise_offset);
         }

@@ -15,13 +15,14 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "synthesis/unit_join.h"
 #include "synthesis/unit_sequencer.h"
 #include "voice_fixture.h"
+#include "test_context.h"
 
-using orvena::engine;
+static orvena::engine_context &engine = orvena_test::default_engine();
 using join_list = std::vector<std::pair<int, int>>;
 
 namespace {
@@ -54,9 +55,9 @@ protected:
         dir = orvena_test::write_voice(readable_voice(), orvena_test::make_temp_dir());
         setenv("ORVENA_DATA", dir.c_str(), 1);
         engine.database_loaded = 0;
-        orvena::load_voice_database();
+        orvena::load_voice_database(engine);
         ASSERT_EQ(1, engine.database_loaded);
-        orvena::skip_unheard_periods = true;
+        engine.compute_unheard_periods = !(true);
     }
     void TearDown() override { orvena_test::remove_voice_dir(dir); }
 
@@ -79,7 +80,7 @@ protected:
         for (unsigned int &entry : indeksy)
             entry = untouched_entry;
         engine.output_position = start;
-        const int32_t end = orvena::sequence_units(engine.phoneme_string, count);
+        const int32_t end = orvena::sequence_units(engine, engine.phoneme_string, count);
         EXPECT_EQ(engine.output_position, end);
         EXPECT_EQ(static_cast<unsigned int>(end), wielkosc_sygn);
     }
@@ -271,7 +272,7 @@ TEST(HostileVoice, HugeCrossfadeCountsGiveTheSameImageWhenSkipped)
     const std::string dir = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
     setenv("ORVENA_DATA", dir.c_str(), 1);
     engine.database_loaded = 0;
-    orvena::load_voice_database();
+    orvena::load_voice_database(engine);
     ASSERT_EQ(1, engine.database_loaded);
 
     const std::vector<orvena::byte> codes = {plus, 36, plus, 5, plus, star, star};
@@ -281,7 +282,7 @@ TEST(HostileVoice, HugeCrossfadeCountsGiveTheSameImageWhenSkipped)
         int32_t noise_offset;
     } runs[2];
     for (int run = 0; run < 2; ++run) {
-        orvena::skip_unheard_periods = run == 0;
+        engine.compute_unheard_periods = !(run == 0);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), int16_t{0x7777});
         for (size_t k = 0; k < codes.size(); ++k)
             engine.phoneme_string[k] = codes[k];
@@ -292,7 +293,7 @@ TEST(HostileVoice, HugeCrossfadeCountsGiveTheSameImageWhenSkipped)
             engine.rate_track[k] = static_cast<int16_t>(k % 5 - 2);
         }
         engine.output_position = 22;
-        orvena::sequence_units(engine.phoneme_string, static_cast<int32_t>(codes.size()) - 1);
+        orvena::sequence_units(engine, engine.phoneme_string, static_cast<int32_t>(codes.size()) - 1);
         runs[run].image.assign(sygnal_wyj, sygnal_wyj + 560000);
         runs[run].words.assign(indeksy, indeksy + 1 + liczba_slow);
         runs[run].noise_offset = engine.noise_offset;

@@ -10,11 +10,12 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "voice_fixture.h"
+#include "test_context.h"
 
-using orvena::engine;
+static orvena::engine_context &engine = orvena_test::default_engine();
 using orvena_test::fixture_voice;
 using orvena_test::voice_file_names;
 
@@ -78,7 +79,7 @@ constexpr std::size_t file_sizes[5] = {489740, 21168, 10584, 10584, 10584};
 
 TEST_F(VoiceLoading, CompleteFilesFillEveryTable)
 {
-    orvena::load_voice_database();
+    orvena::load_voice_database(engine);
     EXPECT_EQ(1, engine.database_loaded);
     EXPECT_EQ(ORVENA_LOAD_OK, orvena_load_status());
     for (int file = 0; file < 5; ++file)
@@ -89,7 +90,7 @@ TEST_F(VoiceLoading, LongerFilesLoadAndTheirExtraBytesAreIgnored)
 {
     for (int file = 0; file < 5; ++file)
         write_sized(file, file_sizes[file] + 1 + 100 * static_cast<std::size_t>(file));
-    orvena::load_voice_database();
+    orvena::load_voice_database(engine);
     EXPECT_EQ(1, engine.database_loaded);
     for (int file = 0; file < 5; ++file)
         EXPECT_TRUE(table_holds_fixture(file)) << voice_file_names[file];
@@ -110,7 +111,7 @@ TEST_F(VoiceLoading, MissingOrShortFileStopsTheLoadAtThatFile)
                 write_sized(file, file_sizes[file] - 1);
             std::memset(&engine.voice, 0, sizeof engine.voice);
 
-            orvena::load_voice_database();
+            orvena::load_voice_database(engine);
             EXPECT_EQ(0, engine.database_loaded);
             EXPECT_EQ(missing ? ORVENA_LOAD_MISSING : ORVENA_LOAD_SHORT, orvena_load_status());
             EXPECT_EQ(path(file), orvena_load_file());
@@ -121,7 +122,7 @@ TEST_F(VoiceLoading, MissingOrShortFileStopsTheLoadAtThatFile)
             rewrite_units();
         }
     }
-    orvena::load_voice_database();
+    orvena::load_voice_database(engine);
     EXPECT_EQ(1, engine.database_loaded);
 }
 
@@ -154,7 +155,7 @@ TEST_F(VoiceLoading, UnitsOutsideThePoolAreRefused)
         broken.unit_length[unit] = c.length;
         orvena_test::write_voice(broken, dir);
 
-        orvena::load_voice_database();
+        orvena::load_voice_database(engine);
         EXPECT_EQ(c.valid ? 1 : 0, engine.database_loaded);
         if (!c.valid) {
             EXPECT_EQ(ORVENA_LOAD_INVALID_UNIT, orvena_load_status());
@@ -163,7 +164,7 @@ TEST_F(VoiceLoading, UnitsOutsideThePoolAreRefused)
         engine.database_loaded = 0;
     }
     rewrite_units();
-    orvena::load_voice_database();
+    orvena::load_voice_database(engine);
     EXPECT_EQ(1, engine.database_loaded);
 }
 

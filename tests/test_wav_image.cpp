@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "engine/wav_image.h"
+#include "test_context.h"
 
 using namespace orvena;
 
 namespace {
+
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 uint32_t u32_at(const int16_t *image, int offset)
 {
@@ -51,20 +54,20 @@ TEST(WavImage, AppendNearCapacityDropsWholeBlocks)
         block[i] = static_cast<int16_t>(100 + i);
 
     engine.output_position = 559990;
-    EXPECT_EQ(559990, append_samples(block, 10));  // would reach 560000: dropped whole
+    EXPECT_EQ(559990, append_samples(engine, block, 10));  // would reach 560000: dropped whole
     EXPECT_EQ(0, sygnal_wyj[559990]);
-    EXPECT_EQ(559999, append_samples(block, 9));   // fits exactly
+    EXPECT_EQ(559999, append_samples(engine, block, 9));   // fits exactly
     EXPECT_EQ(108, sygnal_wyj[559998]);
     EXPECT_EQ(0, sygnal_wyj[559999]);              // the last element is never written
-    EXPECT_EQ(559999, append_samples(block, 1));
+    EXPECT_EQ(559999, append_samples(engine, block, 1));
 }
 
 TEST(WavImage, AppendIgnoresEmptyAndNegativeCounts)
 {
     int16_t block[1] = {7};
     engine.output_position = 22;
-    EXPECT_EQ(22, append_samples(block, 0));
-    EXPECT_EQ(22, append_samples(block, -5));
-    EXPECT_EQ(23, append_samples(block, 1));
+    EXPECT_EQ(22, append_samples(engine, block, 0));
+    EXPECT_EQ(22, append_samples(engine, block, -5));
+    EXPECT_EQ(23, append_samples(engine, block, 1));
     EXPECT_EQ(7, sygnal_wyj[22]);
 }

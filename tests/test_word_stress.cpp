@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "prosody/word_stress.h"
+#include "test_context.h"
 
 namespace orvena {
 namespace {
+
+static orvena::engine_context &engine = orvena_test::default_engine();
 
 constexpr int16_t untouched = -7; // entries behind count + 1 hold earlier values
 
@@ -48,7 +51,7 @@ stress_run run_stress(const std::string &letters, const std::string &codes, int1
         entry = untouched;
     for (int32_t i = 0; i <= run.count; ++i)
         engine.amplitude_track[i] = fill < 0 ? volume : fill;
-    apply_word_stress(reinterpret_cast<const byte *>(letters.c_str()), run.phonemes.data(), run.count);
+    apply_word_stress(engine, reinterpret_cast<const byte *>(letters.c_str()), run.phonemes.data(), run.count);
     return run;
 }
 
@@ -198,7 +201,7 @@ TEST(word_stress, group_search_steps_back_over_pause_and_boundary_markers)
     for (const auto &group : groups) {
         for (int16_t &entry : engine.amplitude_track)
             entry = 15;
-        stress_word_group(group.phonemes->data(), group.end, true);
+        stress_word_group(engine, group.phonemes->data(), group.end, true);
         for (int32_t i = 0; i <= 13; ++i)
             EXPECT_EQ(engine.amplitude_track[i], i == 7 || i == 8 ? 19 : 15)
                 << "end " << group.end << " position " << i;
@@ -212,7 +215,7 @@ TEST(word_stress, search_without_stay_in_word_runs_into_earlier_words)
     engine.volume_level = 15;
     for (int16_t &entry : engine.amplitude_track)
         entry = 15;
-    stress_word_group(phonemes.data(), 7, false);
+    stress_word_group(engine, phonemes.data(), 7, false);
     EXPECT_EQ(engine.amplitude_track[1], 19);
     EXPECT_EQ(engine.amplitude_track[2], 19);
     EXPECT_EQ(engine.amplitude_track[5], 15);
@@ -221,7 +224,7 @@ TEST(word_stress, search_without_stay_in_word_runs_into_earlier_words)
     // With the flag the boundary marker ends the search at to's vowel.
     for (int16_t &entry : engine.amplitude_track)
         entry = 15;
-    stress_word_group(phonemes.data(), 7, true);
+    stress_word_group(engine, phonemes.data(), 7, true);
     EXPECT_EQ(engine.amplitude_track[2], 15);
     EXPECT_EQ(engine.amplitude_track[5], 19);
     EXPECT_EQ(engine.amplitude_track[6], 19);

@@ -13,14 +13,13 @@
 #include <iterator>
 #include <vector>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "phonetics/conversion_steps.h"
 #include "phonetics/rule_matcher.h"
 #include "phonetics/rule_search_literal.h"
 #include "polish_text.h"
 
 using orvena::byte;
-using orvena::engine;
 
 namespace {
 
@@ -127,10 +126,10 @@ orvena::rule_choice choose_by_remembered_plain_scan(byte *working_copy, int32_t 
     return plain_scan_choices.choose(working_copy, s);
 }
 
-int32_t letters_to_phonemes_remembered(const byte *letters, byte *phonemes)
+int32_t letters_to_phonemes_remembered(const byte *letters, byte *phonemes, byte terminator)
 {
-    return orvena::convert_letters<choose_by_remembered_plain_scan, orvena::classify_left_context>(letters,
-                                                                                                    phonemes);
+    return orvena::convert_letters<choose_by_remembered_plain_scan, orvena::classify_left_context>(
+        letters, phonemes, terminator);
 }
 
 struct converted {
@@ -138,10 +137,11 @@ struct converted {
     byte codes[phoneme_bytes];
 };
 
-void convert_with(int32_t (*convert)(const byte *, byte *), const std::string &letters, converted &out)
+void convert_with(int32_t (*convert)(const byte *, byte *, byte), const std::string &letters, byte terminator,
+                  converted &out)
 {
     std::memset(out.codes, 0xEE, sizeof out.codes);
-    out.count = convert(reinterpret_cast<const byte *>(letters.c_str()), out.codes);
+    out.count = convert(reinterpret_cast<const byte *>(letters.c_str()), out.codes, terminator);
 }
 
 // The same result and the same bytes everywhere, a failure's partial
@@ -164,13 +164,13 @@ std::string codes_text(const converted &c)
 TEST(WordList, IndexedMatcherAgreesWithPlainScanOnEveryWord)
 {
     SKIP_WITHOUT_WORD_LIST();
-    engine.phrase_terminator = '.';
+    const byte terminator = '.';
     converted fast{};
     converted plain{};
     int64_t disagreements = 0;
     for (const std::string &word : polish_words()) {
-        convert_with(orvena::letters_to_phonemes, word, fast);
-        convert_with(letters_to_phonemes_remembered, word, plain);
+        convert_with(orvena::letters_to_phonemes, word, terminator, fast);
+        convert_with(letters_to_phonemes_remembered, word, terminator, plain);
         if (!same_result(fast, plain)) {
             ++disagreements;
             ADD_FAILURE() << word << "\nindexed: " << codes_text(fast) << "\nplain:   " << codes_text(plain);
@@ -188,7 +188,7 @@ TEST(WordList, IndexedMatcherAgreesWithPlainScanOnPhrases)
     SKIP_WITHOUT_WORD_LIST();
     const std::vector<std::string> &words = polish_words();
     std::mt19937 random(7u);
-    engine.phrase_terminator = '?';
+    const byte terminator = '?';
     converted fast{};
     converted plain{};
     for (int round = 0; round < 300; ++round) {
@@ -202,8 +202,8 @@ TEST(WordList, IndexedMatcherAgreesWithPlainScanOnPhrases)
         }
         if (round % 3 == 0 && !phrase.empty())
             phrase.pop_back(); // also phrases that end inside a word
-        convert_with(orvena::letters_to_phonemes, phrase, fast);
-        convert_with(orvena::letters_to_phonemes_literal, phrase, plain);
+        convert_with(orvena::letters_to_phonemes, phrase, terminator, fast);
+        convert_with(orvena::letters_to_phonemes_literal, phrase, terminator, plain);
         ASSERT_TRUE(same_result(fast, plain))
             << phrase << "\nindexed: " << codes_text(fast) << "\nplain:   " << codes_text(plain);
         // One word boundary marker in front of the first word and one for
@@ -221,7 +221,7 @@ TEST(WordList, EveryWordConvertsToAWellFormedString)
 {
     SKIP_WITHOUT_WORD_LIST();
     using namespace orvena;
-    engine.phrase_terminator = '.';
+    const byte terminator = '.';
     converted out{};
     int64_t failures = 0;
     const auto fail = [&](const std::string &word, const char *what) {
@@ -230,7 +230,7 @@ TEST(WordList, EveryWordConvertsToAWellFormedString)
             ADD_FAILURE() << what << ": " << word << " -> " << codes_text(out);
     };
     for (const std::string &word : polish_words()) {
-        convert_with(letters_to_phonemes, word, out);
+        convert_with(letters_to_phonemes, word, terminator, out);
         if (out.count < 3) {
             fail(word, "no conversion");
             continue;

@@ -1,6 +1,5 @@
 #include "text/phrase_extraction.h"
 
-#include "engine/engine_state.h"
 #include "text/character_sets.h"
 #include "text/number_reading.h"
 
@@ -34,13 +33,13 @@ constexpr case_pair polish_capitals[] = {
 
 } // namespace
 
-int32_t extract_phrase(byte *phrase_buffer, const byte *text)
+extracted_phrase extract_phrase(byte *phrase_buffer, const byte *text)
 {
     // The text is read only up to the end of its first phrase, never to its
     // end: a caller walking a long text phrase by phrase pays for each
     // phrase once. No set holds the NUL, so every loop stops at the end.
-    const byte *rest = text + engine.input_position;
-    int32_t taken = 0;
+    const byte *rest = text;
+    std::size_t taken = 0;
     int32_t copied = 0;
 
     while (rest[taken] != 0 && !is_in_set(number_start_set, rest[taken])
@@ -66,11 +65,9 @@ int32_t extract_phrase(byte *phrase_buffer, const byte *text)
         }
     }
 
-    engine.input_position += taken;
     phrase_buffer[copied] = blank;
     phrase_buffer[copied + 1] = 0;
-    engine.phrase_terminator = at_end ? byte{0} : rest[taken];
-    return taken;
+    return {taken, at_end ? byte{0} : rest[taken]};
 }
 
 byte *fold_to_lower_case(byte *buffer)

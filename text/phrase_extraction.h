@@ -1,9 +1,8 @@
 // Cutting the first phrase out of the caller's text, folding it to lower
 // case and turning it into the letter string.
-//
-// Reads and advances engine.input_position; writes engine.phrase_terminator.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bytes.h"
@@ -13,9 +12,17 @@ namespace orvena {
 constexpr int32_t phrase_buffer_size = 501;
 constexpr int32_t letter_string_size = 501;
 
-// Copies the phrase at input_position of text into phrase_buffer (at most
-// 499 bytes, then a blank and a NUL). Returns the bytes taken, never 0.
-int32_t extract_phrase(byte *phrase_buffer, const byte *text);
+// What extract_phrase found: the bytes of the text it took (skipped bytes
+// included, never 0; the text's NUL counts when the whole text was taken)
+// and the byte that ended the phrase (0 at the end of the text).
+struct extracted_phrase {
+    std::size_t taken;
+    byte terminator;
+};
+
+// Copies the first phrase of text into phrase_buffer (at most 499 bytes,
+// then a blank and a NUL).
+extracted_phrase extract_phrase(byte *phrase_buffer, const byte *text);
 
 // Folds ASCII and Polish capitals to lower case in place.
 byte *fold_to_lower_case(byte *buffer);

@@ -1,0 +1,18 @@
+// One phrase request over a context: the whole pipeline, in a fixed order,
+// from a Windows-1250 text to a WAV image in the context's output.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/engine_context.h"
+
+namespace orvena {
+
+// Speaks the first phrase of text (NUL-terminated, Windows-1250) with the
+// context's voice into context.output. Returns 0, or -1 when the context
+// has no voice, the text is null, nothing could be spoken, or the text
+// before the phrase's end is too long to be counted in an int. A failed
+// request leaves the output as it was.
+int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume);
+
+} // namespace orvena
