@@ -68,7 +68,7 @@ const std::vector<std::string> &polish_words()
     return words;
 }
 
-template <int32_t (*convert)(const orvena::byte *, orvena::byte *)>
+template <int32_t (*convert)(const orvena::byte *, orvena::byte *, orvena::byte)>
 void convert_words(benchmark::State &state, size_t word_step)
 {
     const std::vector<std::string> &words = polish_words();
@@ -76,14 +76,14 @@ void convert_words(benchmark::State &state, size_t word_step)
         state.SkipWithError("word list missing");
         return;
     }
-    orvena::engine.phrase_terminator = '.';
+    static orvena::byte phonemes[orvena::phoneme_capacity + 1];
     int64_t letters = 0;
     size_t next = 0;
     for (auto _ : state) {
         const std::string &word = words[next];
         next = (next + word_step) % words.size();
         const int32_t count = convert(reinterpret_cast<const orvena::byte *>(word.c_str()),
-                                      orvena::engine.phoneme_string);
+                                      phonemes, '.');
         benchmark::DoNotOptimize(count);
         letters += static_cast<int64_t>(word.size());
     }

@@ -102,7 +102,7 @@ BENCHMARK(BM_orvena_speak)->Unit(benchmark::kMillisecond);
 // every sentence, walked again and again.
 void BM_orvena_synthesis(benchmark::State &state)
 {
-    using orvena::engine;
+    orvena::engine_context &engine = orvena::default_context;
     use_voice();
     struct prepared {
         orvena::byte phonemes[orvena::phoneme_capacity + 1];
@@ -134,7 +134,7 @@ void BM_orvena_synthesis(benchmark::State &state)
             std::memcpy(engine.pitch_track, p.pitch, sizeof p.pitch);
             std::memcpy(engine.rate_track, p.rate, sizeof p.rate);
             engine.output_position = orvena::header_elements;
-            samples += orvena::sequence_units(p.phonemes, p.count) - orvena::header_elements;
+            samples += orvena::sequence_units(engine, p.phonemes, p.count) - orvena::header_elements;
         }
     }
     state.counters["samples"] =

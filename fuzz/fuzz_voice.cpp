@@ -149,10 +149,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     write_file(orvena_test::voice_file_names[3], voice.unit_length, size_change[3]);
     write_file(orvena_test::voice_file_names[4], voice.unit_period, size_change[4]);
 
-    orvena::engine.database_loaded = 0;
+    orvena::default_context.database_loaded = 0;
     orvena_test::take_snapshot(before);
     const int result = speak(phrase, rate, pitch, 100);
-    const bool loaded = orvena::engine.database_loaded == 1;
+    const bool loaded = orvena::default_context.database_loaded == 1;
 
     if (short_file && loaded)
         violation("a voice with a short file was loaded");

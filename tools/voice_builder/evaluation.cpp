@@ -101,7 +101,7 @@ spoken speak_with_engine(const std::string &text)
     const unsigned char *codes = orvena_phoneme_string();
     const int count = orvena_phoneme_count();
     std::string previous;
-    const int16_t plain = orvena::engine.volume_level;
+    const int16_t plain = orvena::default_context.volume_level;
     for (int i = 0; i <= count; ++i) {
         const int c = codes[i];
         if (c == '+') {
@@ -126,7 +126,7 @@ spoken speak_with_engine(const std::string &text)
         for (const auto &f : fusing)
             if (previous == f[0] && p == f[1])
                 s.phonemes += ' ';
-        if (is_vowel(c) && orvena::engine.amplitude_track[i] > plain)
+        if (is_vowel(c) && orvena::default_context.amplitude_track[i] > plain)
             s.phonemes += '\'';
         s.phonemes += p;
         previous = p;

@@ -92,9 +92,8 @@ bool phrase_pairs(const std::string &letters, std::vector<std::pair<int, int>> &
         letter_string[n++] = static_cast<orvena::byte>(c);
     letter_string[n++] = ' ';
     letter_string[n] = 0;
-    orvena::engine.phrase_terminator = '.';
-    orvena::byte *s = orvena::engine.phoneme_string;
-    const int32_t count = orvena::letters_to_phonemes(letter_string, s);
+    static orvena::byte s[orvena::phoneme_capacity + 1];
+    const int32_t count = orvena::letters_to_phonemes(letter_string, s, '.');
     if (count < 0)
         return false;
     // The sequencer's walk: boundary markers passed over once per side,
