@@ -32,5 +32,11 @@ extern const int16_t rule_suffixes[rule_table_length];
 extern const int16_t rule_suffixes_by_position[indexed_depth][rule_table_length];
 // The run of each one-byte prefix.
 extern const suffix_run first_byte_runs[256];
+// Where a first byte's run is long (the classes that open every pattern,
+// among others), the runs of its two-byte prefixes are kept as well:
+// second_byte_runs[row - 1][second byte], row = second_byte_row[first
+// byte]; row 0 for a first byte without them.
+extern const byte second_byte_row[256];
+extern const suffix_run second_byte_runs[][256];
 
 } // namespace orvena

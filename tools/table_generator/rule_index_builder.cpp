@@ -48,6 +48,12 @@ void build_rule_index(rule_index &x)
 
     for (orvena::suffix_run &r : x.first_byte)
         r = {0, 0};
+    for (orvena::byte &row : x.second_byte_row)
+        row = 0;
+    for (auto &row : x.second_byte)
+        for (orvena::suffix_run &r : row)
+            r = {0, 0};
+    x.second_byte_row_count = 0;
 
     for (int32_t depth = 1; depth <= indexed_depth; ++depth) {
         int16_t *row = x.by_position[depth - 1];
@@ -58,8 +64,17 @@ void build_rule_index(rule_index &x)
             while (high < table_length && shared[static_cast<size_t>(high)] >= depth)
                 ++high;
             std::sort(row + low, row + high);
+            const orvena::suffix_run found{static_cast<int16_t>(low), static_cast<int16_t>(high)};
+            const orvena::byte first = rule_table[x.suffixes[low]];
+            if (depth == 1 && high - low > long_first_byte_run) {
+                ++x.second_byte_row_count;
+                x.second_byte_row[first] = static_cast<orvena::byte>(x.second_byte_row_count);
+            }
             if (depth == 1)
-                x.first_byte[rule_table[x.suffixes[low]]] = {static_cast<int16_t>(low), static_cast<int16_t>(high)};
+                x.first_byte[first] = found;
+            // Rows are numbered at depth 1, before any depth-2 run is seen.
+            if (depth == 2 && table_length - x.suffixes[low] >= depth && x.second_byte_row[first] != 0)
+                x.second_byte[x.second_byte_row[first] - 1][rule_table[x.suffixes[low] + 1]] = found;
             low = high;
         }
     }

@@ -38,6 +38,17 @@ void append_numbers(std::string &text, const int16_t *values, int32_t count, con
     }
 }
 
+// 256 runs, eight a line, each line headed by the byte of its first.
+void append_runs(std::string &text, const orvena::suffix_run *runs, const char *indent)
+{
+    for (int32_t at = 0; at < 256; at += 8) {
+        text += indent;
+        for (int32_t b = at; b < at + 8; ++b)
+            text += formatted(b == at ? "{%d, " : " {%d, ", runs[b].low) + formatted("%d},", runs[b].high);
+        text += formatted(" // 0x%02X\n", at);
+    }
+}
+
 // How a byte of the context lists reads in a comment.
 std::string byte_name(int32_t b)
 {
@@ -86,15 +97,24 @@ std::string rule_index_source(const rule_index &x)
         append_numbers(text, x.by_position[depth - 1], orvena::rule_table_length, "        ");
         text += "    },\n";
     }
-    text += "};\n\n// Eight bytes a line, each line headed by its first byte.\n";
+    text += "};\n\n// Runs of 256 bytes: eight a line, each line headed by its first byte.\n";
     text += "const suffix_run first_byte_runs[256] = {\n";
-    for (int32_t at = 0; at < 256; at += 8) {
+    append_runs(text, x.first_byte, "    ");
+    text += "};\n\nconst byte second_byte_row[256] = {\n";
+    for (int32_t at = 0; at < 256; at += 16) {
         text += "    ";
-        for (int32_t b = at; b < at + 8; ++b) {
-            text += formatted(b == at ? "{%d, " : " {%d, ", x.first_byte[b].low);
-            text += formatted("%d},", x.first_byte[b].high);
-        }
+        for (int32_t b = at; b < at + 16; ++b)
+            text += formatted(b == at ? "%2d," : " %2d,", x.second_byte_row[b]);
         text += formatted(" // 0x%02X\n", at);
+    }
+    text += "};\n\nconst suffix_run second_byte_runs[][256] = {\n";
+    for (int32_t first = 0; first < 256; ++first) {
+        const int32_t row = x.second_byte_row[first];
+        if (row == 0)
+            continue;
+        text += formatted("    { // row %d: ", row) + formatted("first byte 0x%02X\n", first);
+        append_runs(text, x.second_byte[row - 1], "        ");
+        text += "    },\n";
     }
     text += "};\n\n} // namespace orvena\n";
     return text;
