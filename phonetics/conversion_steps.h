@@ -17,8 +17,8 @@ namespace orvena {
 using prefix_search = prefix_match (*)(const byte *key, int32_t start);
 using context_classifier = byte (*)(byte, byte);
 
-// classify_right_context and classify_left_context read from the tables
-// filled when the library is loaded.
+// classify_right_context and classify_left_context read from the constant
+// tables of context_class_tables.h.
 byte right_context_from_table(byte first, byte second);
 byte left_context_from_table(byte before_last, byte last);
 
