@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "polish_text.h"
@@ -551,6 +552,7 @@ TEST(InputDecoding, PolishWordList)
         {"Ż", "Z\u0307"},
     };
     std::string line, expected, decomposed;
+    std::vector<std::size_t> starts;
     std::size_t words = 0;
     while (std::getline(in, line)) {
         if (!orvena_test::to_cp1250(line, expected) || expected.find_first_of("qvxQVX") != std::string::npos)
@@ -559,14 +561,14 @@ TEST(InputDecoding, PolishWordList)
         ASSERT_EQ(spell_all(line), expected) << line;
         // Each letter of the decomposed word starts where its base letter does.
         decomposed.clear();
-        std::vector<std::size_t> starts;
+        starts.clear();
         for (std::size_t i = 0; i < line.size();) {
             starts.push_back(decomposed.size());
-            std::size_t length = (static_cast<unsigned char>(line[i]) & 0x80u) == 0 ? 1 : 2;
-            const std::string letter = line.substr(i, length);
-            std::string replacement = letter;
+            const std::size_t length = (static_cast<unsigned char>(line[i]) & 0x80u) == 0 ? 1 : 2;
+            const std::string_view letter(line.data() + i, length);
+            std::string_view replacement = letter;
             for (const auto &[composed, parts] : nfd) {
-                if (composed == letter)
+                if (length == 2 && composed == letter)
                     replacement = parts;
             }
             decomposed += replacement;
