@@ -1,0 +1,406 @@
+#include "text/input_decoding.h"
+
+#include <array>
+#include <cstring>
+
+namespace orvena {
+namespace {
+
+// The upper half of Windows-1250; the lower half is ASCII. The undefined
+// bytes (shown as -) read as U+FFFD, which no byte stands for.
+constexpr char32_t undefined_in_cp1250 = 0xFFFD;
+constexpr char32_t cp1250_upper_half[128] = {
+    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,  // 80  € - ‚ - „ … † ‡
+    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88  - ‰ Š ‹ Ś Ť Ž Ź
+    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90  - ‘ ’ “ ” • – —
+    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98  - ™ š › ś ť ž ź
+    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0  nbsp ˇ ˘ Ł ¤ Ą ¦ §
+    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8  ¨ © Ş « ¬ shy ® Ż
+    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0  ° ± ˛ ł ´ µ ¶ ·
+    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8  ¸ ą ş » Ľ ˝ ľ ż
+    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0  Ŕ Á Â Ă Ä Ĺ Ć Ç
+    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8  Č É Ę Ë Ě Í Î Ď
+    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0  Đ Ń Ň Ó Ô Ő Ö ×
+    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8  Ř Ů Ú Ű Ü Ý Ţ ß
+    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0  ŕ á â ă ä ĺ ć ç
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8  č é ę ë ě í î ď
+    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0  đ ń ň ó ô ő ö ÷
+    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8  ř ů ú ű ü ý ţ ˙
+};
+
+struct byte_of_character {
+    char32_t character;
+    unsigned char byte;
+};
+
+constexpr std::size_t cp1250_defined_upper = 123;
+
+// The same half turned round and sorted by character, made by the compiler.
+constexpr std::array<byte_of_character, cp1250_defined_upper> sorted_by_character()
+{
+    std::array<byte_of_character, cp1250_defined_upper> table{};
+    std::size_t filled = 0;
+    for (unsigned b = 0x80; b <= 0xFF; ++b) {
+        const char32_t c = cp1250_upper_half[b - 0x80];
+        if (c == undefined_in_cp1250)
+            continue;
+        std::size_t at = filled++;
+        for (; at > 0 && table[at - 1].character > c; --at)
+            table[at] = table[at - 1];
+        table[at] = {c, static_cast<unsigned char>(b)};
+    }
+    return table;
+}
+
+constexpr std::array<byte_of_character, cp1250_defined_upper> cp1250_by_character = sorted_by_character();
+static_assert(cp1250_by_character[cp1250_defined_upper - 1].character == 0x2122, "all 123 defined bytes");
+
+struct composition {
+    char32_t base;
+    char32_t mark;
+    char32_t composed;
+};
+
+// Letter and combining mark to precomposed letter, sorted by letter, then
+// mark: every canonical pair of Latin-1, Latin Extended-A and the Romanian
+// comma letters.
+constexpr composition compositions[] = {
+    {0x0041, 0x0300, 0x00C0},  // À grave accent
+    {0x0041, 0x0301, 0x00C1},  // Á acute accent
+    {0x0041, 0x0302, 0x00C2},  // Â circumflex accent
+    {0x0041, 0x0303, 0x00C3},  // Ã tilde
+    {0x0041, 0x0304, 0x0100},  // Ā macron
+    {0x0041, 0x0306, 0x0102},  // Ă breve
+    {0x0041, 0x0308, 0x00C4},  // Ä diaeresis
+    {0x0041, 0x030A, 0x00C5},  // Å ring above
+    {0x0041, 0x0328, 0x0104},  // Ą ogonek
+    {0x0043, 0x0301, 0x0106},  // Ć acute accent
+    {0x0043, 0x0302, 0x0108},  // Ĉ circumflex accent
+    {0x0043, 0x0307, 0x010A},  // Ċ dot above
+    {0x0043, 0x030C, 0x010C},  // Č caron
+    {0x0043, 0x0327, 0x00C7},  // Ç cedilla
+    {0x0044, 0x030C, 0x010E},  // Ď caron
+    {0x0045, 0x0300, 0x00C8},  // È grave accent
+    {0x0045, 0x0301, 0x00C9},  // É acute accent
+    {0x0045, 0x0302, 0x00CA},  // Ê circumflex accent
+    {0x0045, 0x0304, 0x0112},  // Ē macron
+    {0x0045, 0x0306, 0x0114},  // Ĕ breve
+    {0x0045, 0x0307, 0x0116},  // Ė dot above
+    {0x0045, 0x0308, 0x00CB},  // Ë diaeresis
+    {0x0045, 0x030C, 0x011A},  // Ě caron
+    {0x0045, 0x0328, 0x0118},  // Ę ogonek
+    {0x0047, 0x0302, 0x011C},  // Ĝ circumflex accent
+    {0x0047, 0x0306, 0x011E},  // Ğ breve
+    {0x0047, 0x0307, 0x0120},  // Ġ dot above
+    {0x0047, 0x0327, 0x0122},  // Ģ cedilla
+    {0x0048, 0x0302, 0x0124},  // Ĥ circumflex accent
+    {0x0049, 0x0300, 0x00CC},  // Ì grave accent
+    {0x0049, 0x0301, 0x00CD},  // Í acute accent
+    {0x0049, 0x0302, 0x00CE},  // Î circumflex accent
+    {0x0049, 0x0303, 0x0128},  // Ĩ tilde
+    {0x0049, 0x0304, 0x012A},  // Ī macron
+    {0x0049, 0x0306, 0x012C},  // Ĭ breve
+    {0x0049, 0x0307, 0x0130},  // İ dot above
+    {0x0049, 0x0308, 0x00CF},  // Ï diaeresis
+    {0x0049, 0x0328, 0x012E},  // Į ogonek
+    {0x004A, 0x0302, 0x0134},  // Ĵ circumflex accent
+    {0x004B, 0x0327, 0x0136},  // Ķ cedilla
+    {0x004C, 0x0301, 0x0139},  // Ĺ acute accent
+    {0x004C, 0x030C, 0x013D},  // Ľ caron
+    {0x004C, 0x0327, 0x013B},  // Ļ cedilla
+    {0x004E, 0x0301, 0x0143},  // Ń acute accent
+    {0x004E, 0x0303, 0x00D1},  // Ñ tilde
+    {0x004E, 0x030C, 0x0147},  // Ň caron
+    {0x004E, 0x0327, 0x0145},  // Ņ cedilla
+    {0x004F, 0x0300, 0x00D2},  // Ò grave accent
+    {0x004F, 0x0301, 0x00D3},  // Ó acute accent
+    {0x004F, 0x0302, 0x00D4},  // Ô circumflex accent
+    {0x004F, 0x0303, 0x00D5},  // Õ tilde
+    {0x004F, 0x0304, 0x014C},  // Ō macron
+    {0x004F, 0x0306, 0x014E},  // Ŏ breve
+    {0x004F, 0x0308, 0x00D6},  // Ö diaeresis
+    {0x004F, 0x030B, 0x0150},  // Ő double acute accent
+    {0x0052, 0x0301, 0x0154},  // Ŕ acute accent
+    {0x0052, 0x030C, 0x0158},  // Ř caron
+    {0x0052, 0x0327, 0x0156},  // Ŗ cedilla
+    {0x0053, 0x0301, 0x015A},  // Ś acute accent
+    {0x0053, 0x0302, 0x015C},  // Ŝ circumflex accent
+    {0x0053, 0x030C, 0x0160},  // Š caron
+    {0x0053, 0x0326, 0x0218},  // Ș comma below
+    {0x0053, 0x0327, 0x015E},  // Ş cedilla
+    {0x0054, 0x030C, 0x0164},  // Ť caron
+    {0x0054, 0x0326, 0x021A},  // Ț comma below
+    {0x0054, 0x0327, 0x0162},  // Ţ cedilla
+    {0x0055, 0x0300, 0x00D9},  // Ù grave accent
+    {0x0055, 0x0301, 0x00DA},  // Ú acute accent
+    {0x0055, 0x0302, 0x00DB},  // Û circumflex accent
+    {0x0055, 0x0303, 0x0168},  // Ũ tilde
+    {0x0055, 0x0304, 0x016A},  // Ū macron
+    {0x0055, 0x0306, 0x016C},  // Ŭ breve
+    {0x0055, 0x0308, 0x00DC},  // Ü diaeresis
+    {0x0055, 0x030A, 0x016E},  // Ů ring above
+    {0x0055, 0x030B, 0x0170},  // Ű double acute accent
+    {0x0055, 0x0328, 0x0172},  // Ų ogonek
+    {0x0057, 0x0302, 0x0174},  // Ŵ circumflex accent
+    {0x0059, 0x0301, 0x00DD},  // Ý acute accent
+    {0x0059, 0x0302, 0x0176},  // Ŷ circumflex accent
+    {0x0059, 0x0308, 0x0178},  // Ÿ diaeresis
+    {0x005A, 0x0301, 0x0179},  // Ź acute accent
+    {0x005A, 0x0307, 0x017B},  // Ż dot above
+    {0x005A, 0x030C, 0x017D},  // Ž caron
+    {0x0061, 0x0300, 0x00E0},  // à grave accent
+    {0x0061, 0x0301, 0x00E1},  // á acute accent
+    {0x0061, 0x0302, 0x00E2},  // â circumflex accent
+    {0x0061, 0x0303, 0x00E3},  // ã tilde
+    {0x0061, 0x0304, 0x0101},  // ā macron
+    {0x0061, 0x0306, 0x0103},  // ă breve
+    {0x0061, 0x0308, 0x00E4},  // ä diaeresis
+    {0x0061, 0x030A, 0x00E5},  // å ring above
+    {0x0061, 0x0328, 0x0105},  // ą ogonek
+    {0x0063, 0x0301, 0x0107},  // ć acute accent
+    {0x0063, 0x0302, 0x0109},  // ĉ circumflex accent
+    {0x0063, 0x0307, 0x010B},  // ċ dot above
+    {0x0063, 0x030C, 0x010D},  // č caron
+    {0x0063, 0x0327, 0x00E7},  // ç cedilla
+    {0x0064, 0x030C, 0x010F},  // ď caron
+    {0x0065, 0x0300, 0x00E8},  // è grave accent
+    {0x0065, 0x0301, 0x00E9},  // é acute accent
+    {0x0065, 0x0302, 0x00EA},  // ê circumflex accent
+    {0x0065, 0x0304, 0x0113},  // ē macron
+    {0x0065, 0x0306, 0x0115},  // ĕ breve
+    {0x0065, 0x0307, 0x0117},  // ė dot above
+    {0x0065, 0x0308, 0x00EB},  // ë diaeresis
+    {0x0065, 0x030C, 0x011B},  // ě caron
+    {0x0065, 0x0328, 0x0119},  // ę ogonek
+    {0x0067, 0x0302, 0x011D},  // ĝ circumflex accent
+    {0x0067, 0x0306, 0x011F},  // ğ breve
+    {0x0067, 0x0307, 0x0121},  // ġ dot above
+    {0x0067, 0x0327, 0x0123},  // ģ cedilla
+    {0x0068, 0x0302, 0x0125},  // ĥ circumflex accent
+    {0x0069, 0x0300, 0x00EC},  // ì grave accent
+    {0x0069, 0x0301, 0x00ED},  // í acute accent
+    {0x0069, 0x0302, 0x00EE},  // î circumflex accent
+    {0x0069, 0x0303, 0x0129},  // ĩ tilde
+    {0x0069, 0x0304, 0x012B},  // ī macron
+    {0x0069, 0x0306, 0x012D},  // ĭ breve
+    {0x0069, 0x0308, 0x00EF},  // ï diaeresis
+    {0x0069, 0x0328, 0x012F},  // į ogonek
+    {0x006A, 0x0302, 0x0135},  // ĵ circumflex accent
+    {0x006B, 0x0327, 0x0137},  // ķ cedilla
+    {0x006C, 0x0301, 0x013A},  // ĺ acute accent
+    {0x006C, 0x030C, 0x013E},  // ľ caron
+    {0x006C, 0x0327, 0x013C},  // ļ cedilla
+    {0x006E, 0x0301, 0x0144},  // ń acute accent
+    {0x006E, 0x0303, 0x00F1},  // ñ tilde
+    {0x006E, 0x030C, 0x0148},  // ň caron
+    {0x006E, 0x0327, 0x0146},  // ņ cedilla
+    {0x006F, 0x0300, 0x00F2},  // ò grave accent
+    {0x006F, 0x0301, 0x00F3},  // ó acute accent
+    {0x006F, 0x0302, 0x00F4},  // ô circumflex accent
+    {0x006F, 0x0303, 0x00F5},  // õ tilde
+    {0x006F, 0x0304, 0x014D},  // ō macron
+    {0x006F, 0x0306, 0x014F},  // ŏ breve
+    {0x006F, 0x0308, 0x00F6},  // ö diaeresis
+    {0x006F, 0x030B, 0x0151},  // ő double acute accent
+    {0x0072, 0x0301, 0x0155},  // ŕ acute accent
+    {0x0072, 0x030C, 0x0159},  // ř caron
+    {0x0072, 0x0327, 0x0157},  // ŗ cedilla
+    {0x0073, 0x0301, 0x015B},  // ś acute accent
+    {0x0073, 0x0302, 0x015D},  // ŝ circumflex accent
+    {0x0073, 0x030C, 0x0161},  // š caron
+    {0x0073, 0x0326, 0x0219},  // ș comma below
+    {0x0073, 0x0327, 0x015F},  // ş cedilla
+    {0x0074, 0x030C, 0x0165},  // ť caron
+    {0x0074, 0x0326, 0x021B},  // ț comma below
+    {0x0074, 0x0327, 0x0163},  // ţ cedilla
+    {0x0075, 0x0300, 0x00F9},  // ù grave accent
+    {0x0075, 0x0301, 0x00FA},  // ú acute accent
+    {0x0075, 0x0302, 0x00FB},  // û circumflex accent
+    {0x0075, 0x0303, 0x0169},  // ũ tilde
+    {0x0075, 0x0304, 0x016B},  // ū macron
+    {0x0075, 0x0306, 0x016D},  // ŭ breve
+    {0x0075, 0x0308, 0x00FC},  // ü diaeresis
+    {0x0075, 0x030A, 0x016F},  // ů ring above
+    {0x0075, 0x030B, 0x0171},  // ű double acute accent
+    {0x0075, 0x0328, 0x0173},  // ų ogonek
+    {0x0077, 0x0302, 0x0175},  // ŵ circumflex accent
+    {0x0079, 0x0301, 0x00FD},  // ý acute accent
+    {0x0079, 0x0302, 0x0177},  // ŷ circumflex accent
+    {0x0079, 0x0308, 0x00FF},  // ÿ diaeresis
+    {0x007A, 0x0301, 0x017A},  // ź acute accent
+    {0x007A, 0x0307, 0x017C},  // ż dot above
+    {0x007A, 0x030C, 0x017E},  // ž caron
+};
+
+constexpr bool is_combining_mark(char32_t c) { return c >= 0x0300 && c <= 0x036F; }
+constexpr char32_t byte_order_mark = 0xFEFF;
+
+struct raw_char {
+    char32_t value;
+    std::size_t length;  // 0: malformed
+};
+
+// One UTF-8 character at text[at]. The allowed range of the second byte
+// shuts out overlong forms, surrogates and values above U+10FFFF.
+raw_char read_utf8(const unsigned char *text, std::size_t count, std::size_t at)
+{
+    const unsigned lead = text[at];
+    if (lead < 0x80)
+        return {lead, 1};
+    std::size_t length;
+    char32_t value;
+    unsigned second_low = 0x80, second_high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        value = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        value = lead & 0x0Fu;
+        if (lead == 0xE0)
+            second_low = 0xA0;
+        if (lead == 0xED)
+            second_high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        value = lead & 0x07u;
+        if (lead == 0xF0)
+            second_low = 0x90;
+        if (lead == 0xF4)
+            second_high = 0x8F;
+    } else {
+        return {0, 0};
+    }
+    if (count - at < length)
+        return {0, 0};
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned next = text[at + k];
+        const unsigned low = k == 1 ? second_low : 0x80u;
+        const unsigned high = k == 1 ? second_high : 0xBFu;
+        if (next < low || next > high)
+            return {0, 0};
+        value = value << 6 | (next & 0x3Fu);
+    }
+    return {value, length};
+}
+
+// The 16-bit unit at index at, read by copy so that the text may lie at any
+// alignment.
+char16_t utf16_unit(const unsigned char *text, std::size_t at)
+{
+    char16_t unit;
+    std::memcpy(&unit, text + 2 * at, sizeof unit);
+    return unit;
+}
+
+raw_char read_utf16(const unsigned char *text, std::size_t count, std::size_t at)
+{
+    const char32_t first = utf16_unit(text, at);
+    if (first < 0xD800 || first > 0xDFFF)
+        return {first, 1};
+    if (first > 0xDBFF || at + 1 >= count)
+        return {0, 0};
+    const char32_t second = utf16_unit(text, at + 1);
+    if (second < 0xDC00 || second > 0xDFFF)
+        return {0, 0};
+    return {0x10000 + ((first - 0xD800) << 10) + (second - 0xDC00), 2};
+}
+
+raw_char read_at(const unsigned char *text, std::size_t count, input_encoding encoding, std::size_t at)
+{
+    switch (encoding) {
+    case input_encoding::utf8:
+        return read_utf8(text, count, at);
+    case input_encoding::utf16:
+        return read_utf16(text, count, at);
+    case input_encoding::cp1250:
+        break;
+    }
+    return {cp1250_to_unicode(text[at]), 1};
+}
+
+} // namespace
+
+char32_t cp1250_to_unicode(unsigned char b)
+{
+    return b < 0x80 ? char32_t{b} : cp1250_upper_half[b - 0x80];
+}
+
+int cp1250_byte_of(char32_t c)
+{
+    if (c < 0x80)
+        return static_cast<int>(c);
+    std::size_t low = 0, high = cp1250_defined_upper;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (cp1250_by_character[middle].character < c)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < cp1250_defined_upper && cp1250_by_character[low].character == c)
+        return cp1250_by_character[low].byte;
+    return -1;
+}
+
+char32_t compose(char32_t base, char32_t mark)
+{
+    std::size_t low = 0, high = sizeof compositions / sizeof compositions[0];
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const composition &entry = compositions[middle];
+        if (entry.base < base || (entry.base == base && entry.mark < mark))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    if (low < sizeof compositions / sizeof compositions[0] && compositions[low].base == base &&
+        compositions[low].mark == mark)
+        return compositions[low].composed;
+    return 0;
+}
+
+char_source::char_source(const void *units, std::size_t count, input_encoding encoding, std::size_t base_offset)
+    : bytes_(static_cast<const unsigned char *>(units)), count_(count), encoding_(encoding), base_offset_(base_offset)
+{
+}
+
+bool char_source::next(decoded_char &out)
+{
+    if (failed_)
+        return false;
+    raw_char first{0, 0};
+    // A mark with nothing before it, and a byte order mark at the start of
+    // the text, are passed over.
+    for (;;) {
+        if (position_ == count_)
+            return false;
+        first = read_at(bytes_, count_, encoding_, position_);
+        if (first.length == 0) {
+            failed_ = true;
+            return false;
+        }
+        const bool leading_bom = first.value == byte_order_mark && position_ == 0 && base_offset_ == 0;
+        if (!leading_bom && !is_combining_mark(first.value))
+            break;
+        position_ += first.length;
+    }
+    out.value = first.value;
+    out.offset = base_offset_ + position_;
+    position_ += first.length;
+    // The marks that follow: composed where the table allows, else dropped.
+    // Malformed input after the letter is left for the next call, which
+    // reports it.
+    while (position_ < count_) {
+        const raw_char mark = read_at(bytes_, count_, encoding_, position_);
+        if (mark.length == 0 || !is_combining_mark(mark.value))
+            break;
+        const char32_t composed = compose(out.value, mark.value);
+        if (composed != 0)
+            out.value = composed;
+        position_ += mark.length;
+    }
+    out.length = base_offset_ + position_ - out.offset;
+    return true;
+}
+
+} // namespace orvena
