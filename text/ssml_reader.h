@@ -6,19 +6,22 @@
 //   while (reader.next(item)) { ... }
 //   if (reader.error()) { ... reader.error()->offset, reader.error()->message }
 //
-// The reader allocates nothing and keeps every buffer inside itself; it reads
-// each character once and does a bounded amount of work for it, so a first
-// pass that only checks the document costs about as much as reading it.
+// The reader allocates nothing and keeps every buffer inside itself (about
+// 22 KB on a 64-bit machine: give it static storage or a roomy stack); it
+// reads each character once and does a bounded amount of work for it, so a
+// first pass that only checks the document costs about as much as reading it.
 //
 // What comes out
 // - Text characters, one item each, with the span they take in the input. An
 //   entity or character reference gives one character spanning the whole
-//   reference. Whitespace is passed through as it stands; whitespace before
-//   the first element or text, and after the root element, is dropped.
-// - Start and end items for speak, p (paragraph), s (sentence), prosody,
-//   say-as, sub and emphasis, and one item for break and mark. A tag's item
-//   spans the tag from '<' to '>'; an empty-element tag (<p/>) gives its start
-//   and its end item with the same span.
+//   reference. Whitespace is passed through as it stands; whitespace (and a
+//   byte order mark) before the first element or text, and whitespace after
+//   the root element, is dropped. C0 controls other than tab, line feed and
+//   carriage return are refused, written or referenced.
+// - Start and end items for speak, p and s (also written paragraph and
+//   sentence), prosody, say-as, sub and emphasis, and one item for break and
+//   mark. A tag's item spans the tag from '<' to '>'; an empty-element tag
+//   (<p/>) gives its start and its end item with the same span.
 // - sub: its start item carries the alias, which is spoken instead of the
 //   content; the content is checked but not handed out (the consumer takes
 //   the span from the start item's offset to the end item's end).
@@ -29,8 +32,9 @@
 // - Comments, processing instructions (<?xml ...?> included) give nothing;
 //   CDATA sections give their characters as text.
 // - Namespace prefixes are ignored when an element or attribute is
-//   recognised (<ssml:break/> is a break); end tags must repeat the name of
-//   their start tag exactly, prefix included.
+//   recognised (<ssml:break/> is a break); names are compared with their
+//   case, and end tags must repeat the name of their start tag exactly,
+//   prefix included. A DOCTYPE is refused.
 //
 // Root or fragment
 // A document whose first element is <speak> (after an optional XML
