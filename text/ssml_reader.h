@@ -1,0 +1,244 @@
+// Reading SSML: a pull parser that takes decoded characters from a source
+// and hands out the document's items one at a time.
+//
+//   ssml_reader reader(pull, source);
+//   ssml_item item;
+//   while (reader.next(item)) { ... }
+//   if (reader.error()) { ... reader.error()->offset, reader.error()->message }
+//
+// The reader allocates nothing and keeps every buffer inside itself (about
+// 22 KB on a 64-bit machine: give it static storage or a roomy stack); it
+// reads each character once and does a bounded amount of work for it, so a
+// first pass that only checks the document costs about as much as reading it.
+//
+// What comes out
+// - Text characters, one item each, with the span they take in the input. An
+//   entity or character reference gives one character spanning the whole
+//   reference. Whitespace is passed through as it stands; whitespace (and a
+//   byte order mark) before the first element or text, and whitespace after
+//   the root element, is dropped. C0 controls other than tab, line feed and
+//   carriage return are refused, written or referenced.
+// - Start and end items for speak, p and s (also written paragraph and
+//   sentence), prosody, say-as, sub and emphasis, and one item for break and
+//   mark. A tag's item spans the tag from '<' to '>'; an empty-element tag
+//   (<p/>) gives its start and its end item with the same span.
+// - sub: its start item carries the alias, which is spoken instead of the
+//   content; the content is checked but not handed out (the consumer takes
+//   the span from the start item's offset to the end item's end).
+// - desc: neither its tags nor its content are handed out.
+// - voice, lang, audio, phoneme and any unknown element: their tags give no
+//   item and their content is spoken as text (audio's content is its
+//   fallback text, phoneme's the written word).
+// - Comments, processing instructions (<?xml ...?> included) give nothing;
+//   CDATA sections give their characters as text.
+// - Namespace prefixes are ignored when an element or attribute is
+//   recognised (<ssml:break/> is a break); names are compared with their
+//   case, and end tags must repeat the name of their start tag exactly,
+//   prefix included. A DOCTYPE is refused.
+//
+// Root or fragment
+// A document whose first element is <speak> (after an optional XML
+// declaration, comments and whitespace) is an SSML document: nothing but
+// comments, processing instructions and whitespace may follow the root.
+// Anything else is a fragment: text and elements in any sequence, spoken as
+// if inside <speak>, with no speak items; <speak> is refused anywhere but as
+// the root.
+//
+// Attribute values
+// The values the reader interprets are strict, so that a typing mistake is
+// reported before anything is spoken: a break time or strength, a prosody
+// rate, pitch or volume and an emphasis level outside their forms are errors,
+// as are a sub without alias and a mark without name. Everything else is
+// lenient: unknown attributes are ignored, an unknown or missing interpret-as
+// gives ssml_interpretation::unknown, say-as format and detail are passed as
+// written, and the attributes of voice, lang, audio, phoneme and unknown
+// elements are only checked for their syntax. Keywords and units are
+// compared without regard to ASCII case ("500MS", "+2ST").
+//
+// Errors
+// Malformed XML, the value errors above and documents beyond the limits
+// below end the reading: next() returns false and error() gives the offset
+// of the offending character (or the end of the input when it ended too
+// early) and a short English message, valid while the reader lives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "text/input_decoding.h"
+
+namespace orvena {
+
+// The limits; a document beyond one of them is refused with an error.
+constexpr std::size_t ssml_deepest_nesting = 64;     // open elements at once
+constexpr std::size_t ssml_longest_name = 32;        // element or attribute name, prefix included
+constexpr std::size_t ssml_longest_value = 1024;     // attribute value, references decoded
+constexpr std::size_t ssml_most_attributes = 16;     // attributes in one tag
+constexpr uint32_t ssml_longest_break_ms = 3600000;  // one hour
+
+// Pulls the next character of the input into out; false at its end.
+using char_puller = bool (*)(void *source, decoded_char &out);
+
+enum class ssml_item_kind : uint8_t {
+    text, // character
+    speak_start,
+    speak_end,
+    paragraph_start,
+    paragraph_end,
+    sentence_start,
+    sentence_end,
+    pause, // a break: break_milliseconds, break_timed, strength
+    prosody_start, // rate, pitch, volume
+    prosody_end,
+    say_as_start, // interpretation, text (format), detail
+    say_as_end,
+    sub_start, // text (alias)
+    sub_end,
+    mark, // text (name)
+    emphasis_start, // emphasis
+    emphasis_end,
+};
+
+enum class ssml_strength : uint8_t {
+    unspecified, // only when a time is given without a strength
+    none,
+    x_weak,
+    weak,
+    medium,
+    strong,
+    x_strong,
+};
+
+// Named prosody levels; rate, pitch and volume share them (x-slow, x-low and
+// x-soft are all x_low).
+enum class ssml_level : uint8_t { silent, x_low, low, medium, high, x_high, default_level };
+
+enum class ssml_value_kind : uint8_t {
+    absent,
+    level,            // level
+    relative_percent, // number: "+20%" is 20, "-10%" is -10
+    semitones,        // number: a change, "-3st" is -3 (pitch)
+    hertz,            // number: a change, "+20Hz" is 20 (pitch)
+    decibels,         // number: a change, "-3dB" is -3 (volume)
+    absolute,         // number: rate as a multiple of the default ("150%" and
+                      // "1.5" are 1.5), pitch in Hz ("200Hz"), volume 0..100
+};
+
+struct ssml_prosody_value {
+    ssml_value_kind kind;
+    ssml_level level;
+    double number;
+};
+
+enum class ssml_interpretation : uint8_t {
+    unknown, // an interpret-as the reader does not know, or none: spoken as text
+    characters, // also spell-out
+    cardinal,   // also number
+    ordinal,
+    digits,
+    telephone,
+    date,
+};
+
+enum class ssml_emphasis : uint8_t { none, reduced, moderate, strong };
+
+// One item. Only the fields named beside its kind mean anything. Strings are
+// UTF-32, not terminated, held inside the reader until the next call of next().
+struct ssml_item {
+    ssml_item_kind kind;
+    std::size_t offset; // span in the input: the character or reference, or the tag
+    std::size_t length;
+    char32_t character;
+    uint32_t break_milliseconds;
+    bool break_timed;
+    ssml_strength strength;
+    ssml_emphasis emphasis;
+    ssml_interpretation interpretation;
+    ssml_prosody_value rate;
+    ssml_prosody_value pitch;
+    ssml_prosody_value volume;
+    const char32_t *text; // alias, mark name or say-as format
+    std::size_t text_length;
+    const char32_t *detail; // say-as detail
+    std::size_t detail_length;
+};
+
+struct ssml_error {
+    std::size_t offset;
+    const char *message;
+};
+
+class ssml_reader {
+public:
+    ssml_reader(char_puller puller, void *source);
+
+    // The next item; false at the end of the document or on an error.
+    bool next(ssml_item &item);
+    // The error that ended the reading, or nullptr.
+    const ssml_error *error() const { return failed_ ? &error_ : nullptr; }
+
+private:
+    struct open_element {
+        uint8_t element_role;
+        std::size_t offset; // of its start tag
+        std::size_t name_length;
+        char32_t name[ssml_longest_name];
+    };
+    struct tag; // a start tag being read
+
+    bool pull(decoded_char &c);
+    void finish();
+    bool fail(std::size_t offset, const char *message);
+    bool fail_naming(std::size_t offset, const char *before, const char32_t *name, std::size_t name_length,
+                     const char *between, const open_element *opened, const char *after);
+    void queue(const ssml_item &item);
+    bool take_text(const decoded_char &c);
+    void take_cdata_char(const decoded_char &c);
+    bool read_reference(const decoded_char &amp, decoded_char &out);
+    bool read_markup(const decoded_char &open);
+    bool skip_comment();
+    bool skip_processing_instruction();
+    bool start_cdata(const decoded_char &open);
+    bool read_name(decoded_char &c, char32_t *name, std::size_t &length);
+    bool read_end_tag(const decoded_char &open);
+    bool read_start_tag(const decoded_char &open, decoded_char c);
+    bool read_attributes(tag &t, decoded_char &c);
+    bool read_attribute_value(tag &t, const char32_t *name, std::size_t name_length, decoded_char &c);
+    bool open_tag(tag &t);
+    bool hidden() const { return hidden_depth_ > 0; }
+
+    char_puller pull_;
+    void *source_;
+    std::size_t end_offset_ = 0; // where the last character pulled ends
+    bool ended_ = false;
+    bool failed_ = false;
+    ssml_error error_{0, nullptr};
+    char message_[160];
+
+    bool started_ = false;       // a first element or text was seen
+    bool rooted_ = false;        // the document has a <speak> root
+    bool root_closed_ = false;
+    bool in_cdata_ = false;
+    std::size_t held_brackets_ = 0; // ']' seen in CDATA that may begin "]]>"
+    decoded_char brackets_[2];
+    std::size_t hidden_depth_ = 0;  // open sub or desc elements
+
+    std::size_t depth_ = 0;
+    open_element stack_[ssml_deepest_nesting];
+
+    // Items waiting to be handed out: an empty-element tag gives two, CDATA
+    // may release held brackets with the character after them.
+    ssml_item queued_[3];
+    std::size_t queued_count_ = 0;
+    std::size_t queued_next_ = 0;
+
+    char32_t value_[ssml_longest_value];  // an interpreted value being read
+    char32_t text_[ssml_longest_value];   // alias, mark name or format
+    char32_t detail_[ssml_longest_value]; // say-as detail
+};
+
+// Reads the whole document; true when it is well formed, otherwise error is
+// filled. Speaking it needs a second reader.
+bool check_ssml(char_puller pull, void *source, ssml_error &error);
+
+} // namespace orvena
