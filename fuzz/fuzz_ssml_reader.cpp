@@ -6,7 +6,7 @@
 // The reader must end, hand out items in order and inside the input, give
 // text characters that are the input's own (or a reference spanning to its
 // ';'), keep its strings within their limits, and report an error inside
-// the input or at its end; checking the document must agree with reading it.
+// the input or at its end; a second reading must end alike.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -137,11 +137,17 @@ void check_reading(const std::vector<decoded_char> &chars, std::size_t size)
             violation("error without a message");
     }
 
+    // A second reading, as a check before speaking would make, ends alike.
     char_source again{&chars, 0};
-    ssml_error checked{0, nullptr};
-    const bool valid = check_ssml(pull_char, &again, checked);
-    if (valid != (error == nullptr) || (!valid && checked.offset != error->offset))
-        violation("checking and reading disagree");
+    ssml_reader second(pull_char, &again);
+    std::size_t second_items = 0;
+    while (second.next(item))
+        ++second_items;
+    const ssml_error *second_error = second.error();
+    if (second_items != items || (second_error == nullptr) != (error == nullptr) ||
+        (error != nullptr && (second_error->offset != error->offset ||
+                              std::string(second_error->message) != error->message)))
+        violation("a second reading ended otherwise");
 }
 
 } // namespace

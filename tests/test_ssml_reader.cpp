@@ -180,7 +180,8 @@ struct reading {
     std::vector<ssml_item> items;
     std::vector<std::string> rendered;
     bool failed = false;
-    ssml_error error{0, nullptr};
+    std::size_t error_offset = 0;
+    std::string error_message; // the reader's own lasts only as long as the reader
 };
 
 reading read_chars(const std::vector<decoded_char> &chars)
@@ -195,7 +196,8 @@ reading read_chars(const std::vector<decoded_char> &chars)
     }
     if (reader.error() != nullptr) {
         out.failed = true;
-        out.error = *reader.error();
+        out.error_offset = reader.error()->offset;
+        out.error_message = reader.error()->message;
     }
     // Once ended, the reader stays ended.
     EXPECT_FALSE(reader.next(item));
@@ -217,8 +219,8 @@ std::string render(const reading &r)
     if (in_text)
         out += '"';
     if (r.failed)
-        out += (out.empty() ? "" : " ") + std::string("error at ") + std::to_string(r.error.offset) + ": " +
-               r.error.message;
+        out += (out.empty() ? "" : " ") + std::string("error at ") + std::to_string(r.error_offset) + ": " +
+               r.error_message;
     return out;
 }
 
@@ -401,7 +403,7 @@ TEST(SsmlReader, ItemsSpanTheirCharactersReferencesAndTags)
 {
     const std::string document = "<s a='1'>x&amp;&#x105;ż<![CDATA[y]]><break/></s>";
     const reading r = read_chars(decode(document));
-    ASSERT_FALSE(r.failed) << r.error.message;
+    ASSERT_FALSE(r.failed) << r.error_message;
     std::vector<std::string> spans;
     for (const ssml_item &item : r.items)
         spans.push_back(r.rendered[spans.size()] + "@" + std::to_string(item.offset) + "+" + std::to_string(item.length));
@@ -479,23 +481,17 @@ TEST(SsmlReader, LongMessagesAreCutToTheirBuffer)
     EXPECT_EQ(rendered.rfind("error at 68: name longer than 32 characters", 0), 0u) << rendered;
     const reading r = read_chars(decode("<" + name + "></" + name.substr(1) + "z>"));
     ASSERT_TRUE(r.failed);
-    EXPECT_EQ(std::string(r.error.message), "</" + name.substr(1) + "z> closes <" + name + "> opened at 0");
+    EXPECT_EQ(r.error_message, "</" + name.substr(1) + "z> closes <" + name + "> opened at 0");
 }
 
 bool pull_nothing(void *, decoded_char &) { return false; }
 
-TEST(SsmlReader, CheckingReadsTheWholeDocument)
+TEST(SsmlReader, AnEmptyInputIsAnEmptyDocument)
 {
-    ssml_error error{0, nullptr};
-    const std::vector<decoded_char> good = decode("<speak><p>a</p></speak>");
-    char_source good_source{&good};
-    EXPECT_TRUE(check_ssml(pull_char, &good_source, error));
-    EXPECT_EQ(error.message, nullptr);
-    const std::vector<decoded_char> bad = decode("<speak><p>a</p></speak>x");
-    char_source bad_source{&bad};
-    EXPECT_FALSE(check_ssml(pull_char, &bad_source, error));
-    EXPECT_EQ(error.offset, 23u);
-    EXPECT_TRUE(check_ssml(pull_nothing, nullptr, error));
+    ssml_reader reader(pull_nothing, nullptr);
+    ssml_item item;
+    EXPECT_FALSE(reader.next(item));
+    EXPECT_EQ(reader.error(), nullptr);
 }
 
 std::string escaped(const std::string &text)
@@ -541,7 +537,7 @@ TEST(SsmlReader, FortunesReadBackAsTheirText)
             start = end + 3;
             const std::string document = "<speak><p>x" + fortune + "</p></speak>";
             const reading r = read_chars(decode(document));
-            ASSERT_FALSE(r.failed) << r.error.message << " in " << document;
+            ASSERT_FALSE(r.failed) << r.error_message << " in " << document;
             std::string text;
             for (const ssml_item &item : r.items)
                 if (item.kind == ssml_item_kind::text)

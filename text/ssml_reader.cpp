@@ -733,16 +733,4 @@ bool ssml_reader::open_tag(tag &t)
     return true;
 }
 
-bool check_ssml(char_puller pull, void *source, ssml_error &error)
-{
-    ssml_reader reader(pull, source);
-    ssml_item item;
-    while (reader.next(item)) {
-    }
-    if (reader.error() == nullptr)
-        return true;
-    error = *reader.error();
-    return false;
-}
-
 } // namespace orvena

@@ -6,6 +6,8 @@
 //   while (reader.next(item)) { ... }
 //   if (reader.error()) { ... reader.error()->offset, reader.error()->message }
 //
+// To check a document before speaking it, read it through once with one
+// reader and speak it with a second one over the same input.
 // The reader allocates nothing and keeps every buffer inside itself (about
 // 22 KB on a 64-bit machine: give it static storage or a roomy stack); it
 // reads each character once and does a bounded amount of work for it, so a
@@ -59,7 +61,8 @@
 // Malformed XML, the value errors above and documents beyond the limits
 // below end the reading: next() returns false and error() gives the offset
 // of the offending character (or the end of the input when it ended too
-// early) and a short English message, valid while the reader lives.
+// early) and a short English message, which may be held in the reader and
+// lasts as long as the reader does.
 #pragma once
 
 #include <cstddef>
@@ -236,9 +239,5 @@ private:
     char32_t text_[ssml_longest_value];   // alias, mark name or format
     char32_t detail_[ssml_longest_value]; // say-as detail
 };
-
-// Reads the whole document; true when it is well formed, otherwise error is
-// filled. Speaking it needs a second reader.
-bool check_ssml(char_puller pull, void *source, ssml_error &error);
 
 } // namespace orvena
