@@ -7,7 +7,7 @@ install(TARGETS orvena EXPORT orvenaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
-install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h
+install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h include/orvena/orvena_text.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvena COMPONENT development)
 
 file(GLOB ORVENA_VOICE_FILES "${PROJECT_SOURCE_DIR}/voice/*.bin")

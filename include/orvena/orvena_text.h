@@ -1,0 +1,179 @@
+/*
+ * Orvena's whole-text interface: any text, of any length, spoken phrase by
+ * phrase into the caller's callbacks, with word, sentence and mark events.
+ *
+ *   orvena_engine *engine = orvena_engine_create();
+ *   if (orvena_engine_load_voice(engine, "/usr/share/orvena/voice") != ORVENA_OK)
+ *       fprintf(stderr, "%s\n", orvena_engine_message(engine));
+ *   orvena_speech speech = ORVENA_SPEECH_DEFAULTS;   // UTF-8, rate 0, pitch 0, volume 100
+ *   speech.on_audio = play;                           // raw 16-bit samples, 14000 per second
+ *   speech.on_event = follow;                         // word, sentence, mark, end
+ *   int status = orvena_speak_text(engine, text, strlen(text), &speech);
+ *   orvena_engine_destroy(engine);
+ *
+ * An engine holds one voice and serves one call at a time; two engines are
+ * independent and may be used from two threads at once. Audio reaches the
+ * caller as each phrase is ready; memory does not grow with the text. The
+ * bytes of every phrase are those speak() gives for it: this interface
+ * walks the text the way a host calling speak() phrase by phrase would,
+ * and on top of that:
+ *
+ *   - reads UTF-8, UTF-16 (in the machine's byte order) or Windows-1250;
+ *     decomposed letters are composed first; letters Polish does not write
+ *     are spelled the Polish way (v as w, x as ks, q as k, é as e, ...);
+ *     characters Windows-1250 cannot hold end a phrase without a pause;
+ *   - a hyphen inside a word or between numbers is a joiner or a pause;
+ *     only a hyphen in front of a number, not behind a letter or digit, is
+ *     read as "minus";
+ *   - a phrase too long for one request is cut at a word (a single long
+ *     word behind a syllable), and only its last piece carries the fall or
+ *     rise of its punctuation;
+ *   - a number that cannot be read as one value is read digit by digit;
+ *   - SSML, when asked for (ORVENA_SSML).
+ *
+ * Every offset is in the caller's input units: bytes for UTF-8 and
+ * Windows-1250, 16-bit units for UTF-16. Every sample position counts from
+ * the first sample of the call (or of the stream).
+ */
+#ifndef ORVENA_ORVENA_TEXT_H
+#define ORVENA_ORVENA_TEXT_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include "orvena.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct orvena_engine orvena_engine;
+
+/* Results. Negative values are errors; orvena_engine_message() says more. */
+enum orvena_status {
+    ORVENA_OK = 0,
+    ORVENA_STOPPED = 1,               /* a callback returned non-zero */
+    ORVENA_NOTHING_TO_SPEAK = 2,      /* the text holds no letters or digits */
+    ORVENA_ERROR_ARGUMENT = -1,       /* a null pointer, an unknown input or flag */
+    ORVENA_ERROR_NO_VOICE = -2,       /* no voice has been loaded into the engine */
+    ORVENA_ERROR_VOICE = -3,          /* the voice could not be loaded */
+    ORVENA_ERROR_ENCODING = -4,       /* malformed UTF-8 or UTF-16 */
+    ORVENA_ERROR_SSML = -5,           /* malformed SSML */
+    ORVENA_ERROR_BUSY = -6,           /* the engine is already speaking (a call from a callback) */
+    ORVENA_ERROR_MEMORY = -7          /* the engine could not be allocated */
+};
+
+/* The caller's text. */
+enum orvena_input {
+    ORVENA_INPUT_UTF8 = 0,
+    ORVENA_INPUT_UTF16 = 1,           /* 16-bit units, the machine's byte order */
+    ORVENA_INPUT_CP1250 = 2
+};
+
+/* Flags of orvena_speech. */
+#define ORVENA_SSML 1u                /* the text is an SSML document */
+
+enum orvena_event_type {
+    ORVENA_EVENT_WORD = 1,            /* a word is about to be heard */
+    ORVENA_EVENT_SENTENCE = 2,        /* a sentence is about to be heard */
+    ORVENA_EVENT_MARK = 3,            /* the speech has reached an SSML mark */
+    ORVENA_EVENT_END = 4              /* the whole text has been spoken */
+};
+
+typedef struct orvena_event {
+    int type;                         /* orvena_event_type */
+    size_t text_offset;               /* where it stands in the input, in input units */
+    size_t text_length;               /* its length there (a sentence: as far as the text is known
+                                         when it starts); 0 for marks and the end */
+    uint64_t first_sample;            /* its first sample */
+    uint64_t end_sample;              /* one past a word's last sample; first_sample for the others */
+    const char *name;                 /* a mark's name (UTF-8), "" otherwise; valid during the call */
+} orvena_event;
+
+/*
+ * Audio: count samples (16-bit, mono, ORVENA_SAMPLE_RATE per second) of one
+ * phrase, valid during the call. Events: one event. A non-zero return from
+ * either stops the walk; the call then returns ORVENA_STOPPED. Events of a
+ * phrase come before its audio, each with its sample positions.
+ */
+typedef int (*orvena_audio_callback)(void *user, const short *samples, size_t count);
+typedef int (*orvena_event_callback)(void *user, const orvena_event *event);
+
+typedef struct orvena_settings {
+    int rate;                         /* -10 (slow) to 10 (twice as fast); clamped */
+    int pitch;                        /* -10 (low) to 10 (high); clamped */
+    int volume;                       /* 0 to 100; clamped */
+} orvena_settings;
+
+/*
+ * One call's text and callbacks. The engine reads settings again before
+ * every phrase, so a callback may change them while the text is spoken.
+ * The structure must stay valid until the call (or the stream) ends.
+ */
+typedef struct orvena_speech {
+    int input;                        /* orvena_input */
+    unsigned int flags;               /* ORVENA_SSML */
+    orvena_settings settings;
+    orvena_audio_callback on_audio;   /* may be NULL */
+    orvena_event_callback on_event;   /* may be NULL */
+    void *user;                       /* handed to both callbacks */
+} orvena_speech;
+
+#define ORVENA_SPEECH_DEFAULTS {ORVENA_INPUT_UTF8, 0u, {0, 0, 100}, NULL, NULL, NULL}
+
+/*
+ * Engines. An engine is fixed-size plain memory: orvena_engine_create()
+ * allocates one (NULL when out of memory), orvena_engine_init() makes one
+ * in memory the caller owns (orvena_engine_size() bytes, aligned for any
+ * type; NULL when too small). Neither allocates anything afterwards. An
+ * engine made by init needs no destroy.
+ */
+ORVENA_API size_t orvena_engine_size(void);
+ORVENA_API orvena_engine *orvena_engine_init(void *memory, size_t size);
+ORVENA_API orvena_engine *orvena_engine_create(void);
+ORVENA_API void orvena_engine_destroy(orvena_engine *engine);
+
+/*
+ * Voices. From a directory holding the five voice files; from the directory
+ * speak() reads (ORVENA_DATA, else the installed voice; c:/orvena-data/ on
+ * Windows); or from five buffers in the order daneshort.bin, adrlong.bin,
+ * intershort.bin, dlugkaj.bin, lenkaj.bin, each at least as long as its
+ * file. ORVENA_OK or ORVENA_ERROR_VOICE; a failed load leaves the engine
+ * without a voice.
+ */
+ORVENA_API int orvena_engine_load_voice(orvena_engine *engine, const char *directory);
+ORVENA_API int orvena_engine_load_default_voice(orvena_engine *engine);
+ORVENA_API int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *const data[5],
+                                                    const size_t sizes[5]);
+
+/* What the last call that failed went wrong with, in English ("" when none). */
+ORVENA_API const char *orvena_engine_message(const orvena_engine *engine);
+/* The input offset an encoding or SSML error was found at. */
+ORVENA_API size_t orvena_engine_error_offset(const orvena_engine *engine);
+
+/*
+ * Speaks a whole text of length input units. Malformed input (encoding, or
+ * SSML) is found before anything is spoken. Returns ORVENA_OK,
+ * ORVENA_STOPPED, ORVENA_NOTHING_TO_SPEAK or an error.
+ */
+ORVENA_API int orvena_speak_text(orvena_engine *engine, const void *text, size_t length,
+                                 const orvena_speech *speech);
+
+/*
+ * The same for a text that arrives in parts (plain text only, not SSML):
+ * begin, then write the parts in order (a character may be split between
+ * two parts), then end. Phrases are spoken as soon as they are known to be
+ * complete; end speaks the rest. Offsets and samples count from the start
+ * of the stream. A malformed part ends the stream with its error; a stop
+ * from a callback ends it with ORVENA_STOPPED, and later writes return
+ * that too. end returns ORVENA_NOTHING_TO_SPEAK when nothing was spoken.
+ */
+ORVENA_API int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech);
+ORVENA_API int orvena_stream_write(orvena_engine *engine, const void *text, size_t length);
+ORVENA_API int orvena_stream_end(orvena_engine *engine);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

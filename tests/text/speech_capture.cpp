@@ -1,0 +1,169 @@
+#include "speech_capture.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include <gtest/gtest.h>
+#include <orvena/orvena.h>
+#include <orvena/orvena_ext.h>
+
+namespace orvena_test {
+namespace {
+
+bool counts_a_call(capture &c)
+{
+    ++c.calls;
+    return c.stop_after >= 0 && c.calls >= c.stop_after;
+}
+
+struct capture_speech {
+    orvena_speech speech;
+    capture *target;
+};
+
+int take_audio(void *user, const short *samples, size_t count)
+{
+    auto *cs = static_cast<capture_speech *>(user);
+    capture &c = *cs->target;
+    c.audio.insert(c.audio.end(), samples, samples + count);
+    if (c.change_rate_after >= 0 && static_cast<long>(c.audio.size()) > 0 && --c.change_rate_after < 0)
+        cs->speech.settings.rate = c.new_rate;
+    return counts_a_call(c) ? 1 : 0;
+}
+
+int take_event(void *user, const orvena_event *e)
+{
+    capture &c = *static_cast<capture_speech *>(user)->target;
+    c.events.push_back({e->type, e->text_offset, e->text_length, e->first_sample, e->end_sample, e->name});
+    return counts_a_call(c) ? 1 : 0;
+}
+
+} // namespace
+
+std::vector<captured_event> capture::of_type(int type) const
+{
+    std::vector<captured_event> out;
+    for (const captured_event &e : events)
+        if (e.type == type)
+            out.push_back(e);
+    return out;
+}
+
+std::string shipped_voice_dir() { return std::string(ORVENA_SOURCE_DIR) + "/voice/"; }
+
+orvena_engine *shipped_engine()
+{
+    static orvena_engine *engine = [] {
+        orvena_engine *e = orvena_engine_create();
+        if (e == nullptr || orvena_engine_load_voice(e, shipped_voice_dir().c_str()) != ORVENA_OK) {
+            std::fprintf(stderr, "the shipped voice cannot be loaded: %s\n", orvena_engine_message(e));
+            std::abort();
+        }
+        return e;
+    }();
+    return engine;
+}
+
+orvena_speech speech_into(capture &c, int input, unsigned flags)
+{
+    orvena_speech s = ORVENA_SPEECH_DEFAULTS;
+    s.input = input;
+    s.flags = flags;
+    s.on_audio = take_audio;
+    s.on_event = take_event;
+    (void)c;
+    return s;
+}
+
+capture speak_whole(orvena_engine *engine, const std::string &text, int input, unsigned flags,
+                    orvena_settings settings)
+{
+    capture c;
+    capture_speech cs{speech_into(c, input, flags), &c};
+    cs.speech.settings = settings;
+    cs.speech.user = &cs;
+    const std::size_t units = input == ORVENA_INPUT_UTF16 ? text.size() / 2 : text.size();
+    c.status = orvena_speak_text(engine, text.data(), units, &cs.speech);
+    return c;
+}
+
+std::vector<int16_t> speak_phrase_by_phrase(const std::string &cp1250, int rate, int pitch, int volume)
+{
+    static const bool voice_set = [] {
+        setenv("ORVENA_DATA", shipped_voice_dir().c_str(), 1);
+        return true;
+    }();
+    (void)voice_set;
+    // The Polish letters of both cases (Windows-1250) and the blank.
+    static const std::string letters = "abcdefghijklmnoprstuwyzABCDEFGHIJKLMNOPRSTUWYZ "
+                                       "\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF";
+    const auto is_letter = [](char c) { return c != 0 && letters.find(c) != std::string::npos; };
+    const auto starts_phrase = [&](char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '-' || c == '+'; };
+
+    std::vector<int16_t> audio;
+    std::size_t position = 0;
+    while (position < cp1250.size()) {
+        std::size_t start = position;
+        while (start < cp1250.size() && !starts_phrase(cp1250[start]))
+            ++start;
+        if (start == cp1250.size())
+            break;
+        if (is_letter(cp1250[start])) {
+            // Blanks alone make no sound: the walk passes over them.
+            std::size_t run_end = start;
+            bool only_blanks = true;
+            for (; run_end < cp1250.size() && is_letter(cp1250[run_end]); ++run_end)
+                only_blanks = only_blanks && cp1250[run_end] == ' ';
+            if (only_blanks) {
+                position = run_end;
+                continue;
+            }
+        }
+        const int result = speak(cp1250.c_str() + position, rate, pitch, volume);
+        const int consumed = orvena_input_consumed();
+        if (result != 0 || consumed <= 0) {
+            ADD_FAILURE() << "speak() refused the phrase at " << position;
+            break;
+        }
+        audio.insert(audio.end(), sygnal_wyj + 22, sygnal_wyj + wielkosc_sygn);
+        position += static_cast<std::size_t>(consumed);
+    }
+    return audio;
+}
+
+bool utf8_to_cp1250(const std::string &utf8, std::string &out)
+{
+    struct letter {
+        uint32_t code_point;
+        unsigned char byte;
+    };
+    static constexpr letter polish[] = {
+        {0x105, 0xB9}, {0x107, 0xE6}, {0x119, 0xEA}, {0x142, 0xB3}, {0x144, 0xF1}, {0xF3, 0xF3},
+        {0x15B, 0x9C}, {0x17A, 0x9F}, {0x17C, 0xBF}, {0x104, 0xA5}, {0x106, 0xC6}, {0x118, 0xCA},
+        {0x141, 0xA3}, {0x143, 0xD1}, {0xD3, 0xD3},  {0x15A, 0x8C}, {0x179, 0x8F}, {0x17B, 0xAF},
+    };
+    out.clear();
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        if (lead < 0x80) {
+            out += static_cast<char>(lead);
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0u) != 0xC0u || i + 1 >= utf8.size())
+            return false;
+        const uint32_t cp = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
+        bool found = false;
+        for (const letter &l : polish)
+            if (l.code_point == cp) {
+                out += static_cast<char>(l.byte);
+                found = true;
+            }
+        if (!found)
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
+} // namespace orvena_test

@@ -1,0 +1,87 @@
+#include "walker/input_feed.h"
+
+#include <cstring>
+
+#include "text/cp1250_spelling.h"
+#include "text/input_decoding.h"
+
+namespace orvena {
+namespace {
+
+input_encoding encoding_of(int input)
+{
+    if (input == ORVENA_INPUT_UTF16)
+        return input_encoding::utf16;
+    if (input == ORVENA_INPUT_CP1250)
+        return input_encoding::cp1250;
+    return input_encoding::utf8;
+}
+
+} // namespace
+
+std::size_t unit_size(int input) { return input == ORVENA_INPUT_UTF16 ? 2 : 1; }
+
+feed_result feed_text(orvena_engine &engine, const void *units, std::size_t count, int input,
+                      std::size_t base_offset, bool last)
+{
+    char_source source(units, count, encoding_of(input), base_offset);
+    const std::size_t end = base_offset + count;
+    const std::size_t keep_from = last ? end : (count > units_kept_back ? end - units_kept_back : base_offset);
+    std::size_t consumed_to = base_offset;
+    decoded_char c;
+    while (source.next(c)) {
+        if (!last && c.offset + c.length > keep_from)
+            return {ORVENA_OK, consumed_to - base_offset, 0};
+        byte spelled[4];
+        const std::size_t n = spell_in_cp1250(c.value, spelled);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!add_unit(engine, {spelled[i], c.offset, c.length}))
+                return {ORVENA_STOPPED, c.offset + c.length - base_offset, 0};
+        }
+        consumed_to = c.offset + c.length;
+    }
+    if (source.failed()) {
+        // A character cut short by the end of a part is whole in the next.
+        if (!last && source.error_offset() >= keep_from)
+            return {ORVENA_OK, consumed_to - base_offset, 0};
+        return {ORVENA_ERROR_ENCODING, consumed_to - base_offset, source.error_offset()};
+    }
+    return {ORVENA_OK, count, 0};
+}
+
+bool text_decodes(const void *units, std::size_t count, int input, std::size_t &error_offset)
+{
+    char_source source(units, count, encoding_of(input), 0);
+    decoded_char c;
+    while (source.next(c)) {
+    }
+    error_offset = source.failed() ? source.error_offset() : 0;
+    return !source.failed();
+}
+
+} // namespace orvena
+
+namespace orvena {
+
+bool add_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length)
+{
+    byte spelled[4];
+    const std::size_t n = spell_in_cp1250(c, spelled);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!add_unit(engine, {spelled[i], offset, length}))
+            return false;
+    return true;
+}
+
+bool add_words(orvena_engine &engine, const char *utf8, std::size_t offset, std::size_t length)
+{
+    const std::size_t count = std::strlen(utf8);
+    char_source source(utf8, count, input_encoding::utf8, 0);
+    decoded_char c;
+    while (source.next(c))
+        if (!add_character(engine, c.value, offset, length))
+            return false;
+    return true;
+}
+
+} // namespace orvena

@@ -1,0 +1,516 @@
+#include "walker/ssml_speech.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "text/input_decoding.h"
+#include "text/spoken_forms.h"
+#include "text/ssml_reader.h"
+#include "walker/input_feed.h"
+
+namespace orvena {
+namespace {
+
+bool pull_character(void *source, decoded_char &out) { return static_cast<char_source *>(source)->next(out); }
+
+input_encoding encoding_of(int input)
+{
+    if (input == ORVENA_INPUT_UTF16)
+        return input_encoding::utf16;
+    if (input == ORVENA_INPUT_CP1250)
+        return input_encoding::cp1250;
+    return input_encoding::utf8;
+}
+
+int16_t rounded(double value, double low, double high)
+{
+    if (!(value > low))
+        value = low;
+    if (value > high)
+        value = high;
+    return static_cast<int16_t>(std::lround(value));
+}
+
+// Engine rate steps for a speed: +10 is twice as fast.
+double rate_steps(double multiple) { return multiple > 0 ? 10.0 * std::log2(multiple) : -10.0; }
+
+// Engine pitch steps for a frequency ratio: each step takes 3 samples off
+// the voice's period of 100 samples at step 0.
+double pitch_steps(double ratio) { return ratio > 0 ? (100.0 - 100.0 / ratio) / 3.0 : -10.0; }
+
+constexpr double base_frequency = 140.0;  // Hz at pitch step 0
+
+int16_t level_value(ssml_level level, const int16_t (&values)[5])
+{
+    switch (level) {
+    case ssml_level::x_low: return values[0];
+    case ssml_level::low: return values[1];
+    case ssml_level::high: return values[3];
+    case ssml_level::x_high: return values[4];
+    default: return values[2];
+    }
+}
+
+// What a prosody element does to the settings.
+prosody_change prosody_of(const ssml_item &item)
+{
+    prosody_change c{};
+    const ssml_prosody_value &rate = item.rate;
+    if (rate.kind == ssml_value_kind::level && rate.level != ssml_level::default_level) {
+        static constexpr int16_t levels[5] = {-10, -5, 0, 5, 10};
+        c.rate_mode = 1;
+        c.rate = level_value(rate.level, levels);
+    } else if (rate.kind == ssml_value_kind::absolute) {
+        c.rate_mode = 1;
+        c.rate = rounded(rate_steps(rate.number), -10, 10);
+    } else if (rate.kind == ssml_value_kind::relative_percent) {
+        c.rate_mode = 2;
+        c.rate = rounded(rate_steps(1.0 + rate.number / 100.0), -20, 20);
+    }
+
+    const ssml_prosody_value &pitch = item.pitch;
+    if (pitch.kind == ssml_value_kind::level && pitch.level != ssml_level::default_level) {
+        static constexpr int16_t levels[5] = {-8, -4, 0, 4, 8};
+        c.pitch_mode = 1;
+        c.pitch = level_value(pitch.level, levels);
+    } else if (pitch.kind == ssml_value_kind::absolute) {
+        c.pitch_mode = 1;
+        c.pitch = rounded(pitch_steps(pitch.number / base_frequency), -10, 10);
+    } else if (pitch.kind == ssml_value_kind::semitones) {
+        c.pitch_mode = 2;
+        c.pitch = rounded(pitch_steps(std::pow(2.0, pitch.number / 12.0)), -20, 20);
+    } else if (pitch.kind == ssml_value_kind::hertz) {
+        c.pitch_mode = 2;
+        c.pitch = rounded(pitch_steps((base_frequency + pitch.number) / base_frequency), -20, 20);
+    } else if (pitch.kind == ssml_value_kind::relative_percent) {
+        c.pitch_mode = 2;
+        c.pitch = rounded(pitch_steps(1.0 + pitch.number / 100.0), -20, 20);
+    }
+
+    const ssml_prosody_value &volume = item.volume;
+    if (volume.kind == ssml_value_kind::level && volume.level != ssml_level::default_level) {
+        static constexpr int16_t levels[5] = {20, 45, 70, 85, 100};
+        c.volume_mode = 1;
+        c.volume = volume.level == ssml_level::silent ? int16_t{0} : level_value(volume.level, levels);
+    } else if (volume.kind == ssml_value_kind::absolute) {
+        c.volume_mode = 1;
+        c.volume = rounded(volume.number, 0, 100);
+    } else if (volume.kind == ssml_value_kind::decibels) {
+        c.volume_mode = 2;
+        c.volume = rounded(100.0 * std::pow(10.0, volume.number / 20.0), 0, 10000);
+    } else if (volume.kind == ssml_value_kind::relative_percent) {
+        c.volume_mode = 2;
+        c.volume = rounded(100.0 + volume.number, 0, 10000);
+    }
+    return c;
+}
+
+prosody_change emphasis_of(ssml_emphasis level)
+{
+    switch (level) {
+    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0};
+    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0};
+    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85};
+    default: return {};
+    }
+}
+
+// A break's length when its element gives no time.
+uint32_t strength_milliseconds(ssml_strength strength)
+{
+    switch (strength) {
+    case ssml_strength::none: return 0;
+    case ssml_strength::x_weak: return 100;
+    case ssml_strength::weak: return 250;
+    case ssml_strength::strong: return 700;
+    case ssml_strength::x_strong: return 1000;
+    default: return 400;
+    }
+}
+
+void to_utf8(const char32_t *text, std::size_t length, char *out, std::size_t size)
+{
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const uint32_t c = static_cast<uint32_t>(text[i]);
+        unsigned char bytes[4];
+        std::size_t n = 0;
+        if (c < 0x80) {
+            bytes[n++] = static_cast<unsigned char>(c);
+        } else if (c < 0x800) {
+            bytes[n++] = static_cast<unsigned char>(0xC0u | (c >> 6));
+            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+        } else if (c < 0x10000) {
+            bytes[n++] = static_cast<unsigned char>(0xE0u | (c >> 12));
+            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 6) & 0x3Fu));
+            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+        } else {
+            bytes[n++] = static_cast<unsigned char>(0xF0u | (c >> 18));
+            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 12) & 0x3Fu));
+            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 6) & 0x3Fu));
+            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
+        }
+        if (used + n + 1 > size)
+            break;
+        std::memcpy(out + used, bytes, n);
+        used += n;
+    }
+    out[used] = '\0';
+}
+
+char32_t lower_case(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 0x20;
+    switch (c) {
+    case U'Ą': return U'ą';
+    case U'Ć': return U'ć';
+    case U'Ę': return U'ę';
+    case U'Ł': return U'ł';
+    case U'Ń': return U'ń';
+    case U'Ó': return U'ó';
+    case U'Ś': return U'ś';
+    case U'Ź': return U'ź';
+    case U'Ż': return U'ż';
+    default: return c;
+    }
+}
+
+bool is_digit_char(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+constexpr const char *digit_names[] = {"zero", "jeden", "dwa", "trzy", "cztery", "pięć",
+                                       "sześć", "siedem", "osiem", "dziewięć"};
+
+// The text of a say-as element that is read as a whole (ordinal, date).
+struct collected_text {
+    char32_t characters[64];
+    std::size_t count;
+    std::size_t offset, end;  // the span of what was collected
+    bool overflowed;
+};
+
+struct ssml_walk {
+    orvena_engine &engine;
+    ssml_interpretation say_as = ssml_interpretation::unknown;
+    bool in_say_as = false;
+    char say_as_format[16] = "";
+    collected_text collected{};
+    char32_t alias[ssml_longest_value] = {};
+    std::size_t alias_length = 0;
+    std::size_t sub_offset = 0;
+    int32_t pushed[ssml_deepest_nesting] = {};  // per open element: prosody frames it pushed
+    int32_t depth = 0;
+};
+
+bool push_change(ssml_walk &w, const prosody_change &change)
+{
+    text_walk &walk = w.engine.walk;
+    if (!flush_walk(w.engine, unrepresentable_byte))
+        return false;
+    if (walk.prosody_count < prosody_depth)
+        walk.prosody[walk.prosody_count++] = change;
+    return true;
+}
+
+bool pop_change(ssml_walk &w)
+{
+    text_walk &walk = w.engine.walk;
+    if (!flush_walk(w.engine, unrepresentable_byte))
+        return false;
+    if (walk.prosody_count > 0)
+        --walk.prosody_count;
+    return true;
+}
+
+// Digits as numbers in their own words, one word a digit.
+bool add_digit_words(ssml_walk &w, char32_t c, std::size_t offset, std::size_t length)
+{
+    char word[16];
+    std::snprintf(word, sizeof word, "%s ", digit_names[c - U'0']);
+    return add_words(w.engine, word, offset, length);
+}
+
+// A character of a say-as element, by its interpretation.
+bool add_say_as_character(ssml_walk &w, const decoded_char &c)
+{
+    switch (w.say_as) {
+    case ssml_interpretation::characters: {
+        if (is_digit_char(c.value))
+            return add_digit_words(w, c.value, c.offset, c.length);
+        const char *name = letter_name(lower_case(c.value));
+        if (name == nullptr)
+            return add_character(w.engine, c.value, c.offset, c.length);
+        char word[32];
+        std::snprintf(word, sizeof word, "%s ", name);
+        return add_words(w.engine, word, c.offset, c.length);
+    }
+    case ssml_interpretation::digits:
+        if (is_digit_char(c.value))
+            return add_digit_words(w, c.value, c.offset, c.length);
+        return add_character(w.engine, c.value, c.offset, c.length);
+    case ssml_interpretation::telephone:
+        // Its groups are read as numbers, with a pause between them.
+        if (c.value == U' ' || c.value == U'-' || c.value == U'.' || c.value == U'/' || c.value == U'(' ||
+            c.value == U')')
+            return add_character(w.engine, U',', c.offset, c.length);
+        if (c.value == U'+')
+            return add_words(w.engine, "plus ", c.offset, c.length);
+        return add_character(w.engine, c.value, c.offset, c.length);
+    case ssml_interpretation::ordinal:
+    case ssml_interpretation::date: {
+        collected_text &t = w.collected;
+        if (t.count == 0)
+            t.offset = c.offset;
+        t.end = c.offset + c.length;
+        if (t.count < sizeof t.characters / sizeof t.characters[0])
+            t.characters[t.count++] = c.value;
+        else
+            t.overflowed = true;
+        return true;
+    }
+    default:
+        return add_character(w.engine, c.value, c.offset, c.length);
+    }
+}
+
+// The numbers of a collected text: runs of digits, at most three.
+std::size_t numbers_of(const collected_text &t, uint32_t (&numbers)[3], std::size_t (&digits)[3], bool &clean)
+{
+    std::size_t found = 0;
+    bool in_number = false;
+    clean = true;
+    for (std::size_t i = 0; i < t.count; ++i) {
+        const char32_t c = t.characters[i];
+        if (is_digit_char(c)) {
+            if (!in_number) {
+                if (found == 3) {
+                    clean = false;
+                    break;
+                }
+                numbers[found] = 0;
+                digits[found] = 0;
+                ++found;
+            }
+            in_number = true;
+            if (digits[found - 1] < 7)
+                numbers[found - 1] = numbers[found - 1] * 10 + static_cast<uint32_t>(c - U'0');
+            ++digits[found - 1];
+        } else {
+            in_number = false;
+            if (c != U'.' && c != U'-' && c != U'/' && c != U' ')
+                clean = false;
+        }
+    }
+    return found;
+}
+
+// "24 grudnia 2026" read as "dwudziesty czwarty grudnia dwa tysiące
+// dwudziestego szóstego roku"; the format names the order of day, month
+// and year (dmy when none is given, ymd when the first number has four
+// digits).
+bool write_date(const collected_text &t, const char *format, char *out, std::size_t size)
+{
+    uint32_t numbers[3];
+    std::size_t digits[3];
+    bool clean = false;
+    const std::size_t found = numbers_of(t, numbers, digits, clean);
+    if (!clean || found == 0 || t.overflowed)
+        return false;
+    char order[4] = "dmy";
+    const std::size_t format_length = std::strlen(format);
+    if (format_length > 3)
+        return false;
+    if (format_length > 0)
+        std::memcpy(order, format, format_length + 1);
+    else if (digits[0] == 4)
+        std::memcpy(order, "ymd", 4);
+    if (std::strlen(order) != found)
+        return false;
+    uint32_t day = 0, month = 0, year = 0;
+    for (std::size_t i = 0; i < found; ++i) {
+        if (order[i] == 'd')
+            day = numbers[i];
+        else if (order[i] == 'm')
+            month = numbers[i];
+        else if (order[i] == 'y')
+            year = numbers[i];
+        else
+            return false;
+    }
+    const bool has_day = std::strchr(order, 'd') != nullptr;
+    const bool has_month = std::strchr(order, 'm') != nullptr;
+    const bool has_year = std::strchr(order, 'y') != nullptr;
+    if ((has_day && (day < 1 || day > 31)) || (has_month && (month < 1 || month > 12)) ||
+        (has_year && (year < 1 || year > 9999)))
+        return false;
+
+    std::size_t used = 0;
+    out[0] = '\0';
+    if (has_day) {
+        if (!write_ordinal(day, ordinal_form::nominative, out, size))
+            return false;
+        used = std::strlen(out);
+    }
+    if (has_month) {
+        std::snprintf(out + used, size - used, "%s%s", used > 0 ? " " : "", month_genitive(month));
+        used = std::strlen(out);
+    }
+    if (has_year) {
+        if (used + 2 >= size)
+            return false;
+        if (used > 0)
+            out[used++] = ' ';
+        if (!write_ordinal(year, ordinal_form::genitive, out + used, size - used))
+            return false;
+        used = std::strlen(out);
+        std::snprintf(out + used, size - used, " roku");
+    }
+    return true;
+}
+
+// Reads what an ordinal or date element collected; what cannot be read
+// that way is spoken as it stands.
+bool speak_collected(ssml_walk &w)
+{
+    collected_text &t = w.collected;
+    if (t.count == 0)
+        return true;
+    char words[256];
+    bool read = false;
+    if (w.say_as == ssml_interpretation::ordinal) {
+        uint32_t numbers[3];
+        std::size_t digits[3];
+        bool clean = false;
+        if (numbers_of(t, numbers, digits, clean) == 1 && digits[0] <= 6 && !t.overflowed)
+            read = write_ordinal(numbers[0], ordinal_form::nominative, words, sizeof words);
+    } else {
+        read = write_date(t, w.say_as_format, words, sizeof words);
+    }
+    bool ok = true;
+    if (read) {
+        char padded[260];
+        std::snprintf(padded, sizeof padded, "%s ", words);
+        ok = add_words(w.engine, padded, t.offset, t.end - t.offset);
+    } else {
+        // The characters collected lost their own spans; they share the span.
+        for (std::size_t i = 0; i < t.count && ok; ++i)
+            ok = add_character(w.engine, t.characters[i], t.offset, t.end - t.offset);
+    }
+    t.count = 0;
+    t.overflowed = false;
+    return ok;
+}
+
+bool take_item(ssml_walk &w, const ssml_item &item)
+{
+    orvena_engine &engine = w.engine;
+    switch (item.kind) {
+    case ssml_item_kind::text:
+        if (w.in_say_as)
+            return add_say_as_character(w, {item.character, item.offset, item.length});
+        return add_character(engine, item.character, item.offset, item.length);
+    case ssml_item_kind::paragraph_start:
+    case ssml_item_kind::paragraph_end:
+    case ssml_item_kind::sentence_start:
+    case ssml_item_kind::sentence_end:
+        // A sentence ends here, with the fall of a full stop where its
+        // text has no punctuation of its own.
+        if (!flush_walk(engine, '.'))
+            return false;
+        engine.walk.sentence_pending = true;
+        return true;
+    case ssml_item_kind::pause: {
+        const uint32_t ms = item.break_timed ? item.break_milliseconds : strength_milliseconds(item.strength);
+        if (!item.break_timed && item.strength == ssml_strength::none)
+            return true;
+        return flush_walk(engine, unrepresentable_byte) &&
+               speak_silence(engine, static_cast<uint64_t>(ms) * ORVENA_SAMPLE_RATE / 1000);
+    }
+    case ssml_item_kind::prosody_start:
+        return push_change(w, prosody_of(item));
+    case ssml_item_kind::emphasis_start:
+        return push_change(w, emphasis_of(item.emphasis));
+    case ssml_item_kind::prosody_end:
+    case ssml_item_kind::emphasis_end:
+        return pop_change(w);
+    case ssml_item_kind::say_as_start:
+        if (!flush_walk(engine, unrepresentable_byte))
+            return false;
+        w.in_say_as = true;
+        w.say_as = item.interpretation;
+        to_utf8(item.text, item.text_length, w.say_as_format, sizeof w.say_as_format);
+        w.collected.count = 0;
+        return true;
+    case ssml_item_kind::say_as_end:
+        w.in_say_as = false;
+        return speak_collected(w) && flush_walk(engine, unrepresentable_byte);
+    case ssml_item_kind::sub_start:
+        if (!flush_walk(engine, unrepresentable_byte))
+            return false;
+        w.alias_length = item.text_length < ssml_longest_value ? item.text_length : ssml_longest_value;
+        std::memcpy(w.alias, item.text, w.alias_length * sizeof(char32_t));
+        w.sub_offset = item.offset;
+        return true;
+    case ssml_item_kind::sub_end: {
+        // The alias stands for the whole element.
+        const std::size_t length = item.offset + item.length - w.sub_offset;
+        for (std::size_t i = 0; i < w.alias_length; ++i)
+            if (!add_character(engine, w.alias[i], w.sub_offset, length))
+                return false;
+        return flush_walk(engine, unrepresentable_byte);
+    }
+    case ssml_item_kind::mark: {
+        char name[mark_name_capacity];
+        to_utf8(item.text, item.text_length, name, sizeof name);
+        return add_mark(engine, name);
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+int speak_ssml(orvena_engine &engine, const void *text, std::size_t length, int input)
+{
+    // The reader and the walk live in the engine's own room.
+    struct ssml_pass {
+        ssml_reader reader;
+        ssml_walk walk;
+        ssml_item item;
+    };
+    static_assert(sizeof(ssml_pass) <= ssml_storage_size, "the engine keeps room for the SSML reader");
+    {
+        // First the whole document is checked: nothing is spoken of a
+        // malformed one.
+        char_source source(text, length, encoding_of(input), 0);
+        auto *check = new (engine.ssml_storage) ssml_reader(pull_character, &source);
+        ssml_item item;
+        while (check->next(item)) {
+        }
+        const ssml_error *error = check->error();
+        if (error != nullptr) {
+            std::snprintf(engine.message, sizeof engine.message, "malformed SSML at offset %zu: %s", error->offset,
+                          error->message != nullptr ? error->message : "");
+            engine.error_offset = error->offset;
+            check->~ssml_reader();
+            return ORVENA_ERROR_SSML;
+        }
+        check->~ssml_reader();
+    }
+    char_source source(text, length, encoding_of(input), 0);
+    auto *pass = new (engine.ssml_storage) ssml_pass{ssml_reader(pull_character, &source), ssml_walk{engine}, {}};
+    int status = ORVENA_OK;
+    while (pass->reader.next(pass->item)) {
+        if (!take_item(pass->walk, pass->item)) {
+            status = ORVENA_STOPPED;
+            break;
+        }
+    }
+    pass->~ssml_pass();
+    return status;
+}
+
+} // namespace orvena

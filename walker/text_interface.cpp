@@ -1,0 +1,291 @@
+// The whole-text interface of <orvena/orvena_text.h> over the walk.
+#include <orvena/orvena_text.h>
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include <orvena/orvena_ext.h>
+
+#include "engine/voice_loading.h"
+#include "walker/input_feed.h"
+#include "walker/ssml_speech.h"
+#include "walker/text_walk.h"
+
+using orvena::feed_result;
+
+namespace {
+
+constexpr std::size_t carry_capacity = sizeof(orvena_engine::stream_carry);
+
+int fail(orvena_engine &engine, int status, const char *message, std::size_t offset = 0)
+{
+    std::snprintf(engine.message, sizeof engine.message, "%s", message);
+    engine.error_offset = offset;
+    return status;
+}
+
+void clear_message(orvena_engine &engine)
+{
+    engine.message[0] = '\0';
+    engine.error_offset = 0;
+}
+
+int voice_result(orvena_engine &engine)
+{
+    const orvena::load_report &r = engine.context.last_load;
+    if (engine.context.database_loaded == 1) {
+        clear_message(engine);
+        return ORVENA_OK;
+    }
+    switch (r.status) {
+    case ORVENA_LOAD_SHORT:
+        std::snprintf(engine.message, sizeof engine.message, "the voice file %s is too short", r.path);
+        break;
+    case ORVENA_LOAD_INVALID_UNIT:
+        std::snprintf(engine.message, sizeof engine.message,
+                      "the voice in %s is damaged: unit %d lies outside its samples", r.path,
+                      static_cast<int>(r.unit));
+        break;
+    default:
+        if (r.path[0] == '\0')
+            std::snprintf(engine.message, sizeof engine.message, "cannot find the voice: its directory name is too long");
+        else
+            std::snprintf(engine.message, sizeof engine.message, "cannot open the voice file %s", r.path);
+        break;
+    }
+    return ORVENA_ERROR_VOICE;
+}
+
+// What every speaking call checks first.
+int check_speech(orvena_engine *engine, const orvena_speech *speech)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    if (speech == nullptr)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
+    if (speech->input < ORVENA_INPUT_UTF8 || speech->input > ORVENA_INPUT_CP1250)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
+    if ((speech->flags & ~ORVENA_SSML) != 0)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
+    if (engine->context.database_loaded != 1)
+        return fail(*engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");
+    clear_message(*engine);
+    return ORVENA_OK;
+}
+
+int encoding_error(orvena_engine &engine, int input, std::size_t offset)
+{
+    char message[128];
+    std::snprintf(message, sizeof message, "the text is not valid %s at offset %zu",
+                  input == ORVENA_INPUT_UTF16 ? "UTF-16" : "UTF-8", offset);
+    return fail(engine, ORVENA_ERROR_ENCODING, message, offset);
+}
+
+int finish(orvena_engine &engine, int status)
+{
+    if (status == ORVENA_NOTHING_TO_SPEAK)
+        fail(engine, status, "nothing to speak: the text holds no letters or digits");
+    else if (status == ORVENA_STOPPED)
+        fail(engine, status, "stopped by a callback");
+    return status;
+}
+
+} // namespace
+
+extern "C" {
+
+size_t orvena_engine_size(void) { return sizeof(orvena_engine); }
+
+orvena_engine *orvena_engine_init(void *memory, size_t size)
+{
+    if (memory == nullptr || size < sizeof(orvena_engine) ||
+        reinterpret_cast<uintptr_t>(memory) % alignof(orvena_engine) != 0)
+        return nullptr;
+    std::memset(memory, 0, sizeof(orvena_engine));
+    return static_cast<orvena_engine *>(memory);
+}
+
+orvena_engine *orvena_engine_create(void)
+{
+    // Value-initialised: all zero, an engine without a voice.
+    return new (std::nothrow) orvena_engine();
+}
+
+void orvena_engine_destroy(orvena_engine *engine) { delete engine; }
+
+int orvena_engine_load_voice(orvena_engine *engine, const char *directory)
+{
+    if (engine == nullptr || directory == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    orvena::load_voice_from_directory(engine->context, directory);
+    return voice_result(*engine);
+}
+
+int orvena_engine_load_default_voice(orvena_engine *engine)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    orvena::load_voice_database(engine->context);
+    return voice_result(*engine);
+}
+
+int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *const data[5], const size_t sizes[5])
+{
+    if (engine == nullptr || data == nullptr || sizes == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    orvena::load_voice_from_memory(engine->context, data, sizes);
+    return voice_result(*engine);
+}
+
+const char *orvena_engine_message(const orvena_engine *engine) { return engine == nullptr ? "" : engine->message; }
+
+size_t orvena_engine_error_offset(const orvena_engine *engine) { return engine == nullptr ? 0 : engine->error_offset; }
+
+int orvena_speak_text(orvena_engine *engine, const void *text, size_t length, const orvena_speech *speech)
+{
+    const int checked = check_speech(engine, speech);
+    if (checked != ORVENA_OK)
+        return checked;
+    if (text == nullptr && length > 0)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no text was given");
+    std::size_t bad = 0;
+    if (!orvena::text_decodes(text, length, speech->input, bad))
+        return encoding_error(*engine, speech->input, bad);
+
+    engine->busy = true;
+    orvena::begin_walk(*engine, speech);
+    int status = ORVENA_OK;
+    if ((speech->flags & ORVENA_SSML) != 0) {
+        status = orvena::speak_ssml(*engine, text, length, speech->input);
+    } else {
+        const feed_result fed = orvena::feed_text(*engine, text, length, speech->input, 0, true);
+        status = fed.status;
+    }
+    if (status == ORVENA_OK)
+        status = orvena::finish_walk(*engine);
+    engine->busy = false;
+    return finish(*engine, status);
+}
+
+int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech)
+{
+    const int checked = check_speech(engine, speech);
+    if (checked != ORVENA_OK)
+        return checked;
+    if ((speech->flags & ORVENA_SSML) != 0)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "SSML is spoken whole, with orvena_speak_text");
+    orvena::begin_walk(*engine, speech);
+    engine->streaming = true;
+    engine->stream_status = ORVENA_OK;
+    engine->stream_offset = 0;
+    engine->stream_carry_length = 0;
+    return ORVENA_OK;
+}
+
+int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (!engine->streaming)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    if (engine->stream_status != ORVENA_OK)
+        return engine->stream_status;
+    if (text == nullptr && length > 0)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no text was given");
+
+    const int input = engine->walk.speech->input;
+    const std::size_t size = orvena::unit_size(input);
+    const auto *bytes = static_cast<const unsigned char *>(text);
+    engine->busy = true;
+    int status = ORVENA_OK;
+    std::size_t taken = 0;  // units of this part decoded
+    // A character split between parts: the kept units and the start of
+    // this part, decoded together.
+    while (status == ORVENA_OK && engine->stream_carry_length > 0 && taken < length) {
+        unsigned char joined[carry_capacity * 2];
+        const std::size_t kept = engine->stream_carry_length;
+        std::size_t added = (carry_capacity * 2 - kept) / size;
+        if (added > length - taken)
+            added = length - taken;
+        std::memcpy(joined, engine->stream_carry, kept);
+        std::memcpy(joined + kept, bytes + taken * size, added * size);
+        const std::size_t units = kept / size + added;
+        const feed_result fed = orvena::feed_text(*engine, joined, units, input, engine->stream_offset, false);
+        status = fed.status;
+        engine->stream_offset += fed.consumed;
+        if (status == ORVENA_ERROR_ENCODING) {
+            engine->busy = false;
+            engine->stream_status = encoding_error(*engine, input, fed.error_offset);
+            return engine->stream_status;
+        }
+        if (fed.consumed * size >= kept) {
+            taken += fed.consumed - kept / size;
+            engine->stream_carry_length = 0;
+        } else {
+            const std::size_t rest = units - fed.consumed;
+            std::memmove(engine->stream_carry, joined + fed.consumed * size, rest * size);
+            engine->stream_carry_length = rest * size;
+            taken += added;
+        }
+    }
+    if (status == ORVENA_OK && taken < length) {
+        const feed_result fed =
+            orvena::feed_text(*engine, bytes + taken * size, length - taken, input, engine->stream_offset, false);
+        status = fed.status;
+        engine->stream_offset += fed.consumed;
+        if (status == ORVENA_ERROR_ENCODING) {
+            engine->busy = false;
+            engine->stream_status = encoding_error(*engine, input, fed.error_offset);
+            return engine->stream_status;
+        }
+        const std::size_t rest = length - taken - fed.consumed;
+        std::memcpy(engine->stream_carry, bytes + (taken + fed.consumed) * size, rest * size);
+        engine->stream_carry_length = rest * size;
+    }
+    if (status == ORVENA_OK && !orvena::speak_complete_phrases(*engine))
+        status = ORVENA_STOPPED;
+    engine->busy = false;
+    if (status != ORVENA_OK)
+        engine->stream_status = finish(*engine, status);
+    return status;
+}
+
+int orvena_stream_end(orvena_engine *engine)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (!engine->streaming)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    engine->streaming = false;
+    if (engine->stream_status != ORVENA_OK)
+        return engine->stream_status;
+    engine->busy = true;
+    const int input = engine->walk.speech->input;
+    const std::size_t size = orvena::unit_size(input);
+    const feed_result fed = orvena::feed_text(*engine, engine->stream_carry, engine->stream_carry_length / size,
+                                              input, engine->stream_offset, true);
+    int status = fed.status;
+    if (status == ORVENA_ERROR_ENCODING) {
+        engine->busy = false;
+        return encoding_error(*engine, input, fed.error_offset);
+    }
+    if (status == ORVENA_OK)
+        status = orvena::finish_walk(*engine);
+    engine->busy = false;
+    return finish(*engine, status);
+}
+
+} // extern "C"

@@ -1,0 +1,362 @@
+#include "walker/text_walk.h"
+
+#include <cstring>
+
+#include "engine/request.h"
+#include "walker/phrase_pieces.h"
+
+namespace orvena {
+namespace {
+
+constexpr byte sentence_ends[] = ".!?\x85";  // … is 0x85
+
+bool ends_sentence(byte b) { return b != 0 && std::strchr(reinterpret_cast<const char *>(sentence_ends), b) != nullptr; }
+
+int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
+
+bool deliver(text_walk &walk, const orvena_event &event)
+{
+    if (walk.stopped)
+        return false;
+    const orvena_speech &s = *walk.speech;
+    if (s.on_event != nullptr && s.on_event(s.user, &event) != 0)
+        walk.stopped = true;
+    return !walk.stopped;
+}
+
+bool deliver_audio(text_walk &walk, const int16_t *samples, std::size_t count)
+{
+    if (walk.stopped)
+        return false;
+    const orvena_speech &s = *walk.speech;
+    if (count > 0 && s.on_audio != nullptr && s.on_audio(s.user, samples, count) != 0)
+        walk.stopped = true;
+    walk.samples += count;
+    return !walk.stopped;
+}
+
+// Hands out the marks that stand in front of unit position, at sample.
+bool deliver_marks_before(text_walk &walk, uint64_t position, uint64_t sample)
+{
+    mark_queue &m = walk.marks;
+    while (m.head != m.tail && m.marks[m.head & (mark_queue_capacity - 1)].position <= position) {
+        const pending_mark &mark = m.marks[m.head & (mark_queue_capacity - 1)];
+        const orvena_event event{ORVENA_EVENT_MARK, 0, 0, sample, sample, mark.name};
+        ++m.head;
+        if (!deliver(walk, event))
+            return false;
+    }
+    return true;
+}
+
+void take_units(text_walk &walk, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const byte b = queued_unit(walk.queue, 0).value;
+        if (ends_sentence(b))
+            walk.sentence_pending = true;
+        walk.before_head = b;
+        ++walk.queue.head;
+    }
+}
+
+// The span of the sentence that begins with the piece: up to the first
+// unit waiting that ends a sentence, or as far as the queue reaches.
+std::size_t sentence_length(const text_walk &walk, const phrase_piece &piece)
+{
+    const unit_queue &q = walk.queue;
+    const std::size_t first = static_cast<std::size_t>(piece.first_unit - q.head);
+    const std::size_t start = piece.words[0].offset;
+    std::size_t end = start;
+    for (std::size_t i = first; i < queued_units(q); ++i) {
+        const text_unit &u = queued_unit(q, i);
+        end = u.offset + u.length;
+        if (ends_sentence(u.value))
+            break;
+    }
+    return end > start ? end - start : piece.words[0].length;
+}
+
+uint64_t sample_of(unsigned int element, uint64_t samples)
+{
+    const uint64_t sample = element < static_cast<unsigned int>(header_elements) ? 0 : element - header_elements;
+    return sample < samples ? sample : samples;
+}
+
+enum class piece_result { spoken, refused, stopped };
+
+// Speaks one piece through the engine's request and hands out its events
+// and audio. The engine's word starts time the words: word k runs from its
+// own start to the next word's, the last one to the engine's end-of-word
+// mark; a number's words all belong to the one word of the text.
+piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
+{
+    text_walk &walk = engine.walk;
+    engine_context &context = engine.context;
+    const orvena_settings s = current_settings(walk);
+    context.output = {engine.output.samples, engine.output.word_starts, &engine.output.word_count,
+                      &engine.output.size};
+    if (speak_request(context, reinterpret_cast<const char *>(piece.text), s.rate, s.pitch, s.volume) != 0)
+        return piece_result::refused;
+
+    const uint64_t base = walk.samples;
+    const uint32_t size = engine.output.size;
+    const uint64_t samples = size > static_cast<uint32_t>(header_elements) ? size - header_elements : 0;
+    const unsigned int counted = engine.output.word_count < word_index_capacity
+                                     ? engine.output.word_count
+                                     : word_index_capacity - 1;
+    const auto boundary = [&](std::size_t k) {
+        if (counted == 0)
+            return k == 0 ? uint64_t{0} : samples;
+        return sample_of(engine.output.word_starts[k < counted ? k : counted], samples);
+    };
+
+    if (!deliver_marks_before(walk, piece.first_unit, base))
+        return piece_result::stopped;
+    if (walk.sentence_pending && piece.word_count > 0) {
+        walk.sentence_pending = false;
+        const orvena_event sentence{ORVENA_EVENT_SENTENCE, piece.words[0].offset, sentence_length(walk, piece),
+                                    base, base, ""};
+        if (!deliver(walk, sentence))
+            return piece_result::stopped;
+    }
+    for (std::size_t k = 0; k < piece.word_count; ++k) {
+        const piece_word &w = piece.words[k];
+        const uint64_t start = boundary(k);
+        const uint64_t next = boundary(piece.is_number ? counted : k + 1);
+        if (!deliver_marks_before(walk, w.first_unit, base + start))
+            return piece_result::stopped;
+        const orvena_event word{ORVENA_EVENT_WORD, w.offset, w.length, base + start,
+                                base + (next > start ? next : start), ""};
+        if (!deliver(walk, word))
+            return piece_result::stopped;
+    }
+    if (!deliver_marks_before(walk, piece.end_unit - 1, base + samples))
+        return piece_result::stopped;
+    walk.spoke = true;
+    if (!deliver_audio(walk, engine.output.samples + header_elements, static_cast<std::size_t>(samples)))
+        return piece_result::stopped;
+    if (ends_sentence(piece.terminator))
+        walk.sentence_pending = true;
+    return piece_result::spoken;
+}
+
+bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator);
+
+// A refused letter piece is halved at the blank nearest its middle (or in
+// the middle of a single word) until the engine takes the pieces; a single
+// byte it still refuses is passed over. Only the last half keeps the
+// terminator.
+bool speak_letters(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator)
+{
+    text_walk &walk = engine.walk;
+    phrase_piece piece;
+    letters_piece(walk.queue, from, to, terminator, walk.before_head, piece);
+    const piece_result result = speak_piece(engine, piece);
+    if (result != piece_result::refused)
+        return result == piece_result::spoken;
+    if (to - from <= 1)
+        return true;
+    const std::size_t middle = from + (to - from) / 2;
+    std::size_t cut = middle;
+    for (std::size_t d = 0; d < (to - from) / 2; ++d) {
+        if (middle - d > from && effective_byte(walk.queue, middle - d, walk.before_head) == ' ') {
+            cut = middle - d;
+            break;
+        }
+        if (middle + d < to && effective_byte(walk.queue, middle + d, walk.before_head) == ' ') {
+            cut = middle + d;
+            break;
+        }
+    }
+    return speak_letters(engine, from, cut, unrepresentable_byte) && speak_letters(engine, cut, to, terminator);
+}
+
+bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator)
+{
+    text_walk &walk = engine.walk;
+    for (std::size_t start = from; start < to;) {
+        std::size_t end = start + digits_per_piece < to ? start + digits_per_piece : to;
+        // A sign stays with the digits behind it.
+        if (start == from && !is_digit(queued_unit(walk.queue, from).value) && end < to)
+            ++end;
+        phrase_piece piece;
+        digits_piece(walk.queue, start, end, end == to ? terminator : unrepresentable_byte, walk.before_head, piece);
+        if (piece.length > 0 && speak_piece(engine, piece) == piece_result::stopped)
+            return false;
+        start = end;
+    }
+    return true;
+}
+
+// The byte that closes a phrase ending at unit i: the unit there, or the
+// end terminator when the units waiting end there.
+byte terminator_at(const text_walk &walk, std::size_t i, bool at_end, byte end_terminator)
+{
+    if (i >= queued_units(walk.queue))
+        return at_end ? end_terminator : unrepresentable_byte;
+    return effective_byte(walk.queue, i, walk.before_head);
+}
+
+// Speaks the phrase at the head of the queue. False when it must wait for
+// more units (or the queue is empty, or the walk stopped).
+bool speak_next_phrase(orvena_engine &engine, bool at_end, byte end_terminator)
+{
+    text_walk &walk = engine.walk;
+    unit_queue &q = walk.queue;
+    while (queued_units(q) > 0 && (at_end || queued_units(q) > walk_lookahead) &&
+           !starts_phrase(q, 0, walk.before_head)) {
+        if (!deliver_marks_before(walk, q.head, walk.samples))
+            return false;
+        take_units(walk, 1);
+    }
+    if (walk.stopped || queued_units(q) == 0 || (!at_end && queued_units(q) <= walk_lookahead))
+        return false;
+
+    const byte first = effective_byte(q, 0, walk.before_head);
+    if (is_number_start(first)) {
+        const std::size_t end = number_end(q, walk_lookahead);
+        const std::size_t digits = is_digit(first) ? end : end - 1;
+        bool spoken = false;
+        if (digits <= longest_number_tried && end < walk_lookahead) {
+            phrase_piece piece;
+            number_piece(q, 0, end, terminator_at(walk, end, at_end, end_terminator), walk.before_head, piece);
+            const piece_result result = speak_piece(engine, piece);
+            if (result == piece_result::stopped)
+                return false;
+            spoken = result == piece_result::spoken;
+        }
+        if (!spoken) {
+            // Read digit by digit; a run longer than the lookahead is taken
+            // in whole pieces, the rest waits for what follows.
+            const bool visible = end < walk_lookahead || end == queued_units(q);
+            const std::size_t to = visible ? end : (end / digits_per_piece) * digits_per_piece;
+            if (!speak_digits(engine, 0, to, visible ? terminator_at(walk, end, at_end, end_terminator)
+                                                     : unrepresentable_byte))
+                return false;
+            take_units(walk, to);
+            return true;
+        }
+        take_units(walk, end);
+        return true;
+    }
+
+    const std::size_t run_end = letter_run_end(q, longest_letter_run + 2, walk.before_head);
+    bool only_blanks = true;
+    for (std::size_t i = 0; i < run_end && only_blanks; ++i)
+        only_blanks = effective_byte(q, i, walk.before_head) == ' ';
+    if (only_blanks) {
+        // Blanks alone make no sound: the engine would speak them as an
+        // empty phrase.
+        take_units(walk, run_end);
+        return true;
+    }
+    const std::size_t cut = letter_cut(q, run_end, walk.before_head);
+    const byte terminator = cut < run_end ? unrepresentable_byte : terminator_at(walk, cut, at_end, end_terminator);
+    if (!speak_letters(engine, 0, cut, terminator))
+        return false;
+    take_units(walk, cut);
+    return true;
+}
+
+} // namespace
+
+orvena_settings current_settings(const text_walk &walk)
+{
+    orvena_settings s = walk.speech->settings;
+    s.rate = clamp(s.rate, -10, 10);
+    s.pitch = clamp(s.pitch, -10, 10);
+    s.volume = clamp(s.volume, 0, 100);
+    for (int32_t i = 0; i < walk.prosody_count; ++i) {
+        const prosody_change &c = walk.prosody[i];
+        if (c.rate_mode != 0)
+            s.rate = clamp(c.rate_mode == 1 ? c.rate : s.rate + c.rate, -10, 10);
+        if (c.pitch_mode != 0)
+            s.pitch = clamp(c.pitch_mode == 1 ? c.pitch : s.pitch + c.pitch, -10, 10);
+        if (c.volume_mode != 0)
+            s.volume = clamp(c.volume_mode == 1 ? c.volume : s.volume * c.volume / 100, 0, 100);
+    }
+    return s;
+}
+
+void begin_walk(orvena_engine &engine, const orvena_speech *speech)
+{
+    text_walk &walk = engine.walk;
+    walk.speech = speech;
+    walk.queue.head = walk.queue.tail = 0;
+    walk.marks.head = walk.marks.tail = 0;
+    walk.before_head = 0;
+    walk.samples = 0;
+    walk.sentence_pending = true;
+    walk.spoke = false;
+    walk.stopped = false;
+    walk.prosody_count = 0;
+}
+
+bool speak_complete_phrases(orvena_engine &engine)
+{
+    while (speak_next_phrase(engine, false, 0)) {
+    }
+    return !engine.walk.stopped;
+}
+
+bool add_unit(orvena_engine &engine, const text_unit &unit)
+{
+    text_walk &walk = engine.walk;
+    if (walk.stopped)
+        return false;
+    if (queued_units(walk.queue) == unit_queue_capacity && !speak_complete_phrases(engine))
+        return false;
+    walk.queue.units[walk.queue.tail & (unit_queue_capacity - 1)] = unit;
+    ++walk.queue.tail;
+    return true;
+}
+
+bool add_mark(orvena_engine &engine, const char *name)
+{
+    text_walk &walk = engine.walk;
+    mark_queue &m = walk.marks;
+    // A queue full of marks is emptied by speaking what waits in front of them.
+    if (m.tail - m.head == mark_queue_capacity && !flush_walk(engine, unrepresentable_byte))
+        return false;
+    pending_mark &mark = m.marks[m.tail & (mark_queue_capacity - 1)];
+    mark.position = walk.queue.tail;
+    std::strncpy(mark.name, name, mark_name_capacity - 1);
+    mark.name[mark_name_capacity - 1] = '\0';
+    ++m.tail;
+    return true;
+}
+
+bool flush_walk(orvena_engine &engine, byte end_terminator)
+{
+    while (speak_next_phrase(engine, true, end_terminator)) {
+    }
+    text_walk &walk = engine.walk;
+    return !walk.stopped && deliver_marks_before(walk, UINT64_MAX, walk.samples);
+}
+
+bool speak_silence(orvena_engine &engine, uint64_t count)
+{
+    static const int16_t silence[1400] = {};
+    text_walk &walk = engine.walk;
+    while (count > 0) {
+        const std::size_t part = count < 1400 ? static_cast<std::size_t>(count) : 1400;
+        if (!deliver_audio(walk, silence, part))
+            return false;
+        count -= part;
+    }
+    return true;
+}
+
+int finish_walk(orvena_engine &engine)
+{
+    text_walk &walk = engine.walk;
+    if (!flush_walk(engine, 0))
+        return ORVENA_STOPPED;
+    const orvena_event end{ORVENA_EVENT_END, 0, 0, walk.samples, walk.samples, ""};
+    if (!deliver(walk, end))
+        return ORVENA_STOPPED;
+    return walk.spoke ? ORVENA_OK : ORVENA_NOTHING_TO_SPEAK;
+}
+
+} // namespace orvena

@@ -1,0 +1,145 @@
+// The walk over a whole text: the text arrives as units (one Windows-1250
+// byte each, as the engine reads it, with the span of the input it came
+// from) and leaves as phrases spoken through the engine's request, with
+// their events.
+//
+// Units wait in a queue until the phrase they belong to is known: every
+// decision about a phrase reads at most walk_lookahead units ahead, so a
+// text spoken in parts gives the same phrases as the text at once, and
+// memory does not grow with the text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include <orvena/orvena_text.h>
+
+#include "engine/bytes.h"
+#include "engine/engine_context.h"
+#include "text/cp1250_spelling.h"
+
+namespace orvena {
+
+constexpr std::size_t unit_queue_capacity = 4096;  // a power of two
+constexpr std::size_t walk_lookahead = 512;
+constexpr std::size_t mark_queue_capacity = 256;   // a power of two
+constexpr std::size_t mark_name_capacity = 128;
+
+struct text_unit {
+    byte value;
+    std::size_t offset;  // the input it stands for
+    std::size_t length;
+};
+
+struct unit_queue {
+    text_unit units[unit_queue_capacity];
+    uint64_t head;  // running number of the first unit waiting
+    uint64_t tail;  // running number of the next unit to come
+};
+
+// An SSML mark waits for the unit that follows it.
+struct pending_mark {
+    uint64_t position;  // running number of the unit in front of which it stands
+    char name[mark_name_capacity];
+};
+
+struct mark_queue {
+    pending_mark marks[mark_queue_capacity];
+    uint64_t head;
+    uint64_t tail;
+};
+
+// What SSML prosody does to the caller's settings: each value is either
+// kept, set, or moved by an amount (rate and pitch in engine steps, volume
+// in percent of the value it applies to).
+struct prosody_change {
+    int8_t rate_mode, pitch_mode, volume_mode;  // 0 keep, 1 set, 2 add (volume: scale)
+    int16_t rate, pitch, volume;
+};
+constexpr int32_t prosody_depth = 64;
+
+struct text_walk {
+    const orvena_speech *speech;
+    unit_queue queue;
+    mark_queue marks;
+    byte before_head;       // the value of the unit taken last, 0 at the start
+    uint64_t samples;       // samples handed out so far
+    bool sentence_pending;  // the next phrase starts a sentence
+    bool spoke;             // at least one phrase was spoken
+    bool stopped;           // a callback asked to stop
+    prosody_change prosody[prosody_depth];
+    int32_t prosody_count;
+};
+
+// The engine behind the whole-text interface: a context with an output of
+// its own, and the walk.
+struct text_engine_output {
+    int16_t samples[output_capacity];
+    unsigned int word_starts[word_index_capacity];
+    unsigned int word_count;
+    unsigned int size;
+};
+
+// Bytes the SSML reader and its walk take (checked where they are made).
+constexpr std::size_t ssml_storage_size = 36 * 1024;
+
+} // namespace orvena
+
+struct orvena_engine {
+    orvena::engine_context context;
+    orvena::text_engine_output output;
+    orvena::text_walk walk;
+    bool busy;
+    bool streaming;
+    int stream_status;
+    std::size_t stream_offset;  // input units taken by the stream so far
+    unsigned char stream_carry[16];  // the start of a character split between two parts
+    std::size_t stream_carry_length;
+    // Room for the SSML reader, which is too large for a small stack.
+    alignas(std::max_align_t) unsigned char ssml_storage[orvena::ssml_storage_size];
+    char message[1280];
+    std::size_t error_offset;
+};
+
+namespace orvena {
+
+inline std::size_t queued_units(const unit_queue &q) { return static_cast<std::size_t>(q.tail - q.head); }
+inline text_unit &queued_unit(unit_queue &q, std::size_t i)
+{
+    return q.units[(q.head + i) & (unit_queue_capacity - 1)];
+}
+inline const text_unit &queued_unit(const unit_queue &q, std::size_t i)
+{
+    return q.units[(q.head + i) & (unit_queue_capacity - 1)];
+}
+
+// Starts a walk with the caller's speech description.
+void begin_walk(orvena_engine &engine, const orvena_speech *speech);
+
+// Adds one unit, speaking what is known to be complete when the queue is
+// full. False once the walk has stopped.
+bool add_unit(orvena_engine &engine, const text_unit &unit);
+
+// Adds a mark in front of the next unit.
+bool add_mark(orvena_engine &engine, const char *name);
+
+// Speaks every phrase that no later unit can change.
+bool speak_complete_phrases(orvena_engine &engine);
+
+// Speaks everything waiting as if the text ended there, the last phrase
+// closed by end_terminator (0 for the true end of the text, which pauses
+// without a contour; 0x1A to go on without a pause). Marks waiting are
+// handed out too. False once the walk has stopped.
+bool flush_walk(orvena_engine &engine, byte end_terminator);
+
+// Hands out count samples of silence.
+bool speak_silence(orvena_engine &engine, uint64_t count);
+
+// Ends the walk: the end event. Returns ORVENA_OK, ORVENA_STOPPED or
+// ORVENA_NOTHING_TO_SPEAK.
+int finish_walk(orvena_engine &engine);
+
+// The settings the next phrase is spoken with.
+orvena_settings current_settings(const text_walk &walk);
+
+} // namespace orvena
