@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/request.h"
+#include "text/input_decoding.h"
 #include "walker/phrase_pieces.h"
 
 namespace orvena {
@@ -41,7 +42,7 @@ bool deliver_marks_before(text_walk &walk, uint64_t position, uint64_t sample)
     mark_queue &m = walk.marks;
     while (m.head != m.tail && m.marks[m.head & (mark_queue_capacity - 1)].position <= position) {
         const pending_mark &mark = m.marks[m.head & (mark_queue_capacity - 1)];
-        const orvena_event event{ORVENA_EVENT_MARK, 0, 0, sample, sample, mark.name};
+        const orvena_event event{ORVENA_EVENT_MARK, 0, 0, sample, sample, mark.name, nullptr, 0};
         ++m.head;
         if (!deliver(walk, event))
             return false;
@@ -85,6 +86,26 @@ uint64_t sample_of(unsigned int element, uint64_t samples)
 
 enum class piece_result { spoken, refused, stopped };
 
+// The piece as the engine reads it, without its terminator, in UTF-8.
+void phrase_text_in_utf8(const phrase_piece &piece, char *out, std::size_t size)
+{
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < piece.length && used + 4 < size; ++i) {
+        const uint32_t c = static_cast<uint32_t>(cp1250_to_unicode(piece.text[i]));
+        if (c < 0x80) {
+            out[used++] = static_cast<char>(c);
+        } else if (c < 0x800) {
+            out[used++] = static_cast<char>(0xC0u | (c >> 6));
+            out[used++] = static_cast<char>(0x80u | (c & 0x3Fu));
+        } else {
+            out[used++] = static_cast<char>(0xE0u | (c >> 12));
+            out[used++] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+            out[used++] = static_cast<char>(0x80u | (c & 0x3Fu));
+        }
+    }
+    out[used] = '\0';
+}
+
 // Speaks one piece through the engine's request and hands out its events
 // and audio. The engine's word starts time the words: word k runs from its
 // own start to the next word's, the last one to the engine's end-of-word
@@ -113,10 +134,21 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
 
     if (!deliver_marks_before(walk, piece.first_unit, base))
         return piece_result::stopped;
+    if (walk.speech->on_event != nullptr) {
+        char text[piece_text_capacity * 3];
+        phrase_text_in_utf8(piece, text, sizeof text);
+        const std::size_t first = piece.word_count > 0 ? piece.words[0].offset : 0;
+        const piece_word &last = piece.words[piece.word_count > 0 ? piece.word_count - 1 : 0];
+        const std::size_t end = piece.word_count > 0 ? last.offset + last.length : 0;
+        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + samples, text,
+                                  context.phoneme_string, static_cast<std::size_t>(context.phoneme_count + 1)};
+        if (!deliver(walk, phrase))
+            return piece_result::stopped;
+    }
     if (walk.sentence_pending && piece.word_count > 0) {
         walk.sentence_pending = false;
         const orvena_event sentence{ORVENA_EVENT_SENTENCE, piece.words[0].offset, sentence_length(walk, piece),
-                                    base, base, ""};
+                                    base, base, "", nullptr, 0};
         if (!deliver(walk, sentence))
             return piece_result::stopped;
     }
@@ -127,7 +159,7 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
         if (!deliver_marks_before(walk, w.first_unit, base + start))
             return piece_result::stopped;
         const orvena_event word{ORVENA_EVENT_WORD, w.offset, w.length, base + start,
-                                base + (next > start ? next : start), ""};
+                                base + (next > start ? next : start), "", nullptr, 0};
         if (!deliver(walk, word))
             return piece_result::stopped;
     }
@@ -353,7 +385,7 @@ int finish_walk(orvena_engine &engine)
     text_walk &walk = engine.walk;
     if (!flush_walk(engine, 0))
         return ORVENA_STOPPED;
-    const orvena_event end{ORVENA_EVENT_END, 0, 0, walk.samples, walk.samples, ""};
+    const orvena_event end{ORVENA_EVENT_END, 0, 0, walk.samples, walk.samples, "", nullptr, 0};
     if (!deliver(walk, end))
         return ORVENA_STOPPED;
     return walk.spoke ? ORVENA_OK : ORVENA_NOTHING_TO_SPEAK;

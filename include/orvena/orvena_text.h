@@ -77,7 +77,8 @@ enum orvena_event_type {
     ORVENA_EVENT_WORD = 1,            /* a word is about to be heard */
     ORVENA_EVENT_SENTENCE = 2,        /* a sentence is about to be heard */
     ORVENA_EVENT_MARK = 3,            /* the speech has reached an SSML mark */
-    ORVENA_EVENT_END = 4              /* the whole text has been spoken */
+    ORVENA_EVENT_END = 4,             /* the whole text has been spoken */
+    ORVENA_EVENT_PHRASE = 5           /* a phrase is about to be heard: what the engine read */
 };
 
 typedef struct orvena_event {
@@ -87,10 +88,18 @@ typedef struct orvena_event {
                                          when it starts); 0 for marks and the end */
     uint64_t first_sample;            /* its first sample */
     uint64_t end_sample;              /* one past a word's last sample; first_sample for the others */
-    const char *name;                 /* a mark's name (UTF-8), "" otherwise; valid during the call */
+    const char *name;                 /* a mark's name, or the text of a phrase as the engine
+                                         read it (UTF-8); "" otherwise; valid during the call */
+    const unsigned char *phonemes;    /* a phrase's phoneme codes (0-41 sounds, 42 a pause,
+                                         43 a word boundary); NULL otherwise */
+    size_t phoneme_count;             /* how many codes phonemes holds */
 } orvena_event;
 
 /*
+ * A phrase event comes first for each phrase, then a sentence event where a
+ * sentence begins, then the words, each with the marks that stand in front
+ * of it.
+ *
  * Audio: count samples (16-bit, mono, ORVENA_SAMPLE_RATE per second) of one
  * phrase, valid during the call. Events: one event. A non-zero return from
  * either stops the walk; the call then returns ORVENA_STOPPED. Events of a

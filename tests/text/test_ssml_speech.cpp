@@ -35,7 +35,7 @@ TEST(SsmlSpeech, MarksAreReportedAtTheWordBehindThem)
     std::vector<std::string> order;
     for (const captured_event &e : s.events)
         order.push_back(e.type == ORVENA_EVENT_MARK ? "mark " + e.name : std::to_string(e.type));
-    const std::vector<std::string> expected = {"mark a", "2", "1", "mark b", "1", "1", "mark c", "4"};
+    const std::vector<std::string> expected = {"mark a", "5", "2", "1", "mark b", "1", "1", "mark c", "4"};
     EXPECT_EQ(order, expected);
     const std::vector<captured_event> words = s.of_type(ORVENA_EVENT_WORD);
     const std::vector<captured_event> marks = s.of_type(ORVENA_EVENT_MARK);
