@@ -146,6 +146,23 @@ int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *cons
     return voice_result(*engine);
 }
 
+int orvena_engine_voice_status(const orvena_engine *engine)
+{
+    return engine == nullptr ? ORVENA_LOAD_MISSING : engine->context.last_load.status;
+}
+
+const char *orvena_engine_voice_file(const orvena_engine *engine)
+{
+    return engine == nullptr ? "" : engine->context.last_load.path;
+}
+
+int orvena_engine_voice_unit(const orvena_engine *engine)
+{
+    if (engine == nullptr || engine->context.last_load.status != ORVENA_LOAD_INVALID_UNIT)
+        return -1;
+    return engine->context.last_load.unit;
+}
+
 const char *orvena_engine_message(const orvena_engine *engine) { return engine == nullptr ? "" : engine->message; }
 
 size_t orvena_engine_error_offset(const orvena_engine *engine) { return engine == nullptr ? 0 : engine->error_offset; }

@@ -155,6 +155,15 @@ ORVENA_API int orvena_engine_load_default_voice(orvena_engine *engine);
 ORVENA_API int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *const data[5],
                                                     const size_t sizes[5]);
 
+/*
+ * Why the last voice load failed: one of the orvena_load_status values of
+ * <orvena/orvena_ext.h> (ORVENA_LOAD_OK once loaded), the file concerned
+ * ("" when none) and the damaged unit (-1 when none).
+ */
+ORVENA_API int orvena_engine_voice_status(const orvena_engine *engine);
+ORVENA_API const char *orvena_engine_voice_file(const orvena_engine *engine);
+ORVENA_API int orvena_engine_voice_unit(const orvena_engine *engine);
+
 /* What the last call that failed went wrong with, in English ("" when none). */
 ORVENA_API const char *orvena_engine_message(const orvena_engine *engine);
 /* The input offset an encoding or SSML error was found at. */

@@ -6,51 +6,59 @@
     for word in words:
         print(word.text, word.start_seconds, word.end_seconds)
 
-speak() speaks a whole text, phrase by phrase, exactly as the orvena command
-does, and returns one WAV file (16-bit mono, 14000 samples per second) with
-the timing of every word. The binding calls the shared library through
-ctypes; it needs no build step.
+    for item in orvena.stream(long_text):          # as each phrase is ready
+        if isinstance(item, orvena.Audio):
+            player.write(item.samples)             # 16-bit little-endian, mono, 14000 per second
+        elif item.kind == "word":
+            highlight(item.offset, item.length)
 
-The library is looked for in $ORVENA_LIBRARY, else in a build directory of
-the source tree when this package is used from there, else where the system
-keeps libraries (liborvena.so.1). The voice is read from $ORVENA_DATA when it
-is set, else from the source tree's voice (when the library came from the
-build tree), else from the voice installed with the library; the library
-reads it on the first request that finds it and keeps it for the life of the
-process.
+speak() gives one WAV file (16-bit mono, 14000 samples per second) and the
+timing of every word; stream() hands out the audio phrase by phrase with the
+events (words, sentences, SSML marks, phrases, the end) in between, and
+keeps its memory bounded however long the text. Both read plain text or,
+with ssml=True, an SSML document. Offsets are indices into the str given.
 
-The engine keeps its state in process-wide storage: calls from several
-threads are served one after another.
+The binding calls the shared library's whole-text interface through
+ctypes; it needs no build step. The library is the one $ORVENA_LIBRARY
+names, else the source tree's default build (build/) when this package is
+used from there, else the installed one (liborvena.so.1). The voice is the
+directory given to Engine(voice=...), else $ORVENA_DATA, else the source
+tree's voice (with a library from the build tree), else the installed voice.
+
+An Engine serves one call at a time; calls from several threads wait for
+each other. Two Engines are independent and speak at once.
 """
 
-import array
 import ctypes
 import os
+import queue
 import struct
 import sys
 import threading
-import warnings
-from typing import List, NamedTuple, Optional
+from typing import Callable, Iterator, List, NamedTuple, Optional, Union
 
 from . import _library
-from ._text import to_cp1250
-from ._walker import ENGINE_FAILED, Engine, WalkedPhrase, walk_text
-from ._words import HEADER_ELEMENTS, SAMPLE_RATE, Word, add_phrase_words
 
-__all__ = ["speak", "Speech", "Word", "OrvenaError", "VoiceError", "NothingToSpeakError",
-           "OrvenaWarning", "SAMPLE_RATE", "library_path"]
+__all__ = ["speak", "stream", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
+           "VoiceError", "NothingToSpeakError", "InputError", "SAMPLE_RATE", "library_path"]
 __version__ = "1.0.0"
 
+SAMPLE_RATE = 14000
 # The most samples a WAV file can describe: its RIFF size field (36 plus the
 # data bytes) is 32 bits wide.
 MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
-WORD_INDEX_CAPACITY = 100
-# Refused pieces are reported one by one up to this many, then counted.
-_REFUSALS_REPORTED = 5
 
 LOAD_MISSING = 1
 LOAD_SHORT = 2
 LOAD_INVALID_UNIT = 3
+
+_OK, _STOPPED, _NOTHING_TO_SPEAK = 0, 1, 2
+_ERROR_VOICE, _ERROR_ENCODING, _ERROR_SSML = -3, -4, -5
+_INPUT_UTF8 = 0
+_SSML = 1
+_EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
+# Characters handed to the library at a time when a plain text is streamed.
+_PART = 8192
 
 
 class OrvenaError(Exception):
@@ -70,11 +78,33 @@ class VoiceError(OrvenaError):
 
 
 class NothingToSpeakError(OrvenaError):
-    """The text holds no Polish letters or digits."""
+    """The text holds no letters or digits."""
 
 
-class OrvenaWarning(UserWarning):
-    """A part of the text could not be spoken and was passed over."""
+class InputError(OrvenaError, ValueError):
+    """Malformed SSML; offset is the index in the text where it was found."""
+
+    def __init__(self, message: str, offset: int):
+        super().__init__(message)
+        self.offset = offset
+
+
+class Word(NamedTuple):
+    """One word of the text: as it stands there, its index in the text, and
+    its start and end in samples from the start of the audio."""
+
+    text: str
+    offset: int
+    start: int
+    end: int
+
+    @property
+    def start_seconds(self) -> float:
+        return self.start / SAMPLE_RATE
+
+    @property
+    def end_seconds(self) -> float:
+        return self.end / SAMPLE_RATE
 
 
 class Speech(NamedTuple):
@@ -82,46 +112,28 @@ class Speech(NamedTuple):
     words: List[Word]
 
 
-_lock = threading.Lock()
-_loaded = None
+class Audio(NamedTuple):
+    """The samples of one phrase (16-bit little-endian) and the position of
+    the first of them."""
+
+    samples: bytes
+    start: int
 
 
-def _lib():
-    global _loaded
-    if _loaded is None:
-        lib, path, from_build_tree = _library.load()
-        if from_build_tree:
-            if not os.environ.get("ORVENA_DATA"):
-                voice = _library.build_tree_voice()
-                if voice is not None:
-                    os.environ["ORVENA_DATA"] = voice
-        _loaded = (lib, path)
-    return _loaded[0]
+class Event(NamedTuple):
+    """kind is "phrase", "sentence", "word", "mark" or "end"; offset and
+    length give its place in the text (a sentence reaches as far as the
+    text was known when it started), start and end its samples (end is
+    start for all but words and phrases); name is a mark's name, or a
+    phrase's text as the engine read it; phonemes a phrase's codes."""
 
-
-def library_path() -> str:
-    """The path of the library the binding loaded (loading it if need be)."""
-    _lib()
-    return _loaded[1]
-
-
-class _LibraryEngine(Engine):
-    def __init__(self, lib, rate: int, pitch: int, volume: int):
-        self._lib = lib
-        self._settings = (rate, pitch, volume)
-        self._source = None
-        self._buffer = None
-
-    def speak(self, text: bytes, offset: int) -> int:
-        if text is not self._source:
-            # The whole text is copied once; phrases are then spoken from
-            # where the last one ended, without copying the rest again.
-            self._source = text
-            self._buffer = ctypes.create_string_buffer(text)
-        return self._lib.speak(ctypes.addressof(self._buffer) + offset, *self._settings)
-
-    def input_consumed(self) -> int:
-        return self._lib.orvena_input_consumed()
+    kind: str
+    offset: int
+    length: int
+    start: int
+    end: int
+    name: str = ""
+    phonemes: bytes = b""
 
 
 def _setting(name: str, value, low: int, high: int) -> int:
@@ -132,96 +144,270 @@ def _setting(name: str, value, low: int, high: int) -> int:
     return value
 
 
-def _voice_failure(lib) -> VoiceError:
-    status = lib.orvena_load_status()
-    raw = lib.orvena_load_file()
-    file = os.fsdecode(raw) if raw else ""
-    unit = lib.orvena_load_unit()
-    if status == LOAD_MISSING:
-        reason = ("cannot find the voice: its directory name is too long" if not file
-                  else f"cannot open the voice file {file}")
-    elif status == LOAD_SHORT:
-        reason = f"the voice file {file} is too short"
-    elif status == LOAD_INVALID_UNIT:
-        reason = f"the voice in {file} is damaged: unit {unit} lies outside its samples"
-    else:
-        reason = "the voice could not be loaded"
-    return VoiceError(reason + " (choose the voice directory with ORVENA_DATA)", status, file, unit)
+class _Offsets:
+    """UTF-8 byte offsets of the text into indices of the str, walking from
+    the last answer in either direction, so that offsets that arrive nearly
+    in order cost little each."""
+
+    def __init__(self, text: str):
+        self._text = text
+        self._byte = 0
+        self._char = 0
+
+    @staticmethod
+    def _width(c: str) -> int:
+        o = ord(c)
+        return 1 if o < 0x80 else 2 if o < 0x800 else 3 if o < 0x10000 else 4
+
+    def index(self, byte_offset: int) -> int:
+        text = self._text
+        while self._byte < byte_offset and self._char < len(text):
+            self._byte += self._width(text[self._char])
+            self._char += 1
+        while self._byte > byte_offset and self._char > 0:
+            self._char -= 1
+            self._byte -= self._width(text[self._char])
+        return self._char
 
 
-def _samples_of_image(lib, count: int) -> bytes:
-    """The samples of the engine's current image as 16-bit little-endian bytes."""
-    data = ctypes.string_at(lib.GetSygnalWyj() + 2 * HEADER_ELEMENTS, 2 * count)
-    if sys.byteorder == "big":
-        values = array.array("h", data)
-        values.byteswap()
-        data = values.tobytes()
-    return data
+_loaded = None
+_load_lock = threading.Lock()
 
 
-def _wav_header(samples: int) -> bytes:
-    data_bytes = 2 * samples
-    return struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + data_bytes, b"WAVE", b"fmt ", 16,
-                       1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", data_bytes)
+def _lib():
+    global _loaded
+    with _load_lock:
+        if _loaded is None:
+            _loaded = _library.load()
+    return _loaded[0]
 
 
-def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100) -> Speech:
-    """Speaks a whole Polish text and returns Speech(wav, words).
+def library_path() -> str:
+    """The path of the library the binding loaded (loading it if need be)."""
+    _lib()
+    return _loaded[1]
 
-    rate and pitch run from -10 to 10, volume from 0 to 100 (ValueError
-    outside, TypeError for anything but a whole number). Characters that
-    Windows-1250 cannot hold end a phrase like punctuation. Parts the engine
-    refuses even on their own are passed over with an OrvenaWarning. Raises
-    VoiceError when the voice cannot be loaded and NothingToSpeakError when
-    the text holds nothing to speak."""
-    if not isinstance(text, str):
-        raise TypeError(f"speak() takes the text as str, not {type(text).__name__}")
-    rate = _setting("rate", rate, -10, 10)
-    pitch = _setting("pitch", pitch, -10, 10)
-    volume = _setting("volume", volume, 0, 100)
-    data, first = to_cp1250(text)
 
-    def original(start: int, end: int):
-        return text[first + start:first + end], first + start
+def _text_of(raw) -> str:
+    return raw.decode("utf-8", errors="replace") if raw else ""
 
-    with _lock:
+
+class Engine:
+    """An engine of its own with a voice of its own."""
+
+    def __init__(self, voice: Optional[str] = None):
         lib = _lib()
-        engine = _LibraryEngine(lib, rate, pitch, volume)
+        self._lib = lib
+        self._lock = threading.Lock()
+        handle = lib.orvena_engine_create()
+        if not handle:
+            raise MemoryError("cannot allocate an orvena engine")
+        self._handle = ctypes.c_void_p(handle)
+        if voice is not None:
+            status = lib.orvena_engine_load_voice(self._handle, os.fsencode(voice))
+            hint = ""
+        elif os.environ.get("ORVENA_DATA"):
+            status = lib.orvena_engine_load_default_voice(self._handle)
+            hint = " (choose the voice directory with ORVENA_DATA)"
+        else:
+            bundled = _library.build_tree_voice() if _loaded[2] else None
+            if bundled is not None:
+                status = lib.orvena_engine_load_voice(self._handle, os.fsencode(bundled))
+            else:
+                status = lib.orvena_engine_load_default_voice(self._handle)
+            hint = " (choose the voice directory with ORVENA_DATA)"
+        if status != _OK:
+            error = VoiceError(_text_of(lib.orvena_engine_message(self._handle)) + hint,
+                               lib.orvena_engine_voice_status(self._handle),
+                               os.fsdecode(lib.orvena_engine_voice_file(self._handle) or b""),
+                               lib.orvena_engine_voice_unit(self._handle))
+            self.close()
+            raise error
+
+    def close(self) -> None:
+        handle, self._handle = getattr(self, "_handle", None), None
+        if handle:
+            self._lib.orvena_engine_destroy(handle)
+
+    def __del__(self):
+        self.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def speak(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
+              ssml: bool = False) -> Speech:
+        """Speaks a whole text and returns Speech(wav, words).
+
+        rate and pitch run from -10 to 10, volume from 0 to 100 (ValueError
+        outside, TypeError for anything but a whole number). Raises
+        NothingToSpeakError when the text holds nothing to speak, InputError
+        for malformed SSML, OrvenaError when the speech would not fit a WAV
+        file."""
         chunks: List[bytes] = []
         words: List[Word] = []
         total = 0
-        refused: List[WalkedPhrase] = []
-        too_long = False
 
-        def on_spoken(phrase: WalkedPhrase) -> bool:
-            nonlocal total, too_long
-            size = lib.GetWielkoscSygn()
-            samples = size - HEADER_ELEMENTS if size > HEADER_ELEMENTS else 0
-            if total + samples > MOST_WAV_SAMPLES:
-                too_long = True
-                return False
-            chunks.append(_samples_of_image(lib, samples))
-            count = min(lib.GetLiczbaSlow(), WORD_INDEX_CAPACITY - 1)
-            starts = lib.GetIndeksy()[:count + 1]
-            add_phrase_words(data, phrase.start, phrase.end, phrase.is_number, total,
-                             samples, starts, original, words)
-            total += samples
+        def take(item) -> bool:
+            nonlocal total
+            if isinstance(item, Audio):
+                total += len(item.samples) // 2
+                if total > MOST_WAV_SAMPLES:
+                    raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
+                                      "use stream() or a shorter text")
+                chunks.append(item.samples)
+            elif item.kind == "word":
+                words.append(Word(text[item.offset:item.offset + item.length], item.offset,
+                                  item.start, item.end))
             return True
 
-        result = walk_text(data, engine, on_spoken, refused.append)
-        if result == ENGINE_FAILED:
-            raise _voice_failure(lib)
+        self._walk(text, rate, pitch, volume, ssml, take)
+        data = b"".join(chunks)
+        header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
+                             1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
+        return Speech(header + data, words)
 
-    for phrase in refused[:_REFUSALS_REPORTED]:
-        part, offset = original(phrase.start, phrase.end)
-        warnings.warn(f"could not speak {part!r} at offset {offset}; passed over",
-                      OrvenaWarning, stacklevel=2)
-    if len(refused) > _REFUSALS_REPORTED:
-        warnings.warn(f"{len(refused) - _REFUSALS_REPORTED} more parts could not be spoken",
-                      OrvenaWarning, stacklevel=2)
-    if too_long:
-        raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
-                          "use a shorter text")
-    if not chunks:
-        raise NothingToSpeakError("nothing to speak: the text holds no Polish letters or digits")
-    return Speech(_wav_header(total) + b"".join(chunks), words)
+    def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
+               ssml: bool = False) -> Iterator[Union[Audio, Event]]:
+        """Speaks a text phrase by phrase: yields the events of each phrase,
+        then its Audio, as soon as the phrase is ready; the "end" event comes
+        last. Closing the generator early stops the speech. The same errors
+        as speak()."""
+        items: "queue.Queue" = queue.Queue(maxsize=32)
+        stopping = threading.Event()
+        finished = object()
+
+        def put(item) -> bool:
+            while not stopping.is_set():
+                try:
+                    items.put(item, timeout=0.05)
+                    return True
+                except queue.Full:
+                    continue
+            return False
+
+        def work():
+            try:
+                self._walk(text, rate, pitch, volume, ssml, put)
+            except BaseException as error:  # handed to the consumer
+                put(error)
+            put(finished)
+
+        worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
+        worker.start()
+        try:
+            while True:
+                item = items.get()
+                if item is finished:
+                    return
+                if isinstance(item, BaseException):
+                    raise item
+                yield item
+        finally:
+            stopping.set()
+            worker.join()
+
+    def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
+              take: Callable[[Union[Audio, Event]], bool]) -> None:
+        """Speaks text, handing every Audio and Event to take; take returns
+        False to stop the speech."""
+        if not isinstance(text, str):
+            raise TypeError(f"the text is a str, not {type(text).__name__}")
+        settings = _library.Settings(_setting("rate", rate, -10, 10), _setting("pitch", pitch, -10, 10),
+                                     _setting("volume", volume, 0, 100))
+        lib = self._lib
+        offsets = _Offsets(text)
+        failure: List[BaseException] = []
+        position = [0]
+
+        def deliver(item) -> int:
+            try:
+                return 0 if take(item) else 1
+            except BaseException as error:  # ctypes would swallow it
+                failure.append(error)
+                return 1
+
+        def on_audio(_user, samples, count):
+            data = ctypes.string_at(samples, 2 * count)
+            if sys.byteorder == "big":
+                import array
+                values = array.array("h", data)
+                values.byteswap()
+                data = values.tobytes()
+            start = position[0]
+            position[0] += count
+            return deliver(Audio(data, start))
+
+        def on_event(_user, event_pointer):
+            e = event_pointer.contents
+            first = offsets.index(e.text_offset)
+            end = offsets.index(e.text_offset + e.text_length) if e.text_length else first
+            phonemes = ctypes.string_at(e.phonemes, e.phoneme_count) if e.phonemes else b""
+            return deliver(Event(_EVENT_KINDS.get(e.type, str(e.type)), first, end - first,
+                                 e.first_sample, e.end_sample, _text_of(e.name), phonemes))
+
+        audio_callback = _library.AUDIO_CALLBACK(on_audio)
+        event_callback = _library.EVENT_CALLBACK(on_event)
+        speech = _library.Speech(_INPUT_UTF8, _SSML if ssml else 0, settings, audio_callback,
+                                 event_callback, None)
+        with self._lock:
+            if not self._handle:
+                raise OrvenaError("the engine has been closed")
+            handle = self._handle
+            if ssml:
+                data = text.encode("utf-8")
+                status = lib.orvena_speak_text(handle, data, len(data), ctypes.byref(speech))
+            else:
+                status = lib.orvena_stream_begin(handle, ctypes.byref(speech))
+                for start in range(0, len(text), _PART):
+                    if status != _OK:
+                        break
+                    part = text[start:start + _PART].encode("utf-8")
+                    status = lib.orvena_stream_write(handle, part, len(part))
+                if status == _OK:
+                    status = lib.orvena_stream_end(handle)
+                else:
+                    lib.orvena_stream_end(handle)
+            message = _text_of(lib.orvena_engine_message(handle))
+            error_offset = lib.orvena_engine_error_offset(handle)
+        if failure:
+            raise failure[0]
+        if status == _NOTHING_TO_SPEAK:
+            raise NothingToSpeakError(message)
+        if status == _ERROR_SSML:
+            # The library counts UTF-8 bytes; the caller counts characters.
+            index = offsets.index(error_offset)
+            detail = message.split(": ", 1)[1] if ": " in message else message
+            raise InputError(f"malformed SSML at offset {index}: {detail}", index)
+        if status not in (_OK, _STOPPED):
+            raise OrvenaError(message)
+
+
+_default: Optional[Engine] = None
+
+
+def _default_engine() -> Engine:
+    global _default
+    with _load_lock:
+        engine = _default
+    if engine is None:
+        engine = Engine()
+        with _load_lock:
+            if _default is None:
+                _default = engine
+            engine = _default
+    return engine
+
+
+def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False) -> Speech:
+    """Engine.speak() with the default engine (made on first use)."""
+    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml)
+
+
+def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
+           ssml: bool = False) -> Iterator[Union[Audio, Event]]:
+    """Engine.stream() with the default engine (made on first use)."""
+    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml)

@@ -1,12 +1,12 @@
 """Finding and loading the shared library, with the prototypes of the
-functions the binding calls."""
+functions and structures of its whole-text interface."""
 
 import ctypes
 import ctypes.util
 import os
 import sys
 from pathlib import Path
-from typing import List, Optional
+from typing import Iterator, Optional, Tuple
 
 _VERSIONED_NAME = "liborvena.so.1"
 
@@ -21,29 +21,25 @@ def _repository_root() -> Optional[Path]:
     return root if "project(orvena" in top else None
 
 
-def _build_tree_libraries(root: Path) -> List[Path]:
-    """Libraries built in build directories at the top of the source tree,
-    the most recently built first."""
-    found = [p for p in root.glob("*/" + _VERSIONED_NAME) if p.is_file()]
-    found += [p for p in root.glob("*/orvena.dll") if p.is_file()]
-    return sorted(found, key=lambda p: p.stat().st_mtime, reverse=True)
-
-
 class LibraryNotFound(OSError):
     pass
 
 
-def _candidates():
-    """(path, from_build_tree) in the order they are tried."""
+def _candidates() -> Iterator[Tuple[str, bool]]:
+    """(path, from_build_tree) in the order they are tried: the library
+    ORVENA_LIBRARY names (the only one tried then), the source tree's
+    default build (never another build directory: a sanitizer build cannot
+    be loaded into a plain interpreter), the installed library."""
     configured = os.environ.get("ORVENA_LIBRARY")
     if configured:
-        # An explicit choice is the only one tried.
         yield configured, False
         return
     root = _repository_root()
     if root is not None:
-        for path in _build_tree_libraries(root):
-            yield str(path), True
+        for name in (_VERSIONED_NAME, "orvena.dll"):
+            built = root / "build" / name
+            if built.is_file():
+                yield str(built), True
     found = ctypes.util.find_library("orvena")
     if found:
         yield found, False
@@ -51,31 +47,63 @@ def _candidates():
         yield _VERSIONED_NAME, False
 
 
+class Event(ctypes.Structure):
+    _fields_ = [
+        ("type", ctypes.c_int),
+        ("text_offset", ctypes.c_size_t),
+        ("text_length", ctypes.c_size_t),
+        ("first_sample", ctypes.c_uint64),
+        ("end_sample", ctypes.c_uint64),
+        ("name", ctypes.c_char_p),
+        ("phonemes", ctypes.POINTER(ctypes.c_ubyte)),
+        ("phoneme_count", ctypes.c_size_t),
+    ]
+
+
+AUDIO_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
+EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(Event))
+
+
+class Settings(ctypes.Structure):
+    _fields_ = [("rate", ctypes.c_int), ("pitch", ctypes.c_int), ("volume", ctypes.c_int)]
+
+
+class Speech(ctypes.Structure):
+    _fields_ = [
+        ("input", ctypes.c_int),
+        ("flags", ctypes.c_uint),
+        ("settings", Settings),
+        ("on_audio", AUDIO_CALLBACK),
+        ("on_event", EVENT_CALLBACK),
+        ("user", ctypes.c_void_p),
+    ]
+
+
 def _declare(lib: ctypes.CDLL) -> None:
-    lib.speak.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int]
-    lib.speak.restype = ctypes.c_int
-    lib.GetSygnalWyj.argtypes = []
-    lib.GetSygnalWyj.restype = ctypes.c_void_p
-    lib.GetWielkoscSygn.argtypes = []
-    lib.GetWielkoscSygn.restype = ctypes.c_int
-    lib.GetLiczbaSlow.argtypes = []
-    lib.GetLiczbaSlow.restype = ctypes.c_int
-    lib.GetIndeksy.argtypes = []
-    lib.GetIndeksy.restype = ctypes.POINTER(ctypes.c_uint)
-    lib.orvena_input_consumed.argtypes = []
-    lib.orvena_input_consumed.restype = ctypes.c_int
-    lib.orvena_load_status.argtypes = []
-    lib.orvena_load_status.restype = ctypes.c_int
-    lib.orvena_load_file.argtypes = []
-    lib.orvena_load_file.restype = ctypes.c_char_p
-    lib.orvena_load_unit.argtypes = []
-    lib.orvena_load_unit.restype = ctypes.c_int
+    engine = ctypes.c_void_p
+    prototypes = {
+        "orvena_engine_create": (engine, []),
+        "orvena_engine_destroy": (None, [engine]),
+        "orvena_engine_load_voice": (ctypes.c_int, [engine, ctypes.c_char_p]),
+        "orvena_engine_load_default_voice": (ctypes.c_int, [engine]),
+        "orvena_engine_voice_status": (ctypes.c_int, [engine]),
+        "orvena_engine_voice_file": (ctypes.c_char_p, [engine]),
+        "orvena_engine_voice_unit": (ctypes.c_int, [engine]),
+        "orvena_engine_message": (ctypes.c_char_p, [engine]),
+        "orvena_engine_error_offset": (ctypes.c_size_t, [engine]),
+        "orvena_speak_text": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t, ctypes.POINTER(Speech)]),
+        "orvena_stream_begin": (ctypes.c_int, [engine, ctypes.POINTER(Speech)]),
+        "orvena_stream_write": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t]),
+        "orvena_stream_end": (ctypes.c_int, [engine]),
+    }
+    for name, (restype, argtypes) in prototypes.items():
+        function = getattr(lib, name)
+        function.restype = restype
+        function.argtypes = argtypes
 
 
 def load():
-    """Returns (library, path, from_build_tree). The library is looked for in
-    $ORVENA_LIBRARY, else in the build tree when this package is run from the
-    source tree, else where the system keeps libraries."""
+    """Returns (library, path, from_build_tree)."""
     errors = []
     for path, from_build_tree in _candidates():
         try:

@@ -30,12 +30,10 @@ def orvena():
 
 @pytest.fixture(scope="session")
 def engine_speaks(orvena):
-    """Skips tests that need speech while the engine cannot yet speak a
-    plain phrase with a loaded voice."""
-    try:
-        orvena.speak("Ala ma kota.")
-    except orvena.NothingToSpeakError:
-        pytest.skip("the engine does not speak phrases yet")
+    """The engine speaks a plain phrase with the voice of the run; a test
+    that needs speech fails loudly when it cannot."""
+    wav, words = orvena.speak("Ala ma kota.")
+    assert len(wav) > 44 and len(words) == 3, "the engine cannot speak a plain phrase"
     return True
 
 

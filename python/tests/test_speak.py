@@ -6,7 +6,6 @@ import json
 import os
 import subprocess
 import threading
-import warnings
 import wave
 from pathlib import Path
 
@@ -31,22 +30,20 @@ def test_settings_outside_their_range_are_refused(orvena, settings, error, messa
 
 
 def test_text_must_be_a_string(orvena):
-    with pytest.raises(TypeError, match="as str, not bytes"):
+    with pytest.raises(TypeError, match="is a str, not bytes"):
         orvena.speak("Ala".encode("cp1250"))
 
 
-@pytest.mark.parametrize("text, expected, first", [
-    ("Zażółć gęślą jaźń", "Zażółć gęślą jaźń".encode("cp1250"), 0),
-    ("\ufeffAla", b"Ala", 1),                        # a leading byte order mark is dropped
-    ("a\ufeffb", b"a\x1ab", 0),                      # elsewhere it is a character like any other
-    ("kot 日本 pies", b"kot \x1a\x1a pies", 0),      # outside the code page: ends a phrase
-    ("a\0b", b"a\x1ab", 0),                          # NUL cannot reach the engine
-    ("\U0001F600!", b"\x1a!", 0),                    # one byte per character, also outside the BMP
-    ("cena 5 €", b"cena 5 \x80", 0),                 # the code page's own symbols stay
+@pytest.mark.parametrize("text, word, offset", [
+    ("\U0001F600 Ala ma", "Ala", 2),      # offsets count characters of the str, not bytes
+    ("Zażółć gęślą", "gęślą", 7),
+    ("kot 日本 pies", "pies", 7),
+    ("a\0b ma", "ma", 4),                 # NUL ends a phrase like punctuation
+    ("\ufeffAla ma", "ma", 5),
 ])
-def test_text_becomes_windows_1250_one_byte_per_character(text, expected, first):
-    from orvena._text import to_cp1250
-    assert to_cp1250(text) == (expected, first)
+def test_word_offsets_are_indices_of_the_str(orvena, engine_speaks, text, word, offset):
+    words = orvena.speak(text).words
+    assert (word, offset) in [(w.text, w.offset) for w in words]
 
 
 def test_missing_voice_names_the_file():
@@ -182,8 +179,7 @@ CORPUS = _corpus_texts()
 @pytest.fixture(scope="session")
 def cli():
     path = os.environ.get("ORVENA_CLI")
-    if not path or not Path(path).is_file():
-        pytest.skip("ORVENA_CLI does not name the orvena command")
+    assert path and Path(path).is_file(), "ORVENA_CLI does not name the orvena command"
     return path
 
 
@@ -199,12 +195,81 @@ def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
                              capture_output=True, check=False)
     assert command.returncode == 0, command.stderr
 
-    with warnings.catch_warnings():
-        warnings.simplefilter("ignore")  # parts passed over are reported by both
-        wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80)
+    wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80)
     assert wav == out.read_bytes()
     expected = json.loads(timings.read_text(encoding="utf-8"))["words"]
     utf8_offset = lambda i: len(text[:i].encode("utf-8"))  # noqa: E731
     assert [(w.text, utf8_offset(w.offset), w.start, w.end) for w in words] == \
         [(e["word"], e["offset"], e["start"], e["end"]) for e in expected]
 
+
+
+def test_stream_hands_out_the_speech_of_speak_phrase_by_phrase(orvena, engine_speaks):
+    text = "Ala ma kota. Kot ma Alę! Czy pies ma kość?"
+    wav, words = orvena.speak(text, rate=2)
+    items = list(orvena.stream(text, rate=2))
+    audio = [i for i in items if isinstance(i, orvena.Audio)]
+    events = [i for i in items if isinstance(i, orvena.Event)]
+    assert len(audio) == 3
+    assert b"".join(a.samples for a in audio) == wav[44:]
+    assert [a.start for a in audio] == [0, len(audio[0].samples) // 2,
+                                        (len(audio[0].samples) + len(audio[1].samples)) // 2]
+    assert [(e.offset, e.start, e.end) for e in events if e.kind == "word"] == \
+        [(w.offset, w.start, w.end) for w in words]
+    assert [e.kind for e in events].count("sentence") == 3
+    assert events[-1].kind == "end" and events[-1].start == len(wav[44:]) // 2
+    phrases = [e for e in events if e.kind == "phrase"]
+    assert phrases[0].name == "Ala ma kota" and phrases[0].phonemes[0] == 43
+
+
+def test_closing_a_stream_stops_the_speech(orvena, engine_speaks):
+    text = "Ala ma kota. " * 2000
+    first = next(item for item in orvena.stream(text) if isinstance(item, orvena.Audio))
+    assert first.start == 0
+    generator = orvena.stream(text)
+    next(generator)
+    generator.close()
+    # The engine is free again at once.
+    assert orvena.speak("Kot.").words[0].text == "Kot"
+
+
+def test_ssml_marks_and_errors(orvena, engine_speaks):
+    document = '<speak>Ala <mark name="m"/>ma <say-as interpret-as="characters">kota</say-as>.</speak>'
+    events = [i for i in orvena.stream(document, ssml=True) if isinstance(i, orvena.Event)]
+    marks = [e for e in events if e.kind == "mark"]
+    words = [e for e in events if e.kind == "word"]
+    assert [m.name for m in marks] == ["m"]
+    assert marks[0].start == words[1].start
+    assert [document[w.offset:w.offset + w.length] for w in words] == ["Ala", "ma", "k", "o", "t", "a"]
+    with pytest.raises(orvena.InputError) as error:
+        orvena.speak("<speak>Zażółć <s>gęślą</speak>", ssml=True)
+    assert error.value.offset == 22
+    assert str(error.value).startswith("malformed SSML at offset 22:")
+
+
+def test_two_engines_speak_at_once(orvena, engine_speaks):
+    texts = ["Ala ma kota.", "Kot ma Alę, a pies ma kość.", "Trzy tysiące dwieście.",
+             "Czy to już koniec?"] * 3
+    expected = [orvena.speak(t).wav for t in texts]
+    engines = [orvena.Engine(os.environ["ORVENA_DATA"]), orvena.Engine(os.environ["ORVENA_DATA"])]
+    results = [None] * len(texts)
+
+    def work(k):
+        for i in range(k, len(texts), 2):
+            results[i] = engines[k].speak(texts[i]).wav
+
+    threads = [threading.Thread(target=work, args=(k,)) for k in range(2)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    assert results == expected
+    for engine in engines:
+        engine.close()
+
+
+def test_a_voice_directory_that_does_not_exist(orvena):
+    with pytest.raises(orvena.VoiceError) as error:
+        orvena.Engine("/nonexistent/voice")
+    assert error.value.status == orvena.LOAD_MISSING
+    assert error.value.file == "/nonexistent/voice/daneshort.bin"
