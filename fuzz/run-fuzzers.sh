@@ -35,7 +35,9 @@ status=0
 for target in $targets; do
     binary=build-fuzz/fuzz/$target
     if [ ! -x "$binary" ]; then
-        echo "== $target: not built, skipped"
+        # A target with seeds that was not built is a failure, not a pass.
+        echo "== $target: not built" >&2
+        status=1
         continue
     fi
     mkdir -p "$work/$target/corpus" "$work/$target/findings"

@@ -7,14 +7,11 @@ import shutil
 import subprocess
 from pathlib import Path
 
-import pytest
-
 MANUAL = Path(__file__).resolve().parents[2] / "packaging" / "orvena.1"
 
 
 def test_manual_renders_without_warnings():
-    if shutil.which("groff") is None:
-        pytest.skip("groff is not installed")
+    assert shutil.which("groff") is not None, "groff is not installed"
     result = subprocess.run(["groff", "-man", "-Tutf8", "-ww", "-z", str(MANUAL)],
                             capture_output=True, text=True, check=False)
     assert result.returncode == 0 and result.stderr == ""
@@ -22,8 +19,7 @@ def test_manual_renders_without_warnings():
 
 def test_manual_and_help_name_the_same_options():
     cli = os.environ.get("ORVENA_CLI")
-    if not cli or not Path(cli).is_file():
-        pytest.skip("ORVENA_CLI does not name the orvena command")
+    assert cli and Path(cli).is_file(), "ORVENA_CLI does not name the orvena command"
     help_text = subprocess.run([cli, "--help"], capture_output=True, text=True, check=True).stdout
     # In roff source a minus is written \-.
     manual = MANUAL.read_text(encoding="utf-8").replace("\\-", "-")

@@ -106,18 +106,15 @@ def test_module_settings():
 @pytest.fixture(scope="module")
 def tools(tmp_path_factory):
     cli = os.environ.get("ORVENA_CLI")
-    if not cli or not Path(cli).is_file():
-        pytest.skip("ORVENA_CLI does not name the orvena command")
-    if shutil.which("bash") is None:
-        pytest.skip("the generic module runs its command with bash")
+    assert cli and Path(cli).is_file(), "ORVENA_CLI does not name the orvena command"
+    assert shutil.which("bash") is not None, "the generic module runs its command with bash"
     if not os.environ.get("ORVENA_DATA"):
         sys.path.insert(0, str(ROOT / "python" / "tests"))
         from synthetic_voice import write_synthetic_voice
         voice = write_synthetic_voice(tmp_path_factory.mktemp("voice"))
         os.environ["ORVENA_DATA"] = str(voice) + os.sep
     probe = subprocess.run([cli, "-o", "-", "Ala ma kota."], capture_output=True, check=False)
-    if probe.returncode == 1 and b"nothing to speak" in probe.stderr:
-        pytest.skip("the engine does not speak phrases yet")
+    assert probe.returncode == 0, "the command cannot speak a plain phrase: " + probe.stderr.decode()
     bin_dir = tmp_path_factory.mktemp("bin")
     (bin_dir / "orvena").symlink_to(Path(cli).resolve())
     player = bin_dir / "capture-player"
