@@ -1,5 +1,6 @@
 #include "engine/voice_loading.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include <orvena/orvena_ext.h>
@@ -31,8 +32,7 @@ void report(engine_context &context, int32_t status, int32_t file, int32_t unit,
     r.status = status;
     r.file = file;
     r.unit = unit;
-    std::strncpy(r.path, path, sizeof r.path - 1);
-    r.path[sizeof r.path - 1] = '\0';
+    std::snprintf(r.path, sizeof r.path, "%s", path);
 }
 
 // The first unit whose material does not lie inside the pool, or -1.

@@ -585,3 +585,41 @@ TEST(InputDecoding, PolishWordList)
 }
 
 } // namespace
+
+// The quick check before speaking finds exactly where decoding would stop.
+TEST(InputDecoding, QuickCheckAgreesWithDecoding)
+{
+    uint32_t state = 99;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        state = state * 1664525u + 1013904223u;
+        const std::size_t length = (state >> 24) % 40;
+        for (std::size_t i = 0; i < length; ++i) {
+            state = state * 1664525u + 1013904223u;
+            // Mostly ASCII and valid sequences, now and then a stray byte.
+            const uint32_t pick = (state >> 16) % 16;
+            if (pick < 8)
+                text += static_cast<char>('a' + pick);
+            else if (pick < 11)
+                text += "\xC4\x85";
+            else if (pick < 13)
+                text += "\xE2\x82\xAC";
+            else if (pick < 14)
+                text += "\xF0\x9F\x98\x80";
+            else
+                text += static_cast<char>(state >> 8);
+        }
+        for (const orvena::input_encoding encoding : {orvena::input_encoding::utf8, orvena::input_encoding::utf16}) {
+            const std::size_t units = encoding == orvena::input_encoding::utf16 ? text.size() / 2 : text.size();
+            orvena::char_source source(text.data(), units, encoding);
+            orvena::decoded_char c;
+            while (source.next(c)) {
+            }
+            std::size_t offset = 0;
+            const bool malformed = orvena::first_malformed_unit(text.data(), units, encoding, offset);
+            ASSERT_EQ(malformed, source.failed()) << text;
+            if (malformed)
+                ASSERT_EQ(offset, source.error_offset()) << text;
+        }
+    }
+}

@@ -1,6 +1,7 @@
 #include "text/input_decoding.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace orvena {
@@ -401,6 +402,35 @@ bool char_source::next(decoded_char &out)
     }
     out.length = base_offset_ + position_ - out.offset;
     return true;
+}
+
+bool first_malformed_unit(const void *units, std::size_t count, input_encoding encoding, std::size_t &offset)
+{
+    const auto *bytes = static_cast<const unsigned char *>(units);
+    if (encoding == input_encoding::cp1250)
+        return false;
+    std::size_t position = 0;
+    while (position < count) {
+        // Runs of ASCII, eight bytes at a time, need no decoding.
+        if (encoding == input_encoding::utf8) {
+            while (count - position >= 8) {
+                uint64_t block;
+                std::memcpy(&block, bytes + position, sizeof block);
+                if ((block & 0x8080808080808080ull) != 0)
+                    break;
+                position += 8;
+            }
+            if (position == count)
+                break;
+        }
+        const raw_char c = read_at(bytes, count, encoding, position);
+        if (c.length == 0) {
+            offset = position;
+            return true;
+        }
+        position += c.length;
+    }
+    return false;
 }
 
 } // namespace orvena

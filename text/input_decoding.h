@@ -70,6 +70,11 @@ private:
 
 // The Unicode character of a Windows-1250 byte (U+FFFD for the five undefined
 // bytes 0x81 0x83 0x88 0x90 0x98).
+// Whether the text holds a unit that does not start a valid character, and
+// the offset of the first such unit: what a char_source over the whole text
+// would stop at, found without composing.
+bool first_malformed_unit(const void *units, std::size_t count, input_encoding encoding, std::size_t &offset);
+
 char32_t cp1250_to_unicode(unsigned char b);
 
 // The Windows-1250 byte of c, or -1 when the code page does not hold it.

@@ -51,12 +51,8 @@ feed_result feed_text(orvena_engine &engine, const void *units, std::size_t coun
 
 bool text_decodes(const void *units, std::size_t count, int input, std::size_t &error_offset)
 {
-    char_source source(units, count, encoding_of(input), 0);
-    decoded_char c;
-    while (source.next(c)) {
-    }
-    error_offset = source.failed() ? source.error_offset() : 0;
-    return !source.failed();
+    error_offset = 0;
+    return !first_malformed_unit(units, count, encoding_of(input), error_offset);
 }
 
 } // namespace orvena

@@ -1,0 +1,157 @@
+// The whole-text interface against phrase-by-phrase speak() on the same
+// real text (fortunes-pl), and the time to the first audio of a long text.
+// Each speech benchmark reports "speech_s": seconds of produced speech per
+// CPU second.
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <fstream>
+#include <iconv.h>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <orvena/orvena.h>
+#include <orvena/orvena_ext.h>
+#include <orvena/orvena_text.h>
+
+namespace {
+
+// About 200 KB of fortunes-pl, in UTF-8 and in Windows-1250 (characters the
+// code page lacks left out of both, so that both read the same text).
+struct corpus {
+    std::string utf8;
+    std::string cp1250;
+};
+
+std::string convert(const std::string &text, const char *to, const char *from)
+{
+    iconv_t cd = iconv_open(to, from);
+    std::string out(text.size() * 2 + 16, '\0');
+    char *in = const_cast<char *>(text.data());
+    size_t in_left = text.size();
+    char *dst = out.data();
+    size_t out_left = out.size();
+    while (in_left > 0 && iconv(cd, &in, &in_left, &dst, &out_left) == static_cast<size_t>(-1)) {
+        ++in;
+        --in_left;
+    }
+    iconv_close(cd);
+    out.resize(out.size() - out_left);
+    return out;
+}
+
+const corpus &fortunes()
+{
+    static const corpus text = [] {
+        std::vector<std::string> names;
+        if (DIR *dir = opendir("/usr/share/games/fortunes/pl")) {
+            while (const dirent *e = readdir(dir))
+                if (e->d_name[0] != '.' && std::strchr(e->d_name, '.') == nullptr)
+                    names.push_back(e->d_name);
+            closedir(dir);
+        }
+        std::sort(names.begin(), names.end());
+        std::string all;
+        for (const std::string &name : names) {
+            std::ifstream file("/usr/share/games/fortunes/pl/" + name, std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+            if (all.size() > 200000)
+                break;
+        }
+        if (all.empty())
+            throw std::runtime_error("fortunes-pl is missing");
+        corpus c;
+        c.cp1250 = convert(all, "WINDOWS-1250", "UTF-8");
+        c.utf8 = convert(c.cp1250, "UTF-8", "WINDOWS-1250");
+        return c;
+    }();
+    return text;
+}
+
+orvena_engine *engine()
+{
+    static orvena_engine *e = [] {
+        orvena_engine *made = orvena_engine_create();
+        const char *voice = std::getenv("ORVENA_DATA");
+        if (orvena_engine_load_voice(made, voice != nullptr ? voice : ORVENA_SOURCE_DIR "/voice") != ORVENA_OK)
+            throw std::runtime_error(orvena_engine_message(made));
+        return made;
+    }();
+    return e;
+}
+
+int count_samples(void *user, const short *, size_t count)
+{
+    *static_cast<uint64_t *>(user) += count;
+    return 0;
+}
+
+void report_speech(benchmark::State &state, uint64_t samples_per_iteration)
+{
+    state.counters["speech_s"] = benchmark::Counter(static_cast<double>(samples_per_iteration) / 14000.0,
+                                                    benchmark::Counter::kIsIterationInvariantRate);
+}
+
+void BM_text_speech(benchmark::State &state)
+{
+    const std::string &text = fortunes().utf8;
+    uint64_t samples = 0;
+    for (auto _ : state) {
+        samples = 0;
+        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.on_audio = count_samples;
+        speech.user = &samples;
+        orvena_speak_text(engine(), text.data(), text.size(), &speech);
+    }
+    report_speech(state, samples);
+}
+BENCHMARK(BM_text_speech)->Unit(benchmark::kMillisecond);
+
+// speak() from where the last phrase ended, as a host walking a text does
+// (blank-only phrases included: they are short).
+void BM_speak_phrase_by_phrase(benchmark::State &state)
+{
+    const std::string &text = fortunes().cp1250;
+    if (std::getenv("ORVENA_DATA") == nullptr)
+        setenv("ORVENA_DATA", ORVENA_SOURCE_DIR "/voice", 1);
+    uint64_t samples = 0;
+    for (auto _ : state) {
+        samples = 0;
+        std::size_t position = 0;
+        while (position < text.size()) {
+            const int result = speak(text.c_str() + position, 0, 0, 100);
+            const int consumed = orvena_input_consumed();
+            if (consumed <= 0)
+                break;
+            if (result == 0)
+                samples += static_cast<uint64_t>(GetWielkoscSygn() - 22);
+            position += static_cast<std::size_t>(consumed);
+        }
+    }
+    report_speech(state, samples);
+}
+BENCHMARK(BM_speak_phrase_by_phrase)->Unit(benchmark::kMillisecond);
+
+int stop_at_first_audio(void *, const short *, size_t) { return 1; }
+
+// From the call to the first audio of a 1 MB text (plain, whole).
+void BM_first_audio_of_1MB(benchmark::State &state)
+{
+    std::string text;
+    while (text.size() < (1u << 20))
+        text += fortunes().utf8;
+    text.resize(1u << 20);
+    // Cut at a character boundary.
+    while ((static_cast<unsigned char>(text.back()) & 0xC0u) == 0x80u || static_cast<unsigned char>(text.back()) >= 0xC0u)
+        text.pop_back();
+    for (auto _ : state) {
+        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.on_audio = stop_at_first_audio;
+        orvena_speak_text(engine(), text.data(), text.size(), &speech);
+    }
+}
+BENCHMARK(BM_first_audio_of_1MB)->Unit(benchmark::kMicrosecond);
+
+} // namespace
