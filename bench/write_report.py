@@ -85,6 +85,11 @@ def main():
     speak_speech = median(bench, "BM_orvena_speak", "speech_s")
     espeak_speech = median(bench, "BM_espeak_ng", "speech_s")
     in_process_ratio = speak_speech / espeak_speech
+    text_api_cpu = cpu_seconds(bench, "BM_text_speech")
+    phrase_cpu = cpu_seconds(bench, "BM_speak_phrase_by_phrase")
+    first_audio = cpu_seconds(bench, "BM_first_audio_of_1MB")
+    huge = time_v(run / "time-orvena-50MB.txt")
+    huge_bytes = int((run / "text-50MB.size").read_text())
 
     timed = {n: hyperfine(run / f"hyperfine-{n}.json") for n in SIZES}
     memory = {n: {"orvena": time_v(run / f"time-orvena-{n}.txt"),
@@ -132,6 +137,14 @@ def main():
       f"| {wall_ratio:.1f} times faster | faster |")
     w(f"| Whole process, {LONG}× text, peak memory | {mem_o / 1024:.1f} MiB | {mem_e / 1024:.1f} MiB "
       f"| {mem_e / mem_o:.2f} times less | lower |")
+    process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
+    w(f"| Whole process against in process, CPU per second of speech ({LONG}× text) | {process_ms:.3f} ms "
+      f"| | {process_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost | at most 2 times |")
+    w(f"| Whole-text interface against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
+      f"{text_api_cpu * 1e3:.1f} ms | | {text_api_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
+    w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")
+    w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken to a file | {huge['peak_kb'] / 1024:.1f} MiB | | "
+      f"| under 16 MiB |")
     w("")
     w("## In process")
     w("")
@@ -153,6 +166,12 @@ def main():
       f"({synthesis_speech:,.0f} s of speech per CPU s) |")
     w(f"| BM_espeak_ng | `espeak_Synth` (synchronous, voice pl) over every sentence, audio discarded | "
       f"{cpu_seconds(bench, 'BM_espeak_ng') * 1e3:.3f} ms | {espeak_speech:,.0f} s of speech per CPU s |")
+    w(f"| BM_text_speech | `orvena_speak_text` over 200 KB of fortunes-pl (UTF-8) | "
+      f"{text_api_cpu * 1e3:.1f} ms | {median(bench, 'BM_text_speech', 'speech_s'):,.0f} s of speech per CPU s |")
+    w(f"| BM_speak_phrase_by_phrase | the same text (Windows-1250) through `speak` from where each phrase ended | "
+      f"{phrase_cpu * 1e3:.1f} ms | {median(bench, 'BM_speak_phrase_by_phrase', 'speech_s'):,.0f} s of speech per CPU s |")
+    w(f"| BM_first_audio_of_1MB | `orvena_speak_text` on 1 MB of text until its first audio (the text checked whole first) | "
+      f"{first_audio * 1e6:.0f} µs | |")
     w(f"| BM_letters_to_phonemes | the indexed rule matcher, each word of wpolish as a phrase | "
       f"{cpu_seconds(bench, 'BM_letters_to_phonemes') * 1e9:.0f} ns per word | {letters / 1e6:.1f} M letters/s |")
     w(f"| BM_letters_to_phonemes_literal | the plain scan of the rule table, for comparison | "
@@ -186,6 +205,16 @@ def main():
     w("")
     w(f"orvena finishes **{wall_ratio:.1f} times** sooner, uses {cpu_e / cpu_o:.1f} times less CPU "
       f"and {mem_e / mem_o:.2f} times less peak memory.")
+    w("")
+    w("## A long text")
+    w("")
+    w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) spoken to a file, read in parts:")
+    w("")
+    w("```")
+    w(f"/usr/bin/time -v {orvena_command} -f text-50MB.txt --raw -o orvena-50MB.raw")
+    w("```")
+    w("")
+    w(f"Peak memory {huge['peak_kb'] / 1024:.1f} MiB, {huge['user'] + huge['system']:.1f} s of CPU.")
     w("")
     w("## Scaling")
     w("")
