@@ -97,3 +97,17 @@ TEST_F(Request, AfterSuccessTheImageStartsBehindTheHeader)
         EXPECT_LT(wielkosc_sygn, 560000u);
     }
 }
+
+// A phrase behind more bytes than an int counts is refused, and nothing
+// taken is reported, instead of a count that wrapped.
+TEST_F(Request, APhraseBeyondIntMaxBytesIsRefused)
+{
+    for (const std::size_t skipped : {std::size_t{2147483647u}, std::size_t{2147483648u} + 16}) {
+        std::string text(skipped, '.');
+        text += "ala";
+        EXPECT_EQ(-1, speak(text.c_str(), 0, 0, 100));
+        EXPECT_EQ(0, orvena_input_consumed());
+    }
+    EXPECT_EQ(0, speak("ala", 0, 0, 100));
+    EXPECT_EQ(3, orvena_input_consumed());
+}

@@ -119,7 +119,7 @@ int32_t read_number(byte *letter_string, const byte *phrase)
     }
 
     int32_t run = 0;
-    while (is_in_set(digit_set, phrase[read + run]))
+    while (is_digit_byte(phrase[read + run]))
         ++run;
 
     if (run == 1 || run > longest_grouped_run) {

@@ -42,8 +42,7 @@ extracted_phrase extract_phrase(byte *phrase_buffer, const byte *text)
     std::size_t taken = 0;
     int32_t copied = 0;
 
-    while (rest[taken] != 0 && !is_in_set(number_start_set, rest[taken])
-           && !is_in_set(phrase_letter_set, rest[taken]))
+    while (rest[taken] != 0 && !is_number_start(rest[taken]) && !is_phrase_letter(rest[taken]))
         ++taken;
 
     bool at_end = false;
@@ -53,12 +52,12 @@ extracted_phrase extract_phrase(byte *phrase_buffer, const byte *text)
         copied = 1;
         taken = taken + 1;
         at_end = true;
-    } else if (is_in_set(number_start_set, rest[taken])) {
+    } else if (is_number_start(rest[taken])) {
         phrase_buffer[copied++] = rest[taken++];
-        while (copied < longest_extracted_phrase && is_in_set(digit_set, rest[taken]))
+        while (copied < longest_extracted_phrase && is_digit_byte(rest[taken]))
             phrase_buffer[copied++] = rest[taken++];
     } else {
-        while (copied < longest_extracted_phrase && is_in_set(phrase_letter_set, rest[taken])) {
+        while (copied < longest_extracted_phrase && is_phrase_letter(rest[taken])) {
             const byte b = rest[taken++];
             // ó is spoken exactly like u, so it is stored as u.
             phrase_buffer[copied++] = (b == small_o_acute || b == capital_o_acute) ? letter_u : b;
@@ -89,12 +88,12 @@ byte *fold_to_lower_case(byte *buffer)
 
 int32_t make_letter_string(byte *letter_string, const byte *phrase)
 {
-    if (phrase[0] == 0 || is_in_set(number_start_set, phrase[0]))
+    if (phrase[0] == 0 || is_number_start(phrase[0]))
         return read_number(letter_string, phrase);
 
     int32_t copied = 0;
     letter_string[0] = 0;
-    while (copied < longest_letter_string && is_in_set(lower_letter_set, phrase[copied])) {
+    while (copied < longest_letter_string && is_lower_letter(phrase[copied])) {
         letter_string[copied] = phrase[copied];
         ++copied;
         letter_string[copied] = 0;

@@ -19,7 +19,7 @@ constexpr byte vowel_letters[] = "aeiouyAEIOUY\xB9\xEA\xF3\xA5\xCA\xD3";
 
 bool is_vowel(byte b) { return is_in_set(vowel_letters, b); }
 
-bool is_letter(byte b) { return b != blank && is_in_set(phrase_letter_set, b); }
+bool is_letter(byte b) { return b != blank && is_phrase_letter(b); }
 
 byte raw_byte(const unit_queue &queue, std::size_t i, byte before_head)
 {
@@ -67,9 +67,6 @@ void append_word(phrase_piece &piece, const byte *word_list, int32_t word_number
 
 } // namespace
 
-bool is_digit(byte b) { return b >= '0' && b <= '9'; }
-bool is_number_start(byte b) { return is_in_set(number_start_set, b); }
-bool is_letter_or_blank(byte b) { return is_in_set(phrase_letter_set, b); }
 
 byte effective_byte(const unit_queue &queue, std::size_t i, byte before_head)
 {
@@ -78,9 +75,9 @@ byte effective_byte(const unit_queue &queue, std::size_t i, byte before_head)
         return b;
     const byte before = raw_byte(queue, i - 1, before_head);
     const byte after = raw_byte(queue, i + 1, before_head);
-    if (is_digit(after) && !is_letter(before) && !is_digit(before))
+    if (is_digit_byte(after) && !is_letter(before) && !is_digit_byte(before))
         return hyphen;
-    if (is_digit(before) && is_digit(after))
+    if (is_digit_byte(before) && is_digit_byte(after))
         return pause_byte;
     if (is_letter(before) || is_letter(after))
         return blank;
@@ -90,14 +87,14 @@ byte effective_byte(const unit_queue &queue, std::size_t i, byte before_head)
 bool starts_phrase(const unit_queue &queue, std::size_t i, byte before_head)
 {
     const byte b = effective_byte(queue, i, before_head);
-    return is_letter_or_blank(b) || is_number_start(b);
+    return is_phrase_letter(b) || is_number_start(b);
 }
 
 std::size_t letter_run_end(const unit_queue &queue, std::size_t limit, byte before_head)
 {
     const std::size_t available = queued_units(queue);
     std::size_t i = 0;
-    while (i < limit && i < available && is_letter_or_blank(effective_byte(queue, i, before_head)))
+    while (i < limit && i < available && is_phrase_letter(effective_byte(queue, i, before_head)))
         ++i;
     return i;
 }
@@ -135,7 +132,7 @@ std::size_t number_end(const unit_queue &queue, std::size_t limit)
 {
     const std::size_t available = queued_units(queue);
     std::size_t i = 1;  // the sign or first digit
-    while (i < limit && i < available && is_digit(queued_unit(queue, i).value))
+    while (i < limit && i < available && is_digit_byte(queued_unit(queue, i).value))
         ++i;
     return i;
 }
@@ -177,7 +174,7 @@ void digits_piece(const unit_queue &queue, std::size_t from, std::size_t to, byt
     start_piece(piece, queue, from, to, terminator);
     for (std::size_t i = from; i < to; ++i) {
         const byte b = effective_byte(queue, i, before_head);
-        if (is_digit(b))
+        if (is_digit_byte(b))
             append_word(piece, unit_words, static_cast<int32_t>(b - '0'));
         else if (b == '-')
             append_word(piece, minus_word, 0);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/bytes.h"
+#include "text/character_sets.h"
 #include "walker/text_walk.h"
 
 namespace orvena {
@@ -45,9 +46,6 @@ struct phrase_piece {
 // digits it is a pause, next to a letter a joiner (a blank), alone a pause.
 byte effective_byte(const unit_queue &queue, std::size_t i, byte before_head);
 
-bool is_letter_or_blank(byte b);  // the Polish letters of both cases and the blank
-bool is_digit(byte b);
-bool is_number_start(byte b);     // a digit or a sign
 
 // Whether the unit at i begins a phrase (a letter, a blank, a digit or a sign).
 bool starts_phrase(const unit_queue &queue, std::size_t i, byte before_head);

@@ -210,7 +210,7 @@ bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte 
     for (std::size_t start = from; start < to;) {
         std::size_t end = start + digits_per_piece < to ? start + digits_per_piece : to;
         // A sign stays with the digits behind it.
-        if (start == from && !is_digit(queued_unit(walk.queue, from).value) && end < to)
+        if (start == from && !is_digit_byte(queued_unit(walk.queue, from).value) && end < to)
             ++end;
         phrase_piece piece;
         digits_piece(walk.queue, start, end, end == to ? terminator : unrepresentable_byte, walk.before_head, piece);
@@ -248,7 +248,7 @@ bool speak_next_phrase(orvena_engine &engine, bool at_end, byte end_terminator)
     const byte first = effective_byte(q, 0, walk.before_head);
     if (is_number_start(first)) {
         const std::size_t end = number_end(q, walk_lookahead);
-        const std::size_t digits = is_digit(first) ? end : end - 1;
+        const std::size_t digits = is_digit_byte(first) ? end : end - 1;
         bool spoken = false;
         if (digits <= longest_number_tried && end < walk_lookahead) {
             phrase_piece piece;
