@@ -6,7 +6,9 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <orvena/orvena.h>
+#include <orvena/orvena_text.h>
 
 #include "voice_fixture.h"
 
@@ -73,4 +75,40 @@ TEST(Allocations, NoneAfterTheFirstRequest)
 
     EXPECT_EQ(0, during);
     EXPECT_EQ(20 * 6, spoken);
+}
+
+// Once an engine is made and its voice loaded, whole texts, streams and
+// SSML allocate nothing either.
+TEST(Allocations, NoneWhileAnEngineSpeaks)
+{
+    const std::string voice = orvena_test::install_fixture_voice();
+    orvena_engine *engine = orvena_engine_create();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(engine, voice.c_str()));
+    long samples = 0;
+    orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+    speech.user = &samples;
+    speech.on_audio = [](void *user, const short *, size_t count) {
+        *static_cast<long *>(user) += static_cast<long>(count);
+        return 0;
+    };
+    const std::string text = "Ala ma kota, a kot ma Alę. Biało-czerwona 12345678901234567890123 video? " +
+                             std::string(400, 'a') + ".";
+    const std::string document = "<speak>Ala <mark name=\"x\"/>ma <break time=\"20ms\"/>"
+                                 "<say-as interpret-as=\"date\">24.12.2026</say-as> kota.</speak>";
+
+    const long before = allocations.load();
+    for (int round = 0; round < 5; ++round) {
+        EXPECT_EQ(ORVENA_OK, orvena_speak_text(engine, text.data(), text.size(), &speech));
+        speech.flags = ORVENA_SSML;
+        EXPECT_EQ(ORVENA_OK, orvena_speak_text(engine, document.data(), document.size(), &speech));
+        speech.flags = 0;
+        EXPECT_EQ(ORVENA_OK, orvena_stream_begin(engine, &speech));
+        for (std::size_t at = 0; at < text.size(); at += 7)
+            EXPECT_EQ(ORVENA_OK, orvena_stream_write(engine, text.data() + at, std::min<std::size_t>(7, text.size() - at)));
+        EXPECT_EQ(ORVENA_OK, orvena_stream_end(engine));
+    }
+    EXPECT_EQ(0, allocations.load() - before);
+    EXPECT_GT(samples, 0);
+    orvena_engine_destroy(engine);
 }
