@@ -433,4 +433,44 @@ bool first_malformed_unit(const void *units, std::size_t count, input_encoding e
     return false;
 }
 
+std::size_t encode_utf8(char32_t c, unsigned char out[4])
+{
+    const uint32_t v = static_cast<uint32_t>(c);
+    if (v < 0x80) {
+        out[0] = static_cast<unsigned char>(v);
+        return 1;
+    }
+    if (v < 0x800) {
+        out[0] = static_cast<unsigned char>(0xC0u | (v >> 6));
+        out[1] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+        return 2;
+    }
+    if (v < 0x10000) {
+        out[0] = static_cast<unsigned char>(0xE0u | (v >> 12));
+        out[1] = static_cast<unsigned char>(0x80u | ((v >> 6) & 0x3Fu));
+        out[2] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+        return 3;
+    }
+    out[0] = static_cast<unsigned char>(0xF0u | (v >> 18));
+    out[1] = static_cast<unsigned char>(0x80u | ((v >> 12) & 0x3Fu));
+    out[2] = static_cast<unsigned char>(0x80u | ((v >> 6) & 0x3Fu));
+    out[3] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+    return 4;
+}
+
+void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t size)
+{
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        unsigned char bytes[4];
+        const std::size_t n = encode_utf8(text[i], bytes);
+        if (used + n + 1 > size)
+            break;
+        std::memcpy(out + used, bytes, n);
+        used += n;
+    }
+    if (size > 0)
+        out[used] = '\0';
+}
+
 } // namespace orvena

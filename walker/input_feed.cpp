@@ -6,8 +6,6 @@
 #include "text/input_decoding.h"
 
 namespace orvena {
-namespace {
-
 input_encoding encoding_of(int input)
 {
     if (input == ORVENA_INPUT_UTF16)
@@ -16,8 +14,6 @@ input_encoding encoding_of(int input)
         return input_encoding::cp1250;
     return input_encoding::utf8;
 }
-
-} // namespace
 
 std::size_t unit_size(int input) { return input == ORVENA_INPUT_UTF16 ? 2 : 1; }
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "text/input_decoding.h"
 #include "walker/text_walk.h"
 
 namespace orvena {
@@ -29,6 +30,9 @@ bool text_decodes(const void *units, std::size_t count, int input, std::size_t &
 
 // Bytes per input unit.
 std::size_t unit_size(int input);
+
+// The decoder's name for an orvena_input value.
+input_encoding encoding_of(int input);
 
 } // namespace orvena
 

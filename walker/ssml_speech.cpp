@@ -15,15 +15,6 @@ namespace {
 
 bool pull_character(void *source, decoded_char &out) { return static_cast<char_source *>(source)->next(out); }
 
-input_encoding encoding_of(int input)
-{
-    if (input == ORVENA_INPUT_UTF16)
-        return input_encoding::utf16;
-    if (input == ORVENA_INPUT_CP1250)
-        return input_encoding::cp1250;
-    return input_encoding::utf8;
-}
-
 int16_t rounded(double value, double low, double high)
 {
     if (!(value > low))
@@ -128,36 +119,6 @@ uint32_t strength_milliseconds(ssml_strength strength)
     case ssml_strength::x_strong: return 1000;
     default: return 400;
     }
-}
-
-void to_utf8(const char32_t *text, std::size_t length, char *out, std::size_t size)
-{
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const uint32_t c = static_cast<uint32_t>(text[i]);
-        unsigned char bytes[4];
-        std::size_t n = 0;
-        if (c < 0x80) {
-            bytes[n++] = static_cast<unsigned char>(c);
-        } else if (c < 0x800) {
-            bytes[n++] = static_cast<unsigned char>(0xC0u | (c >> 6));
-            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
-        } else if (c < 0x10000) {
-            bytes[n++] = static_cast<unsigned char>(0xE0u | (c >> 12));
-            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 6) & 0x3Fu));
-            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
-        } else {
-            bytes[n++] = static_cast<unsigned char>(0xF0u | (c >> 18));
-            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 12) & 0x3Fu));
-            bytes[n++] = static_cast<unsigned char>(0x80u | ((c >> 6) & 0x3Fu));
-            bytes[n++] = static_cast<unsigned char>(0x80u | (c & 0x3Fu));
-        }
-        if (used + n + 1 > size)
-            break;
-        std::memcpy(out + used, bytes, n);
-        used += n;
-    }
-    out[used] = '\0';
 }
 
 char32_t lower_case(char32_t c)
@@ -440,7 +401,7 @@ bool take_item(ssml_walk &w, const ssml_item &item)
             return false;
         w.in_say_as = true;
         w.say_as = item.interpretation;
-        to_utf8(item.text, item.text_length, w.say_as_format, sizeof w.say_as_format);
+        write_utf8(item.text, item.text_length, w.say_as_format, sizeof w.say_as_format);
         w.collected.count = 0;
         return true;
     case ssml_item_kind::say_as_end:
@@ -463,7 +424,7 @@ bool take_item(ssml_walk &w, const ssml_item &item)
     }
     case ssml_item_kind::mark: {
         char name[mark_name_capacity];
-        to_utf8(item.text, item.text_length, name, sizeof name);
+        write_utf8(item.text, item.text_length, name, sizeof name);
         return add_mark(engine, name);
     }
     default:

@@ -84,6 +84,14 @@ int encoding_error(orvena_engine &engine, int input, std::size_t offset)
     return fail(engine, ORVENA_ERROR_ENCODING, message, offset);
 }
 
+// A stream that failed stays failed: later writes return the same.
+int end_stream_with(orvena_engine &engine, int status)
+{
+    engine.busy = false;
+    engine.stream_status = status;
+    return status;
+}
+
 int finish(orvena_engine &engine, int status)
 {
     if (status == ORVENA_NOTHING_TO_SPEAK)
@@ -241,11 +249,8 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
         const feed_result fed = orvena::feed_text(*engine, joined, units, input, engine->stream_offset, false);
         status = fed.status;
         engine->stream_offset += fed.consumed;
-        if (status == ORVENA_ERROR_ENCODING) {
-            engine->busy = false;
-            engine->stream_status = encoding_error(*engine, input, fed.error_offset);
-            return engine->stream_status;
-        }
+        if (status == ORVENA_ERROR_ENCODING)
+            return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
         if (fed.consumed * size >= kept) {
             taken += fed.consumed - kept / size;
             engine->stream_carry_length = 0;
@@ -261,11 +266,8 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
             orvena::feed_text(*engine, bytes + taken * size, length - taken, input, engine->stream_offset, false);
         status = fed.status;
         engine->stream_offset += fed.consumed;
-        if (status == ORVENA_ERROR_ENCODING) {
-            engine->busy = false;
-            engine->stream_status = encoding_error(*engine, input, fed.error_offset);
-            return engine->stream_status;
-        }
+        if (status == ORVENA_ERROR_ENCODING)
+            return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
         const std::size_t rest = length - taken - fed.consumed;
         std::memcpy(engine->stream_carry, bytes + (taken + fed.consumed) * size, rest * size);
         engine->stream_carry_length = rest * size;

@@ -89,21 +89,10 @@ enum class piece_result { spoken, refused, stopped };
 // The piece as the engine reads it, without its terminator, in UTF-8.
 void phrase_text_in_utf8(const phrase_piece &piece, char *out, std::size_t size)
 {
-    std::size_t used = 0;
-    for (std::size_t i = 0; i < piece.length && used + 4 < size; ++i) {
-        const uint32_t c = static_cast<uint32_t>(cp1250_to_unicode(piece.text[i]));
-        if (c < 0x80) {
-            out[used++] = static_cast<char>(c);
-        } else if (c < 0x800) {
-            out[used++] = static_cast<char>(0xC0u | (c >> 6));
-            out[used++] = static_cast<char>(0x80u | (c & 0x3Fu));
-        } else {
-            out[used++] = static_cast<char>(0xE0u | (c >> 12));
-            out[used++] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-            out[used++] = static_cast<char>(0x80u | (c & 0x3Fu));
-        }
-    }
-    out[used] = '\0';
+    char32_t text[piece_text_capacity];
+    for (std::size_t i = 0; i < piece.length; ++i)
+        text[i] = cp1250_to_unicode(piece.text[i]);
+    write_utf8(text, piece.length, out, size);
 }
 
 // Speaks one piece through the engine's request and hands out its events

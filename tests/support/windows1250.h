@@ -10,7 +10,10 @@
 
 namespace orvena_test {
 
-inline std::string to_windows1250(const std::string &utf8)
+// Converts into out; false (with the offset of the first character it
+// does not know in bad) when the text holds anything but ASCII and the
+// Polish letters.
+inline bool try_to_windows1250(const std::string &utf8, std::string &out, std::size_t &bad)
 {
     struct letter {
         unsigned code_point;
@@ -22,7 +25,7 @@ inline std::string to_windows1250(const std::string &utf8)
         {0x106, 0xC6}, {0x118, 0xCA}, {0x141, 0xA3}, {0x143, 0xD1}, {0xD3, 0xD3},
         {0x15A, 0x8C}, {0x179, 0x8F}, {0x17B, 0xAF},
     };
-    std::string out;
+    out.clear();
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
         if (lead < 0x80) {
@@ -41,11 +44,21 @@ inline std::string to_windows1250(const std::string &utf8)
             }
         }
         if (!found) {
-            std::fprintf(stderr, "to_windows1250: no Windows-1250 letter at byte %zu of \"%s\"\n",
-                         i, utf8.c_str());
-            std::abort();
+            bad = i;
+            return false;
         }
         i += 2;
+    }
+    return true;
+}
+
+inline std::string to_windows1250(const std::string &utf8)
+{
+    std::string out;
+    std::size_t bad = 0;
+    if (!try_to_windows1250(utf8, out, bad)) {
+        std::fprintf(stderr, "to_windows1250: no Windows-1250 letter at byte %zu of \"%s\"\n", bad, utf8.c_str());
+        std::abort();
     }
     return out;
 }

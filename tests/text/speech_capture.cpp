@@ -1,5 +1,7 @@
 #include "speech_capture.h"
 
+#include "windows1250.h"
+
 #include <cstdlib>
 #include <cstring>
 
@@ -16,18 +18,11 @@ bool counts_a_call(capture &c)
     return c.stop_after >= 0 && c.calls >= c.stop_after;
 }
 
-struct capture_speech {
-    orvena_speech speech;
-    capture *target;
-};
-
 int take_audio(void *user, const short *samples, size_t count)
 {
     auto *cs = static_cast<capture_speech *>(user);
     capture &c = *cs->target;
     c.audio.insert(c.audio.end(), samples, samples + count);
-    if (c.change_rate_after >= 0 && static_cast<long>(c.audio.size()) > 0 && --c.change_rate_after < 0)
-        cs->speech.settings.rate = c.new_rate;
     return counts_a_call(c) ? 1 : 0;
 }
 
@@ -64,24 +59,21 @@ orvena_engine *shipped_engine()
     return engine;
 }
 
-orvena_speech speech_into(capture &c, int input, unsigned flags)
+capture_speech::capture_speech(capture &c, int input, unsigned flags) : speech(ORVENA_SPEECH_DEFAULTS), target(&c)
 {
-    orvena_speech s = ORVENA_SPEECH_DEFAULTS;
-    s.input = input;
-    s.flags = flags;
-    s.on_audio = take_audio;
-    s.on_event = take_event;
-    (void)c;
-    return s;
+    speech.input = input;
+    speech.flags = flags;
+    speech.on_audio = take_audio;
+    speech.on_event = take_event;
+    speech.user = this;
 }
 
 capture speak_whole(orvena_engine *engine, const std::string &text, int input, unsigned flags,
                     orvena_settings settings)
 {
     capture c;
-    capture_speech cs{speech_into(c, input, flags), &c};
+    capture_speech cs(c, input, flags);
     cs.speech.settings = settings;
-    cs.speech.user = &cs;
     const std::size_t units = input == ORVENA_INPUT_UTF16 ? text.size() / 2 : text.size();
     c.status = orvena_speak_text(engine, text.data(), units, &cs.speech);
     return c;
@@ -133,37 +125,8 @@ std::vector<int16_t> speak_phrase_by_phrase(const std::string &cp1250, int rate,
 
 bool utf8_to_cp1250(const std::string &utf8, std::string &out)
 {
-    struct letter {
-        uint32_t code_point;
-        unsigned char byte;
-    };
-    static constexpr letter polish[] = {
-        {0x105, 0xB9}, {0x107, 0xE6}, {0x119, 0xEA}, {0x142, 0xB3}, {0x144, 0xF1}, {0xF3, 0xF3},
-        {0x15B, 0x9C}, {0x17A, 0x9F}, {0x17C, 0xBF}, {0x104, 0xA5}, {0x106, 0xC6}, {0x118, 0xCA},
-        {0x141, 0xA3}, {0x143, 0xD1}, {0xD3, 0xD3},  {0x15A, 0x8C}, {0x179, 0x8F}, {0x17B, 0xAF},
-    };
-    out.clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        if (lead < 0x80) {
-            out += static_cast<char>(lead);
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0u) != 0xC0u || i + 1 >= utf8.size())
-            return false;
-        const uint32_t cp = ((lead & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-        bool found = false;
-        for (const letter &l : polish)
-            if (l.code_point == cp) {
-                out += static_cast<char>(l.byte);
-                found = true;
-            }
-        if (!found)
-            return false;
-        i += 2;
-    }
-    return true;
+    std::size_t bad = 0;
+    return try_to_windows1250(utf8, out, bad);
 }
 
 } // namespace orvena_test

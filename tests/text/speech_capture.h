@@ -30,9 +30,6 @@ struct capture {
     // Stop after this many callbacks (audio and events together); -1 never.
     long stop_after = -1;
     long calls = 0;
-    // Changes the rate from the next phrase on, after this many audio calls; -1 never.
-    long change_rate_after = -1;
-    int new_rate = 0;
 
     std::vector<captured_event> of_type(int type) const;
 };
@@ -43,8 +40,15 @@ std::string shipped_voice_dir();
 // An engine with the shipped voice, made once per process.
 orvena_engine *shipped_engine();
 
-// A speech description that fills c.
-orvena_speech speech_into(capture &c, int input = ORVENA_INPUT_UTF8, unsigned flags = 0);
+// A speech description whose callbacks fill target; it hands itself to
+// them, so it stays where it was made.
+struct capture_speech {
+    orvena_speech speech;
+    capture *target;
+    explicit capture_speech(capture &c, int input = ORVENA_INPUT_UTF8, unsigned flags = 0);
+    capture_speech(const capture_speech &) = delete;
+    capture_speech &operator=(const capture_speech &) = delete;
+};
 
 // Speaks text whole through the interface.
 capture speak_whole(orvena_engine *engine, const std::string &text, int input = ORVENA_INPUT_UTF8,

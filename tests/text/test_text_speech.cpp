@@ -244,12 +244,7 @@ TEST(TextSpeech, ACallbackThatStopsEndsTheWalkThere)
     for (long stop_after : {1L, 2L, 5L, 9L}) {
         capture c;
         c.stop_after = stop_after;
-        orvena_speech s = speech_into(c);
-        struct holder {
-            orvena_speech speech;
-            capture *target;
-        } h{s, &c};
-        h.speech.user = &h;
+        capture_speech h(c);
         const std::string text = "Ala ma kota. Kot ma psa. Pies ma kość.";
         EXPECT_EQ(ORVENA_STOPPED, orvena_speak_text(shipped_engine(), text.data(), text.size(), &h.speech));
         EXPECT_EQ(c.calls, stop_after);
@@ -327,11 +322,7 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
     std::mt19937 random(3);
     for (int round = 0; round < 4; ++round) {
         capture c;
-        struct holder {
-            orvena_speech speech;
-            capture *target;
-        } h{speech_into(c), &c};
-        h.speech.user = &h;
+        capture_speech h(c);
         ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &h.speech));
         for (std::size_t at = 0; at < text.size();) {
             const std::size_t part = std::min<std::size_t>(text.size() - at, 1 + random() % (round == 0 ? 3 : 900));
@@ -347,13 +338,9 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
 TEST(TextSpeech, SettingsChangedByACallbackApplyFromTheNextPhrase)
 {
     capture c;
-    struct holder {
-        orvena_speech speech;
-        capture *target;
-    } h{speech_into(c), &c};
-    h.speech.user = &h;
+    capture_speech h(c);
     h.speech.on_audio = [](void *user, const short *samples, size_t count) {
-        auto *self = static_cast<holder *>(user);
+        auto *self = static_cast<capture_speech *>(user);
         self->target->audio.insert(self->target->audio.end(), samples, samples + count);
         self->speech.settings.rate = 8;
         self->speech.settings.pitch = -4;
