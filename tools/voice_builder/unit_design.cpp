@@ -14,12 +14,17 @@ namespace voice_builder {
 
 namespace {
 
-// r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
-bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
+// The nasals m n n' (codes 36 to 38), held as long stretches like the
+// voiced fricatives. r stays periods: its trill, read window by window at
+// the pitch's period, lost more than the held stretch had gained.
+bool is_held_sonorant(int code) { return code >= 36 && code <= 38; }
 // Noise cut from each pair's own carrier: the voiceless fricatives and w,
 // whose context shapes it most; z z' z. stay shared held stretches (the
 // pool has no room for their own ones as well)
 bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == 16; }
+
+// The held voiced sounds: stretches whose voicing follows the pitch
+bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sonorant(code); }
 
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
@@ -100,7 +105,7 @@ int clamp_period(double p)
 struct builder {
     pool_packing pool;
     double gain = 1;
-    std::map<int, std::vector<signal>> noise;  // three stretches per voiceless fricative
+    std::map<int, signal> held;                // one stretch per shared held voiced sound
     std::map<int, voice_unit> release;         // one shared release per stop and affricate
 
     std::vector<int16_t> quantise(const signal &x, std::size_t begin, std::size_t count) const
@@ -152,8 +157,15 @@ struct builder {
         const int target = std::max(4, static_cast<int>(std::lround(length)));
         double begin = std::min(from, last - target);
         begin = std::max(begin, first);
-        const int b0 = static_cast<int>(std::lround(begin));
-        const int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        int b0 = static_cast<int>(std::lround(begin));
+        int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        if (is_held_voiced(code)) {
+            // whole periods from a cut, so that every read offset (a
+            // multiple of 100) starts a window at the cut phase
+            b0 = period_start(a.r.samples, a.phase, begin, false);
+            const int end = std::min(static_cast<int>(std::lround(last)), b0 + std::max(target, glottal_period));
+            available = std::max(1, (end - b0) / glottal_period) * glottal_period;
+        }
         const std::vector<int16_t> cut = quantise(a.r.samples, static_cast<std::size_t>(b0),
                                                   static_cast<std::size_t>(available));
         std::vector<int16_t> stored;
@@ -169,6 +181,8 @@ struct builder {
         u.period = static_cast<int16_t>(clamp_period(target - 2));
         u.material = "noise";
         u.description = "noise of " + code_label(code) + " at " + std::to_string(b0) + " of [[" + a.phonemes + "]]";
+        if (is_held_voiced(code))
+            held_voicing(u, length);
         return u;
     }
 
@@ -200,20 +214,29 @@ struct builder {
         return u;
     }
 
-    voice_unit noise_unit(int code, int part, double period)
+    // The shared held stretch of z z' z. or a nasal.
+    voice_unit noise_unit(int code, double duration)
     {
-        const signal &m = noise.at(code)[static_cast<std::size_t>(part)];
+        const signal &m = held.at(code);
         voice_unit u;
-        u.start = add_material(pool, "noise " + std::to_string(code) + "/" + std::to_string(part),
-                               quantise(m, 0, m.size()), material::noise);
+        u.start = add_material(pool, "held " + std::to_string(code), quantise(m, 0, m.size()), material::noise);
         u.length = static_cast<int16_t>(m.size());
-        // read flat at every pitch: the stored stretch stays longer than the period
-        const double most = static_cast<double>(m.size()) - widest_pitch_lengthening - 54;
-        u.period = static_cast<int16_t>(clamp_period(std::min(most, period)));
-        u.transitions = 0;
-        u.material = "noise";
-        u.description = "noise stretch " + std::to_string(part) + " of " + code_label(code);
+        u.description = "held stretch of " + code_label(code);
+        held_voicing(u, duration);
         return u;
+    }
+
+    // A held voiced stretch plays like a vowel: the voiced period, its
+    // duration in the crossfade count. The join reads it flat, one window of
+    // the period's length at a time from the running offset; the offset is a
+    // multiple of 100 and the stretch lasts whole periods from a cut, so each
+    // window starts at the cut phase and its voicing follows the pitch, while
+    // every window reads another stretch of its noise.
+    static void held_voicing(voice_unit &u, double duration)
+    {
+        u.period = voiced_period;
+        u.transitions = static_cast<int16_t>(crossfades_for(duration));
+        u.material = "held voicing";
     }
 };
 
@@ -256,11 +279,14 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives but w, r and the nasals: three consecutive stretches of
-    // each, from a slow rendering of the sound held long, starting at the glottal phase where
-    // periods are cut and lasting whole periods, so that a stretch follows a
-    // period (and any read offset, a multiple of 100) without a phase jump.
-    for (int f : {17, 18, 19, 35, 36, 37, 38}) {
+    // Voiced fricatives but w, and the nasals: one stretch of each, from a
+    // slow rendering of the sound held long (its last third, nearest the
+    // vowel it leads into), starting at the glottal phase where periods are
+    // cut and lasting whole periods, so that a stretch follows a period (and
+    // any read offset, a multiple of 100) without a phase jump. Every unit of
+    // the sound reads the same stretch: crossfades between different ones
+    // cost more on the distances.
+    for (int f : {17, 18, 19, 36, 37, 38}) {
         if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
         const std::string &p = espeak_phoneme(f);
@@ -280,10 +306,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const std::vector<int> phase = cut_phase_map(r.samples);
         const int from = period_start(r.samples, phase, a + (z - a) / 6, true);
         const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
-        for (int k = 0; k < 3; ++k)
-            b.noise[f].push_back(signal(r.samples.begin() + from + k * part,
-                                        r.samples.begin() + from + (k + 1) * part));
-        log("noise " + code_label(f) + ": stretches of " + std::to_string(part));
+        b.held[f] = signal(r.samples.begin() + from + 2 * part, r.samples.begin() + from + 3 * part);
+        log("held " + code_label(f) + ": a stretch of " + std::to_string(part));
     }
 
     // Shared releases, from a carrier with the release between its lead-in
@@ -350,13 +374,43 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         auto D = [&](double x, double y) { return T(y) - T(x); };
         // a fricative stretch: from the carrier itself for voiceless ones and
         // w, from the shared held rendering for the other voiced ones
-        auto fricative = [&](int code, int part, double from, double to, const interval &v) -> voice_unit {
+        auto fricative = [&](int code, double from, double to, const interval &v) -> voice_unit {
             if (own_carrier_noise(code))
                 return b.own_noise(a, code, from, D(from, to), v.begin, v.end);
-            return b.noise_unit(code, part, D(from, to) - 2);
+            return b.noise_unit(code, D(from, to));
         };
         std::vector<voice_unit> s;
         const double P = glottal_period;
+        // A held voiced left sound: its stretch twice, so that it crossfades
+        // into itself and stays steady up to the boundary (a crossfade into
+        // the next sound would run over the whole segment), the second time
+        // one period long, or the fade into a long silence; the right sound
+        // in one unit.
+        auto held_left_layout = [&](const voice_unit *bar) -> std::vector<voice_unit> {
+            const double gap = D(bnd, a3);
+            const bool fade = bar == nullptr && (tr == sound_kind::silence || tr == sound_kind::release) &&
+                              gap >= 150;
+            const int last = fade ? fade_into_silence : 0;
+            voice_unit held = fricative(L, a0, bnd, vl);
+            voice_unit end = held;
+            if (held.transitions > last) {
+                held.transitions = static_cast<int16_t>(held.transitions - 1 - last);
+                end.transitions = static_cast<int16_t>(last);
+            } else {
+                // too short for a second unit (or the fade): it passes straight on
+                held.transitions = 0;
+                end = b.silence(2);
+            }
+            if (bar != nullptr)
+                return {held, end, *bar};
+            if (tr == sound_kind::voiced)
+                return {held, end, b.period_at(a, bnd, crossfades_for(gap), true)};
+            if (tr == sound_kind::noise)
+                return {held, end, fricative(R, bnd, a3, vr)};
+            if (fade)
+                return {held, end, b.silence(voiced_period, crossfades_for(gap))};
+            return {held, end, b.silence(std::max(2.0, gap - 2))};
+        };
         if (R == lead_in_voiced && options.voice_bar_stretches) {
             // The whole bar up to the release, with the transition out of the
             // sound before it (the carrier's stop is the one whose place most
@@ -366,8 +420,10 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             if (tl == sound_kind::voiced)
                 s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false), b.period_at(a, bnd - P, 0, false),
                      bar};
+            else if (tl == sound_kind::noise && is_held_voiced(L))
+                s = held_left_layout(&bar);
             else if (tl == sound_kind::noise)
-                s = {fricative(L, 2, a0, bnd, vl), b.silence(2), bar};
+                s = {fricative(L, a0, bnd, vl), b.silence(2), bar};
             else if (tl == sound_kind::silence)
                 s = {b.silence(D(a0, bnd) - 2), b.silence(2), bar};
             else
@@ -396,7 +452,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 }
             } else if (tr == sound_kind::noise) {
                 s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
-                     b.period_at(a, bnd - P, 0, false), fricative(R, 0, bnd, a3, vr)};
+                     b.period_at(a, bnd - P, 0, false), fricative(R, bnd, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double rs = vr.begin - release_pad;
                 s = {b.period_at(a, a0, crossfades_for(D(a0, rs) - P), false),
@@ -408,10 +464,13 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 s = {b.silence(D(a0, bnd) - P - 2, 1),
                      b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise && is_held_voiced(R)) {
+                // one unit, so that a short sound is not drawn out to two periods
+                s = {b.silence(D(a0, vr.begin) - 2), b.silence(2), fricative(R, vr.begin, a3, vr)};
             } else if (tr == sound_kind::noise) {
                 const double s1 = vr.begin + 0.35 * (vr.end - vr.begin);
-                s = {b.silence(D(a0, vr.begin) - 2), fricative(R, 0, vr.begin, s1, vr),
-                     fricative(R, 1, s1, a3, vr)};
+                s = {b.silence(D(a0, vr.begin) - 2), fricative(R, vr.begin, s1, vr),
+                     fricative(R, s1, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double half = D(a0, vr.begin - release_pad) / 2.0;
                 s = {b.silence(half - 2), b.silence(half - 2), b.release.at(R)};
@@ -419,24 +478,30 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 const double third = D(a0, a3) / 3.0;
                 s = {b.silence(third - 2), b.silence(third - 2), b.silence(third - 2)};
             }
+        } else if (tl == sound_kind::noise && is_held_voiced(L)) {
+            s = held_left_layout(nullptr);
         } else if (tl == sound_kind::noise) {
-            voice_unit first = fricative(L, 2, a0, bnd, vl);
+            voice_unit first = fricative(L, a0, bnd, vl);
             if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {first, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise && is_held_voiced(R)) {
+                s = {first, b.silence(2), fricative(R, bnd, a3, vr)};
             } else if (tr == sound_kind::noise) {
                 const double mid = bnd + 0.35 * (vr.end - vr.begin);
-                s = {first, fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
+                s = {first, fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
             } else {
                 const double d = D(bnd, a3);
                 s = {first, b.silence(2),
                      d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
             }
         } else if (tl == sound_kind::release) {
-            if (tr == sound_kind::noise) {
+            if (tr == sound_kind::noise && is_held_voiced(R)) {
+                s = {b.silence(2), b.silence(2), fricative(R, bnd, a3, vr)};
+            } else if (tr == sound_kind::noise) {
                 const double mid = bnd + 0.35 * (vr.end - vr.begin);
-                s = {b.silence(2), fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
+                s = {b.silence(2), fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
             } else if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {b.silence(2), b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
