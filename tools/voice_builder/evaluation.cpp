@@ -612,8 +612,8 @@ int evaluate_voice(const evaluation_options &o)
     // 9.5 dB; every measure's ratio to espeak-ng's own distance is printed.
     const double relative = sum[1] / sum[4];
     const bool distance_ok = relative <= 9.5 / 4.4;
-    std::printf("MCD %.2f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.2f dB (%.2f, "
-                "%.2f); filterbank %.2f dB (%.2f, %.2f)\n",
+    std::printf("MCD %.3f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.3f dB (%.2f, "
+                "%.2f); filterbank %.3f dB (%.2f, %.2f)\n",
                 sum[0] / n, sum[3] / n, sum[6] / n, sum[1] / n, sum[4] / n, sum[7] / n, sum[2] / n, sum[5] / n,
                 sum[8] / n);
     std::printf("times espeak-ng's own distance at another speed: MCD %.2f, envelope MCD %.2f (target at most %.2f: "

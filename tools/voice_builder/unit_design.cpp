@@ -14,14 +14,12 @@ namespace voice_builder {
 
 namespace {
 
-// The nasals m n n' (codes 36 to 38), held as long stretches like the
-// voiced fricatives. r stays periods: its trill, read window by window at
-// the pitch's period, lost more than the held stretch had gained.
-bool is_held_sonorant(int code) { return code >= 36 && code <= 38; }
-// Noise cut from each pair's own carrier: the voiceless fricatives and w,
-// whose context shapes it most; z z' z. stay shared held stretches (the
-// pool has no room for their own ones as well)
-bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == 16; }
+// r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
+bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
+// Noise cut from each pair's own carrier: the voiceless fricatives, w and z,
+// whose context shapes it most; z' z. and the nasals stay shared held
+// stretches (the pool has no room for their own ones as well)
+bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == code_w || code == code_z; }
 
 // The held voiced sounds: stretches whose voicing follows the pitch
 bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sonorant(code); }
@@ -169,8 +167,12 @@ struct builder {
         const std::vector<int16_t> cut = quantise(a.r.samples, static_cast<std::size_t>(b0),
                                                   static_cast<std::size_t>(available));
         std::vector<int16_t> stored;
-        const std::size_t wanted = static_cast<std::size_t>(
+        std::size_t wanted = static_cast<std::size_t>(
             std::max(long_unit, target + widest_pitch_lengthening + 4));
+        // a held voiced stretch is read a period at a time, so the shortest
+        // length read flat will do, whatever the duration
+        if (is_held_voiced(code))
+            wanted = long_unit;
         while (stored.size() < wanted)
             stored.insert(stored.end(), cut.begin(), cut.end());
         stored.resize(wanted);
@@ -286,7 +288,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     // any read offset, a multiple of 100) without a phase jump. Every unit of
     // the sound reads the same stretch: crossfades between different ones
     // cost more on the distances.
-    for (int f : {17, 18, 19, 36, 37, 38}) {
+    for (int f : {18, 19, 35, 36, 37, 38}) {
         if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
         const std::string &p = espeak_phoneme(f);
@@ -306,7 +308,18 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const std::vector<int> phase = cut_phase_map(r.samples);
         const int from = period_start(r.samples, phase, a + (z - a) / 6, true);
         const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
-        b.held[f] = signal(r.samples.begin() + from + 2 * part, r.samples.begin() + from + 3 * part);
+        const int third = f == code_r ? 1 : 2;
+        const auto first = r.samples.begin() + from + third * part;
+        signal &held = b.held[f];
+        if (f != code_r) {
+            held.assign(first, first + part);
+        } else {
+            // Each period twice: where a crossfade reads two windows a period
+            // (most of the sound), the trill keeps its own speed.
+            for (int k = 0; k < part; k += glottal_period)
+                for (int twice = 0; twice < 2; ++twice)
+                    held.insert(held.end(), first + k, first + k + glottal_period);
+        }
         log("held " + code_label(f) + ": a stretch of " + std::to_string(part));
     }
 
@@ -387,28 +400,45 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         // one period long, or the fade into a long silence; the right sound
         // in one unit.
         auto held_left_layout = [&](const voice_unit *bar) -> std::vector<voice_unit> {
-            const double gap = D(bnd, a3);
-            const bool fade = bar == nullptr && (tr == sound_kind::silence || tr == sound_kind::release) &&
-                              gap >= 150;
-            const int last = fade ? fade_into_silence : 0;
             voice_unit held = fricative(L, a0, bnd, vl);
-            voice_unit end = held;
-            if (held.transitions > last) {
-                held.transitions = static_cast<int16_t>(held.transitions - 1 - last);
-                end.transitions = static_cast<int16_t>(last);
-            } else {
-                // too short for a second unit (or the fade): it passes straight on
-                held.transitions = 0;
-                end = b.silence(2);
+            const double gap = D(bnd, a3);
+            if (tr == sound_kind::voiced && bar == nullptr) {
+                // it crossfades into the vowel's first period over its part of the pair
+                const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
+                return {held, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
+                        b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
             }
+            if (tr == sound_kind::noise && !is_held_voiced(R)) {
+                const double mid = bnd + 0.35 * (vr.end - vr.begin);
+                return {held, fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
+            }
+            if (tr == sound_kind::noise) {
+                // the right sound twice: it crossfades into itself, then passes on
+                voice_unit right = fricative(R, bnd, a3, vr);
+                voice_unit last = right;
+                last.transitions = 0;
+                if (right.transitions == 0)
+                    last = b.silence(2);
+                else
+                    right.transitions = static_cast<int16_t>(right.transitions - 1);
+                return {held, right, last};
+            }
+            if (bar == nullptr && gap >= 150) {
+                // it fades over its part of the pair into a silence of the voiced period
+                return {held, b.silence(voiced_period, 0),
+                        b.silence(voiced_period, std::max(0, crossfades_for(gap) - 1))};
+            }
+            // Before a voice bar or a short silence it stays steady: its
+            // stretch twice, the second time one period long (a crossfade
+            // into the 2-sample silence would shorten the periods).
+            voice_unit end = held;
+            end.transitions = 0;
+            if (held.transitions > 0)
+                held.transitions = static_cast<int16_t>(held.transitions - 1);
+            else
+                end = b.silence(2);
             if (bar != nullptr)
                 return {held, end, *bar};
-            if (tr == sound_kind::voiced)
-                return {held, end, b.period_at(a, bnd, crossfades_for(gap), true)};
-            if (tr == sound_kind::noise)
-                return {held, end, fricative(R, bnd, a3, vr)};
-            if (fade)
-                return {held, end, b.silence(voiced_period, crossfades_for(gap))};
             return {held, end, b.silence(std::max(2.0, gap - 2))};
         };
         if (R == lead_in_voiced && options.voice_bar_stretches) {
