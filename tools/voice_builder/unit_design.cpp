@@ -26,6 +26,13 @@ bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sono
 
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
+// A held stretch starts this much before the phase where periods are cut,
+// so that its windows, which always start at that point, hold the glottal
+// pulse 34 samples in: a window of 49 samples (the shortest period the
+// engine plays) still reaches past it, one of 132 (pitch -10 is 130) ends
+// before the next pulse rises. Of the leads 0 to 25 samples, 10 to 14 gave
+// the lowest distances; 14 is the longest of them.
+constexpr int held_cut_lead = 14;
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
@@ -158,9 +165,9 @@ struct builder {
         int b0 = static_cast<int>(std::lround(begin));
         int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
         if (is_held_voiced(code)) {
-            // whole periods from a cut, so that every read offset (a
-            // multiple of 100) starts a window at the cut phase
-            b0 = period_start(a.r.samples, a.phase, begin, false);
+            // whole periods from just before a cut, so that every read offset
+            // (a multiple of 100) starts a window at the same phase
+            b0 = std::max(0, period_start(a.r.samples, a.phase, begin, false) - held_cut_lead);
             const int end = std::min(static_cast<int>(std::lround(last)), b0 + std::max(target, glottal_period));
             available = std::max(1, (end - b0) / glottal_period) * glottal_period;
         }
@@ -231,9 +238,10 @@ struct builder {
     // A held voiced stretch plays like a vowel: the voiced period, its
     // duration in the crossfade count. The join reads it flat, one window of
     // the period's length at a time from the running offset; the offset is a
-    // multiple of 100 and the stretch lasts whole periods from a cut, so each
-    // window starts at the cut phase and its voicing follows the pitch, while
-    // every window reads another stretch of its noise.
+    // multiple of 100 and the stretch lasts whole periods from held_cut_lead
+    // before a cut, so each window starts at that phase with one glottal
+    // pulse and its voicing follows the pitch, while every window reads
+    // another stretch of its noise.
     static void held_voicing(voice_unit &u, double duration)
     {
         u.period = voiced_period;
@@ -281,13 +289,14 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives but w, and the nasals: one stretch of each, from a
-    // slow rendering of the sound held long (its last third, nearest the
-    // vowel it leads into), starting at the glottal phase where periods are
-    // cut and lasting whole periods, so that a stretch follows a period (and
-    // any read offset, a multiple of 100) without a phase jump. Every unit of
-    // the sound reads the same stretch: crossfades between different ones
-    // cost more on the distances.
+    // z' z., r and the nasals (w and z come from their own carriers): one
+    // stretch of each, from a slow rendering of the sound held long (its
+    // last third, nearest the vowel it leads into; the middle one for r),
+    // starting held_cut_lead before the glottal phase where periods are cut
+    // and lasting whole periods, so that any read offset (a multiple of 100)
+    // starts a window at the same phase. Every unit of the sound reads the
+    // same stretch: crossfades between different ones cost more on the
+    // distances.
     for (int f : {18, 19, 35, 36, 37, 38}) {
         if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
@@ -306,7 +315,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             throw std::runtime_error("no held rendering of " + code_label(f));
         const int a = static_cast<int>(t0), z = static_cast<int>(t1);
         const std::vector<int> phase = cut_phase_map(r.samples);
-        const int from = period_start(r.samples, phase, a + (z - a) / 6, true);
+        const int from = period_start(r.samples, phase, a + (z - a) / 6, true) - held_cut_lead;
         const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
         const int third = f == code_r ? 1 : 2;
         const auto first = r.samples.begin() + from + third * part;
