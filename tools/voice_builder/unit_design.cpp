@@ -28,11 +28,12 @@ constexpr int voiced_period = 98;      // plays 100 samples at the default pitch
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
 // A held stretch starts this much before the phase where periods are cut,
 // so that its windows, which always start at that point, hold the glottal
-// pulse 34 samples in: a window of 49 samples (the shortest period the
-// engine plays) still reaches past it, one of 132 (pitch -10 is 130) ends
-// before the next pulse rises. Of the leads 0 to 25 samples, 10 to 14 gave
-// the lowest distances; 14 is the longest of them.
-constexpr int held_cut_lead = 14;
+// pulse 33 samples in: a window of 49 samples (the shortest period the
+// engine plays) still reaches past it, one of 130 (pitch -10) ends before
+// the peak of the next pulse, with only the first few samples of its rise.
+// By measurement: among leads of 0 to 25 samples, 10 to 14 give the lowest
+// distances (the figures move by 0.01 dB from one lead to the next).
+constexpr int held_cut_lead = 13;
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
@@ -195,29 +196,30 @@ struct builder {
         return u;
     }
 
-    // The whole voice bar of a voiced stop from the pair's own carrier, as
-    // one long unit read flat: the join's per-period envelope would spread
-    // the bar's low murmur into harmonics far up the spectrum. It starts at
-    // the glottal phase where periods are cut, so it follows the period
-    // before it without a phase jump; behind the cut its last period repeats.
+    // The voice bar of a voiced stop from the pair's own carrier, as one
+    // long unit read flat: the join's per-period envelope would spread the
+    // bar's low murmur into harmonics far up the spectrum. It is held
+    // voicing, so its murmur follows the pitch; it starts at the glottal
+    // phase where periods are cut (it follows the period before it without a
+    // phase jump) and keeps whole periods, the last one repeated up to the
+    // shortest length read flat. It lasts one period less than the bar: the
+    // pair of the bar and its stop begins with a period of silence, into
+    // which the bar fades.
     voice_unit voice_bar(const analysed_pair &a, double from, double to, double length)
     {
         const int begin = period_start(a.r.samples, a.phase, from, true);
-        const int end = std::max(begin + glottal_period, static_cast<int>(std::lround(to)));
-        const int target = std::max(glottal_period, static_cast<int>(std::lround(length)));
+        const int periods = std::max(1, (static_cast<int>(std::lround(to)) - begin) / glottal_period);
         std::vector<int16_t> stored = quantise(a.r.samples, static_cast<std::size_t>(begin),
-                                               static_cast<std::size_t>(end - begin));
+                                               static_cast<std::size_t>(periods * glottal_period));
         const std::vector<int16_t> last(stored.end() - glottal_period, stored.end());
-        const std::size_t wanted = static_cast<std::size_t>(
-            std::max(long_unit, target + widest_pitch_lengthening + 4));
-        while (stored.size() < wanted)
+        while (stored.size() < static_cast<std::size_t>(long_unit))
             stored.insert(stored.end(), last.begin(), last.end());
-        stored.resize(wanted);
+        stored.resize(static_cast<std::size_t>(long_unit));
         voice_unit u;
-        u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin) + "+" + std::to_string(target),
-                               stored, material::noise);
+        u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin), stored, material::noise);
         u.length = static_cast<int16_t>(stored.size());
-        u.period = static_cast<int16_t>(clamp_period(target - 2));
+        u.period = voiced_period;
+        u.transitions = static_cast<int16_t>(std::max(0, crossfades_for(length) - 1));
         u.material = "voice bar";
         u.description = "voice bar at " + std::to_string(begin) + " of [[" + a.phonemes + "]]";
         return u;
@@ -468,7 +470,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             else
                 s = {b.silence(2), b.silence(2), bar};
         } else if (L == lead_in_voiced && tr == sound_kind::release && options.voice_bar_stretches) {
-            s = {b.silence(2), b.silence(2), b.release.at(R)};
+            // the bar before it fades into the first silence
+            s = {b.silence(voiced_period, 0), b.silence(2), b.release.at(R)};
         } else if (tl == sound_kind::voiced) {
             if (tr == sound_kind::voiced) {
                 // the transition: two periods before the boundary to one after it
