@@ -8,9 +8,10 @@
 // the default rate a segment with period P and count N lasts (1 + N) * (P + 2)
 // samples; voiced units store one glottal period (P = 98: 100 samples at the
 // default pitch) and carry their duration in N, silences, noise and releases
-// carry it in P with N = 0. The held voiced sounds (the nasals, the voiced
-// fricatives) store long stretches read flat, but with P = 98 and their
-// duration in N like the periods, so that their voicing follows the pitch.
+// carry it in P with N = 0. The held voiced sounds (the voiced fricatives,
+// r, the nasals and the voice bars) store long stretches read flat, but with
+// P = 98 and their duration in N like the periods, so that their voicing
+// follows the pitch.
 #pragma once
 
 #include <functional>
@@ -52,8 +53,8 @@ struct design_options {
     bool voiced_fricative_stretches = true;
     // the voice bar of voiced stops as one long unit read flat
     bool voice_bar_stretches = true;
-    // the nasals m n n' as long stretches of the sound held long, like the
-    // voiced fricatives: read flat, without the join's per-period envelope
+    // r and the nasals m n n' as long stretches of the sound held long, like
+    // the voiced fricatives: read flat, without the join's per-period envelope
     bool held_sonorants = true;
     // the stop rendered behind the voice bar in the carrier of the pair
     // (sound, voice bar): the one that most often follows it; d where the
