@@ -8,9 +8,11 @@
 #include <stdexcept>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -54,12 +56,15 @@ std::vector<char *> environment_vector(const std::vector<std::string> &extra, st
     return envp;
 }
 
-int exit_status(pid_t child)
+int exit_status(pid_t child, long *peak_rss_kb = nullptr)
 {
     int status = 0;
-    while (waitpid(child, &status, 0) < 0)
+    rusage usage{};
+    while (wait4(child, &status, 0, &usage) < 0)
         if (errno != EINTR)
             return -1;
+    if (peak_rss_kb != nullptr)
+        *peak_rss_kb = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -130,8 +135,78 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
     }
     if (in_fd >= 0)
         close(in_fd);
-    result.status = exit_status(child);
+    result.status = exit_status(child, &result.peak_rss_kb);
     return result;
+}
+
+command_result run_orvena_on_files(const std::vector<std::string> &arguments, const std::string &input_path,
+                                   const std::string &output_path)
+{
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(err_pipe[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the command");
+    command_result result;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            result.err.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(err_pipe[0]);
+    result.out = read_file(output_path);
+    result.status = exit_status(child, &result.peak_rss_kb);
+    return result;
+}
+
+running_command start_orvena(const std::vector<std::string> &arguments)
+{
+    int in_pipe[2];
+    if (pipe(in_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+    posix_spawn_file_actions_addclose(&actions, in_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, in_pipe[1]);
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(in_pipe[0]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the command");
+    return {child, in_pipe[1]};
+}
+
+int wait_for(const running_command &command)
+{
+    if (command.input >= 0)
+        close(command.input);
+    int status = 0;
+    while (waitpid(command.pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
 }
 
 command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
