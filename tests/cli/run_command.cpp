@@ -1,6 +1,7 @@
 #include "run_command.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -12,7 +13,6 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -56,15 +56,12 @@ std::vector<char *> environment_vector(const std::vector<std::string> &extra, st
     return envp;
 }
 
-int exit_status(pid_t child, long *peak_rss_kb = nullptr)
+int exit_status(pid_t child)
 {
     int status = 0;
-    rusage usage{};
-    while (wait4(child, &status, 0, &usage) < 0)
+    while (waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
             return -1;
-    if (peak_rss_kb != nullptr)
-        *peak_rss_kb = usage.ru_maxrss;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -135,7 +132,7 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
     }
     if (in_fd >= 0)
         close(in_fd);
-    result.status = exit_status(child, &result.peak_rss_kb);
+    result.status = exit_status(child);
     return result;
 }
 
@@ -152,8 +149,14 @@ command_result run_orvena_on_files(const std::vector<std::string> &arguments, co
     posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
     posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
     posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
+    const std::string measured = output_path + ".rss";
     std::vector<std::string> arg_storage, env_storage;
-    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> command = argument_vector(arguments, arg_storage);
+    std::vector<char *> argv;
+    std::string time_args[] = {"/usr/bin/time", "-f", "%M", "-o", measured};
+    for (std::string &a : time_args)
+        argv.push_back(a.data());
+    argv.insert(argv.end(), command.begin(), command.end());
     std::vector<char *> envp = environment_vector({}, env_storage);
     pid_t child = 0;
     const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
@@ -172,7 +175,14 @@ command_result run_orvena_on_files(const std::vector<std::string> &arguments, co
     }
     close(err_pipe[0]);
     result.out = read_file(output_path);
-    result.status = exit_status(child, &result.peak_rss_kb);
+    result.status = exit_status(child);
+    // time reports "Command exited with non-zero status N" first when it did.
+    const std::string report = read_file(measured);
+    const std::size_t last_line = report.find_last_of('\n', report.size() >= 2 ? report.size() - 2 : 0);
+    result.peak_rss_kb = std::atol(report.c_str() + (last_line == std::string::npos ? 0 : last_line + 1));
+    if (result.peak_rss_kb <= 0)
+        throw std::runtime_error("/usr/bin/time measured nothing: " + report);
+    std::remove(measured.c_str());
     return result;
 }
 

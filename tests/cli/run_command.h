@@ -10,7 +10,7 @@ struct command_result {
     int status = -1;  // exit status, or -1 when it did not exit normally
     std::string out;
     std::string err;
-    long peak_rss_kb = 0;  // the command's largest resident set
+    long peak_rss_kb = 0;  // run_orvena_on_files: the command's largest resident set
 };
 
 // Runs the command with the arguments, feeding input on its standard input.
@@ -19,7 +19,9 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
                           const std::vector<std::string> &environment = {});
 
 // Runs the command with the file at input_path as its standard input and
-// its standard output going to output_path.
+// its standard output going to output_path. The command runs under
+// /usr/bin/time, which measures its largest resident set: a process
+// started from the test itself would be charged with the test's own.
 command_result run_orvena_on_files(const std::vector<std::string> &arguments, const std::string &input_path,
                                    const std::string &output_path);
 
