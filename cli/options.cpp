@@ -18,6 +18,7 @@ enum long_only_option {
     option_words,
     option_phonemes,
     option_input_encoding,
+    option_ssml,
     option_version,
 };
 
@@ -64,13 +65,15 @@ const char *usage_text()
            "      --phonemes[=codes]    print each phrase's phonemes, one phrase a line,\n"
            "                            as labels or as code numbers\n"
            "      --input-encoding=ENC  utf-8 (default) or cp1250 (bytes taken as they are)\n"
+           "      --ssml                the text is an SSML document (read whole)\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
            "\n"
            "Without -o the speech is played when standard output is a terminal\n"
            "(through pw-play, paplay or aplay) and written to standard output as a\n"
            "WAV file otherwise. With --phonemes and without -o only the phonemes\n"
-           "are printed.\n"
+           "are printed. Plain text is spoken as it is read, so a text of any\n"
+           "length, or one still arriving on standard input, takes little memory.\n"
            "\n"
            "Exit status: 0 when the text was spoken, 1 when nothing could be spoken\n"
            "(no voice, nothing to say, no player), 2 for a usage or input error.\n";
@@ -89,6 +92,7 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"words", required_argument, nullptr, option_words},
         {"phonemes", optional_argument, nullptr, option_phonemes},
         {"input-encoding", required_argument, nullptr, option_input_encoding},
+        {"ssml", no_argument, nullptr, option_ssml},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, option_version},
         {nullptr, 0, nullptr, 0},
@@ -158,6 +162,9 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
                 error = std::string("--input-encoding takes 'utf-8' or 'cp1250', not '") + optarg + "'";
                 return false;
             }
+            break;
+        case option_ssml:
+            result.ssml = true;
             break;
         case 'h':
             result.help = true;

@@ -1,5 +1,6 @@
 #include "cli/system.h"
 
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
@@ -13,16 +14,46 @@ namespace orvena_cli {
 
 namespace {
 
-// The temporary file to remove on an interrupt: a fixed buffer, since the
-// signal handler may only call async-signal-safe functions.
-char interrupted_path[PATH_MAX + 1];
+// The temporary files to remove on an interrupt (the audio and the word
+// timings being written): fixed buffers, since the signal handler may only
+// call async-signal-safe functions.
+constexpr int interrupt_slots = 4;
+char interrupted_paths[interrupt_slots][PATH_MAX + 1];
 
 extern "C" void remove_and_exit(int signal_number)
 {
-    if (interrupted_path[0] != '\0')
-        unlink(interrupted_path);
+    for (int i = 0; i < interrupt_slots; ++i)
+        if (interrupted_paths[i][0] != '\0')
+            unlink(interrupted_paths[i]);
     signal(signal_number, SIG_DFL);
     raise(signal_number);
+}
+
+void install_interrupt_handler()
+{
+    static bool installed = false;
+    if (installed)
+        return;
+    struct sigaction action {};
+    action.sa_handler = remove_and_exit;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);
+    installed = true;
+}
+
+// Runs change with the interrupt signals blocked.
+template <typename Change> void with_interrupts_blocked(Change change)
+{
+    sigset_t block, previous;
+    sigemptyset(&block);
+    sigaddset(&block, SIGINT);
+    sigaddset(&block, SIGTERM);
+    sigaddset(&block, SIGHUP);
+    sigprocmask(SIG_BLOCK, &block, &previous);
+    change();
+    sigprocmask(SIG_SETMASK, &previous, nullptr);
 }
 
 } // namespace
@@ -32,9 +63,37 @@ bool is_terminal(std::FILE *stream)
     return isatty(fileno(stream)) == 1;
 }
 
-bool set_environment(const char *name, const char *value)
+bool is_seekable_file(std::FILE *stream)
 {
-    return setenv(name, value, 1) == 0;
+    struct stat info;
+    const int descriptor = fileno(stream);
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    const int flags = fcntl(descriptor, F_GETFL);
+    return flags >= 0 && (flags & O_APPEND) == 0;
+}
+
+long read_some(std::FILE *stream, void *buffer, std::size_t size)
+{
+    for (;;) {
+        const ssize_t got = read(fileno(stream), buffer, size);
+        if (got >= 0 || errno != EINTR)
+            return static_cast<long>(got);
+    }
+}
+
+bool truncate_file(std::FILE *stream, uint64_t size)
+{
+    return std::fflush(stream) == 0 && ftruncate(fileno(stream), static_cast<off_t>(size)) == 0 &&
+           fseeko(stream, static_cast<off_t>(size), SEEK_SET) == 0;
+}
+
+uint64_t file_size(std::FILE *stream)
+{
+    struct stat info;
+    if (fstat(fileno(stream), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0)
+        return 0;
+    return static_cast<uint64_t>(info.st_size);
 }
 
 std::string executable_directory()
@@ -106,31 +165,44 @@ std::string temporary_directory()
     return result;
 }
 
+std::FILE *create_scratch_file()
+{
+    std::string pattern = temporary_directory() + "orvena-XXXXXX";
+    const int descriptor = mkstemp(pattern.data());
+    if (descriptor < 0)
+        return nullptr;
+    // Nameless from the start: nothing is left behind however the process ends.
+    unlink(pattern.c_str());
+    std::FILE *stream = fdopen(descriptor, "w+b");
+    if (stream == nullptr)
+        close(descriptor);
+    return stream;
+}
+
 void use_binary_stdio() {}
 
 void remove_on_interrupt(const std::string &path)
 {
-    static bool installed = false;
-    if (!installed) {
-        struct sigaction action {};
-        action.sa_handler = remove_and_exit;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, nullptr);
-        sigaction(SIGTERM, &action, nullptr);
-        sigaction(SIGHUP, &action, nullptr);
-        installed = true;
-    }
-    if (path.size() > PATH_MAX)
+    install_interrupt_handler();
+    if (path.empty() || path.size() > PATH_MAX)
         return;
-    // Block the signals while the buffer changes.
-    sigset_t block, previous;
-    sigemptyset(&block);
-    sigaddset(&block, SIGINT);
-    sigaddset(&block, SIGTERM);
-    sigaddset(&block, SIGHUP);
-    sigprocmask(SIG_BLOCK, &block, &previous);
-    std::memcpy(interrupted_path, path.c_str(), path.size() + 1);
-    sigprocmask(SIG_SETMASK, &previous, nullptr);
+    with_interrupts_blocked([&] {
+        for (int i = 0; i < interrupt_slots; ++i) {
+            if (interrupted_paths[i][0] == '\0') {
+                std::memcpy(interrupted_paths[i], path.c_str(), path.size() + 1);
+                return;
+            }
+        }
+    });
+}
+
+void keep_on_interrupt(const std::string &path)
+{
+    with_interrupts_blocked([&] {
+        for (int i = 0; i < interrupt_slots; ++i)
+            if (path == interrupted_paths[i])
+                interrupted_paths[i][0] = '\0';
+    });
 }
 
 } // namespace orvena_cli

@@ -50,7 +50,7 @@ sample_spool::~sample_spool()
 
 bool sample_spool::open()
 {
-    file_ = std::tmpfile();
+    file_ = create_scratch_file();
     owned_ = true;
     return file_ != nullptr;
 }
@@ -62,6 +62,10 @@ bool sample_spool::open_in(std::FILE *file, bool as_wav)
     in_place_wav_ = as_wav;
     if (!as_wav)
         return true;
+    const long start = std::ftell(file_);
+    if (start < 0)
+        return false;
+    header_position_ = start;
     const std::string header = wav_header(0);
     return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
 }
@@ -86,7 +90,7 @@ bool sample_spool::finish_in_place()
         if (samples_ > most_wav_samples)
             return false;
         const std::string header = wav_header(samples_);
-        if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+        if (std::fseek(file_, header_position_, SEEK_SET) != 0 ||
             std::fwrite(header.data(), 1, header.size(), file_) != header.size())
             return false;
     }
@@ -147,7 +151,7 @@ bool atomic_file::commit()
         remove_file(temporary_);
         errno = saved;
     }
-    remove_on_interrupt("");
+    keep_on_interrupt(temporary_);
     temporary_.clear();
     return ok;
 }
@@ -160,7 +164,7 @@ void atomic_file::discard()
     }
     if (!temporary_.empty()) {
         remove_file(temporary_);
-        remove_on_interrupt("");
+        keep_on_interrupt(temporary_);
         temporary_.clear();
     }
 }

@@ -1,8 +1,9 @@
-// The whole text's audio: samples collected in a spool file as the phrases
-// are spoken, then written out at once as a WAV file (or bare samples)
-// with the right sizes. A target file is written beside itself under a
-// temporary name and renamed only when complete, so it is never left
-// truncated or half-written.
+// The whole text's audio, written as the phrases are spoken: into the
+// target file in place (its WAV header completed at the end), straight
+// through as bare samples, or into a spool file whose audio is written out
+// at once with the right sizes when the target cannot be rewound. A target
+// file is written beside itself under a temporary name and renamed only
+// when complete, so it is never left truncated or half-written.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +31,13 @@ public:
     sample_spool &operator=(const sample_spool &) = delete;
     ~sample_spool();
 
-    // Collects the audio in a temporary file of its own, for write_to.
+    // Collects the audio in a temporary file of its own (in the temporary
+    // directory), for write_to.
     bool open();
-    // Collects the audio straight into file, a seekable stream the spool
-    // does not own, behind room for the header when as_wav; finish_in_place
-    // then completes it. Saves copying the audio once more at the end.
+    // Writes the audio straight into file, a stream the spool does not own:
+    // behind room for the header when as_wav (file must then be seekable),
+    // as it comes otherwise; finish_in_place then completes it. Saves
+    // copying the audio once more at the end.
     bool open_in(std::FILE *file, bool as_wav);
     // Appends samples as 16-bit little-endian values.
     bool append(const int16_t *samples, std::size_t count);
@@ -49,6 +52,7 @@ private:
     std::FILE *file_ = nullptr;
     bool owned_ = false;
     bool in_place_wav_ = false;
+    long header_position_ = 0;  // where the header of an in-place WAV stands
     uint64_t samples_ = 0;
     std::vector<unsigned char> bytes_; // reused by every append
 };
