@@ -53,9 +53,10 @@ done
 echo "== a 50 MB text spoken to a file" >&2
 python3 bench/long_text.py 50000 >"$run/text-50MB.txt"
 wc -c <"$run/text-50MB.txt" >"$run/text-50MB.size"
+# Its speech (about 90 GB of samples) goes to /dev/null.
 /usr/bin/time -v -o "$run/time-orvena-50MB.txt" \
-    $orvena -f "$run/text-50MB.txt" --raw -o "$run/orvena-50MB.raw"
-rm -f "$run/orvena-50MB.raw" "$run/text-50MB.txt"
+    $orvena -f "$run/text-50MB.txt" --raw -o - >/dev/null
+rm -f "$run/text-50MB.txt"
 
 # The report names the voice directory only when it is the checkout's own.
 if [ "$voice" = voice ]; then

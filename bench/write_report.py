@@ -143,7 +143,7 @@ def main():
     w(f"| Whole-text interface against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
       f"{text_api_cpu * 1e3:.1f} ms | | {text_api_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
     w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")
-    w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken to a file | {huge['peak_kb'] / 1024:.1f} MiB | | "
+    w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken | {huge['peak_kb'] / 1024:.1f} MiB | | "
       f"| under 16 MiB |")
     w("")
     w("## In process")
@@ -208,10 +208,11 @@ def main():
     w("")
     w("## A long text")
     w("")
-    w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) spoken to a file, read in parts:")
+    w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) read in parts and spoken, its samples")
+    w("written to /dev/null (they would fill about 90 GB):")
     w("")
     w("```")
-    w(f"/usr/bin/time -v {orvena_command} -f text-50MB.txt --raw -o orvena-50MB.raw")
+    w(f"/usr/bin/time -v {orvena_command} -f text-50MB.txt --raw -o - >/dev/null")
     w("```")
     w("")
     w(f"Peak memory {huge['peak_kb'] / 1024:.1f} MiB, {huge['user'] + huge['system']:.1f} s of CPU.")
