@@ -1,6 +1,7 @@
 #include "cli/wav_writer.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "cli/system.h"
 
@@ -70,8 +71,27 @@ bool sample_spool::open_in(std::FILE *file, bool as_wav)
     return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
 }
 
+namespace {
+
+bool host_is_little_endian()
+{
+    const uint16_t one = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+} // namespace
+
 bool sample_spool::append(const int16_t *samples, std::size_t count)
 {
+    // Samples are stored little-endian: on such a machine as they are.
+    if (host_is_little_endian()) {
+        if (std::fwrite(samples, sizeof(int16_t), count, file_) != count)
+            return false;
+        samples_ += count;
+        return true;
+    }
     bytes_.resize(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const uint16_t bits = static_cast<uint16_t>(samples[i]);
