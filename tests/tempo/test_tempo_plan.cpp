@@ -4,7 +4,6 @@
 #include "tempo/tempo_plan.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <sstream>
