@@ -5,7 +5,7 @@
 // and prints this table when the engine has changed.
 //
 // From rate 6 on, one join of every phoneme pair is left out, hence the
-// step between 5 and 6; beyond it, most crossfades are already empty.
+// step between 5 and 6.
 #pragma once
 
 #include <cstdint>
@@ -16,27 +16,27 @@ constexpr int32_t slowest_rate = -10;
 constexpr int32_t fastest_rate = 10;
 
 constexpr uint32_t engine_rate_speeds[fastest_rate - slowest_rate + 1] = {
-    420,  // -10
-    446,  // -9
-    475,  // -8
-    509,  // -7
-    547,  // -6
-    592,  // -5
-    644,  // -4
-    707,  // -3
-    784,  // -2
-    879,  // -1
+    373,  // -10
+    398,  // -9
+    427,  // -8
+    460,  // -7
+    498,  // -6
+    544,  // -5
+    598,  // -4
+    665,  // -3
+    749,  // -2
+    856,  // -1
     1000, // 0
-    1160, // 1
-    1305, // 2
-    1434, // 3
-    1501, // 4
-    1518, // 5
-    2017, // 6
-    2020, // 7
-    2023, // 8
-    2023, // 9
-    2023, // 10
+    1202, // 1
+    1409, // 2
+    1623, // 3
+    1762, // 4
+    1837, // 5
+    2525, // 6
+    2608, // 7
+    2684, // 8
+    2758, // 9
+    2811, // 10
 };
 
 } // namespace orvena

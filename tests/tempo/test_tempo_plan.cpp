@@ -67,10 +67,10 @@ TEST(TempoPlan, UsesTheEngineRateFirstAndScalesOnlyTheRest)
         uint32_t scale;
     };
     const expected cases[] = {
-        {0, -8, 1053},     // clamped to 500
-        {500, -8, 1053},   {509, -7, 1000},  {1000, 0, 1000},   {1100, 0, 1100},
-        {1160, 1, 1000},   {1517, 4, 1011},  {2017, 6, 1000},   {2022, 7, 1001},
-        {3000, 8, 1483},   {6000, 8, 2966},  {60000, 8, 2966},  // clamped to 6000
+        {0, -6, 1004},     // clamped to 500
+        {500, -6, 1004},   {544, -5, 1000},  {1000, 0, 1000},   {1100, 0, 1100},
+        {1202, 1, 1000},   {1800, 4, 1022},  {2525, 6, 1000},   {2700, 8, 1006},
+        {3000, 10, 1067},  {6000, 10, 2134}, {60000, 10, 2134}, // clamped to 6000
     };
     for (const expected &e : cases) {
         const orvena::tempo_plan plan = orvena::plan_tempo(e.tempo);
