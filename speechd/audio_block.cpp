@@ -32,7 +32,7 @@ void append_audio_block(std::string &out, const int16_t *samples, std::size_t co
     out += std::to_string(count);
     out += "\n705-big_endian=";
     out += machine_is_big_endian() ? '1' : '0';
-    out += "\n705 AUDIO";
+    out += "\n705-AUDIO";
     out += '\0';
     const char *bytes = reinterpret_cast<const char *>(samples);
     const std::size_t size = count * sizeof(int16_t);
@@ -45,7 +45,7 @@ void append_audio_block(std::string &out, const int16_t *samples, std::size_t co
             out += c;
         }
     }
-    out += '\n';
+    out += "\n705 AUDIO\n";
 }
 
 bool unescape_audio(const std::string &escaped, std::string &bytes)

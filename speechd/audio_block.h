@@ -5,7 +5,8 @@
 //   705-sample_rate=14000
 //   705-num_samples=<count>
 //   705-big_endian=<0 or 1>
-//   705 AUDIO<NUL><samples>LF
+//   705-AUDIO<NUL><samples>LF
+//   705 AUDIO
 //
 // The samples travel as bytes in the machine's order; every LF (0x0A) and
 // every escape byte (0x7D) among them is sent as 0x7D followed by the byte

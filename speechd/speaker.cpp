@@ -172,6 +172,12 @@ int speaker::take_audio(const short *samples, std::size_t count)
         return 1;
     if (sent_ == 0)
         first_audio_ = std::chrono::steady_clock::now();
+    // A pause asked for while the last phrase was heard, with no mark at
+    // its end, falls in front of this one (after the marks standing there).
+    if (pause_requested_ && sent_ > 0) {
+        paused_ = true;
+        return 1;
+    }
     const uint64_t start = sent_;
     const uint64_t end = start + count;
     while (sent_ < end) {
@@ -187,14 +193,7 @@ int speaker::take_audio(const short *samples, std::size_t count)
             return 1;
         sent_ = next;
     }
-    if (!report_marks_up_to(sent_))
-        return 1;
-    if (pause_requested_) {
-        // No mark in this phrase: the pause falls at its end.
-        paused_ = true;
-        return 1;
-    }
-    return 0;
+    return report_marks_up_to(sent_) ? 0 : 1;
 }
 
 } // namespace orvena_speechd

@@ -9,7 +9,8 @@
 //
 //   200 OK SPEAKING, 701 BEGIN, then audio and 700 index marks, then one of
 //   702 END, 703 STOP (after STOP), 704 PAUSE (after PAUSE: at the next
-//   index mark, or at the end of the phrase being heard when none comes)
+//   index mark, or in front of the next phrase when the phrase being heard
+//   has none)
 //
 // or, when the engine refuses the document (malformed SSML), only
 // 301 ERROR CANT SPEAK.
