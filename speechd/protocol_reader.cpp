@@ -112,7 +112,9 @@ bool protocol_reader::next(module_request &request)
             cut_ = false;
             continue;
         }
-        if (read_line(start, length, false, request))
+        // A whole line past the limit reads as one cut there.
+        const bool too_long = !in_message() && length > limits_.longest_line;
+        if (read_line(start, too_long ? limits_.longest_line : length, too_long, request))
             return true;
     }
 }
