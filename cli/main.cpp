@@ -95,6 +95,17 @@ int speak_document(orvena_engine *engine, const orvena_speech &speech, text_inpu
     return orvena_speak_text(engine, document.data(), document.size(), &speech);
 }
 
+// UTF-16 text starts with a byte order mark, or has a zero byte beside
+// most of its letters.
+bool looks_like_utf16(const input_window &window, std::size_t offset)
+{
+    const std::string start = window.bytes_at(0, 2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF")
+        return true;
+    const std::string around = window.bytes_at(offset > 0 ? offset - 1 : 0, 3);
+    return around.find('\0') != std::string::npos;
+}
+
 // The message for text the engine refused to read.
 std::string malformed_input(const orvena_engine *engine, int status, const text_input &input,
                             const input_window &window)
@@ -107,8 +118,11 @@ std::string malformed_input(const orvena_engine *engine, int status, const text_
         return input.name() + ": " + orvena_engine_message(engine);
     char byte_text[8];
     std::snprintf(byte_text, sizeof byte_text, "0x%02X", static_cast<unsigned char>(bad[0]));
+    const std::string hint = looks_like_utf16(window, offset)
+                                 ? "it looks like UTF-16: convert it first with iconv -f UTF-16 -t UTF-8"
+                                 : "for Windows-1250 text use --input-encoding cp1250";
     return input.name() + " is not valid UTF-8: the byte " + byte_text + " at offset " + std::to_string(offset) +
-           " does not start a character (for Windows-1250 text use --input-encoding cp1250)";
+           " does not start a character (" + hint + ")";
 }
 
 // What the speech came to, as an exit status and a message.
