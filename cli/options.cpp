@@ -249,6 +249,10 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         error = "-o needs a file name ('-' for standard output)";
         return false;
     }
+    if (result.has_output && result.output == result.words_file) {
+        error = "the speech and the word timings cannot both go to " + result.output;
+        return false;
+    }
     if (result.phonemes && result.has_output && result.output == "-") {
         error = "--phonemes prints to standard output, so the audio cannot go there too";
         return false;
