@@ -40,7 +40,6 @@ void audio_output::remove_player_file()
 bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
 {
     stream_ = stream;
-    stream_name_ = name;
     spooled_ = as_wav_ && !is_seekable_file(stream);
     if (!spooled_ && stream == stdout && is_seekable_file(stdout))
         rewind_to_ = std::ftell(stdout);
@@ -119,9 +118,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return true;
     case audio_target::file:
     case audio_target::standard_output: {
-        const bool written = stream_ == nullptr ? spool_.finish_in_place()
-                             : spooled_         ? spool_.write_to(stream_, true)
-                                                : spool_.finish_in_place();
+        const bool written = spooled_ ? spool_.write_to(stream_, true) : spool_.finish_in_place();
         if (written && (target_ == audio_target::standard_output || file_.prepare()))
             return true;
         error = (target_ == audio_target::file ? "cannot write " + output_

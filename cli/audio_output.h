@@ -55,8 +55,7 @@ private:
     atomic_file file_;
     std::string player_path_;      // the player's temporary file
     std::FILE *player_file_ = nullptr;
-    std::FILE *stream_ = nullptr;  // standard output, or a device or FIFO as the target
-    std::string stream_name_;      // how messages name it
+    std::FILE *stream_ = nullptr;  // standard output, or the target device or FIFO; else nullptr
     bool spooled_ = false;         // the stream gets the audio at the end
     long rewind_to_ = -1;          // where standard output is cut back to when the speech fails
     bool finished_ = false;
