@@ -37,6 +37,19 @@ void audio_output::remove_player_file()
     }
 }
 
+bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
+{
+    stream_ = stream;
+    spooled_ = as_wav_ && !is_seekable_file(stream);
+    if (!spooled_ && stream == stdout && is_seekable_file(stdout))
+        rewind_to_ = std::ftell(stdout);
+    if (spooled_ ? spool_.open() : spool_.open_in(stream, as_wav_))
+        return true;
+    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + std::strerror(errno)
+                     : "cannot write the speech to " + name + ": " + std::strerror(errno);
+    return false;
+}
+
 bool audio_output::open(audio_target target, const options &opts, std::string &error)
 {
     target_ = target;
@@ -46,19 +59,16 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
     case audio_target::none:
         return true;
     case audio_target::file:
-        if (file_.open(output_) && spool_.open_in(file_.stream(), as_wav_))
+        if (!file_.open(output_, error))
+            return false;
+        if (file_.in_place())
+            return open_stream(file_.stream(), output_, error);
+        if (spool_.open_in(file_.stream(), as_wav_))
             return true;
         error = "cannot write " + output_ + ": " + std::strerror(errno);
         return false;
     case audio_target::standard_output:
-        spooled_ = as_wav_ && !is_seekable_file(stdout);
-        if (!spooled_ && is_seekable_file(stdout))
-            rewind_to_ = std::ftell(stdout);
-        if (spooled_ ? spool_.open() : spool_.open_in(stdout, as_wav_))
-            return true;
-        error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + std::strerror(errno)
-                         : std::string("cannot write the speech to standard output: ") + std::strerror(errno);
-        return false;
+        return open_stream(stdout, "standard output", error);
     case audio_target::player:
         player_file_ = create_unique_file(temporary_directory() + "orvena-", player_path_);
         if (player_file_ != nullptr) {
@@ -85,15 +95,15 @@ bool audio_output::append(const int16_t *samples, std::size_t count)
 std::string audio_output::append_failure() const
 {
     const std::string reason = std::strerror(errno);
+    if (spooled_)
+        return "cannot store the speech in a temporary file: " + reason;
     switch (target_) {
     case audio_target::file:
         return "cannot write " + output_ + ": " + reason;
     case audio_target::standard_output:
-        if (spooled_)
-            return "cannot store the speech in a temporary file: " + reason;
         return "cannot write the speech to standard output: " + reason;
     case audio_target::player:
-        return "cannot write the temporary file for the player";
+        return "cannot write the temporary file for the player: " + reason;
     case audio_target::none:
         break;
     }
@@ -107,15 +117,15 @@ bool audio_output::finish(const std::string &player, std::string &error)
     case audio_target::none:
         return true;
     case audio_target::file:
-        if (spool_.finish_in_place() && file_.commit())
+    case audio_target::standard_output: {
+        const bool written = spooled_ ? spool_.write_to(stream_, true) : spool_.finish_in_place();
+        if (written && (target_ == audio_target::standard_output || file_.prepare()))
             return true;
-        error = "cannot write " + output_ + ": " + std::strerror(errno);
+        error = (target_ == audio_target::file ? "cannot write " + output_
+                                               : std::string("cannot write the speech to standard output")) +
+                ": " + std::strerror(errno);
         return false;
-    case audio_target::standard_output:
-        if (spooled_ ? spool_.write_to(stdout, true) : spool_.finish_in_place())
-            return true;
-        error = std::string("cannot write the speech to standard output: ") + std::strerror(errno);
-        return false;
+    }
     case audio_target::player: {
         const bool written = spool_.finish_in_place();
         const bool closed = std::fclose(player_file_) == 0;
@@ -128,6 +138,14 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return played;
     }
     }
+    return false;
+}
+
+bool audio_output::commit(std::string &error)
+{
+    if (target_ != audio_target::file || file_.commit())
+        return true;
+    error = "cannot write " + output_ + ": " + std::strerror(errno);
     return false;
 }
 

@@ -1,5 +1,7 @@
 // Where the speech goes and how it gets there:
-//   a target file      written in place through an atomic file;
+//   a target file      a regular file through an atomic file, in place
+//                      (its header written last); a device or FIFO in
+//                      place like standard output;
 //   standard output    bare samples straight through; a WAV file in place
 //                      when it is a regular file, else through a spool
 //                      (the header needs the size);
@@ -39,9 +41,12 @@ public:
     // Speech that fails leaves nothing behind where that can be undone:
     // the target file keeps its old content, standard output that is a
     // regular file is cut back to where it was.
-    // Completes the output: writes out the spool, gives the file its name,
-    // or plays the speech through player. False with a message.
+    // Completes the output: writes out the spool and puts the target
+    // file's content on the disk, or plays the speech through player.
+    // False with a message.
     bool finish(const std::string &player, std::string &error);
+    // Gives the target file its name, once every output is finished.
+    bool commit(std::string &error);
 
 private:
     audio_target target_ = audio_target::none;
@@ -50,11 +55,13 @@ private:
     atomic_file file_;
     std::string player_path_;      // the player's temporary file
     std::FILE *player_file_ = nullptr;
-    bool spooled_ = false;         // standard output gets the audio at the end
+    std::FILE *stream_ = nullptr;  // standard output, or the target device or FIFO; else nullptr
+    bool spooled_ = false;         // the stream gets the audio at the end
     long rewind_to_ = -1;          // where standard output is cut back to when the speech fails
     bool finished_ = false;
     sample_spool spool_;
     void remove_player_file();
+    bool open_stream(std::FILE *stream, const std::string &name, std::string &error);
 };
 
 } // namespace orvena_cli

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int exit_spoken = 0;
 constexpr int exit_not_spoken = 1;
-constexpr int exit_usage = 2;
+constexpr int exit_usage = 2;   // a usage error, or an input or output that failed
 
 // A status of our own beside the engine's: the input could not be read.
 constexpr int input_unreadable = -100;
@@ -95,6 +95,17 @@ int speak_document(orvena_engine *engine, const orvena_speech &speech, text_inpu
     return orvena_speak_text(engine, document.data(), document.size(), &speech);
 }
 
+// UTF-16 text starts with a byte order mark, or has a zero byte beside
+// most of its letters.
+bool looks_like_utf16(const input_window &window, std::size_t offset)
+{
+    const std::string start = window.bytes_at(0, 2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF")
+        return true;
+    const std::string around = window.bytes_at(offset > 0 ? offset - 1 : 0, 3);
+    return around.find('\0') != std::string::npos;
+}
+
 // The message for text the engine refused to read.
 std::string malformed_input(const orvena_engine *engine, int status, const text_input &input,
                             const input_window &window)
@@ -107,8 +118,11 @@ std::string malformed_input(const orvena_engine *engine, int status, const text_
         return input.name() + ": " + orvena_engine_message(engine);
     char byte_text[8];
     std::snprintf(byte_text, sizeof byte_text, "0x%02X", static_cast<unsigned char>(bad[0]));
+    const std::string hint = looks_like_utf16(window, offset)
+                                 ? "it looks like UTF-16: convert it first with iconv -f UTF-16 -t UTF-8"
+                                 : "for Windows-1250 text use --input-encoding cp1250";
     return input.name() + " is not valid UTF-8: the byte " + byte_text + " at offset " + std::to_string(offset) +
-           " does not start a character (for Windows-1250 text use --input-encoding cp1250)";
+           " does not start a character (" + hint + ")";
 }
 
 // What the speech came to, as an exit status and a message.
@@ -130,7 +144,7 @@ int spoken_status(const orvena_engine *engine, int status, const speech_listener
     }
     if (!listener.failure.empty()) {
         complain(listener.failure);
-        return exit_not_spoken;
+        return exit_usage;
     }
     if (status == ORVENA_NOTHING_TO_SPEAK) {
         complain("nothing to speak: the text holds no Polish letters or digits");
@@ -143,6 +157,64 @@ int spoken_status(const orvena_engine *engine, int status, const speech_listener
     return exit_spoken;
 }
 
+// Standard output, written to and flushed: false with a message when it
+// was closed or the writing failed (a full disk, a closed pipe).
+bool standard_output_written(std::string &error)
+{
+    if (!standard_output_open()) {
+        error = "standard output is closed";
+        return false;
+    }
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    error = std::string("cannot write to standard output: ") + std::strerror(errno);
+    return false;
+}
+
+int print_and_exit(const std::string &text)
+{
+    std::string error;
+    std::fputs(text.c_str(), stdout);
+    if (standard_output_written(error))
+        return exit_spoken;
+    complain(error);
+    return exit_usage;
+}
+
+// Every output is opened before the speech starts, so that a target that
+// cannot be written is reported at once and nothing is spoken in vain.
+bool open_outputs(const options &opts, audio_target target, audio_output &audio, word_timings_file &words,
+                  std::string &error)
+{
+    if ((opts.phonemes || target == audio_target::standard_output) && !standard_output_open()) {
+        error = "standard output is closed";
+        return false;
+    }
+    return audio.open(target, opts, error) && (opts.words_file.empty() || words.open(opts.words_file, error));
+}
+
+// Completes every output, then names them: a failure of one leaves none of
+// the files half-written or in place.
+bool finish_outputs(const options &opts, const std::string &player, audio_output &audio,
+                    word_timings_file &words, std::string &error)
+{
+    if (opts.phonemes && !standard_output_written(error))
+        return false;
+    if (!audio.finish(player, error))
+        return false;
+    if (!opts.words_file.empty() && !words.prepare()) {
+        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!audio.commit(error))
+        return false;
+    if (!opts.words_file.empty() && !words.commit()) {
+        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 int run(int argc, char **argv)
 {
     options opts;
@@ -152,14 +224,10 @@ int run(int argc, char **argv)
         std::fprintf(stderr, "Try 'orvena --help' for more information.\n");
         return exit_usage;
     }
-    if (opts.help) {
-        std::fputs(usage_text(), stdout);
-        return exit_spoken;
-    }
-    if (opts.version) {
-        std::printf("orvena %s\n", ORVENA_VERSION);
-        return exit_spoken;
-    }
+    if (opts.help)
+        return print_and_exit(usage_text());
+    if (opts.version)
+        return print_and_exit(std::string("orvena ") + ORVENA_VERSION + "\n");
 
     text_input input;
     if (!input.open(opts, error)) {
@@ -190,14 +258,10 @@ int run(int argc, char **argv)
     }
 
     audio_output audio;
-    if (!audio.open(target, opts, error)) {
-        complain(error);
-        return exit_not_spoken;
-    }
     word_timings_file words;
-    if (!opts.words_file.empty() && !words.open(opts.words_file)) {
-        complain("cannot write " + opts.words_file + ": " + std::strerror(errno));
-        return exit_not_spoken;
+    if (!open_outputs(opts, target, audio, words, error)) {
+        complain(error);
+        return exit_usage;
     }
 
     input_window window;
@@ -216,18 +280,12 @@ int run(int argc, char **argv)
     const int status = opts.ssml ? speak_document(engine.get(), speech, input, window, read_error)
                                  : stream_text(engine.get(), speech, input, window, read_error);
     progress.finish();
-    std::fflush(stdout);
     const int result = spoken_status(engine.get(), status, listener, input, window, read_error);
     if (result != exit_spoken)
         return result;
-
-    if (!audio.finish(player, error)) {
+    if (!finish_outputs(opts, player, audio, words, error)) {
         complain(error);
-        return exit_not_spoken;
-    }
-    if (!opts.words_file.empty() && !words.commit()) {
-        complain("cannot write " + opts.words_file + ": " + std::strerror(errno));
-        return exit_not_spoken;
+        return exit_usage;
     }
     return exit_spoken;
 }
@@ -236,6 +294,13 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    guard_standard_streams();
     use_binary_stdio();
-    return run(argc, argv);
+    const int result = run(argc, argv);
+    // What is still buffered for standard output must reach it too.
+    if (std::fclose(stdout) != 0 && result == exit_spoken) {
+        complain(std::string("cannot write to standard output: ") + std::strerror(errno));
+        return exit_usage;
+    }
+    return result;
 }

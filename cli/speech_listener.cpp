@@ -51,7 +51,12 @@ int hear_event(void *user, const orvena_event *event)
         if (l.phonemes && event->phoneme_count > 0) {
             const std::string line = phoneme_line(event->phonemes, static_cast<int>(event->phoneme_count - 1),
                                                   l.phoneme_format);
-            std::printf("%s\n", line.c_str());
+            // A full or closed standard output shows once the buffer is
+            // written out; the speech stops there.
+            if (std::printf("%s\n", line.c_str()) < 0 || std::ferror(stdout)) {
+                l.failure = "cannot write the phonemes to standard output: " + std::string(std::strerror(errno));
+                return stop;
+            }
         }
         return go_on;
     case ORVENA_EVENT_WORD:

@@ -25,6 +25,33 @@ bool directory_holds_file(const std::string &directory, const char *name);
 // Creates a new file with a unique name beginning with prefix (a path);
 // returns the stream and sets path, or returns nullptr.
 std::FILE *create_unique_file(const std::string &prefix, std::string &path);
+// What stands where the command is to write a file.
+struct target_facts {
+    bool exists = false;
+    bool regular = false;    // a regular file, reached through any symbolic links
+    bool directory = false;
+    bool linked = false;     // a regular file with further hard links
+    bool writable = false;   // this process may write it
+    std::string resolved;    // the file a symbolic link leads to, else the path itself
+};
+// False (errno set) when path cannot be examined for another reason than
+// that nothing is there.
+bool examine_target(const std::string &path, target_facts &facts);
+// Opens an existing file that is not a regular file (a device, a FIFO)
+// for writing, as the shell's > would; nullptr with errno set.
+std::FILE *open_in_place(const std::string &path);
+// Gives the file open as stream the permissions of the file at model and,
+// where the process may, its owner and group.
+void take_attributes_of(std::FILE *stream, const std::string &model);
+// Writes the content of the file from over the file to, which keeps its
+// identity (and so its other hard links), then removes from.
+bool copy_over(const std::string &from, const std::string &to);
+// Puts a harmless stand-in in place of a standard stream that was closed
+// when the command started, so that no file the command opens takes its
+// number; writes to the stand-in of standard output or error fail.
+void guard_standard_streams();
+// Whether standard output was open when the command started.
+bool standard_output_open();
 // Moves from over to, replacing to.
 bool replace_file(const std::string &from, const std::string &to);
 bool remove_file(const std::string &path);

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,6 +30,10 @@ extern "C" void remove_and_exit(int signal_number)
     raise(signal_number);
 }
 
+bool standard_output_was_open = true;
+
+// A signal the parent had the command ignore (nohup, trap '' INT) stays
+// ignored.
 void install_interrupt_handler()
 {
     static bool installed = false;
@@ -37,10 +42,36 @@ void install_interrupt_handler()
     struct sigaction action {};
     action.sa_handler = remove_and_exit;
     sigemptyset(&action.sa_mask);
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (const int signal_number : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction previous {};
+        if (sigaction(signal_number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal_number, &action, nullptr);
+    }
     installed = true;
+}
+
+int open_retrying(const char *path, int flags, mode_t mode = 0)
+{
+    int descriptor;
+    do
+        descriptor = open(path, flags | O_CLOEXEC, mode);
+    while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+bool write_all(int descriptor, const char *bytes, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t put = write(descriptor, bytes, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        bytes += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
 }
 
 // Runs change with the interrupt signals blocked.
@@ -139,6 +170,110 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     }
     path = pattern;
     return stream;
+}
+
+bool examine_target(const std::string &path, target_facts &facts)
+{
+    facts = target_facts();
+    facts.resolved = path;
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        // Nothing there (a dangling symbolic link included) is a new file.
+        return errno == ENOENT;
+    }
+    facts.exists = true;
+    facts.regular = S_ISREG(info.st_mode);
+    facts.directory = S_ISDIR(info.st_mode);
+    facts.linked = facts.regular && info.st_nlink > 1;
+    facts.writable = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    struct stat link_info;
+    if (facts.regular && lstat(path.c_str(), &link_info) == 0 && S_ISLNK(link_info.st_mode)) {
+        // The file the link leads to is replaced, the link stays.
+        char *real = realpath(path.c_str(), nullptr);
+        if (real == nullptr)
+            return false;
+        facts.resolved = real;
+        std::free(real);
+    }
+    return true;
+}
+
+std::FILE *open_in_place(const std::string &path)
+{
+    const int descriptor = open_retrying(path.c_str(), O_WRONLY | O_NOCTTY | O_TRUNC);
+    if (descriptor < 0)
+        return nullptr;
+    std::FILE *stream = fdopen(descriptor, "wb");
+    if (stream == nullptr) {
+        const int saved = errno;
+        close(descriptor);
+        errno = saved;
+    }
+    return stream;
+}
+
+void take_attributes_of(std::FILE *stream, const std::string &model)
+{
+    struct stat info;
+    if (stat(model.c_str(), &info) != 0)
+        return;
+    const int descriptor = fileno(stream);
+    // The owner first: changing it may clear the set-id bits.
+    if (fchown(descriptor, info.st_uid, info.st_gid) != 0 &&
+        fchown(descriptor, static_cast<uid_t>(-1), info.st_gid) != 0) {
+        // Only root gives a file away; otherwise the new file stays the
+        // user's, with the old group where the user belongs to it.
+    }
+    fchmod(descriptor, static_cast<mode_t>(info.st_mode & 07777));
+}
+
+bool copy_over(const std::string &from, const std::string &to)
+{
+    const int source = open_retrying(from.c_str(), O_RDONLY);
+    if (source < 0)
+        return false;
+    const int target = open_retrying(to.c_str(), O_WRONLY | O_TRUNC);
+    bool ok = target >= 0;
+    std::vector<char> buffer(1 << 16);
+    while (ok) {
+        const ssize_t got = read(source, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        ok = write_all(target, buffer.data(), static_cast<std::size_t>(got));
+    }
+    ok = ok && fsync(target) == 0;
+    const int saved = errno;
+    if (target >= 0)
+        ok = close(target) == 0 && ok;
+    close(source);
+    if (ok)
+        unlink(from.c_str());
+    else
+        errno = saved;
+    return ok;
+}
+
+void guard_standard_streams()
+{
+    for (int descriptor = 0; descriptor <= 2; ++descriptor) {
+        if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF)
+            continue;
+        // The lowest free number is taken, which is this one.
+        const int stand_in = open("/dev/null", descriptor == 0 ? O_WRONLY : O_RDONLY);
+        if (stand_in != descriptor && stand_in >= 0)
+            close(stand_in);
+        if (descriptor == 1)
+            standard_output_was_open = false;
+    }
+}
+
+bool standard_output_open()
+{
+    return standard_output_was_open;
 }
 
 bool replace_file(const std::string &from, const std::string &to)

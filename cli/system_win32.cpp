@@ -1,5 +1,6 @@
 #include "cli/system.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -94,6 +95,44 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
         return stream;
     }
     return nullptr;
+}
+
+bool examine_target(const std::string &path, target_facts &facts)
+{
+    facts = target_facts();
+    facts.resolved = path;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return true;
+        errno = EACCES;
+        return error == ERROR_INVALID_NAME;  // a device name such as NUL or CON
+    }
+    facts.exists = true;
+    facts.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts.regular = !facts.directory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
+    facts.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    return true;
+}
+
+std::FILE *open_in_place(const std::string &path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+void take_attributes_of(std::FILE *, const std::string &) {}
+
+bool copy_over(const std::string &from, const std::string &to)
+{
+    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0 && DeleteFileA(from.c_str()) != 0;
+}
+
+void guard_standard_streams() {}
+
+bool standard_output_open()
+{
+    return _fileno(stdout) >= 0;
 }
 
 bool replace_file(const std::string &from, const std::string &to)

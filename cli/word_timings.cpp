@@ -1,6 +1,8 @@
 #include "cli/word_timings.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace orvena_cli {
 
@@ -94,12 +96,17 @@ std::string timings_footer(timing_format format, std::size_t count)
     return count == 0 ? "]\n}\n" : "\n  ]\n}\n";
 }
 
-bool word_timings_file::open(const std::string &path)
+bool word_timings_file::open(const std::string &path, std::string &error)
 {
     format_ = timing_format_of(path);
     count_ = 0;
     failed_ = false;
-    return file_.open(path) && write(timings_header(format_));
+    if (!file_.open(path, error))
+        return false;
+    if (write(timings_header(format_)))
+        return true;
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
 }
 
 bool word_timings_file::write(const std::string &text)
@@ -114,9 +121,16 @@ bool word_timings_file::add(const word_timing &word)
     return write(timing_entry(format_, count_++, word));
 }
 
+bool word_timings_file::prepare()
+{
+    if (!prepared_)
+        prepared_ = write(timings_footer(format_, count_)) && file_.prepare();
+    return prepared_;
+}
+
 bool word_timings_file::commit()
 {
-    return write(timings_footer(format_, count_)) && file_.commit();
+    return prepare() && file_.commit();
 }
 
 } // namespace orvena_cli

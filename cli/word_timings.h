@@ -32,10 +32,12 @@ std::string timings_footer(timing_format format, std::size_t count);
 // A timings file written through an atomic file: complete or not at all.
 class word_timings_file {
 public:
-    // False (errno set) when the file cannot be made.
-    bool open(const std::string &path);
+    // False with a message when the file cannot be made.
+    bool open(const std::string &path, std::string &error);
     bool add(const word_timing &word);
-    // Writes the footer and gives the file its name.
+    // Writes the footer and puts the content on the disk (errno set on
+    // failure); commit() then gives the file its name.
+    bool prepare();
     bool commit();
 
 private:
@@ -43,6 +45,7 @@ private:
     timing_format format_ = timing_format::json;
     std::size_t count_ = 0;
     bool failed_ = false;
+    bool prepared_ = false;
     bool write(const std::string &text);
 };
 

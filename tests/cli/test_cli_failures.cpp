@@ -94,6 +94,7 @@ TEST_F(CommandFailures, UsageErrors)
         {"--phonemes", "-o", "-", "Ala"},        // both on standard output
         {"--phonemes=ipa", "Ala"},
         {"--words", "timings.txt", "Ala"},
+        {"-o", "both.json", "--words", "both.json", "Ala"},  // one file for two outputs
         {"--input-encoding", "latin2", "Ala"},
         {"-o"},
     };
