@@ -51,6 +51,7 @@ MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
 LOAD_MISSING = 1
 LOAD_SHORT = 2
 LOAD_INVALID_UNIT = 3
+LOAD_NOT_A_FILE = 4
 
 _OK, _STOPPED, _NOTHING_TO_SPEAK = 0, 1, 2
 _ERROR_VOICE, _ERROR_ENCODING, _ERROR_SSML = -3, -4, -5
@@ -67,7 +68,7 @@ class OrvenaError(Exception):
 
 class VoiceError(OrvenaError):
     """The voice could not be loaded. status is one of LOAD_MISSING,
-    LOAD_SHORT and LOAD_INVALID_UNIT, file the path of the file concerned
+    LOAD_SHORT, LOAD_INVALID_UNIT and LOAD_NOT_A_FILE, file the path of the file concerned
     ("" when unknown), unit the damaged unit or -1."""
 
     def __init__(self, message: str, status: int, file: str, unit: int):
