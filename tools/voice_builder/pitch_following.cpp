@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/engine_state.h"
+#include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "engine_speech.h"
 #include "espeak_source.h"
@@ -31,9 +31,9 @@ constexpr double voicing = 0.7;
 int steady_pitch_value()
 {
     const int count = orvena_phoneme_count();
-    const int16_t first = orvena::engine.pitch_track[0];
+    const int16_t first = orvena::default_context.pitch_track[0];
     for (int i = 0; i <= count; ++i)
-        if (orvena::engine.pitch_track[i] != first)
+        if (orvena::default_context.pitch_track[i] != first)
             throw std::runtime_error("a pitch phrase with an intonation contour");
     return first;
 }
@@ -41,7 +41,7 @@ int steady_pitch_value()
 // The voice's period at pitch value 0: the stored period of a vowel's middle.
 int voice_period()
 {
-    return orvena::engine.voice.unit_period[orvena::unit_index(code_a, code_a, 1)];
+    return orvena::default_context.voice.unit_period[orvena::unit_index(code_a, code_a, 1)];
 }
 
 struct track {
