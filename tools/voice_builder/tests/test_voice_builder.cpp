@@ -160,13 +160,13 @@ TEST(Validation, RefusesFilesOfTheWrongSize)
 
 class SourceVoice : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { open_source_voice(SOURCE_VOICE); }
+    static void SetUpTestSuite() { open_source_voice(SOURCE_VOICE, 100); }
     static void TearDownTestSuite() { close_source_voice(); }
 };
 
 TEST_F(SourceVoice, SpeaksAtOneHundredSamplesAPeriod)
 {
-    EXPECT_NEAR(measure_source_f0(), source_f0_hz, 0.1);
+    EXPECT_NEAR(measure_source_f0(), source_f0_hz(), 0.1);
 }
 
 TEST_F(SourceVoice, CarriersLineUpWithTheirCodes)
