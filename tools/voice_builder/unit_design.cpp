@@ -45,6 +45,11 @@ constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound 
 constexpr int held_cut_lead = 13;
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
+constexpr int highest_pitch_shortening = 30;  // pitch +10 plays the period 30 samples shorter
+// The windows of a held stretch that crossfades into itself come back in a
+// cycle; a cycle faster than this is heard (and measured) as a low tone
+// under the voice's own.
+constexpr int slowest_tone_hz = 70;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
 constexpr int longest_period = 1900;
 constexpr double stressed_share = 0.35;  // vowels carrying word stress in running text
@@ -110,6 +115,23 @@ analysed_pair analyse(int left, int right, int bar_stop)
 int crossfades_for(double span)
 {
     return std::max(0, static_cast<int>(std::lround(span / glottal_period())) - 1);
+}
+
+// The stored length of a held stretch: the shortest read flat, made longer
+// by whole window steps until its cycle of windows at the highest pitch
+// setting is slower than slowest_tone_hz. The two units of a crossfade
+// read a window each per period, so an even number of windows comes back
+// after half as many periods. For the default voice 600 samples (six windows
+// of 70 samples: 210 samples); for a period of 70, 700 (seven of 40).
+int held_stretch_length()
+{
+    const int shortest = glottal_period() - highest_pitch_shortening;
+    for (int length = long_unit;; length += noise_step) {
+        const int windows = (length - shortest) / noise_step + 1;
+        const int periods = windows % 2 == 0 ? windows / 2 : windows;
+        if (periods * shortest * slowest_tone_hz >= voice_rate)
+            return length;
+    }
 }
 
 // The engine reads a held stretch one window at a time, at a running offset
@@ -213,10 +235,10 @@ struct builder {
         std::vector<int16_t> stored;
         std::size_t wanted = static_cast<std::size_t>(
             std::max(long_unit, target + widest_pitch_lengthening + 4));
-        // a held voiced stretch is read a period at a time, so the shortest
-        // length read flat will do, whatever the duration
+        // a held voiced stretch is read a period at a time, so the held
+        // stretch length will do, whatever the duration
         if (is_held_voiced(code))
-            wanted = long_unit;
+            wanted = static_cast<std::size_t>(held_stretch_length());
         while (stored.size() < wanted)
             stored.insert(stored.end(), cut.begin(), cut.end());
         stored.resize(wanted);
@@ -238,9 +260,9 @@ struct builder {
     // voicing, so its murmur follows the pitch; it starts at the glottal
     // phase where periods are cut (it follows the period before it without a
     // phase jump) and keeps whole periods as blocks read at the same phase,
-    // the last one repeated up to the shortest length read flat. It lasts one period less than the bar: the
-    // pair of the bar and its stop begins with a period of silence, into
-    // which the bar fades.
+    // the last one repeated up to the held stretch length. It lasts one
+    // period less than the bar: the pair of the bar and its stop begins with
+    // a period of silence, into which the bar fades.
     voice_unit voice_bar(const analysed_pair &a, double from, double to, double length)
     {
         const int begin = period_start(a.r.samples, a.phase, from, true);
@@ -248,9 +270,10 @@ struct builder {
         const signal blocks = held_blocks(a.r.samples, begin, periods);
         std::vector<int16_t> stored = quantise(blocks, 0, blocks.size());
         const std::vector<int16_t> last(stored.end() - noise_step, stored.end());
-        while (stored.size() < static_cast<std::size_t>(long_unit))
+        const std::size_t wanted = static_cast<std::size_t>(held_stretch_length());
+        while (stored.size() < wanted)
             stored.insert(stored.end(), last.begin(), last.end());
-        stored.resize(static_cast<std::size_t>(long_unit));
+        stored.resize(wanted);
         voice_unit u;
         u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin), stored, material::noise);
         u.length = static_cast<int16_t>(stored.size());
