@@ -71,6 +71,10 @@ void open_source_voice(const std::string &voice_file, int period)
         throw std::runtime_error("source voice file not found: " + voice_file);
     if (period < 20 || period > 400)
         throw std::runtime_error("a glottal period of " + std::to_string(period) + " samples is out of range");
+    static bool opened_before = false;
+    if (opened_before)
+        throw std::runtime_error("a source voice was opened before in this process");
+    opened_before = true;
     source_period = period;
     const fs::path system = system_data_directory();
     std::string pattern = (fs::temp_directory_path() / "orvena-espeak-XXXXXX").string();

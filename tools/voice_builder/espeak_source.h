@@ -26,7 +26,9 @@ struct rendering {
 };
 
 // Opens espeak-ng with the voice file, whose glottal period is period
-// samples at 14000 Hz. Throws on failure.
+// samples at 14000 Hz. Throws on failure, and when a source voice was
+// opened before in this process (espeak-ng started a second time after
+// espeak_Terminate never finishes a synthesis).
 void open_source_voice(const std::string &voice_file, int period);
 void close_source_voice();
 

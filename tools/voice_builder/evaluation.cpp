@@ -521,7 +521,7 @@ bool report_pitch_following(const evaluation_options &o)
 
 int evaluate_voice(const evaluation_options &o)
 {
-    setenv("ORVENA_DATA", o.voice_directory.c_str(), 1);
+    use_voice(o.voice_directory);
     std::filesystem::create_directories(o.output_directory);
     std::ostringstream table;
     table << "| # | phrase | duration ratio | MCD (dB) | envelope MCD (dB) | filterbank distance (dB) | "

@@ -7,7 +7,6 @@
 #include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "engine_speech.h"
-#include "espeak_source.h"
 #include "orvena/orvena_ext.h"
 #include "png_image.h"
 #include "signal_tools.h"
@@ -136,31 +135,38 @@ const std::vector<std::string> &pitch_phrases()
 std::vector<pitch_following> measure_pitch_following(const std::string &picture_path)
 {
     std::vector<pitch_following> out;
-    std::vector<track> drawn;
-    std::vector<double> targets;
+    std::vector<std::vector<track>> tracks;  // per setting, per phrase
+    double source_hz = 0;                    // what the voice intends at setting 0: its source's F0
     for (int setting : pitch_settings) {
         pitch_following r;
         r.setting = setting;
+        tracks.emplace_back();
         for (const std::string &phrase : pitch_phrases()) {
             const signal x = speak_through_engine(phrase, setting);
             const int period = voice_period() - steady_pitch_value();
             r.target_hz = static_cast<double>(voice_rate) / period;
-            const track t = voiced_f0(x);
+            tracks.back().push_back(voiced_f0(x));
+        }
+        if (setting == 0)
+            source_hz = r.target_hz;
+        out.push_back(r);
+    }
+    std::vector<track> drawn;
+    std::vector<double> targets;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        pitch_following &r = out[k];
+        for (const track &t : tracks[k])
             for (double hz : t.hz) {
                 if (hz <= 0)
                     continue;
                 ++r.voiced_frames;
                 if (near(hz, r.target_hz))
                     ++r.following;
-                else if (near(hz, source_f0_hz()))
+                else if (near(hz, source_hz))
                     ++r.at_source;
             }
-            if (&phrase == &pitch_phrases().front()) {
-                drawn.push_back(t);
-                targets.push_back(r.target_hz);
-            }
-        }
-        out.push_back(r);
+        drawn.push_back(tracks[k].front());
+        targets.push_back(r.target_hz);
     }
     if (!picture_path.empty())
         draw_tracks(picture_path, drawn, targets);
