@@ -180,6 +180,8 @@ bool segment_carrier(const std::vector<int> &codes, const rendering &r,
 
 std::vector<int> cut_phase_map(const signal &y)
 {
+    const int P = glottal_period();
+    const std::size_t period = static_cast<std::size_t>(P);
     const signal low = butterworth_lowpass(y, 900, voice_rate);
     const signal e = frame_rms(low, energy_hop, 56);
     const double threshold = 0.03 * percentile(std::vector<double>(e.begin(), e.end()), 99);
@@ -201,29 +203,29 @@ std::vector<int> cut_phase_map(const signal &y)
         // Fold the squared first difference over the periods of the stretch:
         // its maximum is the excitation.
         std::size_t a = i, b = j;
-        if (b - a < glottal_period)
-            a = b >= glottal_period ? b - glottal_period : 0;
-        const std::size_t periods = (b - a) / glottal_period;
+        if (b - a < period)
+            a = b >= period ? b - period : 0;
+        const std::size_t periods = (b - a) / period;
         if (periods > 0) {
-            double fold[glottal_period] = {};
-            for (std::size_t k = 0; k < periods * glottal_period; ++k) {
+            std::vector<double> fold(period, 0.0);
+            for (std::size_t k = 0; k < periods * period; ++k) {
                 const std::size_t t = a + k;
                 const double d = t > 0 ? y[t] - y[t - 1] : 0.0;
-                fold[k % glottal_period] += d * d;
+                fold[k % period] += d * d;
             }
             int best = 0;
             double best_value = -1;
-            for (int p = 0; p < glottal_period; ++p) {
+            for (int p = 0; p < P; ++p) {
                 double s = 0;
                 for (int q = -2; q <= 2; ++q)
-                    s += fold[(p + q + glottal_period) % glottal_period];
+                    s += fold[static_cast<std::size_t>((p + q + P) % P)];
                 if (s > best_value) {
                     best_value = s;
                     best = p;
                 }
             }
-            const int peak = static_cast<int>((a + static_cast<std::size_t>(best)) % glottal_period);
-            const int cut = ((peak - cut_before_peak) % glottal_period + glottal_period) % glottal_period;
+            const int peak = static_cast<int>((a + static_cast<std::size_t>(best)) % period);
+            const int cut = ((peak - cut_before_peak) % P + P) % P;
             for (std::size_t t = i; t < j; ++t)
                 phase[t] = cut;
         }
@@ -235,7 +237,8 @@ std::vector<int> cut_phase_map(const signal &y)
 int period_start(const signal &y, const std::vector<int> &phase, double t, bool from_t)
 {
     const int n = static_cast<int>(y.size());
-    int ti = static_cast<int>(std::max(0.0, std::min(static_cast<double>(n - glottal_period - 1), t)));
+    const int P = glottal_period();
+    int ti = static_cast<int>(std::max(0.0, std::min(static_cast<double>(n - P - 1), t)));
     int p = phase[static_cast<std::size_t>(ti)];
     if (p < 0) {
         // the nearest voiced sample decides the phase
@@ -250,10 +253,10 @@ int period_start(const signal &y, const std::vector<int> &phase, double t, bool 
             return std::max(0, ti);
         p = phase[static_cast<std::size_t>(best)];
     }
-    int c = ti - (((ti - p) % glottal_period) + glottal_period) % glottal_period;
+    int c = ti - (((ti - p) % P) + P) % P;
     if (from_t && c < ti)
-        c += glottal_period;
-    return std::max(0, std::min(n - glottal_period, c));
+        c += P;
+    return std::max(0, std::min(n - P, c));
 }
 
 } // namespace voice_builder

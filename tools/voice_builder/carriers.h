@@ -38,7 +38,7 @@ bool segment_carrier(const std::vector<int> &codes, const rendering &r,
                      std::vector<interval> &intervals, std::string &error);
 
 // Per sample: the position in its glottal period at which periods are cut
-// (0..99), or -1 outside voiced stretches. Cuts fall a fixed distance
+// (0 up to the glottal period), or -1 outside voiced stretches. Cuts fall a fixed distance
 // before the excitation peak, so that all periods start at the same phase.
 std::vector<int> cut_phase_map(const signal &y);
 

@@ -1,7 +1,9 @@
 #include "engine_speech.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
+#include "engine/engine_context.h"
 #include "orvena/orvena.h"
 
 namespace voice_builder {
@@ -44,6 +46,13 @@ std::string utf8_to_windows_1250(const std::string &s)
         i += 2;
     }
     return out;
+}
+
+void use_voice(const std::string &directory)
+{
+    setenv("ORVENA_DATA", directory.c_str(), 1);
+    // the engine loads its voice with the first request that finds none
+    orvena::default_context.database_loaded = 0;
 }
 
 signal speak_through_engine(const std::string &text, int pitch)

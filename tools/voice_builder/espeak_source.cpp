@@ -18,6 +18,7 @@ namespace {
 std::vector<short> raw_samples;
 std::vector<phoneme_event> raw_events;
 fs::path private_data;
+int source_period = 0;
 
 int collect(short *wav, int count, espeak_EVENT *event)
 {
@@ -64,10 +65,17 @@ fs::path system_data_directory()
 
 } // namespace
 
-void open_source_voice(const std::string &voice_file)
+void open_source_voice(const std::string &voice_file, int period)
 {
     if (!fs::exists(voice_file))
         throw std::runtime_error("source voice file not found: " + voice_file);
+    if (period < 20 || period > 400)
+        throw std::runtime_error("a glottal period of " + std::to_string(period) + " samples is out of range");
+    static bool opened_before = false;
+    if (opened_before)
+        throw std::runtime_error("a source voice was opened before in this process");
+    opened_before = true;
+    source_period = period;
     const fs::path system = system_data_directory();
     std::string pattern = (fs::temp_directory_path() / "orvena-espeak-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
@@ -103,6 +111,15 @@ void close_source_voice()
     private_data.clear();
 }
 
+int glottal_period()
+{
+    if (source_period == 0)
+        throw std::runtime_error("no source voice is open");
+    return source_period;
+}
+
+double source_f0_hz() { return static_cast<double>(voice_rate) / glottal_period(); }
+
 std::string source_version()
 {
     const char *path = nullptr;
@@ -132,7 +149,7 @@ double measure_source_f0()
     // The middle third: steady voicing, away from onset and offset.
     const std::size_t begin = x.size() / 3;
     const std::size_t span = x.size() / 3;
-    const double nominal = static_cast<double>(source_rate) / source_f0_hz;
+    const double nominal = static_cast<double>(source_rate) / source_f0_hz();
     const int periods = 10;
     if (begin + span + static_cast<std::size_t>(nominal * periods) + 40 >= x.size())
         throw std::runtime_error("F0 rendering too short");

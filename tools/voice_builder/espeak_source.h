@@ -1,5 +1,6 @@
 // The source voice: espeak-ng's Polish with a Klatt source at a monotone
-// 140 Hz, so that one glottal period is exactly 100 samples at 14000 Hz.
+// pitch chosen so that one glottal period is a whole number of samples at
+// 14000 Hz (the default voice: 140 Hz, 100 samples).
 //
 // espeak-ng finds voices only inside a data directory, so the source opens
 // a private one in a temporary directory: links to every entry of the
@@ -13,8 +14,6 @@
 
 namespace voice_builder {
 
-constexpr int glottal_period = 100;      // samples at 14000 Hz
-constexpr double source_f0_hz = 140.0;
 
 struct phoneme_event {
     double position;   // sample at 14000 Hz
@@ -26,9 +25,17 @@ struct rendering {
     std::vector<phoneme_event> events;  // in time order
 };
 
-// Opens espeak-ng with the voice file. Throws on failure.
-void open_source_voice(const std::string &voice_file);
+// Opens espeak-ng with the voice file, whose glottal period is period
+// samples at 14000 Hz. Throws on failure, and when a source voice was
+// opened before in this process (espeak-ng started a second time after
+// espeak_Terminate never finishes a synthesis).
+void open_source_voice(const std::string &voice_file, int period);
 void close_source_voice();
+
+// The glottal period of the source voice opened last, in samples at
+// 14000 Hz, and its fundamental frequency.
+int glottal_period();
+double source_f0_hz();
 
 // espeak-ng's version string and its system data directory.
 std::string source_version();

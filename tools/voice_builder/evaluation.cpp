@@ -468,17 +468,18 @@ signal enveloped_periods(const signal &b)
 {
     const std::vector<int> phase = cut_phase_map(b);
     signal e = b;
-    for (std::size_t t = 0; t + glottal_period <= b.size();) {
-        if (phase[t] < 0 || static_cast<int>(t % glottal_period) != phase[t]) {
+    const int m = glottal_period();
+    const std::size_t period = static_cast<std::size_t>(m);
+    for (std::size_t t = 0; t + period <= b.size();) {
+        if (phase[t] < 0 || t % period != static_cast<std::size_t>(phase[t])) {
             ++t;
             continue;
         }
-        for (int i = 0; i < glottal_period; ++i) {
-            const int m = glottal_period;
+        for (int i = 0; i < m; ++i) {
             const double w = i <= m / 10 ? 10.0 * i / m : i <= 8 * m / 10 ? 1.0 : 5.0 - 5.0 * i / m;
             e[t + static_cast<std::size_t>(i)] = b[t + static_cast<std::size_t>(i)] * w;
         }
-        t += glottal_period;
+        t += period;
     }
     return e;
 }
@@ -490,8 +491,12 @@ bool report_pitch_following(const evaluation_options &o)
     const std::vector<pitch_following> results =
         measure_pitch_following(o.pictures ? o.output_directory + "/pitch-following.png" : "");
     std::ostringstream table;
-    table << "\n| pitch setting | intended F0 (Hz) | voiced frames | within 6 % | at the source's 140 Hz |\n"
-             "|---|---|---|---|---|\n";
+    char head[200];
+    std::snprintf(head, sizeof head,
+                  "\n| pitch setting | intended F0 (Hz) | voiced frames | within 6 %% | at the source's %.0f Hz |\n"
+                  "|---|---|---|---|---|\n",
+                  source_f0_hz());
+    table << head;
     bool ok = true;
     for (const pitch_following &r : results) {
         const bool met = r.share() >= pitch_following_target;
@@ -501,9 +506,10 @@ bool report_pitch_following(const evaluation_options &o)
                       r.voiced_frames, 100.0 * r.share(),
                       r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0);
         table << row;
-        std::printf("pitch %+3d: %.1f Hz intended, %5.1f %% of %ld voiced frames within 6 %% (%s), %.1f %% at 140 Hz\n",
+        std::printf("pitch %+3d: %.1f Hz intended, %5.1f %% of %ld voiced frames within 6 %% (%s), %.1f %% at %.0f Hz\n",
                     r.setting, r.target_hz, 100.0 * r.share(), r.voiced_frames, met ? "met" : "missed",
-                    r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0);
+                    r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0,
+                    source_f0_hz());
     }
     std::printf("pitch following %s (target at least %.0f %% at every setting)\n", ok ? "met" : "missed",
                 100.0 * pitch_following_target);
@@ -515,7 +521,7 @@ bool report_pitch_following(const evaluation_options &o)
 
 int evaluate_voice(const evaluation_options &o)
 {
-    setenv("ORVENA_DATA", o.voice_directory.c_str(), 1);
+    use_voice(o.voice_directory);
     std::filesystem::create_directories(o.output_directory);
     std::ostringstream table;
     table << "| # | phrase | duration ratio | MCD (dB) | envelope MCD (dB) | filterbank distance (dB) | "

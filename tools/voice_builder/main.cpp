@@ -1,10 +1,14 @@
-// orvena-voice-builder: builds, validates and evaluates the default voice.
+// orvena-voice-builder: builds, validates and evaluates a voice from an
+// espeak-ng source voice (the default voice's one unless told).
 //
 //   orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]
-//                                     [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]
+//                                     [--source-voice FILE --period SAMPLES] [--pairs FILE] [--write-pairs FILE]
 //   orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]
-//   orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures] [--phrase TEXT]
+//   orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE --period SAMPLES] [--no-pictures]
+//                                     [--phrase TEXT]
 //
+// --period is the source voice's glottal period in samples at 14000 Hz: a
+// whole number, which the source's F0 must match within 0.1 Hz.
 // build: --pairs reads a census written earlier by --write-pairs instead of
 // counting again; --share sets the correlation at which periods are shared;
 // --voiced-fricative-periods stores voiced fricatives as single periods.
@@ -37,6 +41,7 @@ struct arguments {
     std::string command, first, second;
     std::string word_list = "/usr/share/dict/polish";
     std::string source_voice = VOICE_BUILDER_ESPEAK_VOICE;
+    int period = 100;  // the default voice's source: 140 Hz
     std::string pairs, write_pairs;
     long phrases = 200000;
     double share = 0.985;
@@ -49,10 +54,11 @@ int usage()
 {
     std::fprintf(stderr,
                  "usage: orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]\n"
-                 "                                  [--source-voice FILE] [--pairs FILE] [--write-pairs FILE]\n"
+                 "                                  [--source-voice FILE --period SAMPLES] [--pairs FILE] [--write-pairs FILE]\n"
                  "                                  [--share CORRELATION] [--voiced-fricative-periods]\n"
                  "       orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]\n"
-                 "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE] [--no-pictures] [--phrase TEXT]\n");
+                 "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE --period SAMPLES] [--no-pictures]\n"
+                 "                                  [--phrase TEXT]\n");
     return 2;
 }
 
@@ -75,6 +81,8 @@ bool parse(int argc, char **argv, arguments &a)
             a.phrases = std::stol(value());
         else if (s == "--source-voice")
             a.source_voice = value();
+        else if (s == "--period")
+            a.period = std::stoi(value());
         else if (s == "--pairs")
             a.pairs = value();
         else if (s == "--write-pairs")
@@ -126,12 +134,12 @@ int report(const std::vector<std::string> &bad, const std::vector<std::string> &
 
 int build(const arguments &a)
 {
-    open_source_voice(a.source_voice);
-    std::printf("source: espeak-ng %s\n", source_version().c_str());
+    open_source_voice(a.source_voice, a.period);
+    std::printf("source: espeak-ng %s, a glottal period of %d samples\n", source_version().c_str(), a.period);
     const double f0 = measure_source_f0();
     std::printf("source F0: %.3f Hz\n", f0);
-    if (std::fabs(f0 - source_f0_hz) > 0.1) {
-        std::printf("refused: the source's F0 is not within 0.1 Hz of %.0f Hz\n", source_f0_hz);
+    if (std::fabs(f0 - source_f0_hz()) > 0.1) {
+        std::printf("refused: the source's F0 is not within 0.1 Hz of %.3f Hz\n", source_f0_hz());
         close_source_voice();
         return 1;
     }
@@ -205,7 +213,7 @@ int main(int argc, char **argv)
             o.output_directory = a.second;
             o.pictures = a.pictures;
             o.phrase = a.phrase;
-            open_source_voice(a.source_voice);
+            open_source_voice(a.source_voice, a.period);
             const int r = evaluate_voice(o);
             close_source_voice();
             return r;

@@ -7,7 +7,6 @@
 #include "engine/engine_context.h"
 #include "engine/voice_loading.h"
 #include "engine_speech.h"
-#include "espeak_source.h"
 #include "orvena/orvena_ext.h"
 #include "png_image.h"
 #include "signal_tools.h"
@@ -22,8 +21,8 @@ constexpr int frame_hop = 70;      // 5 ms
 constexpr double lowest_hz = 70, highest_hz = 400;
 constexpr double silence_db = 35.0;  // frames this far below the loudest are left out
 // A frame is voiced when it correlates this well with itself a period later;
-// with it espeak-ng's own monotone rendering of the phrases lies at 140 Hz
-// in 99.8 % of its voiced frames.
+// with it espeak-ng's own monotone rendering of the phrases (the default
+// voice's source) lies at 140 Hz in 99.8 % of its voiced frames.
 constexpr double voicing = 0.7;
 
 // The pitch value the engine holds over the whole phrase: a comma ends it
@@ -67,11 +66,14 @@ bool near(double hz, double target) { return std::fabs(hz / target - 1.0) <= pit
 constexpr colour palette[] = {{31, 119, 180}, {44, 160, 44}, {0, 0, 0}, {255, 127, 14}, {214, 39, 40}};
 
 // F0 of one phrase at every setting (one colour each) over the bands of
-// +-6 % around each setting's target; a log frequency axis from 80 to 260 Hz.
+// +-6 % around each setting's target; a log frequency axis from a quarter
+// below the lowest target to 30 % above the highest (80 to 260 Hz for the
+// default voice).
 void draw_tracks(const std::string &path, const std::vector<track> &tracks, const std::vector<double> &targets)
 {
     constexpr int left = 70, right = 20, top = 20, bottom = 40, plot_w = 900, plot_h = 420;
-    constexpr double f_low = 80, f_high = 260;
+    const double f_low = 0.75 * *std::min_element(targets.begin(), targets.end());
+    const double f_high = 1.3 * *std::max_element(targets.begin(), targets.end());
     picture p(left + plot_w + right, top + plot_h + bottom, {255, 255, 255});
     auto y_of = [&](double hz) {
         return top + static_cast<int>(std::lround(plot_h * (1.0 - std::log(hz / f_low) / std::log(f_high / f_low))));
@@ -87,7 +89,9 @@ void draw_tracks(const std::string &path, const std::vector<track> &tracks, cons
         p.fill(left, y_of(targets[k] * (1 + pitch_tolerance)), left + plot_w, y_of(targets[k] * (1 - pitch_tolerance)),
                band);
     }
-    for (double hz : {100.0, 140.0, 200.0, 250.0}) {
+    for (double hz : {100.0, 140.0, 200.0, 250.0, 300.0, 350.0}) {
+        if (hz < f_low || hz > f_high)
+            continue;
         p.line(left - 6, y_of(hz), left, y_of(hz), {0, 0, 0});
         p.text(8, y_of(hz) - 5, std::to_string(static_cast<int>(hz)) + " Hz", {0, 0, 0});
     }
@@ -131,31 +135,38 @@ const std::vector<std::string> &pitch_phrases()
 std::vector<pitch_following> measure_pitch_following(const std::string &picture_path)
 {
     std::vector<pitch_following> out;
-    std::vector<track> drawn;
-    std::vector<double> targets;
+    std::vector<std::vector<track>> tracks;  // per setting, per phrase
+    double source_hz = 0;                    // what the voice intends at setting 0: its source's F0
     for (int setting : pitch_settings) {
         pitch_following r;
         r.setting = setting;
+        tracks.emplace_back();
         for (const std::string &phrase : pitch_phrases()) {
             const signal x = speak_through_engine(phrase, setting);
             const int period = voice_period() - steady_pitch_value();
             r.target_hz = static_cast<double>(voice_rate) / period;
-            const track t = voiced_f0(x);
+            tracks.back().push_back(voiced_f0(x));
+        }
+        if (setting == 0)
+            source_hz = r.target_hz;
+        out.push_back(r);
+    }
+    std::vector<track> drawn;
+    std::vector<double> targets;
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        pitch_following &r = out[k];
+        for (const track &t : tracks[k])
             for (double hz : t.hz) {
                 if (hz <= 0)
                     continue;
                 ++r.voiced_frames;
                 if (near(hz, r.target_hz))
                     ++r.following;
-                else if (near(hz, source_f0_hz))
+                else if (near(hz, source_hz))
                     ++r.at_source;
             }
-            if (&phrase == &pitch_phrases().front()) {
-                drawn.push_back(t);
-                targets.push_back(r.target_hz);
-            }
-        }
-        out.push_back(r);
+        drawn.push_back(tracks[k].front());
+        targets.push_back(r.target_hz);
     }
     if (!picture_path.empty())
         draw_tracks(picture_path, drawn, targets);

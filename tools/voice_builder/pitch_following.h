@@ -19,7 +19,7 @@ struct pitch_following {
     double target_hz = 0;  // the F0 the engine intends at this setting
     long voiced_frames = 0;
     long following = 0;  // within pitch_tolerance of target_hz
-    long at_source = 0;  // of the others, within pitch_tolerance of the source's 140 Hz
+    long at_source = 0;  // of the others, within pitch_tolerance of the source's F0
 
     double share() const { return voiced_frames > 0 ? static_cast<double>(following) / voiced_frames : 0.0; }
 };

@@ -9,6 +9,7 @@
 #include "espeak_source.h"
 #include "sample_pool_packing.h"
 #include "sound_codes.h"
+#include "synthesis/period_extraction.h"
 
 namespace voice_builder {
 
@@ -24,18 +25,31 @@ bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code =
 // The held voiced sounds: stretches whose voicing follows the pitch
 bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sonorant(code); }
 
-constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
+// The engine plays a unit's period less the pitch value, which is -2 at
+// the default setting: a voiced unit's period is the glottal period less 2.
+constexpr int default_pitch_lengthening = 2;
+// how far the engine moves its window over a held stretch each time it reads one
+constexpr int noise_step = orvena::noise_step;
+int voiced_period() { return glottal_period() - default_pitch_lengthening; }
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
 // A held stretch starts this much before the phase where periods are cut,
 // so that its windows, which always start at that point, hold the glottal
-// pulse 33 samples in: a window of 49 samples (the shortest period the
-// engine plays) still reaches past it, one of 130 (pitch -10) ends before
-// the peak of the next pulse, with only the first few samples of its rise.
-// By measurement: among leads of 0 to 25 samples, 10 to 14 give the lowest
-// distances (the figures move by 0.01 dB from one lead to the next).
+// pulse 33 samples in. For the default voice (100 samples) a window of 49
+// samples (the shortest period the engine plays) still reaches past it, one
+// of 130 (pitch -10) ends before the peak of the next pulse, with only the
+// first few samples of its rise; for a period of 70 the windows run from 40
+// samples (pitch +10) to 100 (pitch -10), the next pulse at 103. By
+// measurement on the default voice: among leads of 0 to 25 samples, 10 to
+// 14 give the lowest distances (the figures move by 0.01 dB from one lead
+// to the next).
 constexpr int held_cut_lead = 13;
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
+constexpr int highest_pitch_shortening = 30;  // pitch +10 plays the period 30 samples shorter
+// The windows of a held stretch that crossfades into itself come back in a
+// cycle; a cycle faster than this is heard (and measured) as a low tone
+// under the voice's own.
+constexpr int slowest_tone_hz = 70;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
 constexpr int longest_period = 1900;
 constexpr double stressed_share = 0.35;  // vowels carrying word stress in running text
@@ -100,7 +114,47 @@ analysed_pair analyse(int left, int right, int bar_stop)
 
 int crossfades_for(double span)
 {
-    return std::max(0, static_cast<int>(std::lround(span / glottal_period)) - 1);
+    return std::max(0, static_cast<int>(std::lround(span / glottal_period())) - 1);
+}
+
+// The stored length of a held stretch: the shortest read flat, made longer
+// by whole window steps until its cycle of windows at the highest pitch
+// setting is slower than slowest_tone_hz. The two units of a crossfade
+// read a window each per period, so an even number of windows comes back
+// after half as many periods. For the default voice 600 samples (six windows
+// of 70 samples: 210 samples); for a period of 70, 700 (seven of 40).
+int held_stretch_length()
+{
+    const int shortest = glottal_period() - highest_pitch_shortening;
+    for (int length = long_unit;; length += noise_step) {
+        const int windows = (length - shortest) / noise_step + 1;
+        const int periods = windows % 2 == 0 ? windows / 2 : windows;
+        if (periods * shortest * slowest_tone_hz >= voice_rate)
+            return length;
+    }
+}
+
+// The engine reads a held stretch one window at a time, at a running offset
+// that moves by noise_step samples per window. Stored as blocks of
+// noise_step samples, each from the same phase of successive glottal
+// periods of x (from begin on), every window starts at that phase; for a
+// period of noise_step samples the blocks are simply the periods one after
+// another. Stops early where a block would run past the end of x.
+signal held_blocks(const signal &x, int begin, int periods)
+{
+    const int P = glottal_period();
+    if (P > noise_step)
+        throw std::runtime_error("a glottal period longer than the engine's window step");
+    signal out;
+    for (int k = 0; k < periods; ++k) {
+        const int from = begin + k * P;
+        if (from < 0 || static_cast<std::size_t>(from + noise_step) > x.size())
+            break;
+        out.insert(out.end(), x.begin() + from, x.begin() + from + noise_step);
+    }
+    if (out.empty())
+        throw std::runtime_error("no whole block of held voicing");
+    return out;
 }
 
 int clamp_period(double p)
@@ -138,12 +192,13 @@ struct builder {
     voice_unit period_at(const analysed_pair &a, double t, int transitions, bool from_t)
     {
         const int c = period_start(a.r.samples, a.phase, t, from_t);
+        const int P = glottal_period();
         voice_unit u;
         u.start = add_material(pool, a.phonemes + "@" + std::to_string(c),
-                               quantise(a.r.samples, static_cast<std::size_t>(c), glottal_period),
+                               quantise(a.r.samples, static_cast<std::size_t>(c), static_cast<std::size_t>(P)),
                                material::period);
-        u.length = glottal_period;
-        u.period = voiced_period;
+        u.length = static_cast<int16_t>(P);
+        u.period = static_cast<int16_t>(voiced_period());
         u.transitions = static_cast<int16_t>(transitions);
         u.material = "period";
         u.description = "period at " + std::to_string(c) + " of [[" + a.phonemes + "]]";
@@ -165,22 +220,25 @@ struct builder {
         begin = std::max(begin, first);
         int b0 = static_cast<int>(std::lround(begin));
         int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        std::vector<int16_t> cut;
         if (is_held_voiced(code)) {
-            // whole periods from just before a cut, so that every read offset
-            // (a multiple of 100) starts a window at the same phase
+            // whole periods from just before a cut, as blocks that every
+            // read offset starts at the same phase
+            const int P = glottal_period();
             b0 = std::max(0, period_start(a.r.samples, a.phase, begin, false) - held_cut_lead);
-            const int end = std::min(static_cast<int>(std::lround(last)), b0 + std::max(target, glottal_period));
-            available = std::max(1, (end - b0) / glottal_period) * glottal_period;
+            const int end = std::min(static_cast<int>(std::lround(last)), b0 + std::max(target, P));
+            const signal blocks = held_blocks(a.r.samples, b0, std::max(1, (end - b0) / P));
+            cut = quantise(blocks, 0, blocks.size());
+        } else {
+            cut = quantise(a.r.samples, static_cast<std::size_t>(b0), static_cast<std::size_t>(available));
         }
-        const std::vector<int16_t> cut = quantise(a.r.samples, static_cast<std::size_t>(b0),
-                                                  static_cast<std::size_t>(available));
         std::vector<int16_t> stored;
         std::size_t wanted = static_cast<std::size_t>(
             std::max(long_unit, target + widest_pitch_lengthening + 4));
-        // a held voiced stretch is read a period at a time, so the shortest
-        // length read flat will do, whatever the duration
+        // a held voiced stretch is read a period at a time, so the held
+        // stretch length will do, whatever the duration
         if (is_held_voiced(code))
-            wanted = long_unit;
+            wanted = static_cast<std::size_t>(held_stretch_length());
         while (stored.size() < wanted)
             stored.insert(stored.end(), cut.begin(), cut.end());
         stored.resize(wanted);
@@ -201,24 +259,25 @@ struct builder {
     // bar's low murmur into harmonics far up the spectrum. It is held
     // voicing, so its murmur follows the pitch; it starts at the glottal
     // phase where periods are cut (it follows the period before it without a
-    // phase jump) and keeps whole periods, the last one repeated up to the
-    // shortest length read flat. It lasts one period less than the bar: the
-    // pair of the bar and its stop begins with a period of silence, into
-    // which the bar fades.
+    // phase jump) and keeps whole periods as blocks read at the same phase,
+    // the last one repeated up to the held stretch length. It lasts one
+    // period less than the bar: the pair of the bar and its stop begins with
+    // a period of silence, into which the bar fades.
     voice_unit voice_bar(const analysed_pair &a, double from, double to, double length)
     {
         const int begin = period_start(a.r.samples, a.phase, from, true);
-        const int periods = std::max(1, (static_cast<int>(std::lround(to)) - begin) / glottal_period);
-        std::vector<int16_t> stored = quantise(a.r.samples, static_cast<std::size_t>(begin),
-                                               static_cast<std::size_t>(periods * glottal_period));
-        const std::vector<int16_t> last(stored.end() - glottal_period, stored.end());
-        while (stored.size() < static_cast<std::size_t>(long_unit))
+        const int periods = std::max(1, (static_cast<int>(std::lround(to)) - begin) / glottal_period());
+        const signal blocks = held_blocks(a.r.samples, begin, periods);
+        std::vector<int16_t> stored = quantise(blocks, 0, blocks.size());
+        const std::vector<int16_t> last(stored.end() - noise_step, stored.end());
+        const std::size_t wanted = static_cast<std::size_t>(held_stretch_length());
+        while (stored.size() < wanted)
             stored.insert(stored.end(), last.begin(), last.end());
-        stored.resize(static_cast<std::size_t>(long_unit));
+        stored.resize(wanted);
         voice_unit u;
         u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin), stored, material::noise);
         u.length = static_cast<int16_t>(stored.size());
-        u.period = voiced_period;
+        u.period = static_cast<int16_t>(voiced_period());
         u.transitions = static_cast<int16_t>(std::max(0, crossfades_for(length) - 1));
         u.material = "voice bar";
         u.description = "voice bar at " + std::to_string(begin) + " of [[" + a.phonemes + "]]";
@@ -240,13 +299,13 @@ struct builder {
     // A held voiced stretch plays like a vowel: the voiced period, its
     // duration in the crossfade count. The join reads it flat, one window of
     // the period's length at a time from the running offset; the offset is a
-    // multiple of 100 and the stretch lasts whole periods from held_cut_lead
-    // before a cut, so each window starts at that phase with one glottal
-    // pulse and its voicing follows the pitch, while every window reads
-    // another stretch of its noise.
+    // multiple of noise_step and the stretch holds blocks of whole periods
+    // from held_cut_lead before a cut, so each window starts at that phase
+    // with one glottal pulse and its voicing follows the pitch, while every
+    // window reads another stretch of its noise.
     static void held_voicing(voice_unit &u, double duration)
     {
-        u.period = voiced_period;
+        u.period = static_cast<int16_t>(voiced_period());
         u.transitions = static_cast<int16_t>(crossfades_for(duration));
         u.material = "held voicing";
     }
@@ -295,8 +354,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
     // stretch of each, from a slow rendering of the sound held long (its
     // last third, nearest the vowel it leads into; the middle one for r),
     // starting held_cut_lead before the glottal phase where periods are cut
-    // and lasting whole periods, so that any read offset (a multiple of 100)
-    // starts a window at the same phase. Every unit of the sound reads the
+    // and holding whole periods as blocks, so that any read offset starts a
+    // window at the same phase. Every unit of the sound reads the
     // same stretch: crossfades between different ones cost more on the
     // distances.
     for (int f : {18, 19, 35, 36, 37, 38}) {
@@ -318,18 +377,19 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         const int a = static_cast<int>(t0), z = static_cast<int>(t1);
         const std::vector<int> phase = cut_phase_map(r.samples);
         const int from = period_start(r.samples, phase, a + (z - a) / 6, true) - held_cut_lead;
-        const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
+        const int periods = (z - (z - a) / 6 - from) / 3 / glottal_period();
+        const int part = periods * glottal_period();
         const int third = f == code_r ? 1 : 2;
-        const auto first = r.samples.begin() + from + third * part;
+        const signal blocks = held_blocks(r.samples, from + third * part, periods);
         signal &held = b.held[f];
         if (f != code_r) {
-            held.assign(first, first + part);
+            held = blocks;
         } else {
             // Each period twice: where a crossfade reads two windows a period
             // (most of the sound), the trill keeps its own speed.
-            for (int k = 0; k < part; k += glottal_period)
+            for (auto k = blocks.begin(); k != blocks.end(); k += noise_step)
                 for (int twice = 0; twice < 2; ++twice)
-                    held.insert(held.end(), first + k, first + k + glottal_period);
+                    held.insert(held.end(), k, k + noise_step);
         }
         log("held " + code_label(f) + ": a stretch of " + std::to_string(part));
     }
@@ -404,7 +464,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             return b.noise_unit(code, D(from, to));
         };
         std::vector<voice_unit> s;
-        const double P = glottal_period;
+        const double P = glottal_period();
         // A held voiced left sound: its stretch twice, so that it crossfades
         // into itself and stays steady up to the boundary (a crossfade into
         // the next sound would run over the whole segment), the second time
@@ -436,8 +496,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             }
             if (bar == nullptr && gap >= 150) {
                 // it fades over its part of the pair into a silence of the voiced period
-                return {held, b.silence(voiced_period, 0),
-                        b.silence(voiced_period, std::max(0, crossfades_for(gap) - 1))};
+                return {held, b.silence(voiced_period(), 0),
+                        b.silence(voiced_period(), std::max(0, crossfades_for(gap) - 1))};
             }
             // Before a voice bar or a short silence it stays steady: its
             // stretch twice, the second time one period long (a crossfade
@@ -471,7 +531,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 s = {b.silence(2), b.silence(2), bar};
         } else if (L == lead_in_voiced && tr == sound_kind::release && options.voice_bar_stretches) {
             // the bar before it fades into the first silence
-            s = {b.silence(voiced_period, 0), b.silence(2), b.release.at(R)};
+            s = {b.silence(voiced_period(), 0), b.silence(2), b.release.at(R)};
         } else if (tl == sound_kind::voiced) {
             if (tr == sound_kind::voiced) {
                 // the transition: two periods before the boundary to one after it
@@ -490,7 +550,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                     const double a1 = std::max(a0 + P, bnd - (fade_into_silence + 1) * P);
                     s = {b.period_at(a, a0, crossfades_for(D(a0, a1)), false),
                          b.period_at(a, a1, fade_into_silence, false),
-                         b.silence(voiced_period, crossfades_for(gap))};
+                         b.silence(voiced_period(), crossfades_for(gap))};
                 }
             } else if (tr == sound_kind::noise) {
                 s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
@@ -536,7 +596,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             } else {
                 const double d = D(bnd, a3);
                 s = {first, b.silence(2),
-                     d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
+                     d >= 150 ? b.silence(voiced_period(), crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
             }
         } else if (tl == sound_kind::release) {
             if (tr == sound_kind::noise && is_held_voiced(R)) {
@@ -551,7 +611,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             } else {
                 const double d = D(a0, a3);
                 s = {b.silence(2), b.silence(2),
-                     d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
+                     d >= 150 ? b.silence(voiced_period(), crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
             }
         }
         if (s.size() != 3) {
@@ -619,7 +679,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 u0 = out.units[static_cast<std::size_t>(unit_number(lx[0].first, lx[0].second, 0))];
                 u0.description = "borrowed from " + code_label(lx[0].first) + " " + code_label(lx[0].second);
             } else {
-                u0 = b.silence(voiced_period, 2);
+                u0 = b.silence(voiced_period(), 2);
                 u0.description = "filler silence";
             }
             if (!ry.empty()) {
@@ -629,8 +689,8 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                     u.description = "borrowed from " + code_label(ry[0].first) + " " + code_label(ry[0].second);
                 }
             } else {
-                u1 = b.silence(voiced_period, 1);
-                u2 = b.silence(voiced_period, 1);
+                u1 = b.silence(voiced_period(), 1);
+                u2 = b.silence(voiced_period(), 1);
                 u1.description = u2.description = "filler silence";
             }
             u0.rendered = u1.rendered = u2.rendered = false;

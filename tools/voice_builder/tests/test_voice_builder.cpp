@@ -1,7 +1,8 @@
 // The voice builder's own checks: the pair walk agrees with the unit
 // sequencer, the validation refuses each kind of unsafe voice, the source
-// voice renders at its pitch and lines up with its phoneme events, and the
-// shipped voice passes the validation.
+// voices render at their periods and line up with their phoneme events,
+// and the shipped voices are cut at their source's period, pass the
+// validation and follow the pitch.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,6 +14,7 @@
 #include <sstream>
 
 #include "carriers.h"
+#include "engine_speech.h"
 #include "espeak_source.h"
 #include "pair_census.h"
 #include "pitch_following.h"
@@ -23,6 +25,36 @@
 using namespace voice_builder;
 
 namespace {
+
+// The value of key in a voice description (key=value lines); fails the
+// test when there is none.
+std::string described(const std::string &directory, const std::string &key)
+{
+    std::ifstream in(directory + "/voice.txt");
+    EXPECT_TRUE(in) << directory << "/voice.txt";
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "=", 0) == 0)
+            return line.substr(key.size() + 1);
+    ADD_FAILURE() << directory << "/voice.txt has no " << key;
+    return "";
+}
+
+// A shipped voice, the espeak-ng voice file it is built from and that
+// source's glottal period: the default voice with the builder's defaults,
+// the other from its description.
+struct shipped_voice {
+    std::string directory, source;
+    int period = 0;
+};
+
+std::vector<shipped_voice> shipped_voices()
+{
+    const std::string second = std::string(VOICES_DIR) + "/ala";
+    return {{VOICE_DIR, SOURCE_VOICE, 100},
+            {second, std::string(ESPEAK_VOICE_DIR) + "/" + described(second, "espeak-voice"),
+             std::stoi(described(second, "period"))}};
+}
 
 // "ma to" with a full stop: + 36 1 + 39 21 5 + * *
 TEST(PairWalk, FollowsTheSequencerOverBoundariesAndPauses)
@@ -160,14 +192,9 @@ TEST(Validation, RefusesFilesOfTheWrongSize)
 
 class SourceVoice : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { open_source_voice(SOURCE_VOICE); }
+    static void SetUpTestSuite() { open_source_voice(SOURCE_VOICE, 100); }
     static void TearDownTestSuite() { close_source_voice(); }
 };
-
-TEST_F(SourceVoice, SpeaksAtOneHundredSamplesAPeriod)
-{
-    EXPECT_NEAR(measure_source_f0(), source_f0_hz, 0.1);
-}
 
 TEST_F(SourceVoice, CarriersLineUpWithTheirCodes)
 {
@@ -187,6 +214,44 @@ TEST_F(SourceVoice, CarriersLineUpWithTheirCodes)
                 EXPECT_LE(iv[i - 1].begin, iv[i].begin);
         }
     }
+}
+
+// A source voice speaks at its period, and its glottal phases fall inside
+// it. Exits with 0 when it does (a process opens one source voice only).
+[[noreturn]] void check_source_voice(const shipped_voice &v)
+{
+    int failures = 0;
+    auto fail = [&](const std::string &what) {
+        std::fprintf(stderr, "%s: %s\n", v.source.c_str(), what.c_str());
+        ++failures;
+    };
+    open_source_voice(v.source, v.period);
+    const double f0 = measure_source_f0();
+    if (std::fabs(f0 - static_cast<double>(voice_rate) / v.period) > 0.1)
+        fail("F0 " + std::to_string(f0) + " Hz");
+    const rendering r = render_phonemes("t'a:ma:");
+    const std::vector<int> phase = cut_phase_map(r.samples);
+    long voiced = 0;
+    for (int p : phase) {
+        if (p >= v.period)
+            fail("a phase past the period: " + std::to_string(p));
+        voiced += p >= 0 ? 1 : 0;
+    }
+    if (voiced < 10 * v.period)
+        fail("hardly voiced");
+    const int first = period_start(r.samples, phase, static_cast<double>(r.samples.size()) / 2, false);
+    if (period_start(r.samples, phase, first + 1.5 * v.period, false) != first + v.period)
+        fail("periods do not follow one another at the period");
+    close_source_voice();
+    std::fflush(stderr);
+    std::_Exit(failures == 0 ? 0 : 1);
+}
+
+TEST(SourceVoicesDeathTest, SpeakAtTheirPeriods)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const shipped_voice &v : shipped_voices())
+        EXPECT_EXIT(check_source_voice(v), ::testing::ExitedWithCode(0), "") << v.source;
 }
 
 // Decaying pulse trains at known periods, with the period's multiples in
@@ -215,46 +280,81 @@ TEST(FrameF0, ReadsPulseTrainsAndLeavesNoiseUnvoiced)
         EXPECT_EQ(v, 0.0);
 }
 
-// Every voiced sound of the shipped voice follows the pitch setting, the
+// Every voiced sound of each shipped voice follows the pitch setting, the
 // nasals and voiced fricatives as well as the vowels.
-TEST(ShippedVoice, FollowsThePitchAtEverySetting)
+TEST(ShippedVoices, FollowThePitchAtEverySetting)
 {
-    setenv("ORVENA_DATA", VOICE_DIR, 1);
-    const std::vector<pitch_following> results = measure_pitch_following("");
-    ASSERT_EQ(results.size(), std::size(pitch_settings));
-    for (const pitch_following &r : results) {
-        EXPECT_GT(r.voiced_frames, 1000) << "pitch " << r.setting;
-        EXPECT_GE(r.share(), pitch_following_target) << "pitch " << r.setting;
-        EXPECT_NEAR(r.target_hz, voice_rate / (100.0 - 3 * r.setting), 1e-9);
+    for (const shipped_voice &v : shipped_voices()) {
+        use_voice(v.directory);
+        const std::vector<pitch_following> results = measure_pitch_following("");
+        ASSERT_EQ(results.size(), std::size(pitch_settings));
+        for (const pitch_following &r : results) {
+            EXPECT_GT(r.voiced_frames, 1000) << v.directory << " pitch " << r.setting;
+            EXPECT_GE(r.share(), pitch_following_target) << v.directory << " pitch " << r.setting;
+            EXPECT_NEAR(r.target_hz, voice_rate / (v.period - 3.0 * r.setting), 1e-9) << v.directory;
+        }
     }
 }
 
-TEST(ShippedVoice, PassesTheValidation)
+// The units are cut at the source's period: every stored glottal period is
+// one period long and plays it at the default pitch (2 samples more than
+// its value), and every held voiced stretch plays at that period and holds
+// whole blocks of the engine's window step, 100 samples.
+TEST(ShippedVoices, CutTheirUnitsAtTheirSourcesPeriod)
 {
-    std::vector<std::size_t> sizes;
-    const voice_tables t = read_voice_files(VOICE_DIR, sizes);
-    validation_input in;
-    in.tables = &t;
-    in.file_sizes = &sizes;
-    ASSERT_TRUE(read_unit_descriptions(std::string(VOICE_DIR) + "/units.txt", in))
-        << "units.txt is shipped with the voice";
-    ASSERT_EQ(in.rendered.size(), static_cast<std::size_t>(unit_total));
-    // the pairs of a sample of real words must all have been rendered
-    pair_counts produced;
-    std::ifstream words("/usr/share/dict/polish");
-    if (words) {
-        const std::vector<std::string> list = read_polish_words("/usr/share/dict/polish");
-        std::vector<std::pair<int, int>> pairs;
-        for (std::size_t i = 0; i < list.size(); i += 997)
-            if (phrase_pairs(list[i], pairs))
-                for (const auto &p : pairs)
-                    ++produced[p];
-        in.produced = &produced;
+    for (const shipped_voice &v : shipped_voices()) {
+        std::vector<std::size_t> sizes;
+        const voice_tables t = read_voice_files(v.directory, sizes);
+        validation_input in;
+        ASSERT_TRUE(read_unit_descriptions(v.directory + "/units.txt", in)) << v.directory;
+        std::map<std::string, int> seen;
+        for (int u = 0; u < unit_total; ++u) {
+            const std::string &m = in.material[static_cast<std::size_t>(u)];
+            const int length = t.unit_length[static_cast<std::size_t>(u)];
+            const int period = t.unit_period[static_cast<std::size_t>(u)];
+            if (m == "period") {
+                EXPECT_EQ(length, v.period) << v.directory << " unit " << u;
+            } else if (m == "held voicing" || m == "voice bar") {
+                EXPECT_EQ(length % 100, 0) << v.directory << " unit " << u;
+                EXPECT_GE(length, 600) << v.directory << " unit " << u;
+            } else {
+                continue;
+            }
+            EXPECT_EQ(period, v.period - 2) << v.directory << " unit " << u;
+            ++seen[m];
+        }
+        EXPECT_GT(seen["period"], 1000) << v.directory;
+        EXPECT_GT(seen["held voicing"], 100) << v.directory;
+        EXPECT_GT(seen["voice bar"], 10) << v.directory;
     }
-    std::vector<std::string> notes;
-    const std::vector<std::string> bad = validate_voice(in, notes);
-    for (const auto &b : bad)
-        ADD_FAILURE() << b;
+}
+
+TEST(ShippedVoices, PassTheValidation)
+{
+    // the pairs of a sample of real words must all have been rendered
+    const std::vector<std::string> list = read_polish_words("/usr/share/dict/polish");
+    ASSERT_GT(list.size(), 100000u) << "wpolish is installed";
+    pair_counts produced;
+    std::vector<std::pair<int, int>> pairs;
+    for (std::size_t i = 0; i < list.size(); i += 997)
+        if (phrase_pairs(list[i], pairs))
+            for (const auto &p : pairs)
+                ++produced[p];
+    for (const shipped_voice &v : shipped_voices()) {
+        std::vector<std::size_t> sizes;
+        const voice_tables t = read_voice_files(v.directory, sizes);
+        validation_input in;
+        in.tables = &t;
+        in.file_sizes = &sizes;
+        ASSERT_TRUE(read_unit_descriptions(v.directory + "/units.txt", in))
+            << "units.txt is shipped with " << v.directory;
+        ASSERT_EQ(in.rendered.size(), static_cast<std::size_t>(unit_total));
+        in.produced = &produced;
+        std::vector<std::string> notes;
+        const std::vector<std::string> bad = validate_voice(in, notes);
+        for (const auto &b : bad)
+            ADD_FAILURE() << v.directory << ": " << b;
+    }
 }
 
 } // namespace
