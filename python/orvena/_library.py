@@ -31,10 +31,13 @@ def _candidates() -> Iterator[Tuple[str, bool]]:
     default build (never another build directory: a sanitizer build cannot
     be loaded into a plain interpreter), the installed library."""
     configured = os.environ.get("ORVENA_LIBRARY")
-    if configured:
-        yield configured, False
-        return
     root = _repository_root()
+    if configured:
+        # An explicit choice is the only one tried; one inside the source
+        # tree speaks with the source tree's voice, like the command built there.
+        inside = root is not None and root in Path(configured).resolve().parents
+        yield configured, inside
+        return
     if root is not None:
         for name in (_VERSIONED_NAME, "orvena.dll"):
             built = root / "build" / name
