@@ -26,7 +26,7 @@ feed_result feed_text(orvena_engine &engine, const void *units, std::size_t coun
     std::size_t consumed_to = base_offset;
     decoded_char c;
     while (source.next(c)) {
-        if (!last && c.offset + c.length > keep_from)
+        if (!last && c.offset + c.length > keep_from && end - c.offset <= longest_kept_units)
             return {ORVENA_OK, consumed_to - base_offset, 0};
         byte spelled[4];
         const std::size_t n = spell_in_cp1250(c.value, spelled);

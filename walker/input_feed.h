@@ -13,6 +13,9 @@ namespace orvena {
 // character split between two parts, or a mark that composes with the
 // character in front of it, is decoded whole.
 constexpr std::size_t units_kept_back = 8;
+// A character (with its marks) that would have to be kept back from further
+// than this is taken as it stands: what is kept must fit the stream's carry.
+constexpr std::size_t longest_kept_units = 16;
 
 struct feed_result {
     int status;            // ORVENA_OK, ORVENA_STOPPED or ORVENA_ERROR_ENCODING

@@ -17,6 +17,7 @@ using orvena::feed_result;
 namespace {
 
 constexpr std::size_t carry_capacity = sizeof(orvena_engine::stream_carry);
+static_assert(carry_capacity >= 2 * orvena::longest_kept_units, "the carry takes what a part keeps back");
 
 int fail(orvena_engine &engine, int status, const char *message, std::size_t offset = 0)
 {
@@ -255,6 +256,11 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
         engine->stream_offset += fed.consumed;
         if (status == ORVENA_ERROR_ENCODING)
             return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
+        if (status != ORVENA_OK) {
+            // Stopped: nothing more of this stream is spoken.
+            engine->stream_carry_length = 0;
+            break;
+        }
         if (fed.consumed * size >= kept) {
             taken += fed.consumed - kept / size;
             engine->stream_carry_length = 0;
@@ -272,7 +278,7 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
         engine->stream_offset += fed.consumed;
         if (status == ORVENA_ERROR_ENCODING)
             return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
-        const std::size_t rest = length - taken - fed.consumed;
+        const std::size_t rest = status == ORVENA_OK ? length - taken - fed.consumed : 0;
         std::memcpy(engine->stream_carry, bytes + (taken + fed.consumed) * size, rest * size);
         engine->stream_carry_length = rest * size;
     }

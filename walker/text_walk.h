@@ -95,7 +95,7 @@ struct orvena_engine {
     bool streaming;
     int stream_status;
     std::size_t stream_offset;  // input units taken by the stream so far
-    unsigned char stream_carry[16];  // the start of a character split between two parts
+    unsigned char stream_carry[32];  // the start of a character split between two parts
     std::size_t stream_carry_length;
     // Room for the SSML reader, which is too large for a small stack.
     alignas(std::max_align_t) unsigned char ssml_storage[orvena::ssml_storage_size];

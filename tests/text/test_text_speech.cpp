@@ -409,3 +409,35 @@ TEST(TextSpeech, ATempoBeyondTheRateShortensTheSpeechAndItsEvents)
         EXPECT_EQ(fast.events.back().first, fast.audio.size());
     }
 }
+
+// A stream stopped by a callback in the middle of a long part, and a
+// letter with more marks than a part keeps back, leave the stream sound.
+TEST(TextSpeech, AStreamStoppedInALongPartOrWithLongMarksStaysSound)
+{
+    std::string text;
+    while (text.size() < 200000)
+        text += "Ala ma kota, a kot ma Alę. ";
+    capture c;
+    c.stop_after = 4;
+    capture_speech h(c);
+    ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &h.speech));
+    EXPECT_EQ(ORVENA_STOPPED, orvena_stream_write(shipped_engine(), text.data(), text.size()));
+    EXPECT_EQ(ORVENA_STOPPED, orvena_stream_write(shipped_engine(), "Ala", 3));
+    EXPECT_EQ(ORVENA_STOPPED, orvena_stream_end(shipped_engine()));
+    EXPECT_EQ(c.calls, 4);
+
+    // z followed by twenty combining dots above, then text, in parts of 3.
+    std::string marks = "Ala ma z";
+    for (int i = 0; i < 20; ++i)
+        marks += "\xCC\x87";
+    marks += " kota.";
+    capture whole = speak_whole(shipped_engine(), marks);
+    capture parts;
+    capture_speech p(parts);
+    ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &p.speech));
+    for (std::size_t at = 0; at < marks.size(); at += 3)
+        ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), marks.data() + at, std::min<std::size_t>(3, marks.size() - at)));
+    ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
+    EXPECT_EQ(ORVENA_OK, whole.status);
+    EXPECT_FALSE(parts.audio.empty());
+}
