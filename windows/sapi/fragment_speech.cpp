@@ -171,10 +171,19 @@ void read_actions(fragment_speech &speaking)
 bool is_high_surrogate(WCHAR unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool is_low_surrogate(WCHAR unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
+// Parts of at most this many units: a stream stopped inside a part keeps
+// the unread rest of it, and keeps no more than that.
+constexpr size_t stream_part_units = 8;
+
 int write_units(fragment_speech &speaking, const WCHAR *text, size_t length)
 {
-    speaking.stream_length += length;
-    return orvena_stream_write(speaking.engine, text, length);
+    int status = ORVENA_OK;
+    for (size_t done = 0; done < length && status == ORVENA_OK; done += stream_part_units) {
+        const size_t part = length - done < stream_part_units ? length - done : stream_part_units;
+        speaking.stream_length += part;
+        status = orvena_stream_write(speaking.engine, text + done, part);
+    }
+    return status;
 }
 
 // A fragment into the open stream. A surrogate without its partner
@@ -254,10 +263,14 @@ HRESULT speak_text(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
         if (FAILED(begun))
             return begun;
     }
-    // Fragments apart in the caller's text stay apart as words.
-    static const WCHAR blank = L' ';
+    // Fragments apart in the caller's text stay apart as words: as many
+    // blanks as units between them, up to a few, so that text cut at its
+    // blanks reads as the text.
+    static const WCHAR blanks[16] = {L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' ',
+                                     L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' '};
     if (!speaking.spans.empty() && fragment.ulTextSrcOffset != speaking.source_end) {
-        const int status = write_units(speaking, &blank, 1);
+        const ULONG gap = fragment.ulTextSrcOffset > speaking.source_end ? fragment.ulTextSrcOffset - speaking.source_end : 1;
+        const int status = write_units(speaking, blanks, gap < 16 ? gap : 16);
         if (status < 0 || status == ORVENA_STOPPED)
             return stream_result(speaking, status);
     }
