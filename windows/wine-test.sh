@@ -2,11 +2,13 @@
 # One step of the Windows tests, run by ctest from a native build (label
 # "wine"):
 #
-#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI]
+#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI | SAPI_REFERENCE]
 #
 # Steps: cross-build, cross-build-cli, exports, prefix, prefix-cleanup, the
-# scenarios fixture-voice, shipped-voice, missing-voice, short-voice, and
-# cli (the orvena command, orvena.exe against the native one). Each scenario
+# scenarios fixture-voice, shipped-voice, missing-voice, short-voice,
+# cli (the orvena command, orvena.exe against the native one) and sapi
+# (orvena-sapi.dll registered, driven by its test host, against the native
+# whole-text engine, and unregistered). Each scenario
 # gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
 # none), gives the native build the same files through ORVENA_DATA, runs
 # the same requests through both and wants identical files out.
@@ -141,7 +143,7 @@ cross-build)
         -DORVENA_MINGW_PREFIX="$triplet" -DCMAKE_BUILD_TYPE=Release \
         -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=$with_cli >"$state/cross-configure.log" ||
         { cat "$state/cross-configure.log"; exit 1; }
-    "$cmake" --build "$cross" --target orvena orvena_test_host -j 4
+    "$cmake" --build "$cross" --target orvena orvena_test_host orvena_sapi orvena_sapi_test_host -j 4
     ;;
 
 cross-build-cli)
@@ -305,6 +307,51 @@ cli)
     fi
     echo "$(wc -l <"$work/native/phonemes.txt") phrases, identical output"
     rm -f "$work"/native/*.wav "$work"/windows/*.wav
+    ;;
+
+sapi)
+    # The engine in c:/orvena with the shipped voice beside it, registered;
+    # its host's checks, and what it said against the native whole-text
+    # engine; then unregistered, leaving no key behind.
+    sapi_reference=$native_cli
+    [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
+    [ -f "$cross/windows/sapi/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
+    ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || { echo "no voice in the source tree"; exit 1; }
+    prefix=$(prefix_dir)
+    fresh_work sapi
+    install="$prefix/prefix/drive_c/orvena"
+    rm -rf "$install"
+    mkdir -p "$install/voices/Orvena-pl-PL" "$work/native" "$work/windows"
+    cp "$source_dir"/voice/*.bin "$install/voices/Orvena-pl-PL/"
+    cp "$cross/windows/sapi/orvena-sapi.dll" "$cross/windows/sapi/orvena_sapi_test_host.exe" "$install/"
+    cp "$source_dir/windows/sapi/texts.txt" "$work/"
+    {
+        fortunes=/usr/share/games/fortunes/pl/dowcipy
+        if [ -r "$fortunes" ]; then
+            awk 'length($0) > 3 && $0 != "%" && n < 40 { ++n; printf "%d %d %s\n", n % 21 - 10, 100 - n, $0 }' "$fortunes"
+        fi
+    } >>"$work/texts.txt"
+    run() { (cd "$work" && WINEPREFIX="$prefix/prefix" timeout 600 wine "$@"); }
+    registry_has() { run reg query "$1" >/dev/null 2>&1; }
+    class='HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}'
+    token='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens\Orvena-pl-PL'
+
+    run regsvr32 /s 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 failed"; exit 1; }
+    run 'C:\orvena\orvena_sapi_test_host.exe' 'C:\orvena\orvena-sapi.dll' texts.txt windows
+    "$sapi_reference" "$install/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
+    if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
+        echo "orvena-sapi.dll differs from the native whole-text engine:"
+        head -n 20 "$work/differences.txt"
+        exit 1
+    fi
+    echo "$(ls "$work/native" | grep -c raw) texts, identical audio and events"
+    run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 /u failed"; exit 1; }
+    if registry_has "$class" || registry_has "$token"; then
+        echo "unregistering left keys behind"
+        exit 1
+    fi
+    run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "a second regsvr32 /u failed"; exit 1; }
+    rm -rf "$install" "$work/native" "$work/windows"
     ;;
 
 *)

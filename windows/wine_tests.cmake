@@ -48,3 +48,15 @@ foreach(scenario fixture-voice shipped-voice missing-voice short-voice)
   orvena_wine_test(${scenario} RESOURCE_LOCK wine_data_directory TIMEOUT 300)
   set_property(TEST wine_${scenario} PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
 endforeach()
+
+# orvena-sapi.dll, registered in the prefix and driven by its own host.
+add_test(NAME wine_sapi
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh sapi ${PROJECT_SOURCE_DIR}
+          ${ORVENA_WINE_STATE} $<TARGET_FILE:orvena> $<TARGET_FILE:orvena_test_host>
+          $<TARGET_FILE:orvena_write_fixture_voice> $<TARGET_FILE:orvena_sapi_reference>)
+set_tests_properties(wine_sapi PROPERTIES
+  LABELS wine
+  SKIP_RETURN_CODE 77
+  RESOURCE_LOCK wine_registry
+  TIMEOUT 600)
+set_property(TEST wine_sapi PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
