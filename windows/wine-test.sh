@@ -125,6 +125,24 @@ every_result_failed() {
     fi
 }
 
+# check_sapi_exports OBJDUMP DLL MAGIC: the four COM entry points under
+# their plain names, nothing else exported, only system DLLs imported.
+check_sapi_exports() {
+    "$1" -p "$2" >"$state/sapi-objdump.txt"
+    grep -q "^Magic.*($3)" "$state/sapi-objdump.txt" || { echo "$2 is not $3"; exit 1; }
+    names=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { t = 1; next } t && /^[ \t]*\[/ { print $NF; next } t { t = 0 }' \
+        "$state/sapi-objdump.txt" | sort | tr '\n' ' ')
+    [ "$names" = "DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer " ] ||
+        { echo "unexpected exports: $names"; exit 1; }
+    for dll in $(awk '/DLL Name:/ { print tolower($3) }' "$state/sapi-objdump.txt" | sort -u); do
+        case "$dll" in
+        kernel32.dll | msvcrt.dll | advapi32.dll | ole32.dll) ;;
+        *) echo "imports a DLL that is not part of the system: $dll"; exit 1 ;;
+        esac
+    done
+    echo "$2: exports and imports as expected"
+}
+
 fresh_work() {
     work="$state/$1"
     rm -rf "$work"
@@ -307,6 +325,24 @@ cli)
     fi
     echo "$(wc -l <"$work/native/phonemes.txt") phrases, identical output"
     rm -f "$work"/native/*.wav "$work"/windows/*.wav
+    ;;
+
+sapi-cross-build-64)
+    # The 64-bit engine: built, and exporting what COM looks for.
+    command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1 || skip "x86_64-w64-mingw32-g++ not found"
+    cross64="$state/cross64"
+    "$cmake" -S "$source_dir" -B "$cross64" \
+        -DCMAKE_TOOLCHAIN_FILE="$source_dir/windows/toolchain-x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF >"$state/cross64-configure.log" ||
+        { cat "$state/cross64-configure.log"; exit 1; }
+    "$cmake" --build "$cross64" --target orvena_sapi orvena_sapi_test_host -j 4
+    check_sapi_exports x86_64-w64-mingw32-objdump "$cross64/windows/sapi/orvena-sapi.dll" "PE32+"
+    ;;
+
+sapi-exports)
+    need "$triplet-objdump"
+    [ -f "$cross/windows/sapi/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
+    check_sapi_exports "$triplet-objdump" "$cross/windows/sapi/orvena-sapi.dll" "PE32"
     ;;
 
 sapi)

@@ -49,6 +49,9 @@ foreach(scenario fixture-voice shipped-voice missing-voice short-voice)
   set_property(TEST wine_${scenario} PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
 endforeach()
 
+orvena_wine_test(sapi-exports FIXTURES_REQUIRED orvena_dll)
+orvena_wine_test(sapi-cross-build-64 TIMEOUT 600)
+
 # orvena-sapi.dll, registered in the prefix and driven by its own host.
 add_test(NAME wine_sapi
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh sapi ${PROJECT_SOURCE_DIR}
