@@ -8,7 +8,8 @@
 # scenarios fixture-voice, shipped-voice, missing-voice, short-voice,
 # cli (the orvena command, orvena.exe against the native one) and sapi
 # (orvena-sapi.dll registered, driven by its test host, against the native
-# whole-text engine, and unregistered). Each scenario
+# whole-text engine, and unregistered), with sapi-exports; and the 64-bit
+# steps sapi-cross-build-64, prefix-64, prefix-cleanup-64 and sapi-64. Each scenario
 # gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
 # none), gives the native build the same files through ORVENA_DATA, runs
 # the same requests through both and wants identical files out.
@@ -30,6 +31,14 @@ cross="$state/cross"
 
 export WINEDEBUG=-all
 export WINEARCH=win32
+# Steps named ...-64 work in a 64-bit prefix of their own.
+prefix_record="$state/prefix-path"
+case "$step" in
+*-64)
+    export WINEARCH=win64
+    prefix_record="$state/prefix64-path"
+    ;;
+esac
 # No prompts for the .NET and browser runtimes while a prefix is made.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 
@@ -43,8 +52,8 @@ need() {
 }
 
 prefix_dir() {
-    [ -f "$state/prefix-path" ] || skip "no Wine prefix (the prefix step did not run)"
-    cat "$state/prefix-path"
+    [ -f "$prefix_record" ] || skip "no Wine prefix (the prefix step did not run)"
+    cat "$prefix_record"
 }
 
 # The requests: the hand-written list, then Polish words and sayings from
@@ -216,19 +225,22 @@ exports)
     echo "exports and imports as expected: $(echo $imports)"
     ;;
 
-prefix)
+prefix | prefix-64)
     need wine
     need wineboot
+    if [ "$WINEARCH" = win64 ]; then
+        [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null 2>&1 || skip "wine64 not found"
+    fi
     mkdir -p "$state"
     dir=$(mktemp -d "${TMPDIR:-/tmp}/orvena-wine-XXXXXX")
-    echo "$dir" >"$state/prefix-path"
+    echo "$dir" >"$prefix_record"
     WINEPREFIX="$dir/prefix" wineboot -i >"$dir/wineboot.log" 2>&1 ||
         { cat "$dir/wineboot.log"; exit 1; }
     ;;
 
-prefix-cleanup)
-    [ -f "$state/prefix-path" ] || exit 0
-    dir=$(cat "$state/prefix-path")
+prefix-cleanup | prefix-cleanup-64)
+    [ -f "$prefix_record" ] || exit 0
+    dir=$(cat "$prefix_record")
     if command -v wineserver >/dev/null 2>&1; then
         WINEPREFIX="$dir/prefix" wineserver -k 2>/dev/null || true
         WINEPREFIX="$dir/prefix" wineserver -w 2>/dev/null || true
@@ -236,7 +248,7 @@ prefix-cleanup)
     case "$dir" in
     */orvena-wine-*) rm -rf "$dir" ;;
     esac
-    rm -f "$state/prefix-path"
+    rm -f "$prefix_record"
     ;;
 
 fixture-voice)
@@ -345,21 +357,23 @@ sapi-exports)
     check_sapi_exports "$triplet-objdump" "$cross/windows/sapi/orvena-sapi.dll" "PE32"
     ;;
 
-sapi)
+sapi | sapi-64)
     # The engine in c:/orvena with the shipped voice beside it, registered;
     # its host's checks, and what it said against the native whole-text
     # engine; then unregistered, leaving no key behind.
     sapi_reference=$native_cli
     [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
-    [ -f "$cross/windows/sapi/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
+    built="$cross/windows/sapi"
+    [ "$step" = sapi-64 ] && built="$state/cross64/windows/sapi"
+    [ -f "$built/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
     ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || { echo "no voice in the source tree"; exit 1; }
     prefix=$(prefix_dir)
-    fresh_work sapi
+    fresh_work "$step"
     install="$prefix/prefix/drive_c/orvena"
     rm -rf "$install"
     mkdir -p "$install/voices/Orvena-pl-PL" "$work/native" "$work/windows"
     cp "$source_dir"/voice/*.bin "$install/voices/Orvena-pl-PL/"
-    cp "$cross/windows/sapi/orvena-sapi.dll" "$cross/windows/sapi/orvena_sapi_test_host.exe" "$install/"
+    cp "$built/orvena-sapi.dll" "$built/orvena_sapi_test_host.exe" "$install/"
     cp "$source_dir/windows/sapi/texts.txt" "$work/"
     {
         fortunes=/usr/share/games/fortunes/pl/dowcipy

@@ -52,14 +52,20 @@ endforeach()
 orvena_wine_test(sapi-exports FIXTURES_REQUIRED orvena_dll)
 orvena_wine_test(sapi-cross-build-64 TIMEOUT 600)
 
-# orvena-sapi.dll, registered in the prefix and driven by its own host.
-add_test(NAME wine_sapi
-  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh sapi ${PROJECT_SOURCE_DIR}
-          ${ORVENA_WINE_STATE} $<TARGET_FILE:orvena> $<TARGET_FILE:orvena_test_host>
-          $<TARGET_FILE:orvena_write_fixture_voice> $<TARGET_FILE:orvena_sapi_reference>)
-set_tests_properties(wine_sapi PROPERTIES
-  LABELS wine
-  SKIP_RETURN_CODE 77
-  RESOURCE_LOCK wine_registry
-  TIMEOUT 600)
+# orvena-sapi.dll, registered in a prefix and driven by its own host: the
+# 32-bit build, and the 64-bit one in a 64-bit prefix.
+orvena_wine_test(prefix-64 FIXTURES_SETUP wine_prefix_64 TIMEOUT 300)
+orvena_wine_test(prefix-cleanup-64 FIXTURES_CLEANUP wine_prefix_64)
+set_property(TEST wine_sapi-cross-build-64 PROPERTY FIXTURES_SETUP orvena_sapi_64)
+foreach(bits sapi sapi-64)
+  add_test(NAME wine_${bits}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh ${bits} ${PROJECT_SOURCE_DIR}
+            ${ORVENA_WINE_STATE} $<TARGET_FILE:orvena> $<TARGET_FILE:orvena_test_host>
+            $<TARGET_FILE:orvena_write_fixture_voice> $<TARGET_FILE:orvena_sapi_reference>)
+  set_tests_properties(wine_${bits} PROPERTIES
+    LABELS wine
+    SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+endforeach()
 set_property(TEST wine_sapi PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
+set_property(TEST wine_sapi-64 PROPERTY FIXTURES_REQUIRED orvena_sapi_64 wine_prefix_64)
