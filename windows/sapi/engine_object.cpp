@@ -36,6 +36,28 @@ std::string narrow_path(const std::wstring &path)
     return narrow;
 }
 
+bool is_directory(const std::wstring &path)
+{
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// A voice's folder: voices\<key>\ beside the DLL, or beside the folder the
+// DLL is in, where one installation holds a DLL for each bitness in a
+// folder of its own and the voices once.
+std::wstring voice_directory(const std::wstring &key)
+{
+    const std::wstring beside = module_directory();
+    const std::wstring here = beside + L"voices\\" + key + L"\\";
+    if (is_directory(here) || beside.size() < 2)
+        return here;
+    const size_t parent = beside.find_last_of(L"\\/", beside.size() - 2);
+    if (parent == std::wstring::npos)
+        return here;
+    const std::wstring above = beside.substr(0, parent + 1) + L"voices\\" + key + L"\\";
+    return is_directory(above) ? above : here;
+}
+
 WAVEFORMATEX engine_format()
 {
     WAVEFORMATEX format = {};
@@ -181,7 +203,7 @@ private:
     {
         if (key.empty() || key.find_first_of(L"/\\:") != std::wstring::npos || key == L"." || key == L"..")
             return E_INVALIDARG;
-        const std::string directory = narrow_path(module_directory() + L"voices\\" + key + L"\\");
+        const std::string directory = narrow_path(voice_directory(key));
         if (directory.empty())
             return HRESULT_FROM_WIN32(ERROR_PATH_NOT_FOUND);
         const int status = orvena_engine_load_voice(engine_, directory.c_str());

@@ -1,5 +1,5 @@
 // The voices this engine ships, one token each. A voice's five files are
-// in voices\<key>\ beside the DLL.
+// in voices\<key>\ beside the DLL or beside the DLL's folder.
 #ifndef ORVENA_SAPI_VOICES_H
 #define ORVENA_SAPI_VOICES_H
 
