@@ -58,25 +58,36 @@ std::wstring voice_directory(const std::wstring &key)
     return is_directory(above) ? above : here;
 }
 
-WAVEFORMATEX engine_format()
+// The rates the engine speaks at: its own, and those it resamples to.
+constexpr uint32_t offered_rates[] = {ORVENA_SAMPLE_RATE, 16000, 22050};
+
+WAVEFORMATEX pcm_format(uint32_t rate)
 {
     WAVEFORMATEX format = {};
     format.wFormatTag = WAVE_FORMAT_PCM;
     format.nChannels = 1;
-    format.nSamplesPerSec = ORVENA_SAMPLE_RATE;
+    format.nSamplesPerSec = rate;
     format.wBitsPerSample = 16;
     format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = ORVENA_SAMPLE_RATE * 2;
+    format.nAvgBytesPerSec = rate * 2;
     format.cbSize = 0;
     return format;
 }
 
-bool is_engine_format(const WAVEFORMATEX *format)
+// The offered rate of a format, or 0 for a format the engine cannot give.
+uint32_t offered_rate(const GUID *format_id, const WAVEFORMATEX *format)
 {
-    const WAVEFORMATEX own = engine_format();
-    return format != nullptr && format->wFormatTag == own.wFormatTag && format->nChannels == own.nChannels &&
-           format->nSamplesPerSec == own.nSamplesPerSec && format->wBitsPerSample == own.wBitsPerSample &&
-           format->nBlockAlign == own.nBlockAlign;
+    if (format_id == nullptr || !IsEqualGUID(*format_id, SPDFID_WaveFormatEx) || format == nullptr)
+        return 0;
+    const WAVEFORMATEX own = pcm_format(format->nSamplesPerSec);
+    if (format->wFormatTag != own.wFormatTag || format->nChannels != own.nChannels ||
+        format->wBitsPerSample != own.wBitsPerSample || format->nBlockAlign != own.nBlockAlign ||
+        format->nAvgBytesPerSec != own.nAvgBytesPerSec)
+        return 0;
+    for (uint32_t rate : offered_rates)
+        if (format->nSamplesPerSec == rate)
+            return rate;
+    return 0;
 }
 
 class engine_object final : public ISpTTSEngine, public ISpObjectWithToken {
@@ -168,7 +179,8 @@ public:
         (void)flags;
         if (site == nullptr)
             return E_INVALIDARG;
-        if (!IsEqualGUID(format_id, SPDFID_WaveFormatEx) || !is_engine_format(format))
+        const uint32_t rate = offered_rate(&format_id, format);
+        if (rate == 0)
             return ORVENA_SPERR_UNSUPPORTED_FORMAT;
         // One call at a time on one object; a second waits for the first.
         EnterCriticalSection(&lock_);
@@ -176,6 +188,7 @@ public:
         if (SUCCEEDED(result)) {
             speaking_.engine = engine_;
             speaking_.site = site;
+            speaking_.output_rate = rate;
             result = speak_fragments(speaking_, fragments);
             speaking_.site = nullptr;
         }
@@ -183,17 +196,18 @@ public:
         return result;
     }
 
+    // The format asked for where the engine offers it; its own otherwise,
+    // for the caller to convert.
     HRESULT STDMETHODCALLTYPE GetOutputFormat(const GUID *target_id, const WAVEFORMATEX *target_format,
                                               GUID *output_id, WAVEFORMATEX **output_format) override
     {
-        (void)target_id;
-        (void)target_format;
         if (output_id == nullptr || output_format == nullptr)
             return E_POINTER;
+        const uint32_t asked = offered_rate(target_id, target_format);
         *output_format = static_cast<WAVEFORMATEX *>(CoTaskMemAlloc(sizeof(WAVEFORMATEX)));
         if (*output_format == nullptr)
             return E_OUTOFMEMORY;
-        **output_format = engine_format();
+        **output_format = pcm_format(asked == 0 ? ORVENA_SAMPLE_RATE : asked);
         *output_id = SPDFID_WaveFormatEx;
         return S_OK;
     }

@@ -27,7 +27,7 @@ HRESULT add_event(fragment_speech &speaking, SPEVENTENUM type, SPEVENTLPARAMTYPE
     return speaking.site->AddEvents(&event, 1);
 }
 
-HRESULT write_all(fragment_speech &speaking, const void *bytes, ULONG size)
+HRESULT write_bytes(fragment_speech &speaking, const void *bytes, ULONG size)
 {
     const unsigned char *next = static_cast<const unsigned char *>(bytes);
     while (size > 0) {
@@ -40,9 +40,35 @@ HRESULT write_all(fragment_speech &speaking, const void *bytes, ULONG size)
             return E_FAIL;
         next += taken;
         size -= taken;
-        speaking.written_bytes += taken;
     }
     return S_OK;
+}
+
+bool resampled_to_site(void *user, const int16_t *samples, size_t count)
+{
+    fragment_speech &speaking = *static_cast<fragment_speech *>(user);
+    speaking.failure = write_bytes(speaking, samples, static_cast<ULONG>(count * engine_sample_bytes));
+    return SUCCEEDED(speaking.failure);
+}
+
+bool resampling(const fragment_speech &speaking) { return speaking.output_rate != ORVENA_SAMPLE_RATE; }
+
+// Engine samples to the site, at the site's rate.
+HRESULT write_samples(fragment_speech &speaking, const short *samples, size_t count)
+{
+    speaking.written_samples += count;
+    if (!resampling(speaking))
+        return write_bytes(speaking, samples, static_cast<ULONG>(count * engine_sample_bytes));
+    if (!resample(speaking.resampling, samples, count, resampled_to_site, &speaking))
+        return FAILED(speaking.failure) ? speaking.failure : E_FAIL;
+    return S_OK;
+}
+
+// The byte of the site's audio where engine sample position is heard.
+uint64_t audio_offset(const fragment_speech &speaking, uint64_t position)
+{
+    const uint64_t at = resampling(speaking) ? resampled_position(speaking.resampling, position) : position;
+    return at * engine_sample_bytes;
 }
 
 // The caller's offset of a stream position: inside a fragment, its place
@@ -82,8 +108,7 @@ int on_audio(void *user, const short *samples, size_t count)
     fragment_speech &speaking = *static_cast<fragment_speech *>(user);
     speaking.stream_samples += count;
     if (speaking.skip_remaining == 0) {
-        const HRESULT result =
-            write_all(speaking, samples, static_cast<ULONG>(count * static_cast<size_t>(engine_sample_bytes)));
+        const HRESULT result = write_samples(speaking, samples, count);
         if (FAILED(result)) {
             speaking.failure = result;
             return 1;
@@ -119,7 +144,7 @@ int on_event(void *user, const orvena_event *event)
     ULONG length = 0;
     source_range(speaking, event->text_offset, event->text_length, start, length);
     const HRESULT result = add_event(speaking, type, SPET_LPARAM_IS_UNDEFINED,
-                                     speaking.written_bytes + ahead * engine_sample_bytes, length,
+                                     audio_offset(speaking, speaking.written_samples + ahead), length,
                                      static_cast<LPARAM>(start));
     if (FAILED(result)) {
         speaking.failure = result;
@@ -288,7 +313,7 @@ HRESULT speak_silence(fragment_speech &speaking, ULONG milliseconds)
     uint64_t remaining = static_cast<uint64_t>(milliseconds) * ORVENA_SAMPLE_RATE / 1000u;
     while (remaining > 0 && !speaking.stopped) {
         const uint64_t part = remaining < 1400 ? remaining : 1400;
-        const HRESULT result = write_all(speaking, quiet, static_cast<ULONG>(part * engine_sample_bytes));
+        const HRESULT result = write_samples(speaking, quiet, static_cast<size_t>(part));
         if (FAILED(result))
             return result;
         remaining -= part;
@@ -305,7 +330,7 @@ HRESULT mark_bookmark(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
     speaking.bookmark.assign(fragment.pTextStart, fragment.pTextStart + length);
     speaking.bookmark.push_back(L'\0');
     const long number = wcstol(speaking.bookmark.data(), nullptr, 10);
-    return add_event(speaking, SPEI_TTS_BOOKMARK, SPET_LPARAM_IS_STRING, speaking.written_bytes,
+    return add_event(speaking, SPEI_TTS_BOOKMARK, SPET_LPARAM_IS_STRING, audio_offset(speaking, speaking.written_samples),
                      static_cast<WPARAM>(number), reinterpret_cast<LPARAM>(speaking.bookmark.data()));
 }
 
@@ -343,7 +368,8 @@ HRESULT speak_fragments(fragment_speech &speaking, const SPVTEXTFRAG *fragments)
     speaking.speech.on_event = on_event;
     speaking.speech.user = &speaking;
     speaking.stream_open = false;
-    speaking.written_bytes = 0;
+    speaking.written_samples = 0;
+    resampler_start(speaking.resampling, ORVENA_SAMPLE_RATE, speaking.output_rate);
     speaking.source_end = 0;
     speaking.spans.clear();
     speaking.skip_requested = 0;
@@ -368,6 +394,10 @@ HRESULT speak_fragments(fragment_speech &speaking, const SPVTEXTFRAG *fragments)
     const HRESULT ended = end_stream(speaking);
     if (SUCCEEDED(result))
         result = ended;
+    // The resampler's last samples, unless the speech was cut off.
+    if (SUCCEEDED(result) && !speaking.stopped && resampling(speaking) &&
+        !resample_finish(speaking.resampling, resampled_to_site, &speaking))
+        result = FAILED(speaking.failure) ? speaking.failure : E_FAIL;
     // A skip that ran out of text skipped what there was.
     if (speaking.skip_remaining > 0)
         speaking.site->CompleteSkip(speaking.skip_requested - speaking.skip_remaining);

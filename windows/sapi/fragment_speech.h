@@ -16,6 +16,7 @@
 #include <orvena/orvena_text.h>
 
 #include "engine_interfaces.h"
+#include "resampler.h"
 
 namespace orvena_sapi {
 
@@ -41,7 +42,9 @@ struct fragment_speech {
     bool stream_open = false;
     size_t stream_length = 0;        // units written into the stream
     uint64_t stream_samples = 0;     // samples the stream has delivered
-    uint64_t written_bytes = 0;      // bytes the site has taken
+    uint64_t written_samples = 0;    // engine samples passed on to the site
+    uint32_t output_rate = ORVENA_SAMPLE_RATE;
+    resampler resampling;
     ULONG source_end = 0;            // one past the last fragment written
     std::vector<fragment_span> spans;
     size_t span_cursor = 0;
@@ -53,7 +56,8 @@ struct fragment_speech {
     std::vector<WCHAR> bookmark;
 };
 
-// Speaks the fragments; S_OK when spoken or aborted, the site's error when
+// Speaks the fragments at speaking.output_rate (the engine's rate, or one
+// it resamples to); S_OK when spoken or aborted, the site's error when
 // it refused audio or events, E_FAIL when the engine could not speak.
 HRESULT speak_fragments(fragment_speech &speaking, const SPVTEXTFRAG *fragments);
 

@@ -1,7 +1,8 @@
 // What orvena-sapi.dll should say for each line of a text list, from the
 // native whole-text engine: NNN.raw (the samples, little-endian) and
 // NNN.events ("word|sentence offset length byte", offsets in 16-bit units),
-// the files the Windows test host writes from the engine's site.
+// the files the Windows test host writes from the engine's site; and
+// NNN-RATE.raw and NNN-RATE.events at the rates the engine resamples to.
 //
 //   orvena_sapi_reference VOICE_DIR TEXTS OUTDIR
 #include <cstdint>
@@ -12,36 +13,58 @@
 
 #include <orvena/orvena_text.h>
 
+#include "resampler.h"
 #include "speech_settings.h"
 
 namespace {
 
+constexpr uint32_t resampled_rates[] = {16000, 22050};
+
 struct capture {
     std::vector<unsigned char> audio;
     std::string events;
+    std::vector<int16_t> samples;
+    std::vector<orvena_event> kept_events;  // words and sentences
 };
+
+void append_bytes(std::vector<unsigned char> &bytes, const int16_t *samples, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        const auto value = static_cast<uint16_t>(samples[i]);
+        bytes.push_back(static_cast<unsigned char>(value & 0xFFu));
+        bytes.push_back(static_cast<unsigned char>(value >> 8));
+    }
+}
+
+std::string event_line(const orvena_event &event, uint64_t byte)
+{
+    char line[96];
+    std::snprintf(line, sizeof line, "%s %zu %zu %llu\n", event.type == ORVENA_EVENT_WORD ? "word" : "sentence",
+                  event.text_offset, event.text_length, static_cast<unsigned long long>(byte));
+    return line;
+}
+
+bool to_bytes(void *user, const int16_t *samples, size_t count)
+{
+    append_bytes(*static_cast<std::vector<unsigned char> *>(user), samples, count);
+    return true;
+}
 
 int keep_audio(void *user, const short *samples, size_t count)
 {
     capture &kept = *static_cast<capture *>(user);
-    for (size_t i = 0; i < count; ++i) {
-        const auto value = static_cast<uint16_t>(samples[i]);
-        kept.audio.push_back(static_cast<unsigned char>(value & 0xFFu));
-        kept.audio.push_back(static_cast<unsigned char>(value >> 8));
-    }
+    append_bytes(kept.audio, samples, count);
+    kept.samples.insert(kept.samples.end(), samples, samples + count);
     return 0;
 }
 
 int keep_event(void *user, const orvena_event *event)
 {
     capture &kept = *static_cast<capture *>(user);
-    const char *kind = event->type == ORVENA_EVENT_WORD ? "word" : event->type == ORVENA_EVENT_SENTENCE ? "sentence" : nullptr;
-    if (kind == nullptr)
+    if (event->type != ORVENA_EVENT_WORD && event->type != ORVENA_EVENT_SENTENCE)
         return 0;
-    char line[96];
-    std::snprintf(line, sizeof line, "%s %zu %zu %llu\n", kind, event->text_offset, event->text_length,
-                  static_cast<unsigned long long>(event->first_sample * 2u));
-    kept.events += line;
+    kept.events += event_line(*event, event->first_sample * 2u);
+    kept.kept_events.push_back(*event);
     return 0;
 }
 
@@ -130,6 +153,22 @@ int main(int argc, char **argv)
             !write_file(base + ".events", kept.events.data(), kept.events.size())) {
             std::fprintf(stderr, "cannot write into %s\n", argv[3]);
             status = 1;
+        }
+        for (uint32_t sample_rate : resampled_rates) {
+            orvena_sapi::resampler resampling;
+            orvena_sapi::resampler_start(resampling, ORVENA_SAMPLE_RATE, sample_rate);
+            std::vector<unsigned char> audio;
+            orvena_sapi::resample(resampling, kept.samples.data(), kept.samples.size(), to_bytes, &audio);
+            orvena_sapi::resample_finish(resampling, to_bytes, &audio);
+            std::string events;
+            for (const orvena_event &event : kept.kept_events)
+                events += event_line(event, 2u * orvena_sapi::resampled_position(resampling, event.first_sample));
+            const std::string at_rate = base + "-" + std::to_string(sample_rate);
+            if (!write_file(at_rate + ".raw", audio.data(), audio.size()) ||
+                !write_file(at_rate + ".events", events.data(), events.size())) {
+                std::fprintf(stderr, "cannot write into %s\n", argv[3]);
+                status = 1;
+            }
         }
     }
     std::fclose(texts);

@@ -229,17 +229,21 @@ private:
     }
 };
 
-WAVEFORMATEX engine_format()
+WAVEFORMATEX pcm_format(DWORD rate)
 {
     WAVEFORMATEX format = {};
     format.wFormatTag = WAVE_FORMAT_PCM;
     format.nChannels = 1;
-    format.nSamplesPerSec = 14000;
+    format.nSamplesPerSec = rate;
     format.wBitsPerSample = 16;
     format.nBlockAlign = 2;
-    format.nAvgBytesPerSec = 28000;
+    format.nAvgBytesPerSec = rate * 2;
     return format;
 }
+
+
+// The rates the engine resamples to.
+constexpr DWORD resampled_rates[] = {16000, 22050};
 
 // Fragments over one text, each with its own state.
 struct fragment_list {
@@ -301,9 +305,9 @@ fragment_list pieces(const std::wstring &text, size_t size)
     return list;
 }
 
-HRESULT speak(ISpTTSEngine *engine, strict_site &site, fragment_list &list)
+HRESULT speak(ISpTTSEngine *engine, strict_site &site, fragment_list &list, DWORD rate = 14000)
 {
-    const WAVEFORMATEX format = engine_format();
+    const WAVEFORMATEX format = pcm_format(rate);
     site.speaking_thread = GetCurrentThreadId();
     return engine->Speak(0, SPDFID_WaveFormatEx, &format, list.link(), &site);
 }
@@ -315,12 +319,13 @@ struct spoken {
     std::vector<recorded_event> events;
 };
 
-spoken speak_plainly(ISpTTSEngine *engine, fragment_list list, long rate = 0, USHORT volume = 100)
+spoken speak_plainly(ISpTTSEngine *engine, fragment_list list, long rate = 0, USHORT volume = 100,
+                     DWORD sample_rate = 14000)
 {
     strict_site site;
     site.rate = rate;
     site.volume = volume;
-    check_hr(speak(engine, site, list), S_OK, "a plain Speak");
+    check_hr(speak(engine, site, list, sample_rate), S_OK, "a plain Speak");
     return spoken{site.audio, site.events};
 }
 
@@ -369,7 +374,32 @@ std::string event_lines(const std::vector<recorded_event> &events)
     return lines;
 }
 
-// Every line of TEXTS: whole, by words and in pieces, all alike.
+// A text at another rate: as long as the engine's audio at that rate,
+// every event where its sample is heard there, the same when cut by words;
+// written to BASE.raw and BASE.events for the comparison.
+void speak_resampled(ISpTTSEngine *engine, const std::wstring &text, long rate, USHORT volume, DWORD sample_rate,
+                     const spoken &reference, const std::string &base)
+{
+    const spoken heard = speak_plainly(engine, whole(text), rate, volume, sample_rate);
+    const auto scaled = [sample_rate](uint64_t bytes) { return 2 * ((bytes / 2 * sample_rate + 13999) / 14000); };
+    check(heard.audio.size() == scaled(reference.audio.size()), "the resampled audio's length", narrow(text).c_str());
+    bool events_kept = heard.events.size() == reference.events.size();
+    for (size_t i = 0; events_kept && i < heard.events.size(); ++i)
+        events_kept = heard.events[i].type == reference.events[i].type &&
+                      heard.events[i].lparam == reference.events[i].lparam &&
+                      heard.events[i].wparam == reference.events[i].wparam &&
+                      heard.events[i].audio_offset == scaled(reference.events[i].audio_offset);
+    check(events_kept, "the resampled events", narrow(text).c_str());
+    check(speak_plainly(engine, words(text), rate, volume, sample_rate).audio == heard.audio,
+          "the resampled audio differs when cut by words", narrow(text).c_str());
+    const std::string lines = event_lines(heard.events);
+    check(write_file(base + ".raw", heard.audio.data(), heard.audio.size()) &&
+              write_file(base + ".events", lines.data(), lines.size()),
+          "cannot write", base.c_str());
+}
+
+// Every line of TEXTS: whole, by words and in pieces, all alike; and at
+// the other rates.
 void speak_texts(ISpTTSEngine *engine, const char *texts_path, const std::string &outdir)
 {
     FILE *texts = fopen(texts_path, "rb");
@@ -399,6 +429,9 @@ void speak_texts(ISpTTSEngine *engine, const char *texts_path, const std::string
         check(write_file(outdir + "/" + name + ".raw", reference.audio.data(), reference.audio.size()) &&
                   write_file(outdir + "/" + name + ".events", lines.data(), lines.size()),
               "cannot write into", outdir.c_str());
+        for (DWORD sample_rate : resampled_rates)
+            speak_resampled(engine, text, rate, static_cast<USHORT>(volume), sample_rate, reference,
+                            outdir + "/" + name + "-" + std::to_string(sample_rate));
         const fragment_list cuts[] = {words(text), pieces(text, 5), pieces(text, 1)};
         const char *const cut_names[] = {"by words", "in pieces of 5", "unit by unit"};
         for (size_t i = 0; i < 3; ++i) {
@@ -607,6 +640,7 @@ void check_bookmarks_and_silence(ISpTTSEngine *engine)
 // site that refuses every write.
 void check_bad_input(ISpTTSEngine *engine)
 {
+    const WAVEFORMATEX resampled[] = {pcm_format(16000), pcm_format(22050)};
     {
         strict_site site;
         fragment_list list;
@@ -646,26 +680,45 @@ void check_bad_input(ISpTTSEngine *engine)
     }
     {
         strict_site site;
-        WAVEFORMATEX other = engine_format();
-        other.nSamplesPerSec = 22050;
-        other.nAvgBytesPerSec = 44100;
+        WAVEFORMATEX stereo = pcm_format(22050);
+        stereo.nChannels = 2;
+        stereo.nBlockAlign = 4;
+        stereo.nAvgBytesPerSec = 88200;
+        const WAVEFORMATEX other = pcm_format(11025);
         fragment_list list = whole(three_sentences);
         check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
-                 "Speak in a format the engine did not offer");
+                 "Speak at a rate the engine did not offer");
+        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &stereo, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+                 "Speak in stereo");
+        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+                 "Speak without a format");
         check_hr(engine->Speak(0, SPDFID_Text, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
                  "Speak as text");
         check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), nullptr), E_INVALIDARG,
                  "Speak without a site");
         check(site.audio.empty(), "audio in a refused format");
 
+        // What is asked for where it is offered, the engine's own format
+        // otherwise.
+        const struct {
+            const GUID *id;
+            const WAVEFORMATEX *asked;
+            DWORD given;
+        } cases[] = {{&SPDFID_WaveFormatEx, nullptr, 14000},   {&SPDFID_WaveFormatEx, &other, 14000},
+                     {&SPDFID_WaveFormatEx, &stereo, 14000},   {&SPDFID_Text, nullptr, 14000},
+                     {nullptr, nullptr, 14000},
+                     {&SPDFID_WaveFormatEx, &resampled[0], 16000}, {&SPDFID_WaveFormatEx, &resampled[1], 22050}};
+        for (const auto &entry : cases) {
+            GUID format_id = GUID_NULL;
+            WAVEFORMATEX *format = nullptr;
+            check_hr(engine->GetOutputFormat(entry.id, entry.asked, &format_id, &format), S_OK, "GetOutputFormat");
+            const WAVEFORMATEX expected = pcm_format(entry.given);
+            check(IsEqualGUID(format_id, SPDFID_WaveFormatEx) && format != nullptr &&
+                      memcmp(format, &expected, sizeof expected) == 0,
+                  "the output format", std::to_string(entry.given).c_str());
+            CoTaskMemFree(format);
+        }
         GUID format_id = GUID_NULL;
-        WAVEFORMATEX *format = nullptr;
-        check_hr(engine->GetOutputFormat(&SPDFID_WaveFormatEx, &other, &format_id, &format), S_OK, "GetOutputFormat");
-        check(IsEqualGUID(format_id, SPDFID_WaveFormatEx) && format != nullptr &&
-                  format->nSamplesPerSec == 14000 && format->wBitsPerSample == 16 &&
-                  format->nChannels == 1 && format->nBlockAlign == 2 && format->nAvgBytesPerSec == 28000,
-              "the output format is not the engine's");
-        CoTaskMemFree(format);
         check_hr(engine->GetOutputFormat(nullptr, nullptr, &format_id, nullptr), E_POINTER,
                  "GetOutputFormat without a target");
     }
