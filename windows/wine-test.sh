@@ -395,7 +395,7 @@ sapi | sapi-64)
         head -n 20 "$work/differences.txt"
         exit 1
     fi
-    echo "$(ls "$work/native" | grep -c raw) texts, identical audio and events"
+    echo "$(ls "$work/native" | grep -c '^[0-9]*\.raw$') texts at three rates, identical audio and events"
     run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 /u failed"; exit 1; }
     if registry_has "$class" || registry_has "$token"; then
         echo "unregistering left keys behind"

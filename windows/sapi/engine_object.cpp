@@ -58,6 +58,16 @@ std::wstring voice_directory(const std::wstring &key)
     return is_directory(above) ? above : here;
 }
 
+// Read at every call, so that a change holds from the next text on.
+bool user_wants_linear_rate()
+{
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    return RegGetValueW(HKEY_CURRENT_USER, user_settings_key, linear_rate_value, RRF_RT_REG_DWORD, nullptr, &value,
+                        &size) == ERROR_SUCCESS &&
+           value != 0;
+}
+
 // The rates the engine speaks at: its own, and those it resamples to.
 constexpr uint32_t offered_rates[] = {ORVENA_SAMPLE_RATE, 16000, 22050};
 
@@ -189,6 +199,7 @@ public:
             speaking_.engine = engine_;
             speaking_.site = site;
             speaking_.output_rate = rate;
+            speaking_.linear_rate = user_wants_linear_rate();
             result = speak_fragments(speaking_, fragments);
             speaking_.site = nullptr;
         }

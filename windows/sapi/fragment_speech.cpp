@@ -157,7 +157,7 @@ void apply_settings(fragment_speech &speaking)
 {
     const SPVSTATE &state = speaking.stream_state;
     speaking.speech.settings = engine_settings(speaking.voice_rate, speaking.voice_volume, state.RateAdj,
-                                               state.Volume, state.PitchAdj.MiddleAdj);
+                                               state.Volume, state.PitchAdj.MiddleAdj, speaking.linear_rate);
 }
 
 void read_actions(fragment_speech &speaking)

@@ -44,6 +44,7 @@ struct fragment_speech {
     uint64_t stream_samples = 0;     // samples the stream has delivered
     uint64_t written_samples = 0;    // engine samples passed on to the site
     uint32_t output_rate = ORVENA_SAMPLE_RATE;
+    bool linear_rate = false;        // the user's choice of rate scale
     resampler resampling;
     ULONG source_end = 0;            // one past the last fragment written
     std::vector<fragment_span> spans;

@@ -137,7 +137,7 @@ int main(int argc, char **argv)
         capture kept;
         orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
         speech.input = ORVENA_INPUT_UTF16;
-        speech.settings = orvena_sapi::engine_settings(rate, volume, 0, 100, 0);
+        speech.settings = orvena_sapi::engine_settings(rate, volume, 0, 100, 0, false);
         speech.on_audio = keep_audio;
         speech.on_event = keep_event;
         speech.user = &kept;

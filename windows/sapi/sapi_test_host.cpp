@@ -571,6 +571,29 @@ void check_setting_changes(ISpTTSEngine *engine)
     check(silent_after, "volume 0 is not silent from the next phrase on");
 }
 
+// The rate by the interface's convention, and one step for one step where
+// the user's LinearRate asks for it; the setting holds from the next call.
+void check_rate_scales(ISpTTSEngine *engine)
+{
+    const auto at = [engine](long rate) { return speak_plainly(engine, whole(three_sentences), rate).audio; };
+    const std::vector<unsigned char> conventional[] = {at(4), at(7), at(-9)};
+    HKEY settings = nullptr;
+    const DWORD linear = 1;
+    if (RegCreateKeyExW(HKEY_CURRENT_USER, orvena_sapi::user_settings_key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                        &settings, nullptr) != ERROR_SUCCESS ||
+        RegSetValueExW(settings, orvena_sapi::linear_rate_value, 0, REG_DWORD, reinterpret_cast<const BYTE *>(&linear),
+                       sizeof linear) != ERROR_SUCCESS) {
+        fail("cannot write the user's settings");
+        return;
+    }
+    RegCloseKey(settings);
+    check(at(5) == conventional[0] && at(10) == conventional[1] && at(-10) == conventional[2],
+          "the convention's rates are not the engine's");
+    check(at(4) != conventional[0] && at(-9) != conventional[2], "LinearRate does not take the engine's rates");
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Orvena");
+    check(at(4) == conventional[0], "the convention did not come back");
+}
+
 // Bookmarks and silences between parts of a text: each part sounds as it
 // does alone, the silence is that many samples of zero, a bookmark stands
 // at the byte where the next part begins.
@@ -909,6 +932,7 @@ int wmain(int argc, wchar_t **argv)
         check_abort(direct);
         check_skip(by_class);
         check_setting_changes(direct);
+        check_rate_scales(by_class);
         check_bookmarks_and_silence(by_class);
         check_bad_input(direct);
         check_threads(by_class, direct);

@@ -23,6 +23,12 @@ constexpr const wchar_t *voice_vendor = L"Orvena";
 constexpr const wchar_t *voice_language = L"415";
 constexpr const wchar_t *voice_tokens_key = L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens";
 
+// The user's settings, under HKEY_CURRENT_USER: LinearRate (a DWORD) not 0
+// makes one step of the rate one step of the engine's, up to its fastest,
+// instead of the tempo the interface's convention asks for.
+constexpr const wchar_t *user_settings_key = L"Software\\Orvena\\Speech";
+constexpr const wchar_t *linear_rate_value = L"LinearRate";
+
 } // namespace orvena_sapi
 
 #endif
