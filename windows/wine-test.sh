@@ -171,7 +171,8 @@ cross-build)
         -DORVENA_MINGW_PREFIX="$triplet" -DCMAKE_BUILD_TYPE=Release \
         -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=$with_cli >"$state/cross-configure.log" ||
         { cat "$state/cross-configure.log"; exit 1; }
-    "$cmake" --build "$cross" --target orvena orvena_test_host orvena_sapi orvena_sapi_test_host -j 4
+    "$cmake" --build "$cross" --target orvena orvena_test_host orvena_sapi orvena_sapi_test_host \
+        orvena_spvoice_client -j 4
     ;;
 
 cross-build-cli)
@@ -348,7 +349,7 @@ sapi-cross-build-64)
         -DCMAKE_TOOLCHAIN_FILE="$source_dir/windows/toolchain-x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF >"$state/cross64-configure.log" ||
         { cat "$state/cross64-configure.log"; exit 1; }
-    "$cmake" --build "$cross64" --target orvena_sapi orvena_sapi_test_host -j 4
+    "$cmake" --build "$cross64" --target orvena_sapi orvena_sapi_test_host orvena_spvoice_client -j 4
     check_sapi_exports x86_64-w64-mingw32-objdump "$cross64/windows/sapi/orvena-sapi.dll" "PE32+"
     ;;
 
@@ -396,6 +397,22 @@ sapi | sapi-64)
         exit 1
     fi
     echo "$(ls "$work/native" | grep -c '^[0-9]*\.raw$') texts at three rates, identical audio and events"
+    # Through the system's voice object, as programs speak: Wine 8.0's is
+    # a stub there, so the client must fail on it; any later Wine must
+    # speak through the engine.
+    cp "$built/orvena_spvoice_client.exe" "$install/"
+    if run 'C:\orvena\orvena_spvoice_client.exe' spvoice.wav >"$work/spvoice.log" 2>&1; then
+        case "$(wine --version)" in
+        wine-8.0*) echo "the voice object of $(wine --version) speaks now: make this a plain check"; exit 1 ;;
+        esac
+        [ "$(wc -c <"$work/spvoice.wav")" -gt 1000 ] || { echo "the voice object wrote no speech"; exit 1; }
+        echo "spoken through the voice object"
+    else
+        case "$(wine --version)" in
+        wine-8.0*) echo "the voice object fails as expected on $(wine --version): $(head -n 1 "$work/spvoice.log")" ;;
+        *) echo "the voice object of $(wine --version) could not speak:"; cat "$work/spvoice.log"; exit 1 ;;
+        esac
+    fi
     run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 /u failed"; exit 1; }
     if registry_has "$class" || registry_has "$token"; then
         echo "unregistering left keys behind"
