@@ -450,6 +450,8 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
 
     run orvena-setup.exe /S || { echo "the installer failed"; exit 1; }
     settle
+    # A failed check leaves no installation behind for the next test.
+    trap 'run "C:\\Program Files\\Orvena\\uninstall.exe" /S >/dev/null 2>&1; settle' EXIT
     for file in x86/orvena-sapi.dll x64/orvena-sapi.dll orvena.exe orvena.dll uninstall.exe \
         voices/Orvena-pl-PL/daneshort.bin voices/Orvena-pl-PL/lenkaj.bin; do
         [ -f "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
@@ -470,6 +472,7 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     done
     echo "both installed engines: every check held, identical audio and events"
 
+    trap - EXIT
     run 'C:\Program Files\Orvena\uninstall.exe' /S || { echo "the uninstaller failed"; exit 1; }
     settle
     [ ! -e "$installed" ] || { echo "the uninstaller left files:"; find "$installed"; exit 1; }

@@ -594,6 +594,43 @@ void check_rate_scales(ISpTTSEngine *engine)
     check(at(4) == conventional[0], "the convention did not come back");
 }
 
+// Each fragment's own rate, pitch and volume: the parts with other
+// settings sound as they do alone with those settings.
+void check_fragment_states(ISpTTSEngine *engine)
+{
+    const std::wstring text = L"Ala ma kota. Kot ma Alę. Pies je kość. Koniec.";
+    const ULONG starts[] = {0, 13, 25, 39};
+    const ULONG lengths[] = {12, 11, 13, 7};
+    fragment_list list;
+    for (int i = 0; i < 4; ++i)
+        list.add(SPVA_Speak, text.c_str() + starts[i], lengths[i], starts[i]);
+    list.fragments[1].State.RateAdj = 5;
+    list.fragments[2].State.PitchAdj.MiddleAdj = -6;
+    list.fragments[2].State.Volume = 40;
+    list.fragments[3].State.RateAdj = -30;  // clamped
+    strict_site site;
+    site.volume = 50;
+    check_hr(speak(engine, site, list), S_OK, "Speak of fragments with their own settings");
+
+    std::vector<unsigned char> expected;
+    const struct {
+        long rate;
+        long pitch;
+        ULONG volume;
+    } alone[] = {{0, 0, 100}, {5, 0, 100}, {0, -6, 40}, {-10, 0, 100}};
+    for (int i = 0; i < 4; ++i) {
+        fragment_list part;
+        part.add(SPVA_Speak, text.c_str() + starts[i], lengths[i], starts[i]);
+        part.fragments[0].State.RateAdj = alone[i].rate;
+        part.fragments[0].State.PitchAdj.MiddleAdj = alone[i].pitch;
+        part.fragments[0].State.Volume = alone[i].volume;
+        const spoken heard = speak_plainly(engine, part, 0, 50);
+        expected.insert(expected.end(), heard.audio.begin(), heard.audio.end());
+    }
+    check(site.audio == expected, "fragments with their own settings do not sound as they do alone");
+    check(site.of_type(SPEI_SENTENCE_BOUNDARY).size() == 4, "not four sentences");
+}
+
 // Bookmarks and silences between parts of a text: each part sounds as it
 // does alone, the silence is that many samples of zero, a bookmark stands
 // at the byte where the next part begins.
@@ -790,21 +827,65 @@ ISpObjectToken *make_token(const WCHAR *id)
     return token;
 }
 
+// The folder of the shipped voice's folder: voices beside the DLL, or
+// beside the DLL's folder in an installation.
+std::wstring voices_directory(const WCHAR *dll)
+{
+    WCHAR full[MAX_PATH] = {};
+    GetFullPathNameW(dll, MAX_PATH, full, nullptr);
+    std::wstring directory(full);
+    directory.resize(directory.find_last_of(L"\\/") + 1);
+    const std::wstring beside = directory + L"voices\\";
+    if (GetFileAttributesW((beside + L"Orvena-pl-PL").c_str()) != INVALID_FILE_ATTRIBUTES)
+        return beside;
+    directory.resize(directory.find_last_of(L"\\/", directory.size() - 2) + 1);
+    return directory + L"voices\\";
+}
+
+const WCHAR *const voice_files[] = {L"daneshort.bin", L"adrlong.bin", L"intershort.bin", L"dlugkaj.bin", L"lenkaj.bin"};
+
+// Five files of ten bytes each: every table too short.
+void write_broken_voice(const std::wstring &directory)
+{
+    CreateDirectoryW(directory.substr(0, directory.size() - 1).c_str(), nullptr);
+    for (const WCHAR *name : voice_files) {
+        const HANDLE file = CreateFileW((directory + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        DWORD written = 0;
+        const char bytes[10] = {};
+        if (file == INVALID_HANDLE_VALUE || !WriteFile(file, bytes, sizeof bytes, &written, nullptr))
+            fail("cannot write the damaged voice");
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+    }
+}
+
+void remove_broken_voice(const std::wstring &directory)
+{
+    for (const WCHAR *name : voice_files)
+        DeleteFileW((directory + name).c_str());
+    RemoveDirectoryW(directory.substr(0, directory.size() - 1).c_str());
+}
+
 // The engine takes the voice its token names, and fails for one that is
 // not there without losing the voice it has.
-void check_tokens(ISpTTSEngine *engine)
+void check_tokens(ISpTTSEngine *engine, const std::wstring &voices)
 {
     ISpObjectWithToken *with_token = nullptr;
     check_hr(engine->QueryInterface(IID_ISpObjectWithToken, reinterpret_cast<void **>(&with_token)), S_OK,
              "ISpObjectWithToken");
     if (with_token == nullptr)
         return;
-    // A token the registry has, for a voice whose folder is not there.
-    HKEY created = nullptr;
-    RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-missing", 0, nullptr,
-                    0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
-    if (created != nullptr)
-        RegCloseKey(created);
+    // Tokens the registry has, for a voice whose folder is not there and
+    // for one whose files are cut short.
+    for (const WCHAR *key : {L"Orvena-missing", L"Orvena-broken"}) {
+        HKEY created = nullptr;
+        RegCreateKeyExW(HKEY_LOCAL_MACHINE, (std::wstring(orvena_sapi::voice_tokens_key) + L"\\" + key).c_str(), 0,
+                        nullptr, 0, KEY_ALL_ACCESS, nullptr, &created, nullptr);
+        if (created != nullptr)
+            RegCloseKey(created);
+    }
+    write_broken_voice(voices + L"Orvena-broken\\");
     ISpObjectToken *token = make_token(token_path);
     ISpObjectToken *missing =
         make_token(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-missing");
@@ -816,6 +897,13 @@ void check_tokens(ISpTTSEngine *engine)
         if (given != nullptr)
             given->Release();
         check(FAILED(with_token->SetObjectToken(missing)), "a token of a missing voice was taken");
+        ISpObjectToken *broken =
+            make_token(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-broken");
+        if (broken != nullptr) {
+            check_hr(with_token->SetObjectToken(broken), HRESULT_FROM_WIN32(ERROR_FILE_CORRUPT),
+                     "SetObjectToken of a damaged voice");
+            broken->Release();
+        }
         check_hr(with_token->SetObjectToken(nullptr), E_INVALIDARG, "SetObjectToken(NULL)");
         check(!speak_plainly(engine, whole(three_sentences)).audio.empty(), "no voice after a missing one");
     }
@@ -825,6 +913,8 @@ void check_tokens(ISpTTSEngine *engine)
         missing->Release();
     with_token->Release();
     RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-missing");
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-broken");
+    remove_broken_voice(voices + L"Orvena-broken\\");
 }
 
 // The class and the voice token as DllRegisterServer wrote them.
@@ -926,13 +1016,14 @@ int wmain(int argc, wchar_t **argv)
     ISpTTSEngine *by_class = engine_by_class();
     ISpTTSEngine *direct = engine_from_dll(dll);
     if (by_class != nullptr && direct != nullptr) {
-        check_tokens(by_class);
-        check_tokens(direct);
+        check_tokens(by_class, voices_directory(argv[1]));
+        check_tokens(direct, voices_directory(argv[1]));
         speak_texts(by_class, narrow(argv[2]).c_str(), narrow(argv[3]));
         check_abort(direct);
         check_skip(by_class);
         check_setting_changes(direct);
         check_rate_scales(by_class);
+        check_fragment_states(direct);
         check_bookmarks_and_silence(by_class);
         check_bad_input(direct);
         check_threads(by_class, direct);
