@@ -9,8 +9,9 @@
 # cli (the orvena command, orvena.exe against the native one) and sapi
 # (orvena-sapi.dll registered, driven by its test host, against the native
 # whole-text engine, and unregistered), with sapi-exports; and the 64-bit
-# steps sapi-cross-build-64, prefix-64, prefix-cleanup-64, sapi-64 and
-# installer-64 (the installer and uninstaller, silent, for both bitnesses). Each scenario
+# steps sapi-cross-build-64, prefix-64, prefix-cleanup-64, sapi-64; and
+# installer and installer-64 (the installer and uninstaller, silent, in
+# each prefix). Each scenario
 # gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
 # none), gives the native build the same files through ORVENA_DATA, runs
 # the same requests through both and wants identical files out.
@@ -422,11 +423,12 @@ sapi | sapi-64)
     rm -rf "$install" "$work/native" "$work/windows"
     ;;
 
-installer-64)
-    # The installer, silent, in a 64-bit prefix: both engines and the voice
-    # in place and registered in both registry views, each engine driven by
-    # the host of its bitness against the native whole-text engine; then
-    # the silent uninstaller, leaving no file and no key.
+installer | installer-64)
+    # The installer, silent: in a 32-bit prefix the 32-bit engine, in a
+    # 64-bit prefix both engines, with the voice, in place and registered in
+    # each registry view, each engine driven by the host of its bitness
+    # against the native whole-text engine; then the silent uninstaller,
+    # leaving no file and no key.
     need makensis
     sapi_reference=$native_cli
     [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
@@ -434,8 +436,15 @@ installer-64)
     x64="$state/cross64/windows/sapi"
     [ -f "$x86/orvena-sapi.dll" ] && [ -f "$x64/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll of both bitnesses"
     [ -f "$cross/cli/orvena.exe" ] || skip "no cross-built orvena.exe"
+    if [ "$step" = installer-64 ]; then
+        engines="x86 x64"
+        views="32 64"
+    else
+        engines=x86
+        views=32
+    fi
     prefix=$(prefix_dir)
-    fresh_work installer-64
+    fresh_work "$step"
     makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voice" -DCLI_DIR="$cross/cli" \
         -DLIBRARY_DIR="$cross" -DOUTFILE="$work/orvena-setup.exe" "$source_dir/windows/installer/orvena.nsi"
     cp "$x86/orvena_sapi_test_host.exe" "$work/host-x86.exe"
@@ -452,32 +461,33 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     settle
     # A failed check leaves no installation behind for the next test.
     trap 'run "C:\\Program Files\\Orvena\\uninstall.exe" /S >/dev/null 2>&1; settle' EXIT
-    for file in x86/orvena-sapi.dll x64/orvena-sapi.dll orvena.exe orvena.dll uninstall.exe \
+    for file in $(for bits in $engines; do echo $bits/orvena-sapi.dll; done) orvena.exe orvena.dll uninstall.exe \
         voices/Orvena-pl-PL/daneshort.bin voices/Orvena-pl-PL/lenkaj.bin; do
         [ -f "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
     done
     echo "$keys" | while read -r key; do
-        for view in 32 64; do
+        for view in $views; do
             run reg query "$key" /reg:$view >/dev/null 2>&1 || { echo "not registered in the $view-bit view: $key"; exit 1; }
         done
     done
-    run reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 || { echo "no uninstall entry"; exit 1; }
+    # The entry is in the system's own view.
+    run reg query "$uninstall_key" /reg:${views##* } >/dev/null 2>&1 || { echo "no uninstall entry"; exit 1; }
     mkdir -p "$work/native"
     "$sapi_reference" "$installed/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
-    for bits in x86 x64; do
+    for bits in $engines; do
         mkdir -p "$work/$bits"
         run "host-$bits.exe" "C:\\Program Files\\Orvena\\$bits\\orvena-sapi.dll" texts.txt $bits
         diff -r "$work/native" "$work/$bits" >"$work/differences.txt" ||
             { echo "the installed $bits engine differs from the native whole-text engine:"; head -n 20 "$work/differences.txt"; exit 1; }
     done
-    echo "both installed engines: every check held, identical audio and events"
+    echo "installed engines $engines: every check held, identical audio and events"
 
     trap - EXIT
     run 'C:\Program Files\Orvena\uninstall.exe' /S || { echo "the uninstaller failed"; exit 1; }
     settle
     [ ! -e "$installed" ] || { echo "the uninstaller left files:"; find "$installed"; exit 1; }
     printf '%s\n%s\n' "$keys" "$uninstall_key" | while read -r key; do
-        for view in 32 64; do
+        for view in $views; do
             if run reg query "$key" /reg:$view >/dev/null 2>&1; then
                 echo "the uninstaller left a key in the $view-bit view: $key"
                 exit 1
