@@ -44,10 +44,9 @@ std::wstring module_directory()
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved)
 {
     (void)reserved;
-    if (reason == DLL_PROCESS_ATTACH) {
+    // The module's handle is all the DLL keeps; threads need nothing.
+    if (reason == DLL_PROCESS_ATTACH)
         orvena_sapi::this_module = module;
-        DisableThreadLibraryCalls(module);
-    }
     return TRUE;
 }
 
