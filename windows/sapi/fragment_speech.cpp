@@ -1,6 +1,7 @@
 #include "fragment_speech.h"
 
 #include "speech_settings.h"
+#include "text/spoken_forms.h"
 
 namespace orvena_sapi {
 
@@ -72,7 +73,8 @@ uint64_t audio_offset(const fragment_speech &speaking, uint64_t position)
 }
 
 // The caller's offset of a stream position: inside a fragment, its place
-// there; in a blank put between two fragments, the end of the first.
+// there (all of a spelled name, its letter); in a blank put between two
+// fragments, the end of the first.
 ULONG source_offset(fragment_speech &speaking, size_t stream_offset)
 {
     std::vector<fragment_span> &spans = speaking.spans;
@@ -85,7 +87,9 @@ ULONG source_offset(fragment_speech &speaking, size_t stream_offset)
         ++cursor;
     const fragment_span &span = spans[cursor];
     const size_t inside = stream_offset < span.stream_start ? 0 : stream_offset - span.stream_start;
-    return span.source_start + static_cast<ULONG>(inside < span.length ? inside : span.length);
+    if (inside >= span.stream_length || span.source_length == 0)
+        return span.source_start + span.source_length;
+    return span.source_start + static_cast<ULONG>(inside < span.source_length ? inside : span.source_length - 1);
 }
 
 // The caller's text a stream range covers: its first unit to one past its
@@ -233,6 +237,46 @@ int write_fragment_text(fragment_speech &speaking, const WCHAR *text, size_t len
     return write_units(speaking, text + run, length - run);
 }
 
+const WCHAR blanks[16] = {L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' ',
+                          L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' '};
+
+// A spelled fragment: each letter by its Polish name, each digit as
+// itself, a word each; anything else is passed over.
+int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
+{
+    int status = ORVENA_OK;
+    bool first = true;
+    for (ULONG i = 0; i < fragment.ulTextLen && status == ORVENA_OK; ++i) {
+        WCHAR unit = fragment.pTextStart[i];
+        WCHAR spoken[32];
+        int length = 0;
+        if (unit >= L'0' && unit <= L'9') {
+            spoken[0] = unit;
+            length = 1;
+        } else if (!is_high_surrogate(unit) && !is_low_surrogate(unit)) {
+            WCHAR lower = unit;
+            if (LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, &unit, 1, &lower, 1) == 1)
+                unit = lower;
+            const char *name = orvena::letter_name(static_cast<char32_t>(unit));
+            if (name != nullptr)
+                length = MultiByteToWideChar(CP_UTF8, 0, name, -1, spoken, 32) - 1;
+        }
+        if (length <= 0)
+            continue;
+        if (!first)
+            status = write_units(speaking, blanks, 1);
+        first = false;
+        if (status != ORVENA_OK)
+            break;
+        speaking.spans.push_back(fragment_span{speaking.stream_length, static_cast<size_t>(length),
+                                               fragment.ulTextSrcOffset + i, 1});
+        status = write_units(speaking, spoken, static_cast<size_t>(length));
+    }
+    // The last name's blank behind it maps to the fragment's end.
+    speaking.spans.push_back(fragment_span{speaking.stream_length, 0, fragment.ulTextSrcOffset + fragment.ulTextLen, 0});
+    return status;
+}
+
 bool same_settings(const SPVSTATE &a, const SPVSTATE &b)
 {
     return a.RateAdj == b.RateAdj && a.Volume == b.Volume && a.PitchAdj.MiddleAdj == b.PitchAdj.MiddleAdj;
@@ -290,17 +334,21 @@ HRESULT speak_text(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
     }
     // Fragments apart in the caller's text stay apart as words: as many
     // blanks as units between them, up to a few, so that text cut at its
-    // blanks reads as the text.
-    static const WCHAR blanks[16] = {L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' ',
-                                     L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' '};
-    if (!speaking.spans.empty() && fragment.ulTextSrcOffset != speaking.source_end) {
+    // blanks reads as the text. A spelled fragment is always apart.
+    const bool spelled = fragment.State.eAction == SPVA_SpellOut;
+    if (!speaking.spans.empty() &&
+        (fragment.ulTextSrcOffset != speaking.source_end || speaking.apart || spelled)) {
         const ULONG gap = fragment.ulTextSrcOffset > speaking.source_end ? fragment.ulTextSrcOffset - speaking.source_end : 1;
         const int status = write_units(speaking, blanks, gap < 16 ? gap : 16);
         if (status < 0 || status == ORVENA_STOPPED)
             return stream_result(speaking, status);
     }
-    speaking.spans.push_back(fragment_span{speaking.stream_length, fragment.ulTextLen, fragment.ulTextSrcOffset});
     speaking.source_end = fragment.ulTextSrcOffset + fragment.ulTextLen;
+    speaking.apart = spelled;
+    if (spelled)
+        return stream_result(speaking, spell_fragment(speaking, fragment));
+    speaking.spans.push_back(
+        fragment_span{speaking.stream_length, fragment.ulTextLen, fragment.ulTextSrcOffset, fragment.ulTextLen});
     const int status = write_fragment_text(speaking, fragment.pTextStart, fragment.ulTextLen);
     if (status < 0 || status == ORVENA_STOPPED)
         return stream_result(speaking, status);
@@ -371,6 +419,7 @@ HRESULT speak_fragments(fragment_speech &speaking, const SPVTEXTFRAG *fragments)
     speaking.written_samples = 0;
     resampler_start(speaking.resampling, ORVENA_SAMPLE_RATE, speaking.output_rate);
     speaking.source_end = 0;
+    speaking.apart = false;
     speaking.spans.clear();
     speaking.skip_requested = 0;
     speaking.skip_remaining = 0;

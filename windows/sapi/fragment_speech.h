@@ -20,12 +20,13 @@
 
 namespace orvena_sapi {
 
-// Where a fragment's text stands in the current stream and in the
-// caller's text.
+// Where a piece of a fragment's text stands in the current stream and in
+// the caller's text: the same text, or a letter's spelled name.
 struct fragment_span {
     size_t stream_start;
-    size_t length;
+    size_t stream_length;
     ULONG source_start;
+    ULONG source_length;
 };
 
 // What one Speak call keeps. The vectors keep their capacity from one
@@ -47,6 +48,7 @@ struct fragment_speech {
     bool linear_rate = false;        // the user's choice of rate scale
     resampler resampling;
     ULONG source_end = 0;            // one past the last fragment written
+    bool apart = false;              // the next fragment is a word of its own
     std::vector<fragment_span> spans;
     size_t span_cursor = 0;
 

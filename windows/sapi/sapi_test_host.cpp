@@ -631,6 +631,28 @@ void check_fragment_states(ISpTTSEngine *engine)
     check(site.of_type(SPEI_SENTENCE_BOUNDARY).size() == 4, "not four sentences");
 }
 
+// A spelled fragment: its letters by name and its digits, each a word at
+// its own letter, between the words around it.
+void check_spelling(ISpTTSEngine *engine)
+{
+    const std::wstring text = L"Słowo Kot1, koniec.";
+    fragment_list list;
+    list.add(SPVA_Speak, text.c_str(), 5, 0);
+    list.add(SPVA_SpellOut, text.c_str() + 6, 5, 6);
+    list.add(SPVA_Speak, text.c_str() + 12, 7, 12);
+    strict_site site;
+    check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
+    check(site.audio == speak_plainly(engine, whole(L"Słowo ka o te 1 koniec.")).audio,
+          "a spelled fragment does not sound as its letters' names");
+    const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
+    const ULONG starts[] = {0, 6, 7, 8, 9, 12};
+    const ULONG lengths[] = {5, 1, 1, 1, 1, 6};
+    check(said.size() == 6, "not six words in a spelled text");
+    for (size_t i = 0; i < said.size() && i < 6; ++i)
+        check(static_cast<ULONG>(said[i].lparam) == starts[i] && said[i].wparam == lengths[i],
+              "a spelled word's place", std::to_string(i).c_str());
+}
+
 // Bookmarks and silences between parts of a text: each part sounds as it
 // does alone, the silence is that many samples of zero, a bookmark stands
 // at the byte where the next part begins.
@@ -1024,6 +1046,7 @@ int wmain(int argc, wchar_t **argv)
         check_setting_changes(direct);
         check_rate_scales(by_class);
         check_fragment_states(direct);
+        check_spelling(by_class);
         check_bookmarks_and_silence(by_class);
         check_bad_input(direct);
         check_threads(by_class, direct);
