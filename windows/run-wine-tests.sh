@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 [ $# -gt 0 ] && shift
 cmake -S . -B "$build" -DORVENA_BUILD_TESTS=ON >/dev/null
-targets="orvena orvena_test_host orvena_write_fixture_voice"
+targets="orvena orvena_test_host orvena_write_fixture_voice orvena_sapi_reference"
 # The orvena command too, when this build has it.
 if cmake --build "$build" --target help | grep -q orvena_cli; then
   targets="$targets orvena_cli"

@@ -2,11 +2,16 @@
 # One step of the Windows tests, run by ctest from a native build (label
 # "wine"):
 #
-#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI]
+#   wine-test.sh STEP SOURCE_DIR STATE_DIR NATIVE_LIBRARY NATIVE_HOST VOICE_WRITER [NATIVE_CLI | SAPI_REFERENCE]
 #
 # Steps: cross-build, cross-build-cli, exports, prefix, prefix-cleanup, the
-# scenarios fixture-voice, shipped-voice, missing-voice, short-voice, and
-# cli (the orvena command, orvena.exe against the native one). Each scenario
+# scenarios fixture-voice, shipped-voice, missing-voice, short-voice,
+# cli (the orvena command, orvena.exe against the native one) and sapi
+# (orvena-sapi.dll registered, driven by its test host, against the native
+# whole-text engine, and unregistered), with sapi-exports; and the 64-bit
+# steps sapi-cross-build-64, prefix-64, prefix-cleanup-64, sapi-64; and
+# installer and installer-64 (the installer and uninstaller, silent, in
+# each prefix). Each scenario
 # gives the Windows build a voice in the Wine prefix's c:/orvena-data/ (or
 # none), gives the native build the same files through ORVENA_DATA, runs
 # the same requests through both and wants identical files out.
@@ -28,6 +33,14 @@ cross="$state/cross"
 
 export WINEDEBUG=-all
 export WINEARCH=win32
+# Steps named ...-64 work in a 64-bit prefix of their own.
+prefix_record="$state/prefix-path"
+case "$step" in
+*-64)
+    export WINEARCH=win64
+    prefix_record="$state/prefix64-path"
+    ;;
+esac
 # No prompts for the .NET and browser runtimes while a prefix is made.
 export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
 
@@ -41,8 +54,8 @@ need() {
 }
 
 prefix_dir() {
-    [ -f "$state/prefix-path" ] || skip "no Wine prefix (the prefix step did not run)"
-    cat "$state/prefix-path"
+    [ -f "$prefix_record" ] || skip "no Wine prefix (the prefix step did not run)"
+    cat "$prefix_record"
 }
 
 # The requests: the hand-written list, then Polish words and sayings from
@@ -123,6 +136,24 @@ every_result_failed() {
     fi
 }
 
+# check_sapi_exports OBJDUMP DLL MAGIC: the four COM entry points under
+# their plain names, nothing else exported, only system DLLs imported.
+check_sapi_exports() {
+    "$1" -p "$2" >"$state/sapi-objdump.txt"
+    grep -q "^Magic.*($3)" "$state/sapi-objdump.txt" || { echo "$2 is not $3"; exit 1; }
+    names=$(awk '/^\[Ordinal\/Name Pointer\] Table/ { t = 1; next } t && /^[ \t]*\[/ { print $NF; next } t { t = 0 }' \
+        "$state/sapi-objdump.txt" | sort | tr '\n' ' ')
+    [ "$names" = "DllCanUnloadNow DllGetClassObject DllRegisterServer DllUnregisterServer " ] ||
+        { echo "unexpected exports: $names"; exit 1; }
+    for dll in $(awk '/DLL Name:/ { print tolower($3) }' "$state/sapi-objdump.txt" | sort -u); do
+        case "$dll" in
+        kernel32.dll | msvcrt.dll | advapi32.dll | ole32.dll) ;;
+        *) echo "imports a DLL that is not part of the system: $dll"; exit 1 ;;
+        esac
+    done
+    echo "$2: exports and imports as expected"
+}
+
 fresh_work() {
     work="$state/$1"
     rm -rf "$work"
@@ -141,7 +172,8 @@ cross-build)
         -DORVENA_MINGW_PREFIX="$triplet" -DCMAKE_BUILD_TYPE=Release \
         -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=$with_cli >"$state/cross-configure.log" ||
         { cat "$state/cross-configure.log"; exit 1; }
-    "$cmake" --build "$cross" --target orvena orvena_test_host -j 4
+    "$cmake" --build "$cross" --target orvena orvena_test_host orvena_sapi orvena_sapi_test_host \
+        orvena_spvoice_client -j 4
     ;;
 
 cross-build-cli)
@@ -196,19 +228,22 @@ exports)
     echo "exports and imports as expected: $(echo $imports)"
     ;;
 
-prefix)
+prefix | prefix-64)
     need wine
     need wineboot
+    if [ "$WINEARCH" = win64 ]; then
+        [ -x /usr/lib/wine/wine64 ] || command -v wine64 >/dev/null 2>&1 || skip "wine64 not found"
+    fi
     mkdir -p "$state"
     dir=$(mktemp -d "${TMPDIR:-/tmp}/orvena-wine-XXXXXX")
-    echo "$dir" >"$state/prefix-path"
+    echo "$dir" >"$prefix_record"
     WINEPREFIX="$dir/prefix" wineboot -i >"$dir/wineboot.log" 2>&1 ||
         { cat "$dir/wineboot.log"; exit 1; }
     ;;
 
-prefix-cleanup)
-    [ -f "$state/prefix-path" ] || exit 0
-    dir=$(cat "$state/prefix-path")
+prefix-cleanup | prefix-cleanup-64)
+    [ -f "$prefix_record" ] || exit 0
+    dir=$(cat "$prefix_record")
     if command -v wineserver >/dev/null 2>&1; then
         WINEPREFIX="$dir/prefix" wineserver -k 2>/dev/null || true
         WINEPREFIX="$dir/prefix" wineserver -w 2>/dev/null || true
@@ -216,7 +251,7 @@ prefix-cleanup)
     case "$dir" in
     */orvena-wine-*) rm -rf "$dir" ;;
     esac
-    rm -f "$state/prefix-path"
+    rm -f "$prefix_record"
     ;;
 
 fixture-voice)
@@ -305,6 +340,162 @@ cli)
     fi
     echo "$(wc -l <"$work/native/phonemes.txt") phrases, identical output"
     rm -f "$work"/native/*.wav "$work"/windows/*.wav
+    ;;
+
+sapi-cross-build-64)
+    # The 64-bit engine: built, and exporting what COM looks for.
+    command -v x86_64-w64-mingw32-g++ >/dev/null 2>&1 || skip "x86_64-w64-mingw32-g++ not found"
+    cross64="$state/cross64"
+    "$cmake" -S "$source_dir" -B "$cross64" \
+        -DCMAKE_TOOLCHAIN_FILE="$source_dir/windows/toolchain-x86_64-mingw.cmake" -DCMAKE_BUILD_TYPE=Release \
+        -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF >"$state/cross64-configure.log" ||
+        { cat "$state/cross64-configure.log"; exit 1; }
+    "$cmake" --build "$cross64" --target orvena_sapi orvena_sapi_test_host orvena_spvoice_client -j 4
+    check_sapi_exports x86_64-w64-mingw32-objdump "$cross64/windows/sapi/orvena-sapi.dll" "PE32+"
+    ;;
+
+sapi-exports)
+    need "$triplet-objdump"
+    [ -f "$cross/windows/sapi/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
+    check_sapi_exports "$triplet-objdump" "$cross/windows/sapi/orvena-sapi.dll" "PE32"
+    ;;
+
+sapi | sapi-64)
+    # The engine in c:/orvena with the shipped voice beside it, registered;
+    # its host's checks, and what it said against the native whole-text
+    # engine; then unregistered, leaving no key behind.
+    sapi_reference=$native_cli
+    [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
+    built="$cross/windows/sapi"
+    [ "$step" = sapi-64 ] && built="$state/cross64/windows/sapi"
+    [ -f "$built/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
+    ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || { echo "no voice in the source tree"; exit 1; }
+    prefix=$(prefix_dir)
+    fresh_work "$step"
+    install="$prefix/prefix/drive_c/orvena"
+    rm -rf "$install"
+    mkdir -p "$install/voices/Orvena-pl-PL" "$work/native" "$work/windows"
+    cp "$source_dir"/voice/*.bin "$install/voices/Orvena-pl-PL/"
+    cp "$built/orvena-sapi.dll" "$built/orvena_sapi_test_host.exe" "$install/"
+    cp "$source_dir/windows/sapi/texts.txt" "$work/"
+    {
+        fortunes=/usr/share/games/fortunes/pl/dowcipy
+        if [ -r "$fortunes" ]; then
+            awk 'length($0) > 3 && $0 != "%" && n < 40 { ++n; printf "%d %d %s\n", n % 21 - 10, 100 - n, $0 }' "$fortunes"
+        fi
+    } >>"$work/texts.txt"
+    run() { (cd "$work" && WINEPREFIX="$prefix/prefix" timeout 600 wine "$@"); }
+    registry_has() { run reg query "$1" >/dev/null 2>&1; }
+    class='HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}'
+    token='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens\Orvena-pl-PL'
+
+    run regsvr32 /s 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 failed"; exit 1; }
+    run 'C:\orvena\orvena_sapi_test_host.exe' 'C:\orvena\orvena-sapi.dll' texts.txt windows
+    "$sapi_reference" "$install/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
+    if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
+        echo "orvena-sapi.dll differs from the native whole-text engine:"
+        head -n 20 "$work/differences.txt"
+        exit 1
+    fi
+    echo "$(ls "$work/native" | grep -c '^[0-9]*\.raw$') texts at three rates, identical audio and events"
+    # Through the system's voice object, as programs speak: Wine 8.0's is
+    # a stub there, so the client must fail on it; any later Wine must
+    # speak through the engine.
+    cp "$built/orvena_spvoice_client.exe" "$install/"
+    if run 'C:\orvena\orvena_spvoice_client.exe' spvoice.wav >"$work/spvoice.log" 2>&1; then
+        case "$(wine --version)" in
+        wine-8.0*) echo "the voice object of $(wine --version) speaks now: make this a plain check"; exit 1 ;;
+        esac
+        [ "$(wc -c <"$work/spvoice.wav")" -gt 1000 ] || { echo "the voice object wrote no speech"; exit 1; }
+        echo "spoken through the voice object"
+    else
+        case "$(wine --version)" in
+        wine-8.0*) echo "the voice object fails as expected on $(wine --version): $(head -n 1 "$work/spvoice.log")" ;;
+        *) echo "the voice object of $(wine --version) could not speak:"; cat "$work/spvoice.log"; exit 1 ;;
+        esac
+    fi
+    run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 /u failed"; exit 1; }
+    if registry_has "$class" || registry_has "$token"; then
+        echo "unregistering left keys behind"
+        exit 1
+    fi
+    run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "a second regsvr32 /u failed"; exit 1; }
+    rm -rf "$install" "$work/native" "$work/windows"
+    ;;
+
+installer | installer-64)
+    # The installer, silent: in a 32-bit prefix the 32-bit engine, in a
+    # 64-bit prefix both engines, with the voice, in place and registered in
+    # each registry view, each engine driven by the host of its bitness
+    # against the native whole-text engine; then the silent uninstaller,
+    # leaving no file and no key.
+    need makensis
+    sapi_reference=$native_cli
+    [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
+    x86="$cross/windows/sapi"
+    x64="$state/cross64/windows/sapi"
+    [ -f "$x86/orvena-sapi.dll" ] && [ -f "$x64/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll of both bitnesses"
+    [ -f "$cross/cli/orvena.exe" ] || skip "no cross-built orvena.exe"
+    if [ "$step" = installer-64 ]; then
+        engines="x86 x64"
+        views="32 64"
+    else
+        engines=x86
+        views=32
+    fi
+    prefix=$(prefix_dir)
+    fresh_work "$step"
+    makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voice" -DCLI_DIR="$cross/cli" \
+        -DLIBRARY_DIR="$cross" -DOUTFILE="$work/orvena-setup.exe" "$source_dir/windows/installer/orvena.nsi"
+    cp "$x86/orvena_sapi_test_host.exe" "$work/host-x86.exe"
+    cp "$x64/orvena_sapi_test_host.exe" "$work/host-x64.exe"
+    cp "$source_dir/windows/sapi/texts.txt" "$work/"
+    run() { (cd "$work" && WINEPREFIX="$prefix/prefix" timeout 600 wine "$@"); }
+    settle() { WINEPREFIX="$prefix/prefix" wineserver -w; }
+    installed="$prefix/prefix/drive_c/Program Files/Orvena"
+    keys='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens\Orvena-pl-PL
+HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
+    uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvena'
+
+    run orvena-setup.exe /S || { echo "the installer failed"; exit 1; }
+    settle
+    # A failed check leaves no installation behind for the next test.
+    trap 'run "C:\\Program Files\\Orvena\\uninstall.exe" /S >/dev/null 2>&1; settle' EXIT
+    for file in $(for bits in $engines; do echo $bits/orvena-sapi.dll; done) orvena.exe orvena.dll uninstall.exe \
+        voices/Orvena-pl-PL/daneshort.bin voices/Orvena-pl-PL/lenkaj.bin; do
+        [ -f "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
+    done
+    echo "$keys" | while read -r key; do
+        for view in $views; do
+            run reg query "$key" /reg:$view >/dev/null 2>&1 || { echo "not registered in the $view-bit view: $key"; exit 1; }
+        done
+    done
+    # The entry is in the system's own view.
+    run reg query "$uninstall_key" /reg:${views##* } >/dev/null 2>&1 || { echo "no uninstall entry"; exit 1; }
+    mkdir -p "$work/native"
+    "$sapi_reference" "$installed/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
+    for bits in $engines; do
+        mkdir -p "$work/$bits"
+        run "host-$bits.exe" "C:\\Program Files\\Orvena\\$bits\\orvena-sapi.dll" texts.txt $bits
+        diff -r "$work/native" "$work/$bits" >"$work/differences.txt" ||
+            { echo "the installed $bits engine differs from the native whole-text engine:"; head -n 20 "$work/differences.txt"; exit 1; }
+    done
+    echo "installed engines $engines: every check held, identical audio and events"
+
+    trap - EXIT
+    run 'C:\Program Files\Orvena\uninstall.exe' /S || { echo "the uninstaller failed"; exit 1; }
+    settle
+    [ ! -e "$installed" ] || { echo "the uninstaller left files:"; find "$installed"; exit 1; }
+    printf '%s\n%s\n' "$keys" "$uninstall_key" | while read -r key; do
+        for view in $views; do
+            if run reg query "$key" /reg:$view >/dev/null 2>&1; then
+                echo "the uninstaller left a key in the $view-bit view: $key"
+                exit 1
+            fi
+        done
+    done
+    echo "uninstalled without a trace"
+    rm -rf "$work"
     ;;
 
 *)

@@ -48,3 +48,29 @@ foreach(scenario fixture-voice shipped-voice missing-voice short-voice)
   orvena_wine_test(${scenario} RESOURCE_LOCK wine_data_directory TIMEOUT 300)
   set_property(TEST wine_${scenario} PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
 endforeach()
+
+orvena_wine_test(sapi-exports FIXTURES_REQUIRED orvena_dll)
+orvena_wine_test(sapi-cross-build-64 TIMEOUT 600)
+
+# orvena-sapi.dll, registered in a prefix and driven by its own host: the
+# 32-bit build, and the 64-bit one in a 64-bit prefix.
+orvena_wine_test(prefix-64 FIXTURES_SETUP wine_prefix_64 TIMEOUT 300)
+orvena_wine_test(prefix-cleanup-64 FIXTURES_CLEANUP wine_prefix_64)
+set_property(TEST wine_sapi-cross-build-64 PROPERTY FIXTURES_SETUP orvena_sapi_64)
+foreach(bits sapi sapi-64 installer installer-64)
+  add_test(NAME wine_${bits}
+    COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/wine-test.sh ${bits} ${PROJECT_SOURCE_DIR}
+            ${ORVENA_WINE_STATE} $<TARGET_FILE:orvena> $<TARGET_FILE:orvena_test_host>
+            $<TARGET_FILE:orvena_write_fixture_voice> $<TARGET_FILE:orvena_sapi_reference>)
+  set_tests_properties(wine_${bits} PROPERTIES
+    LABELS wine
+    SKIP_RETURN_CODE 77
+    TIMEOUT 600)
+endforeach()
+set_property(TEST wine_sapi PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
+set_property(TEST wine_sapi-64 PROPERTY FIXTURES_REQUIRED orvena_sapi_64 wine_prefix_64)
+set_property(TEST wine_installer PROPERTY FIXTURES_REQUIRED orvena_dll orvena_exe orvena_sapi_64 wine_prefix)
+set_property(TEST wine_installer-64 PROPERTY FIXTURES_REQUIRED orvena_dll orvena_exe orvena_sapi_64 wine_prefix_64)
+# A prefix's registry holds one engine class at a time.
+set_property(TEST wine_sapi wine_installer PROPERTY RESOURCE_LOCK wine_prefix_registry)
+set_property(TEST wine_sapi-64 wine_installer-64 PROPERTY RESOURCE_LOCK wine_prefix_64_registry)
