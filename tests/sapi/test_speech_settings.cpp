@@ -53,24 +53,35 @@ TEST(SpeechSettings, EachRateTakesTheEngineTempoNearestTheConvention)
     for (double &value : tempo)
         value *= static_cast<double>(normal);
 
-    for (long rate = -10; rate <= 10; ++rate) {
+    for (long rate = -10; rate < 0; ++rate) {
         const double wanted = std::log(std::pow(3.0, static_cast<double>(rate) / 10.0));
         double best = 1e9;
-        for (double value : tempo)
-            best = std::fmin(best, std::fabs(std::log(value) - wanted));
-        const int chosen = orvena_sapi::engine_rate(rate, false);
-        EXPECT_LE(std::fabs(std::log(tempo[chosen + 10]) - wanted), best + 0.01)
-            << "rate " << rate << " takes engine rate " << chosen;
+        for (int k = 0; k <= 10; ++k)
+            best = std::fmin(best, std::fabs(std::log(tempo[k]) - wanted));
+        orvena_settings settings{};
+        orvena_sapi::apply_rate(settings, rate, false);
+        EXPECT_EQ(settings.tempo, 0);
+        EXPECT_LE(std::fabs(std::log(tempo[settings.rate + 10]) - wanted), best + 0.01)
+            << "rate " << rate << " takes engine rate " << settings.rate;
+    }
+}
+
+// Normal and faster: a tempo of 3^(r/10), or 6^(r/10) for the fastest scale.
+TEST(SpeechSettings, FasterThanNormalIsATempo)
+{
+    for (long rate = 0; rate <= 12; ++rate) {
+        const double r = static_cast<double>(rate > 10 ? 10 : rate);
+        orvena_settings settings{};
+        orvena_sapi::apply_rate(settings, rate, false);
+        EXPECT_EQ(settings.rate, 0);
+        EXPECT_NEAR(settings.tempo, 1000.0 * std::pow(3.0, r / 10.0), 0.6) << rate;
+        orvena_sapi::apply_rate(settings, rate, true);
+        EXPECT_NEAR(settings.tempo, 1000.0 * std::pow(6.0, r / 10.0), 0.6) << rate;
     }
 }
 
 TEST(SpeechSettings, ClampAndCombine)
 {
-    EXPECT_EQ(orvena_sapi::engine_rate(-40, false), -10);
-    EXPECT_EQ(orvena_sapi::engine_rate(40, false), 10);
-    EXPECT_EQ(orvena_sapi::engine_rate(0, false), 0);
-    for (long rate = -12; rate <= 12; ++rate)
-        EXPECT_EQ(orvena_sapi::engine_rate(rate, true), rate < -10 ? -10 : (rate > 10 ? 10 : rate));
     // The voice's volume scaled by the fragment's; rates added, then clamped.
     const struct {
         long voice_rate;
@@ -80,14 +91,15 @@ TEST(SpeechSettings, ClampAndCombine)
         long pitch;
         orvena_settings expected;
     } cases[] = {
-        {0, 100, 0, 100, 0, {0, 0, 100}},      {0, 50, 0, 50, 0, {0, 0, 25}},
-        {0, 300, 0, 100, 0, {0, 0, 100}},      {5, 100, 5, 100, 0, {10, 0, 100}},
-        {-10, 100, -10, 100, 20, {-10, 10, 100}}, {3, 100, -8, 0, -20, {-5, -10, 0}},
+        {0, 100, 0, 100, 0, {0, 0, 100, 1000}},      {0, 50, 0, 50, 0, {0, 0, 25, 1000}},
+        {0, 300, 0, 100, 0, {0, 0, 100, 1000}},      {5, 100, 5, 100, 0, {0, 0, 100, 3000}},
+        {-10, 100, -10, 100, 20, {-10, 10, 100, 0}}, {3, 100, -8, 0, -20, {-4, -10, 0, 0}},
     };
     for (const auto &entry : cases) {
         const orvena_settings got = orvena_sapi::engine_settings(entry.voice_rate, entry.voice_volume, entry.adjustment,
                                                                  entry.fragment_volume, entry.pitch, false);
         EXPECT_EQ(got.rate, entry.expected.rate) << entry.voice_rate << " + " << entry.adjustment;
+        EXPECT_EQ(got.tempo, entry.expected.tempo) << entry.voice_rate << " + " << entry.adjustment;
         EXPECT_EQ(got.pitch, entry.expected.pitch) << entry.pitch;
         EXPECT_EQ(got.volume, entry.expected.volume) << entry.voice_volume << " x " << entry.fragment_volume;
     }

@@ -1,5 +1,5 @@
 // How the speech interface's settings become the engine's: the voice's
-// rate (-10..10) plus a fragment's adjustment, as a tempo; the voice's
+// rate (-10..10) plus a fragment's adjustment, as a rate or tempo; the voice's
 // volume (0..100) scaled by a fragment's; a fragment's middle pitch
 // (-10..10). Shared by the engine and the hosts that compute what it
 // should have said.
@@ -15,32 +15,39 @@ inline long clamp_setting(long value, long low, long high)
     return value < low ? low : (value > high ? high : value);
 }
 
-// The interface's rate r asks for 3^(r/10) times the normal tempo: +10
-// three times as fast, -10 a third. The engine's rate is not a tempo
-// factor; these are the engine rates whose tempo comes nearest (by ratio)
-// to the one asked for, rates -10 to 10. The engine's tempo per rate,
-// measured on the shipped voice over Polish sayings, normal = 1000:
-//   -10: 421  -9: 447  -8: 476  -7: 510  -6: 548  -5: 593  -4: 645
-//    -3: 708  -2: 784  -1: 879   0: 1000  1: 1160  2: 1305  3: 1434
-//     4: 1498  5: 1514  6: 2014  7: 2017  8: 2022  9: 2022  10: 2022
-// so the slowest and the fastest end where the engine does.
-constexpr int conventional_engine_rates[21] = {
-    -10, -10, -10, -8, -7, -5, -4, -3, -2, -1, 0, 1, 2, 3, 5, 5, 6, 10, 10, 10, 10,
-};
+// The interface's rate r asks for 3^(r/10) times the normal speed: +10
+// three times as fast, -10 a third. Slower than normal, the engine's own
+// rate steps, each the one whose speed comes nearest (by ratio) to the one
+// asked for; the engine's speed per rate, measured on the shipped voice
+// over Polish sayings, normal = 1000:
+//   -10: 373  -9: 398  -8: 427  -7: 460  -6: 498  -5: 544  -4: 598
+//    -3: 665  -2: 749  -1: 856   0: 1000
+// Normal and faster, the engine's tempo (its rate as far as it goes, then
+// the speech shortened period by period, the pitch kept), in thousandths.
+// Where the user asks for the fastest speech, +10 is the engine's fastest
+// tempo, six times as fast: 6^(r/10).
+constexpr int slow_engine_rates[10] = {-10, -10, -8, -7, -6, -4, -3, -2, -1, -1};
+constexpr int conventional_tempi[11] = {1000, 1116, 1246, 1390, 1552, 1732, 1933, 2158, 2408, 2688, 3000};
+constexpr int fastest_tempi[11] = {1000, 1196, 1431, 1712, 2048, 2449, 2930, 3505, 4193, 5016, 6000};
 
-// The engine's rate for the interface's: by the convention, or, where the
-// user asks for it, one step for one step over the engine's whole range.
-inline int engine_rate(long rate, bool linear)
+// Sets the engine's rate and tempo for the interface's rate.
+inline void apply_rate(orvena_settings &settings, long rate, bool fastest)
 {
-    const long clamped = clamp_setting(rate, -10, 10);
-    return linear ? static_cast<int>(clamped) : conventional_engine_rates[clamped + 10];
+    const long r = clamp_setting(rate, -10, 10);
+    if (r < 0) {
+        settings.rate = slow_engine_rates[r + 10];
+        settings.tempo = 0;
+    } else {
+        settings.rate = 0;
+        settings.tempo = (fastest ? fastest_tempi : conventional_tempi)[r];
+    }
 }
 
 inline orvena_settings engine_settings(long voice_rate, unsigned long voice_volume, long rate_adjustment,
-                                       unsigned long fragment_volume, long pitch_adjustment, bool linear_rate)
+                                       unsigned long fragment_volume, long pitch_adjustment, bool fastest_rate)
 {
-    orvena_settings settings;
-    settings.rate = engine_rate(voice_rate + clamp_setting(rate_adjustment, -10, 10), linear_rate);
+    orvena_settings settings{0, 0, 100, 0};
+    apply_rate(settings, voice_rate + clamp_setting(rate_adjustment, -10, 10), fastest_rate);
     settings.pitch = static_cast<int>(clamp_setting(pitch_adjustment, -10, 10));
     const unsigned long volume = (voice_volume > 100 ? 100 : voice_volume) *
                                  (fragment_volume > 100 ? 100 : fragment_volume) / 100;

@@ -202,12 +202,13 @@ void check_setting_changes(ISpTTSEngine *engine)
     check(silent_after, "volume 0 is not silent from the next phrase on");
 }
 
-// The rate by the interface's convention, and one step for one step where
-// the user's LinearRate asks for it; the setting holds from the next call.
+// The rate by the interface's convention, and the fastest scale where the
+// user's FastestRate asks for it (slower than normal the two agree); the
+// setting holds from the next call.
 void check_rate_scales(ISpTTSEngine *engine)
 {
     const auto at = [engine](long rate) { return speak_plainly(engine, whole(three_sentences), rate).audio; };
-    const std::vector<unsigned char> conventional[] = {at(4), at(7), at(-9)};
+    const std::vector<unsigned char> conventional[] = {at(10), at(-9)};
     HKEY settings = nullptr;
     const DWORD linear = 1;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, orvena_sapi::user_settings_key, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
@@ -218,11 +219,11 @@ void check_rate_scales(ISpTTSEngine *engine)
         return;
     }
     RegCloseKey(settings);
-    check(at(5) == conventional[0] && at(10) == conventional[1] && at(-10) == conventional[2],
-          "the convention's rates are not the engine's");
-    check(at(4) != conventional[0] && at(-9) != conventional[2], "LinearRate does not take the engine's rates");
+    // Six times against three times as fast at +10.
+    check(at(10).size() * 3 < conventional[0].size() * 2, "FastestRate does not speak faster at +10");
+    check(at(-9) == conventional[1], "FastestRate changes the slow rates");
     RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Orvena");
-    check(at(4) == conventional[0], "the convention did not come back");
+    check(at(10) == conventional[0], "the convention did not come back");
 }
 
 // Each fragment's own rate, pitch and volume: the parts with other

@@ -23,11 +23,11 @@ constexpr const wchar_t *voice_vendor = L"Orvena";
 constexpr const wchar_t *voice_language = L"415";
 constexpr const wchar_t *voice_tokens_key = L"SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens";
 
-// The user's settings, under HKEY_CURRENT_USER: LinearRate (a DWORD) not 0
-// makes one step of the rate one step of the engine's, up to its fastest,
-// instead of the tempo the interface's convention asks for.
+// The user's settings, under HKEY_CURRENT_USER: FastestRate (a DWORD) not 0
+// makes rate +10 the engine's fastest tempo (six times the normal) instead
+// of the three times the interface's convention asks for.
 constexpr const wchar_t *user_settings_key = L"Software\\Orvena\\Speech";
-constexpr const wchar_t *linear_rate_value = L"LinearRate";
+constexpr const wchar_t *linear_rate_value = L"FastestRate";
 
 } // namespace orvena_sapi
 
