@@ -46,6 +46,9 @@ const not_yet_available = ['tempo', 'dictionary'];
 // and a page stays responsive between parts.
 const stream_part_units = 256;
 
+// The longest the engine works before a stream gives the event loop a turn.
+const slice_milliseconds = 10;
+
 export class OrvenaError extends Error {
   constructor(code, message, details = {}) {
     super(message);
@@ -423,10 +426,14 @@ class SpeechStream {
       signal.addEventListener('abort', onAbort);
     }
     try {
+      let since = performance.now();
       for await (const phrase of this.#engine.run(this.#text, this.#options, this.#control)) {
         yield phrase;
-        // Let a page handle its clicks (Stop) between phrases.
-        await new Promise((resolve) => setTimeout(resolve, 0));
+        // Let a page handle its input (Stop) now and then between phrases.
+        if (performance.now() - since > slice_milliseconds) {
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          since = performance.now();
+        }
       }
     } finally {
       signal?.removeEventListener('abort', onAbort);

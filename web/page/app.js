@@ -73,14 +73,16 @@ function showReading(text, word) {
 
 function showPhrase(phrase) {
   ui.phrase.textContent = phrase ? phrase.text.trim() : '';
-  ui.phonemes.textContent = phrase
-    ? phrase.phonemes
-        .filter((code) => code !== 42)
-        .map((code) => current.engine.phonemeLabel(code))
-        .join(' ')
-        .replace(/\s*\+\s*/g, ' | ')
-        .replace(/^\s*\|\s*|\s*\|\s*$/g, '')
-    : '';
+  // The sounds word by word; pauses are left out.
+  const words = [[]];
+  for (const code of phrase ? phrase.phonemes : []) {
+    if (code === 43) words.push([]);
+    else if (code !== 42) words.at(-1).push(current.engine.phonemeLabel(code));
+  }
+  ui.phonemes.textContent = words
+    .filter((w) => w.length > 0)
+    .map((w) => w.join(' '))
+    .join('  |  ');
 }
 
 function setSpeaking(speaking) {
