@@ -23,11 +23,11 @@ const voice = path.join(site, 'orvena/voices/default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100 } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', voice, file], { input: Buffer.from(text, 'utf16le') });
+    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, voice, file], { input: Buffer.from(text, 'utf16le') });
     const bytes = readFileSync(file);
     return { samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2), events: JSON.parse(out).events };
   } finally {
@@ -117,11 +117,15 @@ const seen = (page) => page.evaluate(() => window.orvenaSeen);
 test('speaks typed Polish text: the native PCM, words marked in order, a WAV download', async () => {
   const { page, context, problems } = await openPage();
   const text = 'Wlazł kotek na płotek i mruga. Ładna to piosenka, niedługa!';
+  const settings = { rate: 3, pitch: -2, volume: 80 };
   await page.getByLabel('Tekst do przeczytania').fill(text);
+  await page.getByLabel('Szybkość').fill(String(settings.rate));
+  await page.getByLabel('Wysokość').fill(String(settings.pitch));
+  await page.getByLabel('Głośność').fill(String(settings.volume));
   await page.getByRole('button', { name: 'Mów' }).click();
   await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
 
-  const native = nativeSpeech(text);
+  const native = nativeSpeech(text, settings);
   const heard = await seen(page);
   assert.ok(heard.buffers.length >= 2, 'each phrase is handed to Web Audio on its own');
   assert.deepEqual(heard.buffers.flat(), Array.from(native.samples), 'the PCM handed to Web Audio');
@@ -130,7 +134,11 @@ test('speaks typed Polish text: the native PCM, words marked in order, a WAV dow
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Pobierz WAV' }).click()]);
   const wav = readFileSync(await download.path());
-  const expected = execFileSync(required('ORVENA_CLI'), [`--voice=${voice}`, '-o', '-', '-f', '-'], { input: text });
+  const expected = execFileSync(
+    required('ORVENA_CLI'),
+    [`--voice=${voice}`, `--rate=${settings.rate}`, `--pitch=${settings.pitch}`, `--volume=${settings.volume}`, '-o', '-', '-f', '-'],
+    { input: text },
+  );
   assert.ok(wav.equals(expected), 'the downloaded WAV is the one the orvena command writes');
   assert.deepEqual(problems, []);
   await context.close();
@@ -142,6 +150,15 @@ test('Stop ends the speech at once, twice and during loading; bad SSML is report
   await page.getByLabel('Tekst do przeczytania').fill(long);
   await page.getByRole('button', { name: 'Mów' }).click();
   await page.waitForFunction(() => window.orvenaSeen.marked.length >= 2, null, { timeout: 30000 });
+  // Pause holds the words where they are; the button says it is pressed.
+  await page.getByRole('button', { name: 'Pauza' }).click();
+  await page.getByRole('status').filter({ hasText: 'Pauza' }).waitFor();
+  const paused = (await seen(page)).marked.length;
+  await page.waitForTimeout(800);
+  assert.equal((await seen(page)).marked.length, paused, 'no word is marked while paused');
+  assert.equal(await page.getByRole('button', { name: 'Wznów' }).getAttribute('aria-pressed'), 'true');
+  await page.getByRole('button', { name: 'Wznów' }).click();
+  await page.waitForFunction((n) => window.orvenaSeen.marked.length > n, paused, { timeout: 10000 });
   await page.getByRole('button', { name: 'Stop' }).click();
   await page.getByRole('status').filter({ hasText: 'Zatrzymano' }).waitFor();
   const atStop = await seen(page);

@@ -142,6 +142,9 @@ function checkOptions(text, options) {
 
 let next_handle = 1;
 
+// The walk behind every stream, kept off the engine's public face.
+const walk = Symbol('walk');
+
 class Engine {
   #M;
   #engine;
@@ -288,7 +291,7 @@ class Engine {
 
   // The walk behind SpeechStream: runs the engine over the text and hands
   // each finished phrase to deliver. Yields to the event loop between parts.
-  async *run(text, options, control) {
+  async *[walk](text, options, control) {
     this.#checkIdle();
     if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
     const M = this.#M;
@@ -427,7 +430,7 @@ class SpeechStream {
     }
     try {
       let since = performance.now();
-      for await (const phrase of this.#engine.run(this.#text, this.#options, this.#control)) {
+      for await (const phrase of this.#engine[walk](this.#text, this.#options, this.#control)) {
         yield phrase;
         // Let a page handle its input (Stop) now and then between phrases.
         if (performance.now() - since > slice_milliseconds) {
