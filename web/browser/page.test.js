@@ -222,3 +222,19 @@ test('a voice that fails to load is reported on the page', async () => {
   await page.getByRole('status').filter({ hasText: 'Nie można mówić bez głosu' }).waitFor();
   await context.close();
 });
+
+test('once loaded, the page speaks offline', async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(`${origin}/`);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+  await context.setOffline(true);
+  await page.reload();
+  await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+  await page.getByLabel('Tekst do przeczytania').fill('Bez sieci też mówię.');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  assert.equal(await page.getByRole('alert').isHidden(), true);
+  await context.close();
+});
