@@ -2,14 +2,14 @@
 # Regenerates BENCHMARKS.md: builds Release with the benchmarks, runs the
 # benchmark program once (JSON), times whole processes of orvena and
 # espeak-ng with hyperfine on texts 1, 10 and 100 times the benchmark
-# sentences, measures their peak memory with /usr/bin/time -v, and writes
-# the figures as ratios.
+# sentences, measures their peak memory with /usr/bin/time -v, draws the
+# time-scale spectrograms, and writes the figures as ratios.
 #
 # Usage: bench/run-benchmarks.sh [BUILD_DIR]   (default build-bench)
 # The voice is read from $ORVENA_DATA, else from voice/ of the checkout.
 # Needs: cmake, a C++17 compiler, Google Benchmark, libespeak-ng-dev,
-# espeak-ng, hyperfine, /usr/bin/time (package time), python3, and the
-# word list /usr/share/dict/polish (package wpolish).
+# espeak-ng, libsonic-dev, sox, hyperfine, /usr/bin/time (package time),
+# python3, and the word list /usr/share/dict/polish (package wpolish).
 set -eu
 
 cd "$(dirname "$0")/.."
@@ -22,7 +22,7 @@ fi
 export ORVENA_DATA="$voice"
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_BENCH=ON -DORVENA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target orvena_bench orvena_cli >/dev/null
+cmake --build "$build" -j "$(nproc)" --target orvena_bench orvena_cli orvena_time_scale_audio >/dev/null
 
 run="$build/bench-run"
 rm -rf "$run"
@@ -53,9 +53,13 @@ done
 echo "== a 50 MB text spoken to a file" >&2
 python3 bench/long_text.py 50000 >"$run/text-50MB.txt"
 wc -c <"$run/text-50MB.txt" >"$run/text-50MB.size"
+# Its speech (about 90 GB of samples) goes to /dev/null.
 /usr/bin/time -v -o "$run/time-orvena-50MB.txt" \
-    $orvena -f "$run/text-50MB.txt" --raw -o "$run/orvena-50MB.raw"
-rm -f "$run/orvena-50MB.raw" "$run/text-50MB.txt"
+    $orvena -f "$run/text-50MB.txt" --raw -o - >/dev/null
+rm -f "$run/text-50MB.txt"
+
+echo "== time-scale pictures" >&2
+bench/time-scale-pictures.sh "$build" >&2
 
 # The report names the voice directory only when it is the checkout's own.
 if [ "$voice" = voice ]; then

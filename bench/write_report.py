@@ -72,6 +72,50 @@ def cpu_model():
     return platform.processor() or "unknown"
 
 
+SCALE_SPEEDS = (2000, 3000, 5000)
+
+
+def time_scale_section(w, bench):
+    w("## Speeding speech up")
+    w("")
+    w("The library's time scaler (`tempo/time_scale.h`: pitch-synchronous overlap-add in integers)")
+    w("against libsonic 0.2 (its stream, pitch 1, rate 1, speed = the factor) on the engine's speech")
+    w("of `bench/sentences.txt` at rate 0, handed to both in parts of 1400 samples. CPU per second")
+    w("of input speech; length is the output's length over input / speed.")
+    w("")
+    w("```")
+    w("ORVENA_DATA=voice build-bench/bench/orvena_bench --benchmark_filter=time_scale \\")
+    w("    --benchmark_repetitions=5 --benchmark_report_aggregates_only=true")
+    w("```")
+    w("")
+    w("| Speed | orvena: CPU per second of input | length | libsonic: CPU per second of input | length | orvena needs |")
+    w("|---|---|---|---|---|---|")
+    for speed in SCALE_SPEEDS:
+        ours = median(bench, f"BM_time_scale_orvena/{speed}", "speech_s")
+        theirs = median(bench, f"BM_time_scale_sonic/{speed}", "speech_s")
+        w(f"| {speed / 1000:g}× | {1000.0 / ours:.3f} ms | "
+          f"{median(bench, f'BM_time_scale_orvena/{speed}', 'length'):.4f} | {1000.0 / theirs:.3f} ms | "
+          f"{median(bench, f'BM_time_scale_sonic/{speed}', 'length'):.4f} | {ours / theirs:.1f} times less CPU |")
+    w("")
+    w("Spectrograms up to 3.5 kHz, where the voice's harmonics (every 140 Hz at pitch 0) stand")
+    w("apart: two sentences at rate 0, then the same speech 3 and 5 times as fast, the library's")
+    w("scaler on the left, libsonic on the right.")
+    w("")
+    w("![the speech at rate 0](bench/pictures/original.png)")
+    w("![3 times as fast](bench/pictures/speed-3.png)")
+    w("![5 times as fast](bench/pictures/speed-5.png)")
+    w("")
+    w("In both scalers the harmonic lines stay at the frequencies of the original (the voice's")
+    w("median period, by autocorrelation, is 100.0 samples at rate 0; 100.1 and 100.0 at 3 times,")
+    w("100.8 and 100.3 at 5 times, the library's and libsonic's); at 5 times the formant")
+    w("transitions blur alike in both, as the analysis window spans several sounds.")
+    w("")
+    w("```")
+    w("bench/time-scale-pictures.sh build-bench   # writes bench/pictures/*.png with sox")
+    w("```")
+    w("")
+
+
 def main():
     run = pathlib.Path(sys.argv[1])
     orvena_command = sys.argv[2]
@@ -143,7 +187,7 @@ def main():
     w(f"| Whole-text interface against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
       f"{text_api_cpu * 1e3:.1f} ms | | {text_api_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
     w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")
-    w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken to a file | {huge['peak_kb'] / 1024:.1f} MiB | | "
+    w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken | {huge['peak_kb'] / 1024:.1f} MiB | | "
       f"| under 16 MiB |")
     w("")
     w("## In process")
@@ -208,10 +252,11 @@ def main():
     w("")
     w("## A long text")
     w("")
-    w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) spoken to a file, read in parts:")
+    w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) read in parts and spoken, its samples")
+    w("written to /dev/null (they would fill about 90 GB):")
     w("")
     w("```")
-    w(f"/usr/bin/time -v {orvena_command} -f text-50MB.txt --raw -o orvena-50MB.raw")
+    w(f"/usr/bin/time -v {orvena_command} -f text-50MB.txt --raw -o - >/dev/null")
     w("```")
     w("")
     w(f"Peak memory {huge['peak_kb'] / 1024:.1f} MiB, {huge['user'] + huge['system']:.1f} s of CPU.")
@@ -242,6 +287,7 @@ def main():
           f"{e:.3f} s | {added_e} | {e / base_e:.1f}× | "
           f"{memory[n]['orvena']['peak_kb'] / 1024:.1f} MiB | {memory[n]['espeak-ng']['peak_kb'] / 1024:.1f} MiB |")
     w("")
+    time_scale_section(w, bench)
     print("\n".join(out))
 
 

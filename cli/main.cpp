@@ -1,24 +1,22 @@
-// orvena: speaks a whole Polish text with the orvena library, phrase by
-// phrase, into one WAV file, a player, or standard output.
+// orvena: speaks a Polish text of any length with the orvena library's
+// whole-text interface into one WAV file, a player, or standard output.
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include <orvena/orvena.h>
-#include <orvena/orvena_ext.h>
+#include <orvena/orvena_text.h>
 
+#include "cli/audio_output.h"
+#include "cli/input_window.h"
 #include "cli/options.h"
-#include "cli/phoneme_text.h"
 #include "cli/player.h"
 #include "cli/progress_bar.h"
+#include "cli/speech_listener.h"
 #include "cli/system.h"
-#include "cli/text_walker.h"
-#include "cli/utf8_conversion.h"
+#include "cli/text_input.h"
 #include "cli/voice_location.h"
-#include "cli/wav_writer.h"
 #include "cli/word_timings.h"
 
 #ifndef ORVENA_VERSION
@@ -31,86 +29,190 @@ namespace {
 
 constexpr int exit_spoken = 0;
 constexpr int exit_not_spoken = 1;
-constexpr int exit_usage = 2;
-constexpr int header_elements = 22;
-// Refused pieces are reported one by one up to this many, then counted.
-constexpr int refusals_reported = 5;
+constexpr int exit_usage = 2;   // a usage error, or an input or output that failed
+
+// A status of our own beside the engine's: the input could not be read.
+constexpr int input_unreadable = -100;
 
 void complain(const std::string &message)
 {
     std::fprintf(stderr, "orvena: %s\n", message.c_str());
 }
 
-bool read_stream(std::FILE *stream, std::string &out)
+class engine_handle {
+public:
+    engine_handle() : engine_(orvena_engine_create()) {}
+    engine_handle(const engine_handle &) = delete;
+    engine_handle &operator=(const engine_handle &) = delete;
+    ~engine_handle() { orvena_engine_destroy(engine_); }
+    orvena_engine *get() const { return engine_; }
+
+private:
+    orvena_engine *engine_;
+};
+
+std::string voice_hint(bool library_chose)
 {
-    char buffer[1 << 16];
-    for (;;) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, stream);
-        out.append(buffer, got);
-        if (got < sizeof buffer)
-            return std::ferror(stream) == 0;
-    }
+#if defined(_WIN32)
+    if (library_chose)
+        return " (the library reads its voice from c:/orvena-data/)";
+    return " (choose the voice directory with --voice DIR)";
+#else
+    (void)library_chose;
+    return " (choose the voice directory with --voice DIR or ORVENA_DATA)";
+#endif
 }
 
-// Reads the text; returns false after a message.
-bool read_text(const options &opts, std::string &text, std::string &source)
+// Plain text is spoken as it is read: each part goes to the engine as soon
+// as it has come, and only the window of recent input is kept for the
+// words.
+int stream_text(orvena_engine *engine, const orvena_speech &speech, text_input &input, input_window &window,
+                std::string &read_error)
 {
-    if (!opts.has_input_file && !opts.text_arguments.empty()) {
-        source = "the text";
-        for (std::size_t i = 0; i < opts.text_arguments.size(); ++i)
-            text += (i == 0 ? "" : " ") + opts.text_arguments[i];
+    int status = orvena_stream_begin(engine, &speech);
+    std::vector<char> part(text_part_size);
+    while (status == ORVENA_OK) {
+        std::size_t got = 0;
+        if (!input.read(part.data(), part.size(), got, read_error))
+            return input_unreadable;
+        if (got == 0)
+            return orvena_stream_end(engine);
+        window.append(part.data(), got);
+        status = orvena_stream_write(engine, part.data(), got);
+    }
+    return status;
+}
+
+// An SSML document is read whole and spoken at once.
+int speak_document(orvena_engine *engine, const orvena_speech &speech, text_input &input, input_window &window,
+                   std::string &read_error)
+{
+    std::string document;
+    if (!input.read_all(document, read_error))
+        return input_unreadable;
+    window.hold_at_least(document.size());
+    window.append(document.data(), document.size());
+    return orvena_speak_text(engine, document.data(), document.size(), &speech);
+}
+
+// UTF-16 text starts with a byte order mark, or has a zero byte beside
+// most of its letters.
+bool looks_like_utf16(const input_window &window, std::size_t offset)
+{
+    const std::string start = window.bytes_at(0, 2);
+    if (start == "\xFF\xFE" || start == "\xFE\xFF")
         return true;
+    const std::string around = window.bytes_at(offset > 0 ? offset - 1 : 0, 3);
+    return around.find('\0') != std::string::npos;
+}
+
+// The message for text the engine refused to read.
+std::string malformed_input(const orvena_engine *engine, int status, const text_input &input,
+                            const input_window &window)
+{
+    if (status == ORVENA_ERROR_SSML)
+        return input.name() + ": " + orvena_engine_message(engine);
+    const std::size_t offset = orvena_engine_error_offset(engine);
+    const std::string bad = window.bytes_at(offset, 1);
+    if (bad.empty())
+        return input.name() + ": " + orvena_engine_message(engine);
+    char byte_text[8];
+    std::snprintf(byte_text, sizeof byte_text, "0x%02X", static_cast<unsigned char>(bad[0]));
+    const std::string hint = looks_like_utf16(window, offset)
+                                 ? "it looks like UTF-16: convert it first with iconv -f UTF-16 -t UTF-8"
+                                 : "for Windows-1250 text use --input-encoding cp1250";
+    return input.name() + " is not valid UTF-8: the byte " + byte_text + " at offset " + std::to_string(offset) +
+           " does not start a character (" + hint + ")";
+}
+
+// What the speech came to, as an exit status and a message.
+int spoken_status(const orvena_engine *engine, int status, const speech_listener &listener,
+                  const text_input &input, const input_window &window, const std::string &read_error)
+{
+    if (status == input_unreadable) {
+        complain(read_error);
+        return exit_usage;
     }
-    if (!opts.has_input_file || opts.input_file == "-") {
-        source = "standard input";
-        if (!read_stream(stdin, text)) {
-            complain("cannot read standard input: " + std::string(std::strerror(errno)));
-            return false;
-        }
+    if (status == ORVENA_ERROR_ENCODING || status == ORVENA_ERROR_SSML) {
+        complain(malformed_input(engine, status, input, window));
+        return exit_usage;
+    }
+    if (listener.too_long) {
+        complain("the speech would be longer than a WAV file can hold (4 GB); use --raw or a "
+                 "shorter text");
+        return exit_usage;
+    }
+    if (!listener.failure.empty()) {
+        complain(listener.failure);
+        return exit_usage;
+    }
+    if (status == ORVENA_NOTHING_TO_SPEAK) {
+        complain("nothing to speak: the text holds no Polish letters or digits");
+        return exit_not_spoken;
+    }
+    if (status != ORVENA_OK) {
+        complain(orvena_engine_message(engine));
+        return exit_not_spoken;
+    }
+    return exit_spoken;
+}
+
+// Standard output, written to and flushed: false with a message when it
+// was closed or the writing failed (a full disk, a closed pipe).
+bool standard_output_written(std::string &error)
+{
+    if (!standard_output_open()) {
+        error = "standard output is closed";
+        return false;
+    }
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    }
-    source = opts.input_file;
-    std::FILE *file = std::fopen(opts.input_file.c_str(), "rb");
-    if (file == nullptr) {
-        complain("cannot read " + opts.input_file + ": " + std::strerror(errno));
-        return false;
-    }
-    const bool ok = read_stream(file, text);
-    const int saved = errno;
-    std::fclose(file);
-    if (!ok)
-        complain("cannot read " + opts.input_file + ": " + std::strerror(saved));
-    return ok;
+    error = std::string("cannot write to standard output: ") + std::strerror(errno);
+    return false;
 }
 
-std::string voice_failure()
+int print_and_exit(const std::string &text)
 {
-    const std::string file = orvena_load_file();
-    switch (orvena_load_status()) {
-    case ORVENA_LOAD_MISSING:
-        if (file.empty())
-            return "cannot find the voice: its directory name is too long";
-        return "cannot open the voice file " + file;
-    case ORVENA_LOAD_SHORT:
-        return "the voice file " + file + " is too short";
-    case ORVENA_LOAD_INVALID_UNIT:
-        return "the voice in " + file + " is damaged: unit " + std::to_string(orvena_load_unit()) +
-               " lies outside its samples";
-    default:
-        return "the voice could not be loaded";
-    }
+    std::string error;
+    std::fputs(text.c_str(), stdout);
+    if (standard_output_written(error))
+        return exit_spoken;
+    complain(error);
+    return exit_usage;
 }
 
-enum class audio_target { none, file, standard_output, player };
-
-bool write_text_file(const std::string &path, const std::string &content)
+// Every output is opened before the speech starts, so that a target that
+// cannot be written is reported at once and nothing is spoken in vain.
+bool open_outputs(const options &opts, audio_target target, audio_output &audio, word_timings_file &words,
+                  std::string &error)
 {
-    atomic_file file;
-    if (!file.open(path))
+    if ((opts.phonemes || target == audio_target::standard_output) && !standard_output_open()) {
+        error = "standard output is closed";
         return false;
-    if (std::fwrite(content.data(), 1, content.size(), file.stream()) != content.size())
+    }
+    return audio.open(target, opts, error) && (opts.words_file.empty() || words.open(opts.words_file, error));
+}
+
+// Completes every output, then names them: a failure of one leaves none of
+// the files half-written or in place.
+bool finish_outputs(const options &opts, const std::string &player, audio_output &audio,
+                    word_timings_file &words, std::string &error)
+{
+    if (opts.phonemes && !standard_output_written(error))
         return false;
-    return file.commit();
+    if (!audio.finish(player, error))
+        return false;
+    if (!opts.words_file.empty() && !words.prepare()) {
+        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!audio.commit(error))
+        return false;
+    if (!opts.words_file.empty() && !words.commit()) {
+        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 int run(int argc, char **argv)
@@ -122,47 +224,18 @@ int run(int argc, char **argv)
         std::fprintf(stderr, "Try 'orvena --help' for more information.\n");
         return exit_usage;
     }
-    if (opts.help) {
-        std::fputs(usage_text(), stdout);
-        return exit_spoken;
-    }
-    if (opts.version) {
-        std::printf("orvena %s\n", ORVENA_VERSION);
-        return exit_spoken;
-    }
+    if (opts.help)
+        return print_and_exit(usage_text());
+    if (opts.version)
+        return print_and_exit(std::string("orvena ") + ORVENA_VERSION + "\n");
 
-    std::string original, source;
-    if (!read_text(opts, original, source))
-        return exit_usage;
-
-    cp1250_code_page code_page;
-    if (!code_page.load()) {
-        complain("this system cannot convert text to Windows-1250; give the text in that code page "
-                 "with --input-encoding cp1250");
+    text_input input;
+    if (!input.open(opts, error)) {
+        complain(error);
         return exit_usage;
     }
-    converted_text text;
-    if (opts.encoding == input_encoding::utf8) {
-        std::size_t bad = 0;
-        if (!code_page.from_utf8(original, text, bad)) {
-            char byte_text[8];
-            std::snprintf(byte_text, sizeof byte_text, "0x%02X", static_cast<unsigned char>(original[bad]));
-            complain(source + " is not valid UTF-8: the byte " + byte_text + " at offset " +
-                     std::to_string(bad) +
-                     " does not start a character (for Windows-1250 text use --input-encoding cp1250)");
-            return exit_usage;
-        }
-    } else {
-        text = cp1250_code_page::from_cp1250(original);
-    }
 
-    audio_target target = audio_target::none;
-    if (opts.has_output)
-        target = opts.output == "-" ? audio_target::standard_output : audio_target::file;
-    else if (!opts.phonemes)
-        target = is_terminal(stdout) ? audio_target::player : audio_target::standard_output;
-    const bool as_wav = !opts.raw || target == audio_target::player;
-
+    const audio_target target = choose_audio_target(opts);
     std::string player;
     if (target == audio_target::player) {
         player = find_player();
@@ -173,165 +246,46 @@ int run(int argc, char **argv)
         }
     }
 
-    if (!opts.voice.empty()) {
-        set_environment("ORVENA_DATA", opts.voice.c_str());
-    } else {
-        const char *configured = std::getenv("ORVENA_DATA");
-        if (configured == nullptr || configured[0] == '\0') {
-            const std::string bundled = build_tree_voice();
-            if (!bundled.empty())
-                set_environment("ORVENA_DATA", bundled.c_str());
-        }
+    engine_handle engine;
+    if (engine.get() == nullptr) {
+        complain("out of memory");
+        return exit_not_spoken;
     }
-
-    // A target file takes the audio as it comes; the other targets get it
-    // from a spool file at the end.
-    atomic_file output_file;
-    sample_spool spool;
-    if (target == audio_target::file) {
-        if (!output_file.open(opts.output) || !spool.open_in(output_file.stream(), as_wav)) {
-            complain("cannot write " + opts.output + ": " + std::strerror(errno));
-            return exit_not_spoken;
-        }
-    } else if (target != audio_target::none && !spool.open()) {
-        complain(std::string("cannot make a temporary file for the speech: ") + std::strerror(errno));
+    bool library_chose = false;
+    if (load_chosen_voice(engine.get(), opts.voice, library_chose) != ORVENA_OK) {
+        complain(orvena_engine_message(engine.get()) + voice_hint(library_chose));
         return exit_not_spoken;
     }
 
-    std::vector<word_timing> words;
-    const original_span span_of = [&](std::size_t from, std::size_t to) {
-        const std::size_t offset = text.origin[from];
-        if (opts.encoding == input_encoding::utf8)
-            return std::make_pair(original.substr(offset, text.origin[to] - offset), offset);
-        return std::make_pair(code_page.to_utf8(std::string_view(original).substr(from, to - from)), offset);
-    };
-
-    progress_bar progress(text.bytes.size());
-    std::size_t spoken = 0;
-    uint64_t audio_samples = 0;
-    int refused = 0;
-    bool too_long = false;
-    bool spool_failed = false;
-
-    walk_callbacks callbacks;
-    callbacks.spoken = [&](const walked_phrase &phrase) {
-        const unsigned int size = wielkosc_sygn;
-        const uint64_t samples = size > header_elements ? size - header_elements : 0;
-        if (target != audio_target::none) {
-            if (as_wav && spool.samples() + samples > most_wav_samples) {
-                too_long = true;
-                return false;
-            }
-            if (!spool.append(sygnal_wyj + header_elements, static_cast<std::size_t>(samples))) {
-                spool_failed = true;
-                return false;
-            }
-        }
-        if (opts.phonemes) {
-            const std::string line = phoneme_line(orvena_phoneme_string(), orvena_phoneme_count(),
-                                                  opts.phoneme_format);
-            std::printf("%s\n", line.c_str());
-        }
-        if (!opts.words_file.empty()) {
-            phrase_words phrase_info{phrase.start, phrase.end, phrase.is_number, audio_samples,
-                                     samples, {}};
-            const unsigned int counted = liczba_slow < ORVENA_WORD_INDEX_CAPACITY ? liczba_slow
-                                                                                  : ORVENA_WORD_INDEX_CAPACITY - 1;
-            phrase_info.word_starts.assign(indeksy, indeksy + counted + 1);
-            add_phrase_words(phrase_info, text.bytes, span_of, words);
-        }
-        audio_samples += samples;
-        ++spoken;
-        return true;
-    };
-    callbacks.refused = [&](const walked_phrase &phrase) {
-        ++refused;
-        if (refused <= refusals_reported) {
-            const auto [word, offset] = span_of(phrase.start, phrase.end);
-            progress.finish();
-            complain("could not speak '" + word + "' at offset " + std::to_string(offset) +
-                     "; passed over");
-        }
-    };
-    callbacks.progress = [&](std::size_t done) { progress.update(done); };
-
-    phrase_engine engine{[&](const char *phrase_text) { return speak(phrase_text, opts.rate, opts.pitch, opts.volume); },
-                         [] { return orvena_input_consumed(); }};
-    const walk_result walked = walk_text(text.bytes, engine, callbacks);
-    progress.finish();
-    if (refused > refusals_reported)
-        complain(std::to_string(refused - refusals_reported) + " more parts could not be spoken");
-    std::fflush(stdout);
-
-    if (walked == walk_result::engine_failed) {
-#if defined(_WIN32)
-        complain(voice_failure() + " (the library reads its voice from c:/orvena-data/)");
-#else
-        complain(voice_failure() + " (choose the voice directory with --voice DIR or ORVENA_DATA)");
-#endif
-        return exit_not_spoken;
-    }
-    if (too_long) {
-        complain("the speech would be longer than a WAV file can hold (4 GB); use --raw or a "
-                 "shorter text");
+    audio_output audio;
+    word_timings_file words;
+    if (!open_outputs(opts, target, audio, words, error)) {
+        complain(error);
         return exit_usage;
     }
-    if (spool_failed) {
-        if (target == audio_target::file)
-            complain("cannot write " + opts.output + ": " + std::strerror(errno));
-        else
-            complain(std::string("cannot store the speech in a temporary file: ") + std::strerror(errno));
-        return exit_not_spoken;
-    }
-    if (spoken == 0) {
-        complain("nothing to speak: the text holds no Polish letters or digits");
-        return exit_not_spoken;
-    }
 
-    switch (target) {
-    case audio_target::none:
-        break;
-    case audio_target::standard_output:
-        if (!spool.write_to(stdout, as_wav)) {
-            complain(std::string("cannot write the speech to standard output: ") + std::strerror(errno));
-            return exit_not_spoken;
-        }
-        break;
-    case audio_target::file:
-        if (!spool.finish_in_place() || !output_file.commit()) {
-            complain("cannot write " + opts.output + ": " + std::strerror(errno));
-            return exit_not_spoken;
-        }
-        break;
-    case audio_target::player: {
-        std::string path;
-        std::FILE *file = create_unique_file(temporary_directory() + "orvena-", path);
-        if (file == nullptr) {
-            complain(std::string("cannot make a temporary file for the player: ") + std::strerror(errno));
-            return exit_not_spoken;
-        }
-        remove_on_interrupt(path);
-        const bool written = spool.write_to(file, true);
-        const bool closed = std::fclose(file) == 0;
-        std::string play_error;
-        const bool played = written && closed && play_file(player, path, play_error);
-        remove_file(path);
-        remove_on_interrupt("");
-        if (!played) {
-            complain(written && closed ? play_error : "cannot write the temporary file for the player");
-            return exit_not_spoken;
-        }
-        break;
-    }
-    }
+    input_window window;
+    progress_bar progress(static_cast<std::size_t>(input.size()));
+    speech_listener listener;
+    listener.audio = &audio;
+    listener.words = opts.words_file.empty() ? nullptr : &words;
+    listener.phonemes = opts.phonemes;
+    listener.phoneme_format = opts.phoneme_format;
+    listener.window = &window;
+    listener.cp1250 = opts.encoding == input_encoding::cp1250;
+    listener.progress = &progress;
+    const orvena_speech speech = listening_speech(listener, opts);
 
-    if (!opts.words_file.empty()) {
-        const bool json = opts.words_file.size() >= 5 &&
-                          opts.words_file.compare(opts.words_file.size() - 5, 5, ".json") == 0;
-        if (!write_text_file(opts.words_file, json ? words_as_json(words) : words_as_webvtt(words))) {
-            complain("cannot write " + opts.words_file + ": " + std::strerror(errno));
-            return exit_not_spoken;
-        }
+    std::string read_error;
+    const int status = opts.ssml ? speak_document(engine.get(), speech, input, window, read_error)
+                                 : stream_text(engine.get(), speech, input, window, read_error);
+    progress.finish();
+    const int result = spoken_status(engine.get(), status, listener, input, window, read_error);
+    if (result != exit_spoken)
+        return result;
+    if (!finish_outputs(opts, player, audio, words, error)) {
+        complain(error);
+        return exit_usage;
     }
     return exit_spoken;
 }
@@ -340,6 +294,13 @@ int run(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    guard_standard_streams();
     use_binary_stdio();
-    return run(argc, argv);
+    const int result = run(argc, argv);
+    // What is still buffered for standard output must reach it too.
+    if (std::fclose(stdout) != 0 && result == exit_spoken) {
+        complain(std::string("cannot write to standard output: ") + std::strerror(errno));
+        return exit_usage;
+    }
+    return result;
 }

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <getopt.h>
 #include <strings.h>
@@ -18,6 +19,7 @@ enum long_only_option {
     option_words,
     option_phonemes,
     option_input_encoding,
+    option_ssml,
     option_version,
 };
 
@@ -34,6 +36,45 @@ bool parse_setting(const char *name, const char *text, int low, int high, int &v
     }
     value = static_cast<int>(parsed);
     return true;
+}
+
+// The message for an option getopt_long refused, in the spelling the user
+// gave it: an unknown name, an ambiguous abbreviation (with the options it
+// could stand for), or a value given to an option that takes none.
+std::string refused_option(const char *given, int short_option, const struct option *long_options)
+{
+    if (given == nullptr || std::strncmp(given, "--", 2) != 0 || given[2] == '\0') {
+        const std::string spelled = std::string("-") + static_cast<char>(short_option);
+        std::string message = "unknown option '" + spelled + "'";
+        if (short_option >= '0' && short_option <= '9')
+            message += "; a text that starts with '-' goes after '--' (orvena -- '" +
+                       std::string(given != nullptr ? given : spelled.c_str()) + "')";
+        return message;
+    }
+    const char *equals = std::strchr(given, '=');
+    const std::string name(given + 2, equals != nullptr ? static_cast<std::size_t>(equals - given - 2)
+                                                        : std::strlen(given + 2));
+    std::vector<const struct option *> matches;
+    for (const struct option *o = long_options; o->name != nullptr; ++o) {
+        if (name == o->name) {
+            matches.assign(1, o);
+            break;
+        }
+        if (std::strncmp(o->name, name.c_str(), name.size()) == 0)
+            matches.push_back(o);
+    }
+    if (matches.empty())
+        return "unknown option '--" + name + "'";
+    if (matches.size() > 1) {
+        std::string message = "option '--" + name + "' is ambiguous; it could be";
+        for (std::size_t i = 0; i < matches.size(); ++i)
+            message += std::string(i == 0 ? " " : i + 1 == matches.size() ? " or " : ", ") + "'--" +
+                       matches[i]->name + "'";
+        return message;
+    }
+    if (equals != nullptr && matches[0]->has_arg == no_argument)
+        return std::string("option '--") + matches[0]->name + "' takes no value, not '" + given + "'";
+    return "unknown option '" + std::string(given) + "'";
 }
 
 bool ends_with(const std::string &text, const char *suffix)
@@ -64,16 +105,31 @@ const char *usage_text()
            "      --phonemes[=codes]    print each phrase's phonemes, one phrase a line,\n"
            "                            as labels or as code numbers\n"
            "      --input-encoding=ENC  utf-8 (default) or cp1250 (bytes taken as they are)\n"
+           "      --ssml                the text is an SSML document (read whole)\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
+           "\n"
+           "  --                        end of the options: what follows is text, even\n"
+           "                            when it starts with '-'\n"
+           "\n"
+           "Examples:\n"
+           "  orvena 'Dzień dobry.'                  play the text\n"
+           "  orvena -o mowa.wav -f tekst.txt        write the speech of a file to a WAV file\n"
+           "  orvena -- '-5 stopni za oknem.'        a text that starts with '-'\n"
            "\n"
            "Without -o the speech is played when standard output is a terminal\n"
            "(through pw-play, paplay or aplay) and written to standard output as a\n"
            "WAV file otherwise. With --phonemes and without -o only the phonemes\n"
-           "are printed.\n"
+           "are printed. Plain text is spoken as it is read, so a text of any\n"
+           "length, or one still arriving on standard input, takes little memory.\n"
+           "\n"
+           "A regular file named by -o or --words is replaced only once it is complete,\n"
+           "keeping its permissions and hard links; a device or FIFO is written in\n"
+           "place.\n"
            "\n"
            "Exit status: 0 when the text was spoken, 1 when nothing could be spoken\n"
-           "(no voice, nothing to say, no player), 2 for a usage or input error.\n";
+           "(no voice, nothing to say, no player), 2 for a usage error or an input or\n"
+           "output that failed.\n";
 }
 
 bool parse_options(int argc, char **argv, options &result, std::string &error)
@@ -89,6 +145,7 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"words", required_argument, nullptr, option_words},
         {"phonemes", optional_argument, nullptr, option_phonemes},
         {"input-encoding", required_argument, nullptr, option_input_encoding},
+        {"ssml", no_argument, nullptr, option_ssml},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, option_version},
         {nullptr, 0, nullptr, 0},
@@ -99,6 +156,7 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
     opterr = 0;
     for (;;) {
         int index = 0;
+        const int before = optind;
         // Options may follow the text; a text that starts with a minus
         // sign goes behind "--".
         const int option = getopt_long(argc, argv, ":f:o:r:p:a:h", long_options, &index);
@@ -159,6 +217,9 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
                 return false;
             }
             break;
+        case option_ssml:
+            result.ssml = true;
+            break;
         case 'h':
             result.help = true;
             break;
@@ -166,13 +227,12 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
             result.version = true;
             break;
         case ':':
-            error = std::string("option ") + argv[optind - 1] + " needs a value";
+            error = std::string("option '") + argv[optind - 1] + "' needs a value";
             return false;
         default:
-            if (optopt != 0)
-                error = std::string("unknown option -") + static_cast<char>(optopt);
-            else
-                error = std::string("unknown option ") + argv[optind - 1];
+            // A long option, or an unknown letter that ended its word,
+            // has moved optind past the word.
+            error = refused_option(optind > before ? argv[optind - 1] : argv[before], optopt, long_options);
             return false;
         }
     }
@@ -187,6 +247,10 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
     }
     if (result.has_output && result.output.empty()) {
         error = "-o needs a file name ('-' for standard output)";
+        return false;
+    }
+    if (result.has_output && result.output == result.words_file) {
+        error = "the speech and the word timings cannot both go to " + result.output;
         return false;
     }
     if (result.phonemes && result.has_output && result.output == "-") {

@@ -25,6 +25,7 @@ struct options {
     bool phonemes = false;
     phoneme_style phoneme_format = phoneme_style::labels;
     input_encoding encoding = input_encoding::utf8;
+    bool ssml = false;               // the text is an SSML document
     bool help = false;
     bool version = false;
 };

@@ -2,20 +2,56 @@
 // platform (system_posix.cpp, system_win32.cpp).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
 namespace orvena_cli {
 
 bool is_terminal(std::FILE *stream);
-// Sets a variable of the process environment (read by the library).
-bool set_environment(const char *name, const char *value);
+// A regular file that can be written anywhere: not a pipe, a terminal or
+// a file opened for appending.
+bool is_seekable_file(std::FILE *stream);
+// Reads what is there, up to size bytes, without waiting for more once
+// some has come. Returns the bytes read, 0 at the end, -1 on an error.
+long read_some(std::FILE *stream, void *buffer, std::size_t size);
+// Cuts the file open as stream back to size bytes and moves to its end.
+bool truncate_file(std::FILE *stream, uint64_t size);
+// Size of the regular file open as stream, 0 when not known.
+uint64_t file_size(std::FILE *stream);
 // Directory holding the running executable, "" when unknown.
 std::string executable_directory();
 bool directory_holds_file(const std::string &directory, const char *name);
 // Creates a new file with a unique name beginning with prefix (a path);
 // returns the stream and sets path, or returns nullptr.
 std::FILE *create_unique_file(const std::string &prefix, std::string &path);
+// What stands where the command is to write a file.
+struct target_facts {
+    bool exists = false;
+    bool regular = false;    // a regular file, reached through any symbolic links
+    bool directory = false;
+    bool linked = false;     // a regular file with further hard links
+    bool writable = false;   // this process may write it
+    std::string resolved;    // the file a symbolic link leads to, else the path itself
+};
+// False (errno set) when path cannot be examined for another reason than
+// that nothing is there.
+bool examine_target(const std::string &path, target_facts &facts);
+// Opens an existing file that is not a regular file (a device, a FIFO)
+// for writing, as the shell's > would; nullptr with errno set.
+std::FILE *open_in_place(const std::string &path);
+// Gives the file open as stream the permissions of the file at model and,
+// where the process may, its owner and group.
+void take_attributes_of(std::FILE *stream, const std::string &model);
+// Writes the content of the file from over the file to, which keeps its
+// identity (and so its other hard links), then removes from.
+bool copy_over(const std::string &from, const std::string &to);
+// Puts a harmless stand-in in place of a standard stream that was closed
+// when the command started, so that no file the command opens takes its
+// number; writes to the stand-in of standard output or error fail.
+void guard_standard_streams();
+// Whether standard output was open when the command started.
+bool standard_output_open();
 // Moves from over to, replacing to.
 bool replace_file(const std::string &from, const std::string &to);
 bool remove_file(const std::string &path);
@@ -23,9 +59,15 @@ bool remove_file(const std::string &path);
 bool sync_file(std::FILE *stream);
 // The directory for temporary files, with a trailing separator.
 std::string temporary_directory();
+// A new temporary file for reading and writing in the temporary directory
+// that is removed when it is closed (or the process ends); nullptr on
+// failure.
+std::FILE *create_scratch_file();
 // Puts the standard streams into binary mode where that matters.
 void use_binary_stdio();
-// Removes path if the process is interrupted; "" clears it.
+// Removes path if the process is interrupted, until keep_on_interrupt
+// takes it off the list again. A few paths at a time.
 void remove_on_interrupt(const std::string &path);
+void keep_on_interrupt(const std::string &path);
 
 } // namespace orvena_cli

@@ -1,9 +1,12 @@
 #include "cli/system.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <io.h>
 #include <windows.h>
 
@@ -14,9 +17,30 @@ bool is_terminal(std::FILE *stream)
     return _isatty(_fileno(stream)) != 0;
 }
 
-bool set_environment(const char *name, const char *value)
+bool is_seekable_file(std::FILE *stream)
 {
-    return _putenv_s(name, value) == 0;
+    struct _stat64 info;
+    return _fstat64(_fileno(stream), &info) == 0 && (info.st_mode & _S_IFREG) != 0;
+}
+
+long read_some(std::FILE *stream, void *buffer, std::size_t size)
+{
+    const unsigned int most = size > 0x40000000u ? 0x40000000u : static_cast<unsigned int>(size);
+    return _read(_fileno(stream), buffer, most);
+}
+
+bool truncate_file(std::FILE *stream, uint64_t size)
+{
+    return std::fflush(stream) == 0 && _chsize_s(_fileno(stream), static_cast<__int64>(size)) == 0 &&
+           _fseeki64(stream, static_cast<__int64>(size), SEEK_SET) == 0;
+}
+
+uint64_t file_size(std::FILE *stream)
+{
+    struct _stat64 info;
+    if (_fstat64(_fileno(stream), &info) != 0 || (info.st_mode & _S_IFREG) == 0 || info.st_size < 0)
+        return 0;
+    return static_cast<uint64_t>(info.st_size);
 }
 
 std::string executable_directory()
@@ -73,6 +97,44 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     return nullptr;
 }
 
+bool examine_target(const std::string &path, target_facts &facts)
+{
+    facts = target_facts();
+    facts.resolved = path;
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return true;
+        errno = EACCES;
+        return error == ERROR_INVALID_NAME;  // a device name such as NUL or CON
+    }
+    facts.exists = true;
+    facts.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    facts.regular = !facts.directory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
+    facts.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    return true;
+}
+
+std::FILE *open_in_place(const std::string &path)
+{
+    return std::fopen(path.c_str(), "wb");
+}
+
+void take_attributes_of(std::FILE *, const std::string &) {}
+
+bool copy_over(const std::string &from, const std::string &to)
+{
+    return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0 && DeleteFileA(from.c_str()) != 0;
+}
+
+void guard_standard_streams() {}
+
+bool standard_output_open()
+{
+    return _fileno(stdout) >= 0;
+}
+
 bool replace_file(const std::string &from, const std::string &to)
 {
     return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
@@ -97,6 +159,20 @@ std::string temporary_directory()
     return std::string(path, length);
 }
 
+std::FILE *create_scratch_file()
+{
+    std::string path;
+    std::FILE *file = create_unique_file(temporary_directory() + "orvena-", path);
+    if (file == nullptr)
+        return nullptr;
+    std::fclose(file);
+    // "D": deleted when closed; "T": kept in memory where it can be.
+    std::FILE *stream = std::fopen(path.c_str(), "w+bTD");
+    if (stream == nullptr)
+        DeleteFileA(path.c_str());
+    return stream;
+}
+
 void use_binary_stdio()
 {
     _setmode(_fileno(stdin), _O_BINARY);
@@ -106,5 +182,6 @@ void use_binary_stdio()
 // A console interrupt ends the process without running destructors; the
 // temporary file is left behind under its hidden name, the target untouched.
 void remove_on_interrupt(const std::string &) {}
+void keep_on_interrupt(const std::string &) {}
 
 } // namespace orvena_cli

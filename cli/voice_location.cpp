@@ -1,5 +1,6 @@
 #include "cli/voice_location.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -22,6 +23,25 @@ std::string build_tree_voice()
 #else
     return std::string();
 #endif
+}
+
+} // namespace orvena_cli
+
+namespace orvena_cli {
+
+int load_chosen_voice(orvena_engine *engine, const std::string &directory, bool &library_chose)
+{
+    library_chose = false;
+    if (!directory.empty())
+        return orvena_engine_load_voice(engine, directory.c_str());
+    const char *configured = std::getenv("ORVENA_DATA");
+    if (configured == nullptr || configured[0] == '\0') {
+        const std::string bundled = build_tree_voice();
+        if (!bundled.empty())
+            return orvena_engine_load_voice(engine, bundled.c_str());
+    }
+    library_chose = true;
+    return orvena_engine_load_default_voice(engine);
 }
 
 } // namespace orvena_cli

@@ -1,7 +1,9 @@
-// Which voice directory the library should read.
+// Which voice the command speaks with.
 #pragma once
 
 #include <string>
+
+#include <orvena/orvena_text.h>
 
 namespace orvena_cli {
 
@@ -9,5 +11,11 @@ namespace orvena_cli {
 // build tree and that voice is there; otherwise "" (the library then reads
 // its installed voice).
 std::string build_tree_voice();
+
+// Loads into engine the voice from directory when one is given; else the
+// library's own choice when ORVENA_DATA is set; else the build tree's
+// voice when there is one; else the installed voice. Returns the engine's
+// status; library_chose tells whether the library picked the directory.
+int load_chosen_voice(orvena_engine *engine, const std::string &directory, bool &library_chose);
 
 } // namespace orvena_cli

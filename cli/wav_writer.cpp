@@ -1,6 +1,7 @@
 #include "cli/wav_writer.h"
 
 #include <cerrno>
+#include <cstring>
 
 #include "cli/system.h"
 
@@ -50,7 +51,7 @@ sample_spool::~sample_spool()
 
 bool sample_spool::open()
 {
-    file_ = std::tmpfile();
+    file_ = create_scratch_file();
     owned_ = true;
     return file_ != nullptr;
 }
@@ -62,12 +63,35 @@ bool sample_spool::open_in(std::FILE *file, bool as_wav)
     in_place_wav_ = as_wav;
     if (!as_wav)
         return true;
+    const long start = std::ftell(file_);
+    if (start < 0)
+        return false;
+    header_position_ = start;
     const std::string header = wav_header(0);
     return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
 }
 
+namespace {
+
+bool host_is_little_endian()
+{
+    const uint16_t one = 1;
+    unsigned char first = 0;
+    std::memcpy(&first, &one, 1);
+    return first == 1;
+}
+
+} // namespace
+
 bool sample_spool::append(const int16_t *samples, std::size_t count)
 {
+    // Samples are stored little-endian: on such a machine as they are.
+    if (host_is_little_endian()) {
+        if (std::fwrite(samples, sizeof(int16_t), count, file_) != count)
+            return false;
+        samples_ += count;
+        return true;
+    }
     bytes_.resize(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         const uint16_t bits = static_cast<uint16_t>(samples[i]);
@@ -86,7 +110,7 @@ bool sample_spool::finish_in_place()
         if (samples_ > most_wav_samples)
             return false;
         const std::string header = wav_header(samples_);
-        if (std::fseek(file_, 0, SEEK_SET) != 0 ||
+        if (std::fseek(file_, header_position_, SEEK_SET) != 0 ||
             std::fwrite(header.data(), 1, header.size(), file_) != header.size())
             return false;
     }
@@ -121,35 +145,76 @@ atomic_file::~atomic_file()
     discard();
 }
 
-bool atomic_file::open(const std::string &target)
+bool atomic_file::open(const std::string &target, std::string &error)
 {
     target_ = target;
-    const std::size_t slash = target.find_last_of("/\\");
-    const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    const auto fail = [&] {
+        error = "cannot write " + target + ": " + std::strerror(errno);
+        return false;
+    };
+    target_facts facts;
+    if (!examine_target(target, facts))
+        return fail();
+    if (facts.directory) {
+        errno = EISDIR;
+        return fail();
+    }
+    if (facts.exists && !facts.writable) {
+        errno = EACCES;
+        return fail();
+    }
+    if (facts.exists && !facts.regular) {
+        file_ = open_in_place(target);
+        in_place_ = true;
+        return file_ != nullptr || fail();
+    }
+    target_ = facts.resolved;
+    linked_ = facts.linked;
+    const std::size_t slash = target_.find_last_of("/\\");
+    const std::string directory = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
     file_ = create_unique_file(directory + "." + name + ".", temporary_);
-    if (file_ != nullptr)
-        remove_on_interrupt(temporary_);
-    return file_ != nullptr;
+    if (file_ == nullptr)
+        return fail();
+    remove_on_interrupt(temporary_);
+    if (facts.exists)
+        take_attributes_of(file_, target_);
+    return true;
+}
+
+bool atomic_file::prepare()
+{
+    if (prepared_)
+        return true;
+    if (file_ == nullptr)
+        return false;
+    // A device or FIFO has nothing to sync.
+    bool ok = std::fflush(file_) == 0 && (in_place_ || sync_file(file_));
+    int saved = errno;
+    if (std::fclose(file_) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    file_ = nullptr;
+    errno = saved;
+    prepared_ = ok;
+    return ok;
 }
 
 bool atomic_file::commit()
 {
-    if (file_ == nullptr)
-        return false;
-    bool ok = std::fflush(file_) == 0 && sync_file(file_);
-    ok = std::fclose(file_) == 0 && ok;
-    file_ = nullptr;
-    if (ok)
-        ok = replace_file(temporary_, target_);
+    bool ok = prepare();
+    if (ok && !in_place_)
+        ok = linked_ ? copy_over(temporary_, target_) : replace_file(temporary_, target_);
     if (!ok) {
         const int saved = errno;
-        remove_file(temporary_);
+        discard();
         errno = saved;
+        return false;
     }
-    remove_on_interrupt("");
+    keep_on_interrupt(temporary_);
     temporary_.clear();
-    return ok;
+    return true;
 }
 
 void atomic_file::discard()
@@ -160,7 +225,7 @@ void atomic_file::discard()
     }
     if (!temporary_.empty()) {
         remove_file(temporary_);
-        remove_on_interrupt("");
+        keep_on_interrupt(temporary_);
         temporary_.clear();
     }
 }

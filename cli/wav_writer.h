@@ -1,8 +1,10 @@
-// The whole text's audio: samples collected in a spool file as the phrases
-// are spoken, then written out at once as a WAV file (or bare samples)
-// with the right sizes. A target file is written beside itself under a
-// temporary name and renamed only when complete, so it is never left
-// truncated or half-written.
+// The whole text's audio, written as the phrases are spoken: into the
+// target file in place (its WAV header completed at the end), straight
+// through as bare samples, or into a spool file whose audio is written out
+// at once with the right sizes when the target cannot be rewound. A target
+// file is written beside itself under a temporary name and renamed only
+// when complete, so it is never left truncated or half-written; a device
+// or FIFO is written in place.
 #pragma once
 
 #include <cstdint>
@@ -30,11 +32,13 @@ public:
     sample_spool &operator=(const sample_spool &) = delete;
     ~sample_spool();
 
-    // Collects the audio in a temporary file of its own, for write_to.
+    // Collects the audio in a temporary file of its own (in the temporary
+    // directory), for write_to.
     bool open();
-    // Collects the audio straight into file, a seekable stream the spool
-    // does not own, behind room for the header when as_wav; finish_in_place
-    // then completes it. Saves copying the audio once more at the end.
+    // Writes the audio straight into file, a stream the spool does not own:
+    // behind room for the header when as_wav (file must then be seekable),
+    // as it comes otherwise; finish_in_place then completes it. Saves
+    // copying the audio once more at the end.
     bool open_in(std::FILE *file, bool as_wav);
     // Appends samples as 16-bit little-endian values.
     bool append(const int16_t *samples, std::size_t count);
@@ -49,13 +53,20 @@ private:
     std::FILE *file_ = nullptr;
     bool owned_ = false;
     bool in_place_wav_ = false;
+    long header_position_ = 0;  // where the header of an in-place WAV stands
     uint64_t samples_ = 0;
     std::vector<unsigned char> bytes_; // reused by every append
 };
 
-// Writes a file through a temporary file in the same directory that takes
-// the target's name only when commit() succeeds; otherwise the target is
-// left as it was and the temporary file is removed.
+// A file the command was asked to write. An absent or regular target is
+// written under a temporary name beside it and takes the target's place
+// only on commit(), with the old file's permissions and (where allowed)
+// owner; a file with further hard links has the finished content copied
+// over it instead, so that the links hold. Until then the old file is left
+// as it was, and the temporary file goes when the output is discarded.
+// Anything else (a device, a FIFO) is written in place, as the shell's >
+// would, never renamed over. A directory, or a file the user may not write,
+// is refused when it is opened.
 class atomic_file {
 public:
     atomic_file() = default;
@@ -63,9 +74,16 @@ public:
     atomic_file &operator=(const atomic_file &) = delete;
     ~atomic_file();
 
-    // Returns false (with errno set) when the temporary file cannot be made.
-    bool open(const std::string &target);
+    // False with a message naming the target.
+    bool open(const std::string &target, std::string &error);
     std::FILE *stream() { return file_; }
+    // Whether the target itself is being written.
+    bool in_place() const { return in_place_; }
+    // Flushes the content to the disk and closes it; what commit() then
+    // does rarely fails. False with errno set.
+    bool prepare();
+    // Gives the content the target's name (after prepare(), which it runs
+    // when not yet done). False with errno set; the target is left as it was.
     bool commit();
     void discard();
 
@@ -73,6 +91,9 @@ private:
     std::string target_;
     std::string temporary_;
     std::FILE *file_ = nullptr;
+    bool in_place_ = false;
+    bool linked_ = false;
+    bool prepared_ = false;
 };
 
 } // namespace orvena_cli

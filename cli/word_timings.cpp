@@ -1,22 +1,12 @@
 #include "cli/word_timings.h"
 
-#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <tuple>
-
-#include "cli/wav_writer.h"
+#include <cstring>
 
 namespace orvena_cli {
 
 namespace {
-
-constexpr uint32_t header_elements = 22;
-
-uint64_t sample_of(uint32_t element, uint64_t samples)
-{
-    const uint64_t sample = element < header_elements ? 0 : element - header_elements;
-    return std::min(sample, samples);
-}
 
 std::string seconds_text(uint64_t samples)
 {
@@ -74,72 +64,73 @@ std::string vtt_text(const std::string &text)
 
 } // namespace
 
-void add_phrase_words(const phrase_words &phrase, const std::string &text,
-                      const original_span &original, std::vector<word_timing> &words)
+timing_format timing_format_of(const std::string &path)
 {
-    const auto &starts = phrase.word_starts;
-    if (starts.empty())
-        return;
-    const std::size_t timed = starts.size() - 1;  // words the engine counted
-    // Start of word k and the end of the word before it; the engine's entry
-    // behind its last word marks that word's end.
-    const auto boundary = [&](std::size_t k) {
-        if (timed == 0)
-            return k == 0 ? uint64_t{0} : phrase.samples;
-        return sample_of(starts[std::min(k, timed)], phrase.samples);
-    };
-
-    std::vector<std::pair<std::size_t, std::size_t>> spans;
-    if (phrase.is_number) {
-        spans.emplace_back(phrase.start, phrase.end);
-    } else {
-        std::size_t i = phrase.start;
-        while (i < phrase.end) {
-            while (i < phrase.end && text[i] == ' ')
-                ++i;
-            const std::size_t word_start = i;
-            while (i < phrase.end && text[i] != ' ')
-                ++i;
-            if (i > word_start)
-                spans.emplace_back(word_start, i);
-        }
-    }
-
-    for (std::size_t k = 0; k < spans.size(); ++k) {
-        word_timing word;
-        std::tie(word.text, word.text_offset) = original(spans[k].first, spans[k].second);
-        // A number's words all belong to it: it ends where the last one does.
-        const std::size_t next = phrase.is_number ? timed : k + 1;
-        word.start = phrase.audio_offset + boundary(k);
-        word.end = phrase.audio_offset + std::max(boundary(k), boundary(next));
-        words.push_back(std::move(word));
-    }
+    const std::string json = ".json";
+    const bool is_json = path.size() >= json.size() && path.compare(path.size() - json.size(), json.size(), json) == 0;
+    return is_json ? timing_format::json : timing_format::webvtt;
 }
 
-std::string words_as_json(const std::vector<word_timing> &words)
+std::string timings_header(timing_format format)
 {
-    std::string out = "{\n  \"sample_rate\": " + std::to_string(sample_rate) + ",\n  \"words\": [";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const word_timing &w = words[i];
-        out += i == 0 ? "\n" : ",\n";
-        out += "    {\"word\": " + json_string(w.text) + ", \"offset\": " + std::to_string(w.text_offset) +
-               ", \"start\": " + std::to_string(w.start) + ", \"end\": " + std::to_string(w.end) +
-               ", \"start_seconds\": " + seconds_text(w.start) +
-               ", \"end_seconds\": " + seconds_text(w.end) + "}";
-    }
-    out += words.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return out;
+    if (format == timing_format::webvtt)
+        return "WEBVTT\n";
+    return "{\n  \"sample_rate\": " + std::to_string(sample_rate) + ",\n  \"words\": [";
 }
 
-std::string words_as_webvtt(const std::vector<word_timing> &words)
+std::string timing_entry(timing_format format, std::size_t index, const word_timing &w)
 {
-    std::string out = "WEBVTT\n";
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const word_timing &w = words[i];
-        out += "\n" + std::to_string(i + 1) + "\n" + vtt_time(w.start) + " --> " + vtt_time(w.end) +
-               "\n" + vtt_text(w.text) + "\n";
-    }
-    return out;
+    if (format == timing_format::webvtt)
+        return "\n" + std::to_string(index + 1) + "\n" + vtt_time(w.start) + " --> " + vtt_time(w.end) + "\n" +
+               vtt_text(w.text) + "\n";
+    return std::string(index == 0 ? "\n" : ",\n") + "    {\"word\": " + json_string(w.text) +
+           ", \"offset\": " + std::to_string(w.text_offset) + ", \"start\": " + std::to_string(w.start) +
+           ", \"end\": " + std::to_string(w.end) + ", \"start_seconds\": " + seconds_text(w.start) +
+           ", \"end_seconds\": " + seconds_text(w.end) + "}";
+}
+
+std::string timings_footer(timing_format format, std::size_t count)
+{
+    if (format == timing_format::webvtt)
+        return "";
+    return count == 0 ? "]\n}\n" : "\n  ]\n}\n";
+}
+
+bool word_timings_file::open(const std::string &path, std::string &error)
+{
+    format_ = timing_format_of(path);
+    count_ = 0;
+    failed_ = false;
+    if (!file_.open(path, error))
+        return false;
+    if (write(timings_header(format_)))
+        return true;
+    error = "cannot write " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+bool word_timings_file::write(const std::string &text)
+{
+    if (!failed_ && std::fwrite(text.data(), 1, text.size(), file_.stream()) != text.size())
+        failed_ = true;
+    return !failed_;
+}
+
+bool word_timings_file::add(const word_timing &word)
+{
+    return write(timing_entry(format_, count_++, word));
+}
+
+bool word_timings_file::prepare()
+{
+    if (!prepared_)
+        prepared_ = write(timings_footer(format_, count_)) && file_.prepare();
+    return prepared_;
+}
+
+bool word_timings_file::commit()
+{
+    return prepare() && file_.commit();
 }
 
 } // namespace orvena_cli

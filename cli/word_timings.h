@@ -1,47 +1,52 @@
-// Word timings of the whole text: each word as it stands in the original
-// text, where it starts and ends in the concatenated audio.
+// Word timings of the whole text, written to their file word by word as
+// the engine reports them: each word as it stands in the original text,
+// where it starts and ends in the concatenated audio.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
-#include <vector>
+
+#include "cli/wav_writer.h"
 
 namespace orvena_cli {
 
 struct word_timing {
     std::string text;         // UTF-8, as in the original text
-    std::size_t text_offset;  // byte offset in the original text
+    uint64_t text_offset;     // byte offset in the original text
     uint64_t start;           // in samples from the start of the audio
     uint64_t end;
 };
 
-// What one spoken phrase tells about its words: the engine's word starts
-// (element indices of its image, entry 0 the phrase start) and count, and
-// the phrase's sample count.
-struct phrase_words {
-    std::size_t start, end;  // the phrase in the Windows-1250 text
-    bool is_number;
-    uint64_t audio_offset;   // samples of the audio before this phrase
-    uint64_t samples;
-    std::vector<uint32_t> word_starts;  // count + 1 entries: the engine's word index
+enum class timing_format { json, webvtt };
+
+// The format a file name asks for: .json, else WebVTT.
+timing_format timing_format_of(const std::string &path);
+
+// The pieces of a timings file: the header, the entry of the word with
+// index (from 0) and the footer after count words.
+std::string timings_header(timing_format format);
+std::string timing_entry(timing_format format, std::size_t index, const word_timing &word);
+std::string timings_footer(timing_format format, std::size_t count);
+
+// A timings file written through an atomic file: complete or not at all.
+class word_timings_file {
+public:
+    // False with a message when the file cannot be made.
+    bool open(const std::string &path, std::string &error);
+    bool add(const word_timing &word);
+    // Writes the footer and puts the content on the disk (errno set on
+    // failure); commit() then gives the file its name.
+    bool prepare();
+    bool commit();
+
+private:
+    atomic_file file_;
+    timing_format format_ = timing_format::json;
+    std::size_t count_ = 0;
+    bool failed_ = false;
+    bool prepared_ = false;
+    bool write(const std::string &text);
 };
-
-// How a span [from, to) of the Windows-1250 text reads in the original:
-// its UTF-8 text and its offset there.
-using original_span = std::function<std::pair<std::string, std::size_t>(std::size_t from, std::size_t to)>;
-
-// Adds the words of a phrase: the runs of letters between blanks of a
-// letter phrase, each timed from its own start to the next word's start
-// (the last one to the engine's end-of-word mark); a number phrase is one
-// word, however many number words the engine read for it. When the engine
-// counted other words than the text shows, the words it did not time share
-// the last time it gave.
-void add_phrase_words(const phrase_words &phrase, const std::string &text,
-                      const original_span &original, std::vector<word_timing> &words);
-
-std::string words_as_json(const std::vector<word_timing> &words);
-std::string words_as_webvtt(const std::vector<word_timing> &words);
 
 } // namespace orvena_cli

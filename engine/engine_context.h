@@ -43,6 +43,7 @@ struct load_report {
     int32_t file;       // index into the read order, -1 when none
     int32_t unit;       // invalid unit, -1 when none
     char path[1024];    // full path of the file concerned
+    const char *kind;   // ORVENA_LOAD_NOT_A_FILE: what stands there ("a directory"), else ""
 };
 
 // Where a request leaves its result: the image (header included), the

@@ -26,12 +26,14 @@ void list_tables(voice_database &voice, database_table (&tables)[voice_file_coun
     tables[4] = {voice.unit_period, sizeof voice.unit_period};
 }
 
-void report(engine_context &context, int32_t status, int32_t file, int32_t unit, const char *path)
+void report(engine_context &context, int32_t status, int32_t file, int32_t unit, const char *path,
+            const char *kind = "")
 {
     load_report &r = context.last_load;
     r.status = status;
     r.file = file;
     r.unit = unit;
+    r.kind = kind;
     std::snprintf(r.path, sizeof r.path, "%s", path);
 }
 
@@ -90,7 +92,10 @@ void load_voice_from_directory(engine_context &context, const char *directory)
         const uint32_t delivered = read_into(file, tables[i].table, tables[i].size);
         close_file(file);
         if (delivered != tables[i].size) {
-            report(context, opened ? ORVENA_LOAD_SHORT : ORVENA_LOAD_MISSING, i, -1, path);
+            const int32_t status = file.not_a_file != nullptr ? ORVENA_LOAD_NOT_A_FILE
+                                   : opened                   ? ORVENA_LOAD_SHORT
+                                                              : ORVENA_LOAD_MISSING;
+            report(context, status, i, -1, path, file.not_a_file != nullptr ? file.not_a_file : "");
             return;
         }
     }

@@ -9,8 +9,13 @@ namespace orvena {
 
 struct file_handle {
     intptr_t value;  // -1 when the file could not be opened
+    // What the path names when that is not a regular file ("a directory",
+    // "a FIFO", ...), which is then not opened at all; nullptr otherwise.
+    const char *not_a_file;
 };
 
+// Opens a regular file without ever waiting (a FIFO in its place would
+// otherwise block until a writer came).
 file_handle open_for_reading(const char *path);
 bool is_open(file_handle file);
 // One read request of size bytes into target; returns the bytes delivered

@@ -3,17 +3,49 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace orvena {
+
+namespace {
+
+const char *kind_of(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a FIFO";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "not a regular file";
+}
+
+} // namespace
 
 file_handle open_for_reading(const char *path)
 {
     int descriptor;
     do
-        descriptor = ::open(path, O_RDONLY | O_CLOEXEC);
+        descriptor = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (descriptor < 0 && errno == EINTR);
-    return file_handle{descriptor};
+    if (descriptor < 0)
+        return file_handle{-1, nullptr};
+    struct stat info;
+    if (::fstat(descriptor, &info) != 0) {
+        ::close(descriptor);
+        return file_handle{-1, nullptr};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(descriptor);
+        return file_handle{-1, kind_of(info.st_mode)};
+    }
+    // Reads of a regular file never block; the flag only kept the open
+    // itself from waiting.
+    ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+    return file_handle{descriptor, nullptr};
 }
 
 bool is_open(file_handle file) { return file.value >= 0; }

@@ -1,10 +1,14 @@
 // Loading the voice: five files read in full, in order, retried by every
 // request until they are all there; a voice whose units reach outside the
 // sample pool is refused like a missing file.
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
@@ -119,6 +123,40 @@ TEST_F(VoiceLoading, MissingOrShortFileStopsTheLoadAtThatFile)
                 EXPECT_TRUE(table_holds_fixture(earlier)) << voice_file_names[earlier];
             for (int later = file + 1; later < 5; ++later)
                 EXPECT_FALSE(table_holds_fixture(later)) << voice_file_names[later];
+            rewrite_units();
+        }
+    }
+    orvena::load_voice_database(engine);
+    EXPECT_EQ(1, engine.database_loaded);
+}
+
+// Something other than a regular file in a voice file's place is neither
+// read nor waited on (a FIFO without a writer would block an open); it is
+// named for what it is, and speak() fails as for a missing file.
+TEST_F(VoiceLoading, ADirectoryOrFifoInAFilesPlaceIsNamedAndNeverWaitedOn)
+{
+    struct stand_in {
+        const char *kind;
+        int (*make)(const char *path);
+    };
+    const stand_in cases[] = {
+        {"a directory", [](const char *p) { return mkdir(p, 0755); }},
+        {"a FIFO", [](const char *p) { return mkfifo(p, 0644); }},
+    };
+    for (const stand_in &c : cases) {
+        for (const int file : {0, 3}) {
+            SCOPED_TRACE(testing::Message() << c.kind << " for " << voice_file_names[file]);
+            ASSERT_EQ(0, std::remove(path(file).c_str()));
+            ASSERT_EQ(0, c.make(path(file).c_str())) << std::strerror(errno);
+
+            orvena::load_voice_database(engine);
+            EXPECT_EQ(0, engine.database_loaded);
+            EXPECT_EQ(ORVENA_LOAD_NOT_A_FILE, orvena_load_status());
+            EXPECT_EQ(path(file), orvena_load_file());
+            EXPECT_STREQ(c.kind, engine.last_load.kind);
+            EXPECT_EQ(-1, speak("ma", 0, 0, 100));
+
+            ASSERT_EQ(0, ::remove(path(file).c_str()));
             rewrite_units();
         }
     }

@@ -42,6 +42,10 @@ int voice_result(orvena_engine &engine)
     case ORVENA_LOAD_SHORT:
         std::snprintf(engine.message, sizeof engine.message, "the voice file %s is too short", r.path);
         break;
+    case ORVENA_LOAD_NOT_A_FILE:
+        std::snprintf(engine.message, sizeof engine.message, "the voice file %s is %s, not a regular file",
+                      r.path, r.kind);
+        break;
     case ORVENA_LOAD_INVALID_UNIT:
         std::snprintf(engine.message, sizeof engine.message,
                       "the voice in %s is damaged: unit %d lies outside its samples", r.path,

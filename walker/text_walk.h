@@ -16,6 +16,7 @@
 
 #include "engine/bytes.h"
 #include "engine/engine_context.h"
+#include "tempo/time_scale.h"
 #include "text/cp1250_spelling.h"
 
 namespace orvena {
@@ -69,6 +70,7 @@ struct text_walk {
     bool stopped;           // a callback asked to stop
     prosody_change prosody[prosody_depth];
     int32_t prosody_count;
+    time_scaler scaler;     // a phrase's speech shortened for a tempo beyond the rate
 };
 
 // The engine behind the whole-text interface: a context with an output of

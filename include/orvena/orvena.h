@@ -52,8 +52,12 @@ extern "C" {
 /*
  * Speaks the first phrase of text (NUL-terminated, Windows-1250).
  * rate and pitch: -10 to 10 (the low 16 bits are taken and clamped);
- * volume: 0 to 100. Returns 0 on success, -1 on failure (no voice, nothing
- * to speak, a phrase of 199 letters or more, a null text).
+ * volume: 0 to 100, turned into a level 0 to 15 as volume * 15 / 100 with
+ * the product wrapping in 32 bits and the low 16 bits of the quotient
+ * taken as a signed value before clamping, so values outside 0 to 100 wrap
+ * too: INT_MAX gives silence, 437100 a level of 15.
+ * Returns 0 on success, -1 on failure (no voice, nothing to speak, a phrase
+ * of 199 letters or more, a null text).
  */
 ORVENA_API int speak(const char *text, int rate, int pitch, int volume);
 

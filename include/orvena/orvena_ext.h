@@ -35,7 +35,8 @@ enum orvena_load_status {
     ORVENA_LOAD_OK = 0,           /* loaded, or not tried yet */
     ORVENA_LOAD_MISSING = 1,      /* a file could not be opened */
     ORVENA_LOAD_SHORT = 2,        /* a file is shorter than its table */
-    ORVENA_LOAD_INVALID_UNIT = 3  /* a unit's samples lie outside the pool */
+    ORVENA_LOAD_INVALID_UNIT = 3, /* a unit's samples lie outside the pool */
+    ORVENA_LOAD_NOT_A_FILE = 4    /* a directory, FIFO or device stands in place of a file */
 };
 ORVENA_API int orvena_load_status(void);
 /* The full path of the file concerned, or "" (valid until the next request). */

@@ -109,9 +109,13 @@ typedef int (*orvena_audio_callback)(void *user, const short *samples, size_t co
 typedef int (*orvena_event_callback)(void *user, const orvena_event *event);
 
 typedef struct orvena_settings {
-    int rate;                         /* -10 (slow) to 10 (twice as fast); clamped */
+    int rate;                         /* -10 (slow) to 10 (about 2.8 times as fast); clamped */
     int pitch;                        /* -10 (low) to 10 (high); clamped */
     int volume;                       /* 0 to 100; clamped */
+    int tempo;                        /* 0: the rate decides; else the speed in thousandths of
+                                         rate 0's, 500 to 6000 (clamped), the pitch kept: the
+                                         engine's rate as far as it goes, then the speech is
+                                         shortened period by period; rate is then ignored */
 } orvena_settings;
 
 /*
@@ -128,7 +132,7 @@ typedef struct orvena_speech {
     void *user;                       /* handed to both callbacks */
 } orvena_speech;
 
-#define ORVENA_SPEECH_DEFAULTS {ORVENA_INPUT_UTF8, 0u, {0, 0, 100}, NULL, NULL, NULL}
+#define ORVENA_SPEECH_DEFAULTS {ORVENA_INPUT_UTF8, 0u, {0, 0, 100, 0}, NULL, NULL, NULL}
 
 /*
  * Engines. An engine is fixed-size plain memory: orvena_engine_create()

@@ -144,6 +144,17 @@ def _setting(name: str, value, low: int, high: int) -> int:
     return value
 
 
+def _tempo(value) -> int:
+    """A tempo in thousandths for the library; 0 when none is asked for."""
+    if value is None:
+        return 0
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        raise TypeError(f"tempo takes a number from 0.5 to 6, not {value!r}")
+    if not 0.5 <= value <= 6:
+        raise ValueError(f"tempo takes a number from 0.5 to 6, not {value}")
+    return round(value * 1000)
+
+
 class _Offsets:
     """UTF-8 byte offsets of the text into indices of the str, walking from
     the last answer in either direction, so that offsets that arrive nearly
@@ -239,11 +250,13 @@ class Engine:
         self.close()
 
     def speak(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-              ssml: bool = False) -> Speech:
+              ssml: bool = False, tempo: Optional[float] = None) -> Speech:
         """Speaks a whole text and returns Speech(wav, words).
 
         rate and pitch run from -10 to 10, volume from 0 to 100 (ValueError
-        outside, TypeError for anything but a whole number). Raises
+        outside, TypeError for anything but a whole number). tempo, from 0.5
+        to 6, is the speed in multiples of rate 0's with the pitch kept (the
+        rate is then ignored). Raises
         NothingToSpeakError when the text holds nothing to speak, InputError
         for malformed SSML, OrvenaError when the speech would not fit a WAV
         file."""
@@ -264,14 +277,14 @@ class Engine:
                                   item.start, item.end))
             return True
 
-        self._walk(text, rate, pitch, volume, ssml, take)
+        self._walk(text, rate, pitch, volume, ssml, tempo, take)
         data = b"".join(chunks)
         header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
         return Speech(header + data, words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-               ssml: bool = False) -> Iterator[Union[Audio, Event]]:
+               ssml: bool = False, tempo: Optional[float] = None) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
         then its Audio, as soon as the phrase is ready; the "end" event comes
         last. Closing the generator early stops the speech. The same errors
@@ -291,7 +304,7 @@ class Engine:
 
         def work():
             try:
-                self._walk(text, rate, pitch, volume, ssml, put)
+                self._walk(text, rate, pitch, volume, ssml, tempo, put)
             except BaseException as error:  # handed to the consumer
                 put(error)
             put(finished)
@@ -311,13 +324,13 @@ class Engine:
             worker.join()
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
-              take: Callable[[Union[Audio, Event]], bool]) -> None:
+              tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool]) -> None:
         """Speaks text, handing every Audio and Event to take; take returns
         False to stop the speech."""
         if not isinstance(text, str):
             raise TypeError(f"the text is a str, not {type(text).__name__}")
         settings = _library.Settings(_setting("rate", rate, -10, 10), _setting("pitch", pitch, -10, 10),
-                                     _setting("volume", volume, 0, 100))
+                                     _setting("volume", volume, 0, 100), _tempo(tempo))
         lib = self._lib
         offsets = _Offsets(text)
         failure: List[BaseException] = []
@@ -402,12 +415,13 @@ def _default_engine() -> Engine:
     return engine
 
 
-def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False) -> Speech:
+def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
+          tempo: Optional[float] = None) -> Speech:
     """Engine.speak() with the default engine (made on first use)."""
-    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml)
+    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml, tempo=tempo)
 
 
 def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-           ssml: bool = False) -> Iterator[Union[Audio, Event]]:
+           ssml: bool = False, tempo: Optional[float] = None) -> Iterator[Union[Audio, Event]]:
     """Engine.stream() with the default engine (made on first use)."""
-    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml)
+    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo)

@@ -65,7 +65,8 @@ EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(
 
 
 class Settings(ctypes.Structure):
-    _fields_ = [("rate", ctypes.c_int), ("pitch", ctypes.c_int), ("volume", ctypes.c_int)]
+    _fields_ = [("rate", ctypes.c_int), ("pitch", ctypes.c_int), ("volume", ctypes.c_int),
+                ("tempo", ctypes.c_int)]
 
 
 class Speech(ctypes.Structure):

@@ -273,3 +273,13 @@ def test_a_voice_directory_that_does_not_exist(orvena):
         orvena.Engine("/nonexistent/voice")
     assert error.value.status == orvena.LOAD_MISSING
     assert error.value.file == "/nonexistent/voice/daneshort.bin"
+
+
+def test_tempo_speeds_up_and_keeps_the_words(orvena, engine_speaks):
+    text = "Dzień dobry, jak się masz? Dziękuję, świetnie. " * 5
+    normal = orvena.speak(text)
+    fast = orvena.speak(text, tempo=3)
+    assert len(fast.wav) < len(normal.wav) / 2.5
+    assert [w.text for w in fast.words] == [w.text for w in normal.words]
+    with pytest.raises(ValueError, match="tempo takes a number from 0.5 to 6"):
+        orvena.speak(text, tempo=7)

@@ -1,13 +1,18 @@
 #include "run_command.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include <csignal>
+
 #include <dirent.h>
+#include <grp.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
@@ -132,6 +137,175 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
         close(in_fd);
     result.status = exit_status(child);
     return result;
+}
+
+command_result run_orvena_on_files(const std::vector<std::string> &arguments, const std::string &input_path,
+                                   const std::string &output_path)
+{
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input_path.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
+    const std::string measured = output_path + ".rss";
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> command = argument_vector(arguments, arg_storage);
+    std::vector<char *> argv;
+    std::string time_args[] = {"/usr/bin/time", "-f", "%M", "-o", measured};
+    for (std::string &a : time_args)
+        argv.push_back(a.data());
+    argv.insert(argv.end(), command.begin(), command.end());
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(err_pipe[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the command");
+    command_result result;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            result.err.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(err_pipe[0]);
+    result.out = read_file(output_path);
+    result.status = exit_status(child);
+    // time reports "Command exited with non-zero status N" first when it did.
+    const std::string report = read_file(measured);
+    const std::size_t last_line = report.find_last_of('\n', report.size() >= 2 ? report.size() - 2 : 0);
+    result.peak_rss_kb = std::atol(report.c_str() + (last_line == std::string::npos ? 0 : last_line + 1));
+    if (result.peak_rss_kb <= 0)
+        throw std::runtime_error("/usr/bin/time measured nothing: " + report);
+    std::remove(measured.c_str());
+    return result;
+}
+
+command_result run_orvena_with_stdout(const std::vector<std::string> &arguments, const std::string &stdout_path)
+{
+    int err_pipe[2];
+    if (pipe(err_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (stdout_path.empty())
+        posix_spawn_file_actions_addclose(&actions, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, stdout_path.c_str(), O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[1]);
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(err_pipe[1]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the command");
+    command_result result;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            result.err.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(err_pipe[0]);
+    result.status = exit_status(child);
+    return result;
+}
+
+command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments)
+{
+    int out_pipe[2], err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    const pid_t child = fork();
+    if (child < 0)
+        throw std::runtime_error("fork failed");
+    if (child == 0) {
+        const int in = open("/dev/null", O_RDONLY);
+        if (in < 0 || dup2(in, 0) < 0 || dup2(out_pipe[1], 1) < 0 || dup2(err_pipe[1], 2) < 0)
+            _exit(126);
+        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
+            _exit(125);
+        execve(argv[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    command_result result;
+    for (const int fd : {out_pipe[0], err_pipe[0]}) {
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = read(fd, buffer, sizeof buffer);
+            if (got > 0)
+                (fd == out_pipe[0] ? result.out : result.err).append(buffer, static_cast<std::size_t>(got));
+            else if (got == 0 || errno != EINTR)
+                break;
+        }
+        close(fd);
+    }
+    result.status = exit_status(child);
+    if (result.status == 125 || result.status == 126)
+        throw std::runtime_error("cannot become user " + std::to_string(uid));
+    return result;
+}
+
+running_command start_orvena(const std::vector<std::string> &arguments, const std::vector<int> &ignored)
+{
+    int in_pipe[2];
+    if (pipe(in_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
+    posix_spawn_file_actions_addclose(&actions, in_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, in_pipe[1]);
+    std::vector<std::string> arg_storage, env_storage;
+    std::vector<char *> argv = argument_vector(arguments, arg_storage);
+    std::vector<char *> envp = environment_vector({}, env_storage);
+    // An ignored signal stays ignored across exec.
+    std::vector<struct sigaction> previous(ignored.size());
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    for (std::size_t i = 0; i < ignored.size(); ++i)
+        sigaction(ignored[i], &ignore, &previous[i]);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    for (std::size_t i = 0; i < ignored.size(); ++i)
+        sigaction(ignored[i], &previous[i], nullptr);
+    posix_spawn_file_actions_destroy(&actions);
+    close(in_pipe[0]);
+    if (spawned != 0)
+        throw std::runtime_error("cannot start the command");
+    return {child, in_pipe[1]};
+}
+
+int wait_for(const running_command &command)
+{
+    if (command.input >= 0)
+        close(command.input);
+    int status = 0;
+    while (waitpid(command.pid, &status, 0) < 0)
+        if (errno != EINTR)
+            return -1000;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
 }
 
 command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,

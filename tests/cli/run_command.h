@@ -10,12 +10,41 @@ struct command_result {
     int status = -1;  // exit status, or -1 when it did not exit normally
     std::string out;
     std::string err;
+    long peak_rss_kb = 0;  // run_orvena_on_files: the command's largest resident set
 };
 
 // Runs the command with the arguments, feeding input on its standard input.
 // Variables in environment ("NAME=value") are added to the test's own.
 command_result run_orvena(const std::vector<std::string> &arguments, const std::string &input = "",
                           const std::vector<std::string> &environment = {});
+
+// Runs the command with the file at input_path as its standard input and
+// its standard output going to output_path. The command runs under
+// /usr/bin/time, which measures its largest resident set: a process
+// started from the test itself would be charged with the test's own.
+command_result run_orvena_on_files(const std::vector<std::string> &arguments, const std::string &input_path,
+                                   const std::string &output_path);
+
+// Runs the command with nothing on its standard input and its standard
+// output opened on stdout_path for writing, or closed when stdout_path is
+// empty; out stays empty.
+command_result run_orvena_with_stdout(const std::vector<std::string> &arguments, const std::string &stdout_path);
+
+// Runs the command as the user and group uid (a test run as root drops to
+// an ordinary user so that permissions apply); its standard output is
+// collected as usual.
+command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments);
+
+// A command left running with a pipe on its standard input, for tests that
+// stop it on the way.
+struct running_command {
+    int pid = -1;
+    int input = -1;  // write end of its standard input
+};
+// Signals in ignored are ignored when it starts, as nohup or trap '' do.
+running_command start_orvena(const std::vector<std::string> &arguments, const std::vector<int> &ignored = {});
+// Waits for it; its exit status, or -(signal) when a signal ended it.
+int wait_for(const running_command &command);
 
 // Runs the command with a terminal as its standard input, output and error;
 // out holds everything the terminal showed.

@@ -94,6 +94,7 @@ TEST_F(CommandFailures, UsageErrors)
         {"--phonemes", "-o", "-", "Ala"},        // both on standard output
         {"--phonemes=ipa", "Ala"},
         {"--words", "timings.txt", "Ala"},
+        {"-o", "both.json", "--words", "both.json", "Ala"},  // one file for two outputs
         {"--input-encoding", "latin2", "Ala"},
         {"-o"},
     };
@@ -154,7 +155,8 @@ TEST_F(CommandFailures, AVoiceThatCannotBeLoadedIsNamedFileByFile)
 
 TEST_F(CommandFailures, ATextWithNothingToSpeak)
 {
-    for (const std::string text : {"...", "?! ;", "", "qvx", " \t\n  "}) {
+    // Letters Polish does not write are spelled (qvx is read), symbols are not.
+    for (const std::string &text : std::vector<std::string>{"...", "?! ;", "", "\xE2\x98\x83 \xC2\xA7", " \t\n  ", std::string(5000, '\0')}) {
         const command_result r = run_orvena({"--voice", voice_dir, "-o", out_dir + "/x.wav"}, text);
         EXPECT_EQ(1, r.status) << text;
         EXPECT_NE(std::string::npos, r.err.find("nothing to speak")) << text << ": " << r.err;

@@ -1,202 +1,101 @@
-// The command's text conversion and phrase walking on their own.
+// The command's parts on their own: the window of recent input, Windows-1250
+// words, the timings file format and the WAV writer.
 #include <cstdint>
-#include <dirent.h>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <iconv.h>
-#include <orvena/orvena.h>
-#include <orvena/orvena_ext.h>
 
-#include "cli/text_walker.h"
-#include "cli/utf8_conversion.h"
+#include "cli/cp1250_text.h"
+#include "cli/input_window.h"
 #include "cli/wav_writer.h"
-#include "run_command.h"
-#include "voice_fixture.h"
+#include "cli/word_timings.h"
 
 using namespace orvena_cli;
 
 namespace {
 
-// Where the system's converter finds the first malformed UTF-8 sequence, or
-// npos when it takes the whole text.
-std::size_t iconv_first_error(const std::string &text)
+TEST(InputWindow, HoldsExactlyTheLastBytesOfTheInputAcrossTheRing)
 {
-    iconv_t cd = iconv_open("UTF-32LE", "UTF-8");
-    char *in = const_cast<char *>(text.data());
-    std::size_t in_left = text.size();
-    std::vector<char> out(text.size() * 4 + 8);
-    char *out_ptr = out.data();
-    std::size_t out_left = out.size();
-    const std::size_t result = iconv(cd, &in, &in_left, &out_ptr, &out_left);
-    iconv_close(cd);
-    return result == static_cast<std::size_t>(-1) ? static_cast<std::size_t>(in - text.data()) : std::string::npos;
-}
-
-cp1250_code_page loaded_code_page()
-{
-    cp1250_code_page page;
-    EXPECT_TRUE(page.load());
-    return page;
-}
-
-TEST(Utf8Conversion, AgreesWithTheSystemConverterOnWhatIsMalformed)
-{
-    const cp1250_code_page page = loaded_code_page();
-    // Bytes chosen to hit the edges of every sequence length.
-    const unsigned char pool[] = {'a', ' ', 0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xC1,
-                                  0xC2, 0xC5, 0xDF, 0xE0, 0xE1, 0xED, 0xEE, 0xEF, 0xF0, 0xF1, 0xF4, 0xF5, 0xFF};
-    std::mt19937 random(2024);
-    for (int round = 0; round < 200000; ++round) {
-        std::string text;
-        const std::size_t length = random() % 7;
-        for (std::size_t i = 0; i < length; ++i)
-            text += static_cast<char>(pool[random() % sizeof pool]);
-        converted_text out;
-        std::size_t bad = 0;
-        const bool ok = page.from_utf8(text, out, bad);
-        const std::size_t expected = iconv_first_error(text);
-        ASSERT_EQ(expected == std::string::npos, ok) << testing::PrintToString(text);
-        if (!ok)
-            ASSERT_EQ(expected, bad) << testing::PrintToString(text);
-    }
-}
-
-TEST(Utf8Conversion, PolishLettersAndCharactersOutsideTheCodePage)
-{
-    const cp1250_code_page page = loaded_code_page();
-    converted_text out;
-    std::size_t bad = 0;
-    // ą ć ę ł ń ó ś ź ż Ą Ć Ę Ł Ń Ó Ś Ź Ż, then a snowman, the euro sign, NUL and an emoji.
-    const std::string text = "\xC4\x85\xC4\x87\xC4\x99\xC5\x82\xC5\x84\xC3\xB3\xC5\x9B\xC5\xBA\xC5\xBC"
-                             "\xC4\x84\xC4\x86\xC4\x98\xC5\x81\xC5\x83\xC3\x93\xC5\x9A\xC5\xB9\xC5\xBB"
-                             "\xE2\x98\x83\xE2\x82\xAC" + std::string(1, '\0') + "\xF0\x9F\x98\x80x";
-    ASSERT_TRUE(page.from_utf8(text, out, bad));
-    EXPECT_EQ("\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\x1A\x80\x1A\x1Ax", out.bytes);
-    const std::vector<std::size_t> origin = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30,
-                                             32, 34, 36, 39, 42, 43, 47, 48};
-    EXPECT_EQ(origin, out.origin);
-
-    // A byte order mark in front is not part of the text.
-    ASSERT_TRUE(page.from_utf8("\xEF\xBB\xBFkot", out, bad));
-    EXPECT_EQ("kot", out.bytes);
-    EXPECT_EQ((std::vector<std::size_t>{3, 4, 5, 6}), out.origin);
-
-    // Every byte the code page defines comes back through UTF-8.
-    for (int b = 1; b < 256; ++b) {
-        const std::string one(1, static_cast<char>(b));
-        const std::string utf8 = page.to_utf8(one);
-        if (utf8 == "\xEF\xBF\xBD")
-            continue;
-        ASSERT_TRUE(page.from_utf8(utf8, out, bad)) << b;
-        EXPECT_EQ(one, out.bytes) << b;
-    }
-}
-
-std::vector<std::string> corpus_texts()
-{
-    std::vector<std::string> texts;
-    const std::string dir = "/usr/share/games/fortunes/pl/";
-    for (const std::string &name : orvena_test::directory_entries(dir))
-        if (name.find('.') == std::string::npos)
-            texts.push_back(orvena_test::read_file(dir + name));
-    // Dictionary words joined by blanks: runs of letters far too long for
-    // one request.
-    const std::string words = orvena_test::read_file("/usr/share/dict/polish");
-    std::string run;
-    for (std::size_t at = 0, n = 0; at < words.size() && n < 20000; ++n) {
-        const std::size_t end = words.find('\n', at);
-        run += words.substr(at, end - at) + " ";
-        if (end == std::string::npos)
-            break;
-        at = end + 1;
-    }
-    texts.push_back(run);
-    return texts;
-}
-
-// Walks text with the library and checks that every letter and digit is in
-// exactly one spoken phrase, the phrases in order and each of one kind.
-void check_walk(const std::string &text, bool allow_refusals = false)
-{
-    std::vector<walked_phrase> spoken, refused;
-    walk_callbacks callbacks;
-    callbacks.spoken = [&](const walked_phrase &p) {
-        spoken.push_back(p);
-        return true;
-    };
-    callbacks.refused = [&](const walked_phrase &p) { refused.push_back(p); };
-    const phrase_engine engine{[](const char *t) { return speak(t, 0, 0, 100); },
-                               [] { return orvena_input_consumed(); }};
-    ASSERT_EQ(walk_result::finished, walk_text(text, engine, callbacks));
-    if (!allow_refusals)
-        EXPECT_TRUE(refused.empty()) << refused.size() << " refused, first at " << refused[0].start;
-    std::vector<int> covered(text.size(), 0);
-    std::size_t previous_end = 0;
-    for (const walked_phrase &p : spoken) {
-        ASSERT_LE(previous_end, p.start);
-        ASSERT_LT(p.start, p.end);
-        ASSERT_LE(p.end, text.size());
-        previous_end = p.end;
-        for (std::size_t i = p.start; i < p.end; ++i) {
-            const unsigned char b = static_cast<unsigned char>(text[i]);
-            ++covered[i];
-            if (p.is_number)
-                ASSERT_TRUE(i == p.start ? is_number_start(b) : is_digit(b)) << i;
-            else
-                ASSERT_TRUE(is_phrase_letter(b)) << i;
+    constexpr std::size_t capacity = 1000;
+    input_window window(capacity);
+    std::string all;
+    std::mt19937 random(7);
+    for (int round = 0; round < 2000; ++round) {
+        std::string part(random() % 1500, '\0');
+        for (char &c : part)
+            c = static_cast<char>('a' + random() % 26);
+        window.append(part.data(), part.size());
+        all += part;
+        ASSERT_EQ(all.size(), window.end());
+        const std::size_t first_held = all.size() > capacity ? all.size() - capacity : 0;
+        for (int probe = 0; probe < 5; ++probe) {
+            const std::size_t offset = random() % (all.size() + 1);
+            const std::size_t length = random() % 300;
+            const bool inside = offset >= first_held && offset + length <= all.size();
+            ASSERT_EQ(inside, window.holds(offset, length)) << offset << "+" << length;
+            ASSERT_EQ(inside ? all.substr(offset, length) : std::string(), window.bytes_at(offset, length));
         }
-        if (!p.is_number)
-            ASSERT_LE(p.end - p.start, longest_letter_run);
-    }
-    for (const walked_phrase &p : refused)
-        for (std::size_t i = p.start; i < p.end; ++i)
-            ++covered[i];
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const unsigned char b = static_cast<unsigned char>(text[i]);
-        if (b != ' ' && (is_phrase_letter(b) || is_number_start(b)))
-            ASSERT_EQ(1, covered[i]) << "byte " << i << " of " << testing::PrintToString(text.substr(i, 40));
     }
 }
 
-class Walker : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { orvena_test::install_fixture_voice(); }
-};
-
-TEST_F(Walker, SpeaksEveryLetterAndDigitOfRealTextsOnce)
+std::string iconv_cp1250_to_utf8(unsigned char b)
 {
-    const cp1250_code_page page = loaded_code_page();
-    const std::vector<std::string> texts = corpus_texts();
-    if (texts.empty())
-        GTEST_SKIP() << "fortunes-pl is not installed";
-    for (const std::string &utf8 : texts) {
-        converted_text text;
-        std::size_t bad = 0;
-        if (!page.from_utf8(utf8, text, bad))
-            continue;
-        check_walk(text.bytes);
-    }
+    iconv_t cd = iconv_open("UTF-8", "CP1250");
+    char in[1] = {static_cast<char>(b)};
+    char out[8];
+    char *in_ptr = in, *out_ptr = out;
+    std::size_t in_left = 1, out_left = sizeof out;
+    const std::size_t result = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    iconv_close(cd);
+    return result == static_cast<std::size_t>(-1) ? std::string() : std::string(out, sizeof out - out_left);
 }
 
-TEST_F(Walker, TextsTheEngineWouldRefuseInOnePiece)
+TEST(Cp1250Text, EveryByteAgreesWithTheSystemConverter)
 {
-    std::string words;
-    for (int i = 0; i < 150; ++i)
-        words += "a ";
-    const std::vector<std::string> texts = {
-        std::string(600, 'a'),                       // one word longer than a request
-        words + std::string(400, 'k'),               // many short words, then a word without vowels
-        std::string(700, '9'),                       // more digits than one phrase holds
-        std::string(45, '0') + "12",                 // zeros whose words fill a request
-        "999999999999999, -777777777777777 i +5",    // numbers whose words are too long
-        "-+5 a-5 5- -- ++",                          // signs on their own
-        std::string(300, ' ') + "ala" + std::string(300, ' '),
-    };
-    for (const std::string &text : texts)
-        check_walk(text);
+    int undefined = 0;
+    for (int b = 0; b < 256; ++b) {
+        const std::string expected = iconv_cp1250_to_utf8(static_cast<unsigned char>(b));
+        const std::string got = cp1250_to_utf8(std::string(1, static_cast<char>(b)));
+        if (expected.empty()) {
+            ++undefined;
+            EXPECT_EQ("\xEF\xBF\xBD", got) << b;
+        } else {
+            EXPECT_EQ(expected, got) << b;
+        }
+    }
+    EXPECT_EQ(5, undefined);
+    // "Zażółć gęślą jaźń" in Windows-1250.
+    EXPECT_EQ("Za\xC5\xBC\xC3\xB3\xC5\x82\xC4\x87 g\xC4\x99\xC5\x9Bl\xC4\x85 ja\xC5\xBA\xC5\x84",
+              cp1250_to_utf8("Za\xBF\xF3\xB3\xE6 g\xEA\x9Cl\xB9 ja\x9F\xF1"));
+}
+
+TEST(WordTimings, FilesKeepTheirFormatWordByWord)
+{
+    const std::vector<word_timing> words = {{"Ala", 0, 0, 3426}, {"\"<&>\\\x01", 4, 3426, 14000 * 3661 + 7}};
+    std::string json = timings_header(timing_format::json), vtt = timings_header(timing_format::webvtt);
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        json += timing_entry(timing_format::json, i, words[i]);
+        vtt += timing_entry(timing_format::webvtt, i, words[i]);
+    }
+    json += timings_footer(timing_format::json, words.size());
+    vtt += timings_footer(timing_format::webvtt, words.size());
+    EXPECT_EQ("{\n  \"sample_rate\": 14000,\n  \"words\": [\n"
+              "    {\"word\": \"Ala\", \"offset\": 0, \"start\": 0, \"end\": 3426, \"start_seconds\": 0.000, "
+              "\"end_seconds\": 0.245},\n"
+              "    {\"word\": \"\\\"<&>\\\\\\u0001\", \"offset\": 4, \"start\": 3426, \"end\": 51254007, "
+              "\"start_seconds\": 0.245, \"end_seconds\": 3661.001}\n  ]\n}\n",
+              json);
+    EXPECT_EQ("WEBVTT\n\n1\n00:00:00.000 --> 00:00:00.245\nAla\n"
+              "\n2\n00:00:00.245 --> 01:01:01.001\n\"&lt;&amp;&gt;\\\x01\n",
+              vtt);
+    EXPECT_EQ("{\n  \"sample_rate\": 14000,\n  \"words\": []\n}\n",
+              timings_header(timing_format::json) + timings_footer(timing_format::json, 0));
+    EXPECT_EQ(timing_format::json, timing_format_of("a.vtt.json"));
+    EXPECT_EQ(timing_format::webvtt, timing_format_of("a.json.vtt"));
 }
 
 TEST(WavHeader, SizesAndTheLargestFile)
@@ -209,6 +108,45 @@ TEST(WavHeader, SizesAndTheLargestFile)
     const std::string largest = wav_header(most_wav_samples);
     EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4), largest.substr(4, 4));
     EXPECT_GT(36 + 2 * (most_wav_samples + 1), 0xFFFFFFFFull);
+}
+
+std::string contents(std::FILE *file)
+{
+    std::fflush(file);
+    std::rewind(file);
+    std::string out;
+    char buffer[256];
+    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+        out.append(buffer, got);
+    return out;
+}
+
+// A WAV written in place behind other bytes (standard output already
+// written to) gets its header where it began.
+TEST(SampleSpool, InPlaceWavHeaderStandsWhereTheFileWas)
+{
+    std::FILE *file = std::tmpfile();
+    ASSERT_NE(nullptr, file);
+    std::fputs("xyz", file);
+    const int16_t samples[] = {1, -2, 0x1234};
+    {
+        sample_spool spool;
+        ASSERT_TRUE(spool.open_in(file, true));
+        ASSERT_TRUE(spool.append(samples, 2));
+        ASSERT_TRUE(spool.append(samples + 2, 1));
+        ASSERT_TRUE(spool.finish_in_place());
+    }
+    EXPECT_EQ("xyz" + wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(file));
+    std::fclose(file);
+
+    // Spooled, the audio comes out whole at the end, as WAV or bare.
+    sample_spool spool;
+    ASSERT_TRUE(spool.open());
+    ASSERT_TRUE(spool.append(samples, 3));
+    std::FILE *out = std::tmpfile();
+    ASSERT_TRUE(spool.write_to(out, true));
+    EXPECT_EQ(wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(out));
+    std::fclose(out);
 }
 
 } // namespace

@@ -83,6 +83,9 @@ def command_line(text, rate=0, pitch=0, volume=100, player="cat"):
         line = line.replace(token, value)
     before, marker, after = line.partition("$DATA")
     assert marker, "the command has no $DATA"
+    if isinstance(text, bytes):
+        # A part of a message as the module may cut it, not always whole UTF-8.
+        return b"set -o pipefail ; " + before.encode() + text.replace(b"'", b"'\\''") + after.encode()
     return "set -o pipefail ; " + before + text.replace("'", "'\\''") + after
 
 
@@ -93,6 +96,58 @@ def test_settings_cover_the_command_ranges_exactly():
         assert values == sorted(values)
     assert (mapped("Rate", 0), mapped("Pitch", 0), mapped("Volume", 0)) == (0, 0, 50)
     assert (mapped("Rate", 55), mapped("Rate", -19), mapped("Volume", 100)) == (5, -1, 100)
+
+
+def test_no_option_is_given_an_empty_value():
+    # speech-dispatcher warns about each one at every start.
+    for name, uses in OPTIONS.items():
+        for args in uses:
+            assert args and all(a != "" for a in args), name
+
+
+GENERIC_MODULE = Path("/usr/lib/speech-dispatcher-modules/sd_generic")
+
+
+def test_the_installed_generic_module_loads_the_file_without_a_warning():
+    assert GENERIC_MODULE.is_file(), "speech-dispatcher's generic module is not installed"
+    result = subprocess.run([str(GENERIC_MODULE), str(CONF)], input="INIT\nQUIT\n", capture_output=True,
+                            text=True, timeout=30, check=False)
+    assert "299 OK LOADED SUCCESSFULLY" in result.stdout, result.stdout + result.stderr
+    assert result.stderr == ""
+
+
+def module_parts(message, most, delimiters):
+    """A message cut as the module cuts it: behind a delimiter followed by
+    a blank, else after most bytes, wherever they end."""
+    parts, start = [], 0
+    while start < len(message):
+        end = start
+        while end < len(message) and end - start < most:
+            end += 1
+            if message[end - 1:end] in delimiters and message[end:end + 1] in (b" ", b"\n", b"\r"):
+                break
+        parts.append(message[start:end])
+        start = end
+    return parts
+
+
+def test_a_message_cut_inside_a_character_is_still_spoken(tools, tmp_path):
+    most = int(option("GenericMaxChunkLength"))
+    delimiters = [d.encode() for d in option("GenericDelimiters")]
+    # No delimiter for far longer than a part: the module cuts by length.
+    # A few letters in front move the cut into a two-byte letter.
+    for lead in range(4):
+        message = ("a" * lead + "zażółć gęślą jaźń " * (most // 10)).encode()
+        parts = module_parts(message, most, delimiters)
+        if parts[0][-1] >= 0x80 and parts[1][0] & 0xC0 == 0x80:
+            break
+    else:
+        raise AssertionError("the test message is never cut inside a character")
+    for part in parts[:2]:
+        result, played = run_message(tools, tmp_path, part)
+        assert result.returncode == 0, result.stderr
+        whole = part.decode("utf-8", errors="ignore")
+        assert played == direct(tools, tmp_path, whole)
 
 
 def test_module_settings():
@@ -128,8 +183,9 @@ def run_message(tools, tmp_path, text, **settings):
     if capture.exists():
         capture.unlink()
     env = dict(os.environ, CAPTURE=str(capture), PATH=f"{tools['bin']}{os.pathsep}{os.environ['PATH']}")
-    result = subprocess.run(["bash", "-c", command_line(text, player=tools["player"], **settings)],
-                            cwd=tmp_path, env=env, capture_output=True, check=False)
+    line = command_line(text, player=tools["player"], **settings)
+    bash = [b"bash", b"-c"] if isinstance(line, bytes) else ["bash", "-c"]
+    result = subprocess.run([*bash, line], cwd=tmp_path, env=env, capture_output=True, check=False)
     return result, (capture.read_bytes() if capture.exists() else None)
 
 

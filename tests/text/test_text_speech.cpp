@@ -379,3 +379,33 @@ TEST(TextSpeech, TwoEnginesInTwoThreadsAreIndependent)
     for (std::size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ((i % 2 == 0 ? even[i / 2] : odd[i / 2]), alone[i]) << texts[i];
 }
+
+// A tempo uses the engine's rate as far as it goes, then shortens the
+// speech period by period; the word events follow the shortened speech.
+TEST(TextSpeech, ATempoBeyondTheRateShortensTheSpeechAndItsEvents)
+{
+    std::string text;
+    for (const std::string &f : fortunes()) {
+        text += f;
+        if (text.size() > 6000)
+            break;
+    }
+    const capture normal = speak_whole(shipped_engine(), text);
+    EXPECT_EQ(speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, 0, {0, 0, 100, 1000}).audio, normal.audio);
+    for (const int tempo : {2000, 3000, 4500, 6000}) {
+        SCOPED_TRACE(tempo);
+        const capture fast = speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, 0, {0, 0, 100, tempo});
+        ASSERT_EQ(ORVENA_OK, fast.status);
+        const double speed = static_cast<double>(normal.audio.size()) / static_cast<double>(fast.audio.size());
+        EXPECT_NEAR(speed, tempo / 1000.0, 0.05 * tempo / 1000.0);
+        const std::vector<captured_event> words = fast.of_type(ORVENA_EVENT_WORD);
+        ASSERT_EQ(words.size(), normal.of_type(ORVENA_EVENT_WORD).size());
+        uint64_t last = 0;
+        for (const captured_event &w : words) {
+            ASSERT_GE(w.first, last);
+            ASSERT_LE(w.end, fast.audio.size());
+            last = w.first;
+        }
+        EXPECT_EQ(fast.events.back().first, fast.audio.size());
+    }
+}

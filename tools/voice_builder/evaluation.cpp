@@ -19,6 +19,8 @@
 #include "orvena/orvena.h"
 #include "orvena/orvena_ext.h"
 #include "carriers.h"
+#include "engine_speech.h"
+#include "pitch_following.h"
 #include "sound_codes.h"
 
 namespace voice_builder {
@@ -48,39 +50,6 @@ constexpr int fft_size = 512;
 constexpr int cepstral_order = 24;  // coefficients 1..24; 0 (the level) is left out
 constexpr double silence_db = 35.0;  // frames this far below the phrase's loudest are pauses
 
-std::string utf8_to_windows_1250(const std::string &s)
-{
-    struct letter {
-        unsigned cp;
-        unsigned char b;
-    };
-    static const letter table[] = {{0x0105, 0xB9}, {0x0104, 0xA5}, {0x0107, 0xE6}, {0x0106, 0xC6},
-                                   {0x0119, 0xEA}, {0x0118, 0xCA}, {0x0142, 0xB3}, {0x0141, 0xA3},
-                                   {0x0144, 0xF1}, {0x0143, 0xD1}, {0x00F3, 0xF3}, {0x00D3, 0xD3},
-                                   {0x015B, 0x9C}, {0x015A, 0x8C}, {0x017A, 0x9F}, {0x0179, 0x8F},
-                                   {0x017C, 0xBF}, {0x017B, 0xAF}};
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            ++i;
-            continue;
-        }
-        const unsigned cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(s[i + 1]) & 0x3Fu);
-        bool found = false;
-        for (const letter &l : table)
-            if (l.cp == cp) {
-                out += static_cast<char>(l.b);
-                found = true;
-            }
-        if (!found)
-            throw std::runtime_error("evaluation phrase with a letter outside Windows-1250");
-        i += 2;
-    }
-    return out;
-}
-
 struct spoken {
     signal samples;
     std::string phonemes;  // the engine's codes as espeak-ng input
@@ -90,14 +59,8 @@ struct spoken {
 // vowels) as espeak-ng phoneme input.
 spoken speak_with_engine(const std::string &text)
 {
-    const std::string cp = utf8_to_windows_1250(text);
-    if (speak(cp.c_str(), 0, 0, 100) != 0)
-        throw std::runtime_error("the engine refused: " + text);
     spoken s;
-    const short *out = GetSygnalWyj();
-    const int n = GetWielkoscSygn();
-    for (int i = 22; i < n; ++i)
-        s.samples.push_back(out[i]);
+    s.samples = speak_through_engine(text, 0);
     const unsigned char *codes = orvena_phoneme_string();
     const int count = orvena_phoneme_count();
     std::string previous;
@@ -520,6 +483,34 @@ signal enveloped_periods(const signal &b)
     return e;
 }
 
+// The pitch-following figures, printed and appended to figures.md; whether
+// every setting meets the target.
+bool report_pitch_following(const evaluation_options &o)
+{
+    const std::vector<pitch_following> results =
+        measure_pitch_following(o.pictures ? o.output_directory + "/pitch-following.png" : "");
+    std::ostringstream table;
+    table << "\n| pitch setting | intended F0 (Hz) | voiced frames | within 6 % | at the source's 140 Hz |\n"
+             "|---|---|---|---|---|\n";
+    bool ok = true;
+    for (const pitch_following &r : results) {
+        const bool met = r.share() >= pitch_following_target;
+        ok = ok && met;
+        char row[200];
+        std::snprintf(row, sizeof row, "| %+d | %.1f | %ld | %.1f %% | %.1f %% |\n", r.setting, r.target_hz,
+                      r.voiced_frames, 100.0 * r.share(),
+                      r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0);
+        table << row;
+        std::printf("pitch %+3d: %.1f Hz intended, %5.1f %% of %ld voiced frames within 6 %% (%s), %.1f %% at 140 Hz\n",
+                    r.setting, r.target_hz, 100.0 * r.share(), r.voiced_frames, met ? "met" : "missed",
+                    r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0);
+    }
+    std::printf("pitch following %s (target at least %.0f %% at every setting)\n", ok ? "met" : "missed",
+                100.0 * pitch_following_target);
+    std::ofstream(o.output_directory + "/figures.md", std::ios::app) << table.str();
+    return ok;
+}
+
 } // namespace
 
 int evaluate_voice(const evaluation_options &o)
@@ -621,8 +612,8 @@ int evaluate_voice(const evaluation_options &o)
     // 9.5 dB; every measure's ratio to espeak-ng's own distance is printed.
     const double relative = sum[1] / sum[4];
     const bool distance_ok = relative <= 9.5 / 4.4;
-    std::printf("MCD %.2f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.2f dB (%.2f, "
-                "%.2f); filterbank %.2f dB (%.2f, %.2f)\n",
+    std::printf("MCD %.3f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.3f dB (%.2f, "
+                "%.2f); filterbank %.3f dB (%.2f, %.2f)\n",
                 sum[0] / n, sum[3] / n, sum[6] / n, sum[1] / n, sum[4] / n, sum[7] / n, sum[2] / n, sum[5] / n,
                 sum[8] / n);
     std::printf("times espeak-ng's own distance at another speed: MCD %.2f, envelope MCD %.2f (target at most %.2f: "
@@ -654,7 +645,8 @@ int evaluate_voice(const evaluation_options &o)
         sounds << row;
     }
     std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target << sounds.str();
-    return durations_ok && distance_ok ? 0 : 1;
+    const bool pitch_ok = report_pitch_following(o);
+    return durations_ok && distance_ok && pitch_ok ? 0 : 1;
 }
 
 } // namespace voice_builder

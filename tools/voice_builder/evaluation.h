@@ -15,9 +15,10 @@ struct evaluation_options {
     std::string phrase;  // when set, this phrase (UTF-8) instead of the set
 };
 
-// Returns 0 when every phrase's duration ratio is within 0.85..1.15 and
-// the mean envelope distance is at most 9.5/4.4 of espeak-ng's distance to itself at
-// 150 and 175 words a minute; 1 otherwise.
+// Returns 0 when every phrase's duration ratio is within 0.85..1.15, the
+// mean envelope distance is at most 9.5/4.4 of espeak-ng's distance to itself at
+// 150 and 175 words a minute, and at every pitch setting the voiced frames
+// follow the intended pitch (pitch_following.h); 1 otherwise.
 int evaluate_voice(const evaluation_options &options);
 
 } // namespace voice_builder

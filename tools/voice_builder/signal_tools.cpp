@@ -126,4 +126,59 @@ double zero_crossing_rate(const signal &x, std::size_t begin, std::size_t length
     return static_cast<double>(crossings) / static_cast<double>(length - 1);
 }
 
+signal frame_f0(const signal &x, double rate_hz, int hop, int window, double lowest_hz, double highest_hz,
+                double voicing)
+{
+    const int shortest = static_cast<int>(std::floor(rate_hz / highest_hz));
+    const int longest = static_cast<int>(std::ceil(rate_hz / lowest_hz));
+    const std::size_t w = static_cast<std::size_t>(window);
+    signal out;
+    for (std::size_t start = 0; start + w <= x.size(); start += static_cast<std::size_t>(hop)) {
+        const double *f = x.data() + start;
+        // r[lag]: the frame against the signal lag samples later
+        std::vector<double> r(static_cast<std::size_t>(longest) + 2, 0.0);
+        for (int lag = shortest - 1; lag <= longest + 1; ++lag) {
+            double s = 0, a = 0, b = 0;
+            for (std::size_t i = 0; i < w && start + i + static_cast<std::size_t>(lag) < x.size(); ++i) {
+                const double u = f[i], v = f[i + static_cast<std::size_t>(lag)];
+                s += u * v;
+                a += u * u;
+                b += v * v;
+            }
+            r[static_cast<std::size_t>(lag)] = s / std::sqrt(a * b + 1e-12);
+        }
+        int best_lag = shortest;
+        for (int lag = shortest; lag <= longest; ++lag)
+            if (r[static_cast<std::size_t>(lag)] > r[static_cast<std::size_t>(best_lag)])
+                best_lag = lag;
+        const double best = r[static_cast<std::size_t>(best_lag)];
+        double hz = 0;
+        if (best >= voicing) {
+            // A whole fraction of the best lag that correlates almost as
+            // well is the period; the best lag spans several of them.
+            int lag = best_lag;
+            for (int parts = 4; parts >= 2; --parts) {
+                const int centre = static_cast<int>(std::lround(static_cast<double>(best_lag) / parts));
+                int found = -1;
+                for (int l = std::max(shortest, centre - 3); l <= std::min(longest, centre + 3); ++l)
+                    if (found < 0 || r[static_cast<std::size_t>(l)] > r[static_cast<std::size_t>(found)])
+                        found = l;
+                if (found >= 0 && r[static_cast<std::size_t>(found)] >= 0.9 * best &&
+                    r[static_cast<std::size_t>(found)] >= r[static_cast<std::size_t>(found - 1)] &&
+                    r[static_cast<std::size_t>(found)] >= r[static_cast<std::size_t>(found + 1)]) {
+                    lag = found;
+                    break;
+                }
+            }
+            const double c = r[static_cast<std::size_t>(lag)], left = r[static_cast<std::size_t>(lag - 1)],
+                         right = r[static_cast<std::size_t>(lag + 1)];
+            const double d = left - 2 * c + right;
+            const double shift = d != 0 ? 0.5 * (left - right) / d : 0.0;
+            hz = rate_hz / (lag + shift);
+        }
+        out.push_back(hz);
+    }
+    return out;
+}
+
 } // namespace voice_builder

@@ -30,4 +30,14 @@ double percentile(std::vector<double> values, double p);
 // samples with opposite signs.
 double zero_crossing_rate(const signal &x, std::size_t begin, std::size_t length);
 
+// The fundamental frequency of frames x[k*hop, k*hop+window) by
+// normalised cross-correlation of each frame with the signal a lag later
+// (so every lag compares the whole frame), for frames whose correlation peak between
+// the lags of highest_hz and lowest_hz reaches voicing; 0 for the others.
+// The highest peak's lag, or a half, third or quarter of it that peaks
+// within 10 % as high (the peak spans several periods), refined by a
+// parabola.
+signal frame_f0(const signal &x, double rate_hz, int hop, int window, double lowest_hz, double highest_hz,
+                double voicing = 0.5);
+
 } // namespace voice_builder

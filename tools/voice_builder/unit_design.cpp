@@ -16,13 +16,24 @@ namespace {
 
 // r and the nasals m n n' (codes 35 to 38), held as long stretches like the voiced fricatives
 bool is_held_sonorant(int code) { return code >= 35 && code <= 38; }
-// Noise cut from each pair's own carrier: the voiceless fricatives and w,
-// whose context shapes it most; z z' z. stay shared held stretches (the
-// pool has no room for their own ones as well)
-bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == 16; }
+// Noise cut from each pair's own carrier: the voiceless fricatives, w and z,
+// whose context shapes it most; z' z. and the nasals stay shared held
+// stretches (the pool has no room for their own ones as well)
+bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code == code_w || code == code_z; }
+
+// The held voiced sounds: stretches whose voicing follows the pitch
+bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sonorant(code); }
 
 constexpr int voiced_period = 98;      // plays 100 samples at the default pitch value -2
 constexpr int fade_into_silence = 3;   // crossfade periods from a voiced sound into a long silence
+// A held stretch starts this much before the phase where periods are cut,
+// so that its windows, which always start at that point, hold the glottal
+// pulse 33 samples in: a window of 49 samples (the shortest period the
+// engine plays) still reaches past it, one of 130 (pitch -10) ends before
+// the peak of the next pulse, with only the first few samples of its rise.
+// By measurement: among leads of 0 to 25 samples, 10 to 14 give the lowest
+// distances (the figures move by 0.01 dB from one lead to the next).
+constexpr int held_cut_lead = 13;
 constexpr int release_pad = 30;        // silence kept in front of a burst for the envelope's rise
 constexpr int long_unit = 600;
 constexpr int widest_pitch_lengthening = 48;  // lowest pitch setting with a question's dip
@@ -100,7 +111,7 @@ int clamp_period(double p)
 struct builder {
     pool_packing pool;
     double gain = 1;
-    std::map<int, std::vector<signal>> noise;  // three stretches per voiceless fricative
+    std::map<int, signal> held;                // one stretch per shared held voiced sound
     std::map<int, voice_unit> release;         // one shared release per stop and affricate
 
     std::vector<int16_t> quantise(const signal &x, std::size_t begin, std::size_t count) const
@@ -152,13 +163,24 @@ struct builder {
         const int target = std::max(4, static_cast<int>(std::lround(length)));
         double begin = std::min(from, last - target);
         begin = std::max(begin, first);
-        const int b0 = static_cast<int>(std::lround(begin));
-        const int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        int b0 = static_cast<int>(std::lround(begin));
+        int available = std::max(1, std::min(target, static_cast<int>(a.r.samples.size()) - b0));
+        if (is_held_voiced(code)) {
+            // whole periods from just before a cut, so that every read offset
+            // (a multiple of 100) starts a window at the same phase
+            b0 = std::max(0, period_start(a.r.samples, a.phase, begin, false) - held_cut_lead);
+            const int end = std::min(static_cast<int>(std::lround(last)), b0 + std::max(target, glottal_period));
+            available = std::max(1, (end - b0) / glottal_period) * glottal_period;
+        }
         const std::vector<int16_t> cut = quantise(a.r.samples, static_cast<std::size_t>(b0),
                                                   static_cast<std::size_t>(available));
         std::vector<int16_t> stored;
-        const std::size_t wanted = static_cast<std::size_t>(
+        std::size_t wanted = static_cast<std::size_t>(
             std::max(long_unit, target + widest_pitch_lengthening + 4));
+        // a held voiced stretch is read a period at a time, so the shortest
+        // length read flat will do, whatever the duration
+        if (is_held_voiced(code))
+            wanted = long_unit;
         while (stored.size() < wanted)
             stored.insert(stored.end(), cut.begin(), cut.end());
         stored.resize(wanted);
@@ -169,51 +191,64 @@ struct builder {
         u.period = static_cast<int16_t>(clamp_period(target - 2));
         u.material = "noise";
         u.description = "noise of " + code_label(code) + " at " + std::to_string(b0) + " of [[" + a.phonemes + "]]";
+        if (is_held_voiced(code))
+            held_voicing(u, length);
         return u;
     }
 
-    // The whole voice bar of a voiced stop from the pair's own carrier, as
-    // one long unit read flat: the join's per-period envelope would spread
-    // the bar's low murmur into harmonics far up the spectrum. It starts at
-    // the glottal phase where periods are cut, so it follows the period
-    // before it without a phase jump; behind the cut its last period repeats.
+    // The voice bar of a voiced stop from the pair's own carrier, as one
+    // long unit read flat: the join's per-period envelope would spread the
+    // bar's low murmur into harmonics far up the spectrum. It is held
+    // voicing, so its murmur follows the pitch; it starts at the glottal
+    // phase where periods are cut (it follows the period before it without a
+    // phase jump) and keeps whole periods, the last one repeated up to the
+    // shortest length read flat. It lasts one period less than the bar: the
+    // pair of the bar and its stop begins with a period of silence, into
+    // which the bar fades.
     voice_unit voice_bar(const analysed_pair &a, double from, double to, double length)
     {
         const int begin = period_start(a.r.samples, a.phase, from, true);
-        const int end = std::max(begin + glottal_period, static_cast<int>(std::lround(to)));
-        const int target = std::max(glottal_period, static_cast<int>(std::lround(length)));
+        const int periods = std::max(1, (static_cast<int>(std::lround(to)) - begin) / glottal_period);
         std::vector<int16_t> stored = quantise(a.r.samples, static_cast<std::size_t>(begin),
-                                               static_cast<std::size_t>(end - begin));
+                                               static_cast<std::size_t>(periods * glottal_period));
         const std::vector<int16_t> last(stored.end() - glottal_period, stored.end());
-        const std::size_t wanted = static_cast<std::size_t>(
-            std::max(long_unit, target + widest_pitch_lengthening + 4));
-        while (stored.size() < wanted)
+        while (stored.size() < static_cast<std::size_t>(long_unit))
             stored.insert(stored.end(), last.begin(), last.end());
-        stored.resize(wanted);
+        stored.resize(static_cast<std::size_t>(long_unit));
         voice_unit u;
-        u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin) + "+" + std::to_string(target),
-                               stored, material::noise);
+        u.start = add_material(pool, a.phonemes + "bar" + std::to_string(begin), stored, material::noise);
         u.length = static_cast<int16_t>(stored.size());
-        u.period = static_cast<int16_t>(clamp_period(target - 2));
+        u.period = voiced_period;
+        u.transitions = static_cast<int16_t>(std::max(0, crossfades_for(length) - 1));
         u.material = "voice bar";
         u.description = "voice bar at " + std::to_string(begin) + " of [[" + a.phonemes + "]]";
         return u;
     }
 
-    voice_unit noise_unit(int code, int part, double period)
+    // The shared held stretch of z z' z. or a nasal.
+    voice_unit noise_unit(int code, double duration)
     {
-        const signal &m = noise.at(code)[static_cast<std::size_t>(part)];
+        const signal &m = held.at(code);
         voice_unit u;
-        u.start = add_material(pool, "noise " + std::to_string(code) + "/" + std::to_string(part),
-                               quantise(m, 0, m.size()), material::noise);
+        u.start = add_material(pool, "held " + std::to_string(code), quantise(m, 0, m.size()), material::noise);
         u.length = static_cast<int16_t>(m.size());
-        // read flat at every pitch: the stored stretch stays longer than the period
-        const double most = static_cast<double>(m.size()) - widest_pitch_lengthening - 54;
-        u.period = static_cast<int16_t>(clamp_period(std::min(most, period)));
-        u.transitions = 0;
-        u.material = "noise";
-        u.description = "noise stretch " + std::to_string(part) + " of " + code_label(code);
+        u.description = "held stretch of " + code_label(code);
+        held_voicing(u, duration);
         return u;
+    }
+
+    // A held voiced stretch plays like a vowel: the voiced period, its
+    // duration in the crossfade count. The join reads it flat, one window of
+    // the period's length at a time from the running offset; the offset is a
+    // multiple of 100 and the stretch lasts whole periods from held_cut_lead
+    // before a cut, so each window starts at that phase with one glottal
+    // pulse and its voicing follows the pitch, while every window reads
+    // another stretch of its noise.
+    static void held_voicing(voice_unit &u, double duration)
+    {
+        u.period = voiced_period;
+        u.transitions = static_cast<int16_t>(crossfades_for(duration));
+        u.material = "held voicing";
     }
 };
 
@@ -256,11 +291,15 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             std::to_string(peak) + ", gain " + std::to_string(b.gain));
     }
 
-    // Voiced fricatives but w, r and the nasals: three consecutive stretches of
-    // each, from a slow rendering of the sound held long, starting at the glottal phase where
-    // periods are cut and lasting whole periods, so that a stretch follows a
-    // period (and any read offset, a multiple of 100) without a phase jump.
-    for (int f : {17, 18, 19, 35, 36, 37, 38}) {
+    // z' z., r and the nasals (w and z come from their own carriers): one
+    // stretch of each, from a slow rendering of the sound held long (its
+    // last third, nearest the vowel it leads into; the middle one for r),
+    // starting held_cut_lead before the glottal phase where periods are cut
+    // and lasting whole periods, so that any read offset (a multiple of 100)
+    // starts a window at the same phase. Every unit of the sound reads the
+    // same stretch: crossfades between different ones cost more on the
+    // distances.
+    for (int f : {18, 19, 35, 36, 37, 38}) {
         if (is_held_sonorant(f) && !options.held_sonorants)
             continue;
         const std::string &p = espeak_phoneme(f);
@@ -278,12 +317,21 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             throw std::runtime_error("no held rendering of " + code_label(f));
         const int a = static_cast<int>(t0), z = static_cast<int>(t1);
         const std::vector<int> phase = cut_phase_map(r.samples);
-        const int from = period_start(r.samples, phase, a + (z - a) / 6, true);
+        const int from = period_start(r.samples, phase, a + (z - a) / 6, true) - held_cut_lead;
         const int part = (z - (z - a) / 6 - from) / 3 / glottal_period * glottal_period;
-        for (int k = 0; k < 3; ++k)
-            b.noise[f].push_back(signal(r.samples.begin() + from + k * part,
-                                        r.samples.begin() + from + (k + 1) * part));
-        log("noise " + code_label(f) + ": stretches of " + std::to_string(part));
+        const int third = f == code_r ? 1 : 2;
+        const auto first = r.samples.begin() + from + third * part;
+        signal &held = b.held[f];
+        if (f != code_r) {
+            held.assign(first, first + part);
+        } else {
+            // Each period twice: where a crossfade reads two windows a period
+            // (most of the sound), the trill keeps its own speed.
+            for (int k = 0; k < part; k += glottal_period)
+                for (int twice = 0; twice < 2; ++twice)
+                    held.insert(held.end(), first + k, first + k + glottal_period);
+        }
+        log("held " + code_label(f) + ": a stretch of " + std::to_string(part));
     }
 
     // Shared releases, from a carrier with the release between its lead-in
@@ -350,13 +398,60 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
         auto D = [&](double x, double y) { return T(y) - T(x); };
         // a fricative stretch: from the carrier itself for voiceless ones and
         // w, from the shared held rendering for the other voiced ones
-        auto fricative = [&](int code, int part, double from, double to, const interval &v) -> voice_unit {
+        auto fricative = [&](int code, double from, double to, const interval &v) -> voice_unit {
             if (own_carrier_noise(code))
                 return b.own_noise(a, code, from, D(from, to), v.begin, v.end);
-            return b.noise_unit(code, part, D(from, to) - 2);
+            return b.noise_unit(code, D(from, to));
         };
         std::vector<voice_unit> s;
         const double P = glottal_period;
+        // A held voiced left sound: its stretch twice, so that it crossfades
+        // into itself and stays steady up to the boundary (a crossfade into
+        // the next sound would run over the whole segment), the second time
+        // one period long, or the fade into a long silence; the right sound
+        // in one unit.
+        auto held_left_layout = [&](const voice_unit *bar) -> std::vector<voice_unit> {
+            voice_unit held = fricative(L, a0, bnd, vl);
+            const double gap = D(bnd, a3);
+            if (tr == sound_kind::voiced && bar == nullptr) {
+                // it crossfades into the vowel's first period over its part of the pair
+                const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
+                return {held, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
+                        b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            }
+            if (tr == sound_kind::noise && !is_held_voiced(R)) {
+                const double mid = bnd + 0.35 * (vr.end - vr.begin);
+                return {held, fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
+            }
+            if (tr == sound_kind::noise) {
+                // the right sound twice: it crossfades into itself, then passes on
+                voice_unit right = fricative(R, bnd, a3, vr);
+                voice_unit last = right;
+                last.transitions = 0;
+                if (right.transitions == 0)
+                    last = b.silence(2);
+                else
+                    right.transitions = static_cast<int16_t>(right.transitions - 1);
+                return {held, right, last};
+            }
+            if (bar == nullptr && gap >= 150) {
+                // it fades over its part of the pair into a silence of the voiced period
+                return {held, b.silence(voiced_period, 0),
+                        b.silence(voiced_period, std::max(0, crossfades_for(gap) - 1))};
+            }
+            // Before a voice bar or a short silence it stays steady: its
+            // stretch twice, the second time one period long (a crossfade
+            // into the 2-sample silence would shorten the periods).
+            voice_unit end = held;
+            end.transitions = 0;
+            if (held.transitions > 0)
+                held.transitions = static_cast<int16_t>(held.transitions - 1);
+            else
+                end = b.silence(2);
+            if (bar != nullptr)
+                return {held, end, *bar};
+            return {held, end, b.silence(std::max(2.0, gap - 2))};
+        };
         if (R == lead_in_voiced && options.voice_bar_stretches) {
             // The whole bar up to the release, with the transition out of the
             // sound before it (the carrier's stop is the one whose place most
@@ -366,14 +461,17 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             if (tl == sound_kind::voiced)
                 s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false), b.period_at(a, bnd - P, 0, false),
                      bar};
+            else if (tl == sound_kind::noise && is_held_voiced(L))
+                s = held_left_layout(&bar);
             else if (tl == sound_kind::noise)
-                s = {fricative(L, 2, a0, bnd, vl), b.silence(2), bar};
+                s = {fricative(L, a0, bnd, vl), b.silence(2), bar};
             else if (tl == sound_kind::silence)
                 s = {b.silence(D(a0, bnd) - 2), b.silence(2), bar};
             else
                 s = {b.silence(2), b.silence(2), bar};
         } else if (L == lead_in_voiced && tr == sound_kind::release && options.voice_bar_stretches) {
-            s = {b.silence(2), b.silence(2), b.release.at(R)};
+            // the bar before it fades into the first silence
+            s = {b.silence(voiced_period, 0), b.silence(2), b.release.at(R)};
         } else if (tl == sound_kind::voiced) {
             if (tr == sound_kind::voiced) {
                 // the transition: two periods before the boundary to one after it
@@ -396,7 +494,7 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 }
             } else if (tr == sound_kind::noise) {
                 s = {b.period_at(a, a0, crossfades_for(D(a0, bnd) - P), false),
-                     b.period_at(a, bnd - P, 0, false), fricative(R, 0, bnd, a3, vr)};
+                     b.period_at(a, bnd - P, 0, false), fricative(R, bnd, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double rs = vr.begin - release_pad;
                 s = {b.period_at(a, a0, crossfades_for(D(a0, rs) - P), false),
@@ -408,10 +506,13 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 s = {b.silence(D(a0, bnd) - P - 2, 1),
                      b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise && is_held_voiced(R)) {
+                // one unit, so that a short sound is not drawn out to two periods
+                s = {b.silence(D(a0, vr.begin) - 2), b.silence(2), fricative(R, vr.begin, a3, vr)};
             } else if (tr == sound_kind::noise) {
                 const double s1 = vr.begin + 0.35 * (vr.end - vr.begin);
-                s = {b.silence(D(a0, vr.begin) - 2), fricative(R, 0, vr.begin, s1, vr),
-                     fricative(R, 1, s1, a3, vr)};
+                s = {b.silence(D(a0, vr.begin) - 2), fricative(R, vr.begin, s1, vr),
+                     fricative(R, s1, a3, vr)};
             } else if (tr == sound_kind::release) {
                 const double half = D(a0, vr.begin - release_pad) / 2.0;
                 s = {b.silence(half - 2), b.silence(half - 2), b.release.at(R)};
@@ -419,24 +520,30 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
                 const double third = D(a0, a3) / 3.0;
                 s = {b.silence(third - 2), b.silence(third - 2), b.silence(third - 2)};
             }
+        } else if (tl == sound_kind::noise && is_held_voiced(L)) {
+            s = held_left_layout(nullptr);
         } else if (tl == sound_kind::noise) {
-            voice_unit first = fricative(L, 2, a0, bnd, vl);
+            voice_unit first = fricative(L, a0, bnd, vl);
             if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {first, b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),
                      b.period_at(a, a2, crossfades_for(D(a2, a3)), false)};
+            } else if (tr == sound_kind::noise && is_held_voiced(R)) {
+                s = {first, b.silence(2), fricative(R, bnd, a3, vr)};
             } else if (tr == sound_kind::noise) {
                 const double mid = bnd + 0.35 * (vr.end - vr.begin);
-                s = {first, fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
+                s = {first, fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
             } else {
                 const double d = D(bnd, a3);
                 s = {first, b.silence(2),
                      d >= 150 ? b.silence(voiced_period, crossfades_for(d)) : b.silence(std::max(2.0, d - 2))};
             }
         } else if (tl == sound_kind::release) {
-            if (tr == sound_kind::noise) {
+            if (tr == sound_kind::noise && is_held_voiced(R)) {
+                s = {b.silence(2), b.silence(2), fricative(R, bnd, a3, vr)};
+            } else if (tr == sound_kind::noise) {
                 const double mid = bnd + 0.35 * (vr.end - vr.begin);
-                s = {b.silence(2), fricative(R, 0, bnd, mid, vr), fricative(R, 1, mid, a3, vr)};
+                s = {b.silence(2), fricative(R, bnd, mid, vr), fricative(R, mid, a3, vr)};
             } else if (tr == sound_kind::voiced) {
                 const double a2 = std::min(bnd + 2 * P, bnd + (a3 - bnd) / 2);
                 s = {b.silence(2), b.period_at(a, bnd, crossfades_for(D(bnd, a2)), true),

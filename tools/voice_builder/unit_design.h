@@ -8,7 +8,10 @@
 // the default rate a segment with period P and count N lasts (1 + N) * (P + 2)
 // samples; voiced units store one glottal period (P = 98: 100 samples at the
 // default pitch) and carry their duration in N, silences, noise and releases
-// carry it in P with N = 0.
+// carry it in P with N = 0. The held voiced sounds (the voiced fricatives,
+// r, the nasals and the voice bars) store long stretches read flat, but with
+// P = 98 and their duration in N like the periods, so that their voicing
+// follows the pitch.
 #pragma once
 
 #include <functional>

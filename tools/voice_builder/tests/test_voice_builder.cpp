@@ -4,7 +4,10 @@
 // shipped voice passes the validation.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -12,6 +15,8 @@
 #include "carriers.h"
 #include "espeak_source.h"
 #include "pair_census.h"
+#include "pitch_following.h"
+#include "signal_tools.h"
 #include "sound_codes.h"
 #include "voice_validation.h"
 
@@ -181,6 +186,46 @@ TEST_F(SourceVoice, CarriersLineUpWithTheirCodes)
             if (i > 0 && !espeak_phoneme(c.codes[i]).empty())
                 EXPECT_LE(iv[i - 1].begin, iv[i].begin);
         }
+    }
+}
+
+// Decaying pulse trains at known periods, with the period's multiples in
+// the lag range (the track must not halve the F0) and with silence and
+// noise, which are not voiced.
+TEST(FrameF0, ReadsPulseTrainsAndLeavesNoiseUnvoiced)
+{
+    for (const double period : {70.0, 100.0, 130.0, 146.0}) {
+        voice_builder::signal x(3000, 0.0);
+        for (double t = 0; t + 1 < static_cast<double>(x.size()); t += period)
+            for (int i = 0; i < 60 && static_cast<std::size_t>(t) + static_cast<std::size_t>(i) < x.size(); ++i)
+                x[static_cast<std::size_t>(t) + static_cast<std::size_t>(i)] +=
+                    1000.0 * std::exp(-i / 12.0) * std::cos(0.6 * i);
+        const voice_builder::signal hz = frame_f0(x, voice_rate, 70, 350, 70, 400, 0.7);
+        ASSERT_FALSE(hz.empty());
+        for (std::size_t f = 0; f + 10 < hz.size(); ++f)
+            EXPECT_NEAR(hz[f], voice_rate / period, 0.01 * voice_rate / period) << "period " << period << " frame " << f;
+    }
+    voice_builder::signal quiet(2000, 0.0);
+    uint32_t state = 12345;
+    for (std::size_t i = 1000; i < quiet.size(); ++i) {
+        state = state * 1664525u + 1013904223u;
+        quiet[i] = static_cast<double>(state >> 16) - 32768.0;
+    }
+    for (double v : frame_f0(quiet, voice_rate, 70, 350, 70, 400, 0.7))
+        EXPECT_EQ(v, 0.0);
+}
+
+// Every voiced sound of the shipped voice follows the pitch setting, the
+// nasals and voiced fricatives as well as the vowels.
+TEST(ShippedVoice, FollowsThePitchAtEverySetting)
+{
+    setenv("ORVENA_DATA", VOICE_DIR, 1);
+    const std::vector<pitch_following> results = measure_pitch_following("");
+    ASSERT_EQ(results.size(), std::size(pitch_settings));
+    for (const pitch_following &r : results) {
+        EXPECT_GT(r.voiced_frames, 1000) << "pitch " << r.setting;
+        EXPECT_GE(r.share(), pitch_following_target) << "pitch " << r.setting;
+        EXPECT_NEAR(r.target_hz, voice_rate / (100.0 - 3 * r.setting), 1e-9);
     }
 }
 

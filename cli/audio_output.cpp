@@ -1,0 +1,152 @@
+#include "cli/audio_output.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "cli/player.h"
+#include "cli/system.h"
+
+namespace orvena_cli {
+
+audio_target choose_audio_target(const options &opts)
+{
+    if (opts.has_output)
+        return opts.output == "-" ? audio_target::standard_output : audio_target::file;
+    if (opts.phonemes)
+        return audio_target::none;
+    return is_terminal(stdout) ? audio_target::player : audio_target::standard_output;
+}
+
+audio_output::~audio_output()
+{
+    remove_player_file();
+    if (!finished_ && rewind_to_ >= 0)
+        truncate_file(stdout, static_cast<uint64_t>(rewind_to_));
+}
+
+void audio_output::remove_player_file()
+{
+    if (player_file_ != nullptr) {
+        std::fclose(player_file_);
+        player_file_ = nullptr;
+    }
+    if (!player_path_.empty()) {
+        remove_file(player_path_);
+        keep_on_interrupt(player_path_);
+        player_path_.clear();
+    }
+}
+
+bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
+{
+    stream_ = stream;
+    spooled_ = as_wav_ && !is_seekable_file(stream);
+    if (!spooled_ && stream == stdout && is_seekable_file(stdout))
+        rewind_to_ = std::ftell(stdout);
+    if (spooled_ ? spool_.open() : spool_.open_in(stream, as_wav_))
+        return true;
+    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + std::strerror(errno)
+                     : "cannot write the speech to " + name + ": " + std::strerror(errno);
+    return false;
+}
+
+bool audio_output::open(audio_target target, const options &opts, std::string &error)
+{
+    target_ = target;
+    as_wav_ = !opts.raw || target == audio_target::player;
+    output_ = opts.output;
+    switch (target) {
+    case audio_target::none:
+        return true;
+    case audio_target::file:
+        if (!file_.open(output_, error))
+            return false;
+        if (file_.in_place())
+            return open_stream(file_.stream(), output_, error);
+        if (spool_.open_in(file_.stream(), as_wav_))
+            return true;
+        error = "cannot write " + output_ + ": " + std::strerror(errno);
+        return false;
+    case audio_target::standard_output:
+        return open_stream(stdout, "standard output", error);
+    case audio_target::player:
+        player_file_ = create_unique_file(temporary_directory() + "orvena-", player_path_);
+        if (player_file_ != nullptr) {
+            remove_on_interrupt(player_path_);
+            if (spool_.open_in(player_file_, true))
+                return true;
+        }
+        error = std::string("cannot make a temporary file for the player: ") + std::strerror(errno);
+        return false;
+    }
+    return false;
+}
+
+bool audio_output::fits(std::size_t count) const
+{
+    return !as_wav_ || spool_.samples() + count <= most_wav_samples;
+}
+
+bool audio_output::append(const int16_t *samples, std::size_t count)
+{
+    return target_ == audio_target::none || spool_.append(samples, count);
+}
+
+std::string audio_output::append_failure() const
+{
+    const std::string reason = std::strerror(errno);
+    if (spooled_)
+        return "cannot store the speech in a temporary file: " + reason;
+    switch (target_) {
+    case audio_target::file:
+        return "cannot write " + output_ + ": " + reason;
+    case audio_target::standard_output:
+        return "cannot write the speech to standard output: " + reason;
+    case audio_target::player:
+        return "cannot write the temporary file for the player: " + reason;
+    case audio_target::none:
+        break;
+    }
+    return reason;
+}
+
+bool audio_output::finish(const std::string &player, std::string &error)
+{
+    finished_ = true;
+    switch (target_) {
+    case audio_target::none:
+        return true;
+    case audio_target::file:
+    case audio_target::standard_output: {
+        const bool written = spooled_ ? spool_.write_to(stream_, true) : spool_.finish_in_place();
+        if (written && (target_ == audio_target::standard_output || file_.prepare()))
+            return true;
+        error = (target_ == audio_target::file ? "cannot write " + output_
+                                               : std::string("cannot write the speech to standard output")) +
+                ": " + std::strerror(errno);
+        return false;
+    }
+    case audio_target::player: {
+        const bool written = spool_.finish_in_place();
+        const bool closed = std::fclose(player_file_) == 0;
+        player_file_ = nullptr;
+        std::string play_error;
+        const bool played = written && closed && play_file(player, player_path_, play_error);
+        remove_player_file();
+        if (!played)
+            error = written && closed ? play_error : "cannot write the temporary file for the player";
+        return played;
+    }
+    }
+    return false;
+}
+
+bool audio_output::commit(std::string &error)
+{
+    if (target_ != audio_target::file || file_.commit())
+        return true;
+    error = "cannot write " + output_ + ": " + std::strerror(errno);
+    return false;
+}
+
+} // namespace orvena_cli

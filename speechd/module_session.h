@@ -1,0 +1,59 @@
+// The module's answers to the server's requests, and what it does for them.
+//
+// Before INIT nothing can be spoken (a message gets 301); a message while
+// another is spoken, an empty one, one longer than the module keeps, or a
+// CHAR, KEY or SOUND_ICON of more than one line is refused with 301 or 305;
+// a parameter block with a line that is not name=value gets 302, an
+// unknown name or a bad value 303 (the other lines still apply); an
+// unknown command 300. STOP and PAUSE get no answer.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include <orvena/orvena_text.h>
+
+#include "speechd/audio_route.h"
+#include "speechd/module_config.h"
+#include "speechd/module_output.h"
+#include "speechd/module_settings.h"
+#include "speechd/protocol_reader.h"
+#include "speechd/speaker.h"
+
+namespace orvena_speechd {
+
+class module_session {
+public:
+    module_session(const module_config &config, module_output &output);
+    module_session(const module_session &) = delete;
+    module_session &operator=(const module_session &) = delete;
+    ~module_session();
+
+    // Answers one request; false when the module is to end (QUIT, or a
+    // voice that cannot be loaded at INIT).
+    bool handle(const module_request &request);
+    // Ends any speech, for a server that has gone.
+    void finish();
+
+private:
+    void initialize();
+    void speak(const module_request &request);
+    void set(const module_request &request);
+    void set_audio(const module_request &request);
+    void set_log_level(const module_request &request);
+    void debug(const std::string &words);
+    void log(const char *what, const std::string &detail);
+
+    module_config config_;
+    module_output &output_;
+    orvena_engine *engine_ = nullptr;
+    bool initialized_ = false;
+    bool failed_ = false;
+    module_settings settings_;
+    audio_route audio_;
+    std::unique_ptr<speaker> speaker_;
+    std::FILE *debug_file_ = nullptr;
+};
+
+} // namespace orvena_speechd

@@ -1,0 +1,275 @@
+"""sd_orvena through a real speech-dispatcher daemon (spd-say and the
+Python speechd client), and on its own over pipes with bad input."""
+
+import os
+import threading
+import time
+
+import pytest
+import speechd
+
+SAMPLE_RATE = 14000
+
+
+def library_audio(engine, document, settings):
+    """The same document and settings through orvena_speak_text, as raw samples."""
+    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True).wav
+    return wav[44:]
+
+
+class Events:
+    """A message's callbacks, in the order they came."""
+
+    def __init__(self):
+        self.items = []
+        self.changed = threading.Condition()
+
+    def __call__(self, kind, index_mark=None):
+        with self.changed:
+            self.items.append(index_mark if kind == speechd.CallbackType.INDEX_MARK else kind)
+            self.changed.notify_all()
+
+    def wait_for(self, *wanted, timeout=30.0):
+        with self.changed:
+            assert self.changed.wait_for(lambda: any(w in self.items for w in wanted), timeout), self.items
+            return list(self.items)
+
+
+ALL_EVENTS = (speechd.CallbackType.BEGIN, speechd.CallbackType.END, speechd.CallbackType.INDEX_MARK,
+              speechd.CallbackType.CANCEL, speechd.CallbackType.PAUSE, speechd.CallbackType.RESUME)
+BEGIN, END, CANCEL = speechd.CallbackType.BEGIN, speechd.CallbackType.END, speechd.CallbackType.CANCEL
+PAUSE, RESUME = speechd.CallbackType.PAUSE, speechd.CallbackType.RESUME
+
+
+def speak(client, text, ssml=True):
+    events = Events()
+    client.set_data_mode(speechd.DataMode.SSML if ssml else speechd.DataMode.TEXT)
+    client.speak(text, callback=events, event_types=ALL_EVENTS)
+    return events
+
+
+def newest_copy(daemon, after):
+    made = daemon.copies_made()
+    assert len(made) > after, "the module kept no copy of the message"
+    return daemon.copy(made[-1])
+
+
+# --- through the daemon -------------------------------------------------------
+
+def test_voice_is_listed(daemon, client):
+    voices = client.list_synthesis_voices()
+    assert ("orvena", "pl", "male") in [tuple(v) for v in voices]
+    listed = daemon.spd_say("-o", "orvena", "-L")
+    assert listed.returncode == 0 and "orvena" in listed.stdout.decode()
+
+
+def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
+    before = len(daemon.copies_made())
+    text = ('<speak>Zażółć <mark name="pierwszy"/>gęślą jaźń. <mark name="drugi"/>Ala ma kota,'
+            ' a kot <mark name="trzeci"/>ma Alę.<mark name="koniec"/></speak>')
+    events = speak(client, text)
+    items = events.wait_for(END, CANCEL)
+    assert items == [BEGIN, "pierwszy", "drugi", "trzeci", "koniec", END]
+    document, settings, audio = newest_copy(daemon, before)
+    assert "Zażółć" in document and "gęślą jaźń" in document and "Alę" in document
+    assert settings == {"rate": 0, "pitch": 0, "volume": 100}
+    assert len(audio) > SAMPLE_RATE and audio == library_audio(engine, document, settings)
+
+
+@pytest.mark.parametrize("rate, engine_rate", [(0, 0), (50, 5), (-100, -10), (100, 10)])
+def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, engine_rate):
+    before = len(daemon.copies_made())
+    result = daemon.spd_say("-w", "-o", "orvena", "-l", "pl", "-r", str(rate), "Zażółć gęślą jaźń, źdźbło.")
+    assert result.returncode == 0, result.stderr
+    document, settings, audio = newest_copy(daemon, before)
+    assert "Zażółć gęślą jaźń, źdźbło" in document
+    assert settings["rate"] == engine_rate
+    assert audio == library_audio(engine, document, settings)
+
+
+def test_a_faster_rate_is_shorter(daemon):
+    lengths = []
+    for rate in ("-50", "0", "80"):
+        before = len(daemon.copies_made())
+        assert daemon.spd_say("-w", "-o", "orvena", "-r", rate, "Dzień dobry, jak się masz?").returncode == 0
+        lengths.append(len(newest_copy(daemon, before)[2]))
+    assert lengths[0] > lengths[1] > lengths[2]
+
+
+def long_text(sentences=60):
+    body = " ".join(f'<mark name="z{i}"/>To jest zdanie numer {i}, całkiem długie i spokojne.'
+                    for i in range(sentences))
+    return f"<speak>{body}</speak>"
+
+
+def test_stop_in_the_middle_of_a_long_text(daemon, client, engine):
+    before = len(daemon.copies_made())
+    events = speak(client, long_text())
+    events.wait_for("z2")
+    client.stop()
+    items = events.wait_for(CANCEL, END)
+    assert items[-1] == CANCEL and END not in items
+    marks = [i for i in items if i not in (BEGIN, END, CANCEL, PAUSE, RESUME)]
+    assert marks == [f"z{i}" for i in range(len(marks))] and len(marks) < 10
+    # Nothing more is produced once stopped.
+    raw = daemon.copies_made()[-1]
+    size = raw.stat().st_size
+    time.sleep(0.5)
+    assert raw.stat().st_size == size
+    document, settings, audio = newest_copy(daemon, before)
+    full = library_audio(engine, document, settings)
+    assert 0 < len(audio) < len(full) // 4 and full.startswith(audio)
+    # The module takes the next message as usual.
+    assert speak(client, "<speak>Dalej.</speak>").wait_for(END, CANCEL)[-1] == END
+
+
+def test_pause_falls_at_the_next_mark(module):
+    # (Through speech-dispatcher 0.11.4 the client's pause event is lost now
+    # and then when the module's 704 reaches the daemon's playback queue
+    # right behind the mark, so the pause is checked on the module itself.)
+    module.init()
+    body = " ".join(f'<mark name="m{i}"/>Zdanie numer {i} jest tutaj.' for i in range(8))
+    speak_on(module, f"<speak>{body}</speak>")
+    assert module.lines_until("701") == ["200 OK SPEAKING", "701 BEGIN"]
+    got = module.lines_until("700 INDEX MARK")
+    assert got == ["700-m0", "700 INDEX MARK"]
+    module.send("PAUSE\n")
+    got = module.lines_until("702", "703", "704")
+    assert got[-1] == "704 PAUSE"
+    marks = [line[4:] for line in got if line.startswith("700-")]
+    # It comes at the next mark, or in front of the next phrase: within a
+    # phrase of the request, never at the end of the text.
+    assert marks == [f"m{i}" for i in range(1, len(marks) + 1)] and len(marks) <= 2
+    speak_on(module, "<speak>Dalej.</speak>")
+    assert module.lines_until("702", "703", "301")[-1] == "702 END"
+
+
+def test_stop_during_the_first_phrase(daemon, client):
+    events = speak(client, long_text())
+    events.wait_for(BEGIN)
+    client.stop()
+    # At most the mark in front of the first word is reached.
+    assert events.wait_for(CANCEL, END) in ([BEGIN, CANCEL], [BEGIN, "z0", CANCEL])
+    assert speak(client, "<speak>Jeszcze raz.</speak>").wait_for(END, CANCEL)[-1] == END
+
+
+# --- the module on its own ----------------------------------------------------
+
+def speak_on(module, document, command="SPEAK"):
+    module.send(f"{command}\n")
+    assert module.line() == "202 OK RECEIVING MESSAGE"
+    module.send(document + "\n.\n")
+
+
+@pytest.mark.parametrize("lines, answer", [
+    ("FOO\n", "300 ERR UNKNOWN COMMAND"),
+    ("speak\n", "300 ERR UNKNOWN COMMAND"),
+    ("SPEAK EXTRA\n", "300 ERR UNKNOWN COMMAND"),
+    ("X" * 100000 + "\n", "300 ERR UNKNOWN COMMAND"),
+    ("SET\nrate\n.\n", "302 ERROR BAD SYNTAX"),
+    ("SET\nrate=\n.\n", "302 ERROR BAD SYNTAX"),
+    ("SET\nrate=101\n.\n", "303 ERROR INVALID PARAMETER OR VALUE"),
+    ("SET\nrate=1x\n.\n", "303 ERROR INVALID PARAMETER OR VALUE"),
+    ("SET\ncolour=red\n.\n", "303 ERROR INVALID PARAMETER OR VALUE"),
+    ("SET\npunctuation_mode=loud\n.\n", "303 ERROR INVALID PARAMETER OR VALUE"),
+    ("SET\nrate=-100\npitch=100\nvolume=0\npunctuation_mode=all\nspelling_mode=on\nvoice=female1\n"
+     "synthesis_voice=NULL\nlanguage=pl\ncap_let_recogn=spell\n.\n", "203 OK SETTINGS RECEIVED"),
+    ("LOGLEVEL\nlog_level=x\n.\n", "303 ERROR INVALID PARAMETER OR VALUE"),
+    ("LOGLEVEL\nlog_level=4\n.\n", "203 OK LOGLEVEL SET"),
+    ("DEBUG\n", "302 ERROR BAD SYNTAX"),
+    ("DEBUG ON /nonexistent/dir/file\n", "303 CANT OPEN CUSTOM DEBUG FILE"),
+    ("DEBUG OFF\n", "200 OK DEBUGGING OFF"),
+    ("CHAR\na\nb\n.\n", "305 DATA MORE THAN ONE LINE"),
+    ("SPEAK\n.\n", "301 ERROR CANT SPEAK"),
+    ("SPEAK\n<speak><mark></speak>\n.\n", "301 ERROR CANT SPEAK"),
+    ("SPEAK\n<speak>kot<b>pies</speak>\n.\n", "301 ERROR CANT SPEAK"),
+    ("STOP\nPAUSE\nLIST VOICES\n", "200 OK VOICE LIST SENT"),
+])
+def test_bad_requests_get_their_error_and_the_module_goes_on(module, lines, answer):
+    module.init()
+    module.send(lines)
+    got = module.lines_until("2", "3", "4")
+    while got[-1].startswith(("202 ", "203 OK RECEIVING", "207 ")) or got[-1][3] == "-":
+        got += module.lines_until("2", "3", "4")
+    assert got[-1] == answer
+    speak_on(module, "<speak>Dobrze.</speak>")
+    assert module.lines_until("702", "703", "301")[-3:] == ["200 OK SPEAKING", "701 BEGIN", "702 END"][-3:]
+
+
+def answers(module, *finals):
+    return [line for line in module.lines_until(*finals) if not line.startswith("700")]
+
+
+def test_speech_before_init_is_refused(module):
+    speak_on(module, "<speak>Za wcześnie.</speak>")
+    assert module.line() == "301 ERROR CANT SPEAK"
+    module.init()
+
+
+def test_a_second_message_while_speaking_is_refused(module):
+    module.init()
+    speak_on(module, long_text())
+    assert module.lines_until("701") == ["200 OK SPEAKING", "701 BEGIN"]
+    # Events of the message being spoken may come between these answers.
+    module.send("SPEAK\n")
+    assert answers(module, "202") == ["202 OK RECEIVING MESSAGE"]
+    module.send("<speak>Drugi.</speak>\n.\n")
+    assert answers(module, "301", "200") == ["301 ERROR CANT SPEAK"]
+    module.send("STOP\n")
+    assert module.lines_until("703", "702")[-1] == "703 STOP"
+
+
+def test_stop_at_once_leaves_no_audio_behind(module):
+    module.init()
+    speak_on(module, long_text())
+    module.send("STOP\n")
+    got = []
+    while not got or got[-1] not in ("702 END", "703 STOP"):
+        got.append(module.line())
+    assert got[-1] == "703 STOP" and got[:2] == ["200 OK SPEAKING", "701 BEGIN"]
+    module.send("LIST VOICES\n")
+    # Nothing of the stopped message comes after its STOP.
+    assert module.line() == "200-orvena\tpl\tmale"
+
+
+def test_a_text_of_megabytes(module):
+    module.init()
+    sentence = "Ala ma kota, a kot ma Alę. "
+    speak_on(module, "<speak>" + sentence * (3 * 1024 * 1024 // len(sentence)) + "</speak>")
+    assert module.lines_until("701", "301", timeout=60) == ["200 OK SPEAKING", "701 BEGIN"]
+    module.send("STOP\n")
+    assert module.lines_until("703", "702")[-1] == "703 STOP"
+
+
+def test_message_lines_beginning_with_a_dot(module, tmp_path):
+    config = tmp_path / "orvena.conf"
+    config.write_text(f'OrvenaAudioCopyDirectory "{tmp_path}"\n')
+    m = type(module)(config)
+    try:
+        m.init()
+        speak_on(m, "<speak>\n..kropka\n.</speak>")
+        assert m.lines_until("702", "301")[-1] == "702 END"
+        assert (tmp_path / "message-0001.ssml").read_text() == "<speak>\n.kropka\n</speak>"
+    finally:
+        m.close()
+
+
+@pytest.mark.parametrize("tail", ["SPEAK\n<speak>urwane", "SET\nrate=10\n", "SPEAK\n" + long_text() + "\n.\n"])
+def test_the_module_ends_when_the_server_goes(tail):
+    from conftest import Module
+    m = Module()
+    try:
+        m.init()
+        m.send(tail)
+        m.process.stdin.close()
+        assert m.process.wait(timeout=10) == 0
+    finally:
+        m.close()
+
+
+def test_quit(module):
+    module.init()
+    speak_on(module, long_text())
+    module.send("QUIT\n")
+    assert module.lines_until("210")[-1] == "210 OK QUIT"
+    assert module.process.wait(timeout=10) == 0

@@ -1,0 +1,165 @@
+#include "pitch_following.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/engine_context.h"
+#include "engine/voice_loading.h"
+#include "engine_speech.h"
+#include "espeak_source.h"
+#include "orvena/orvena_ext.h"
+#include "png_image.h"
+#include "signal_tools.h"
+#include "sound_codes.h"
+
+namespace voice_builder {
+
+namespace {
+
+constexpr int frame_length = 350;  // 25 ms
+constexpr int frame_hop = 70;      // 5 ms
+constexpr double lowest_hz = 70, highest_hz = 400;
+constexpr double silence_db = 35.0;  // frames this far below the loudest are left out
+// A frame is voiced when it correlates this well with itself a period later;
+// with it espeak-ng's own monotone rendering of the phrases lies at 140 Hz
+// in 99.8 % of its voiced frames.
+constexpr double voicing = 0.7;
+
+// The pitch value the engine holds over the whole phrase: a comma ends it
+// without a contour, so every position carries the setting's value.
+int steady_pitch_value()
+{
+    const int count = orvena_phoneme_count();
+    const int16_t first = orvena::default_context.pitch_track[0];
+    for (int i = 0; i <= count; ++i)
+        if (orvena::default_context.pitch_track[i] != first)
+            throw std::runtime_error("a pitch phrase with an intonation contour");
+    return first;
+}
+
+// The voice's period at pitch value 0: the stored period of a vowel's middle.
+int voice_period()
+{
+    return orvena::default_context.voice.unit_period[orvena::unit_index(code_a, code_a, 1)];
+}
+
+struct track {
+    signal hz;  // 0 for frames that are unvoiced or quiet
+};
+
+track voiced_f0(const signal &x)
+{
+    const signal level = frame_rms(x, frame_hop, frame_length);
+    double top = 1e-9;
+    for (double v : level)
+        top = std::max(top, v);
+    track t;
+    t.hz = frame_f0(x, voice_rate, frame_hop, frame_length, lowest_hz, highest_hz, voicing);
+    for (std::size_t f = 0; f < t.hz.size(); ++f)
+        if (f >= level.size() || level[f] < top * std::pow(10.0, -silence_db / 20.0))
+            t.hz[f] = 0;
+    return t;
+}
+
+bool near(double hz, double target) { return std::fabs(hz / target - 1.0) <= pitch_tolerance; }
+
+constexpr colour palette[] = {{31, 119, 180}, {44, 160, 44}, {0, 0, 0}, {255, 127, 14}, {214, 39, 40}};
+
+// F0 of one phrase at every setting (one colour each) over the bands of
+// +-6 % around each setting's target; a log frequency axis from 80 to 260 Hz.
+void draw_tracks(const std::string &path, const std::vector<track> &tracks, const std::vector<double> &targets)
+{
+    constexpr int left = 70, right = 20, top = 20, bottom = 40, plot_w = 900, plot_h = 420;
+    constexpr double f_low = 80, f_high = 260;
+    picture p(left + plot_w + right, top + plot_h + bottom, {255, 255, 255});
+    auto y_of = [&](double hz) {
+        return top + static_cast<int>(std::lround(plot_h * (1.0 - std::log(hz / f_low) / std::log(f_high / f_low))));
+    };
+    std::size_t frames = 1;
+    for (const track &t : tracks)
+        frames = std::max(frames, t.hz.size());
+    auto x_of = [&](std::size_t f) { return left + static_cast<int>(f * plot_w / frames); };
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        const colour c = palette[k];
+        const colour band = {static_cast<uint8_t>(255 - (255 - c.r) / 5), static_cast<uint8_t>(255 - (255 - c.g) / 5),
+                             static_cast<uint8_t>(255 - (255 - c.b) / 5)};
+        p.fill(left, y_of(targets[k] * (1 + pitch_tolerance)), left + plot_w, y_of(targets[k] * (1 - pitch_tolerance)),
+               band);
+    }
+    for (double hz : {100.0, 140.0, 200.0, 250.0}) {
+        p.line(left - 6, y_of(hz), left, y_of(hz), {0, 0, 0});
+        p.text(8, y_of(hz) - 5, std::to_string(static_cast<int>(hz)) + " Hz", {0, 0, 0});
+    }
+    p.line(left, top, left, top + plot_h, {0, 0, 0});
+    p.line(left, top + plot_h, left + plot_w, top + plot_h, {0, 0, 0});
+    for (std::size_t f = 0; f < frames; f += 200) {  // a tick every second
+        p.line(x_of(f), top + plot_h, x_of(f), top + plot_h + 6, {0, 0, 0});
+        p.text(x_of(f) - 4, top + plot_h + 12, std::to_string(f / 200) + " s", {0, 0, 0});
+    }
+    for (std::size_t k = 0; k < tracks.size(); ++k) {
+        const int labelled = top + 6 + static_cast<int>(k) * 16;
+        std::string label = "pitch " + std::string(pitch_settings[k] > 0 ? "+" : "") + std::to_string(pitch_settings[k]);
+        p.fill(left + plot_w - 150, labelled, left + plot_w - 140, labelled + 9, palette[k]);
+        p.text(left + plot_w - 130, labelled, label, {0, 0, 0});
+        for (std::size_t f = 0; f < tracks[k].hz.size(); ++f) {
+            const double hz = tracks[k].hz[f];
+            if (hz <= 0)
+                continue;
+            const int x = x_of(f), y = y_of(std::max(f_low, std::min(f_high, hz)));
+            p.fill(x - 1, y - 1, x + 1, y + 1, palette[k]);
+        }
+    }
+    write_png(path, p);
+}
+
+} // namespace
+
+const std::vector<std::string> &pitch_phrases()
+{
+    static const std::vector<std::string> phrases = {
+        "Mama znowu woła nas na obiad,",
+        "Zima w mieście mrozi ramiona,",
+        "Niania wróżyła mi z ręki rano,",
+        "Marynarze wiozą worek ryżu,",
+        "Wrona mruży oko na murze,",
+        "Ziemia znów drży nad morzem,",
+    };
+    return phrases;
+}
+
+std::vector<pitch_following> measure_pitch_following(const std::string &picture_path)
+{
+    std::vector<pitch_following> out;
+    std::vector<track> drawn;
+    std::vector<double> targets;
+    for (int setting : pitch_settings) {
+        pitch_following r;
+        r.setting = setting;
+        for (const std::string &phrase : pitch_phrases()) {
+            const signal x = speak_through_engine(phrase, setting);
+            const int period = voice_period() - steady_pitch_value();
+            r.target_hz = static_cast<double>(voice_rate) / period;
+            const track t = voiced_f0(x);
+            for (double hz : t.hz) {
+                if (hz <= 0)
+                    continue;
+                ++r.voiced_frames;
+                if (near(hz, r.target_hz))
+                    ++r.following;
+                else if (near(hz, source_f0_hz))
+                    ++r.at_source;
+            }
+            if (&phrase == &pitch_phrases().front()) {
+                drawn.push_back(t);
+                targets.push_back(r.target_hz);
+            }
+        }
+        out.push_back(r);
+    }
+    if (!picture_path.empty())
+        draw_tracks(picture_path, drawn, targets);
+    return out;
+}
+
+} // namespace voice_builder
