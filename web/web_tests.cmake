@@ -54,7 +54,7 @@ endif()
 add_custom_target(orvena_wasm_build ALL
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs
           ${ORVENA_EMCMAKE} ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${orvena_web_build}
-          -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF > ${orvena_web_build}.log
+          -DCMAKE_BUILD_TYPE=Release -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_CLI=OFF -DORVENA_BUILD_SPEECHD=OFF > ${orvena_web_build}.log
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs ${CMAKE_COMMAND} --build ${orvena_web_build}
   COMMENT "Building the WebAssembly module, the npm package and the page"
   VERBATIM)

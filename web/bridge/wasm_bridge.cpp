@@ -66,13 +66,14 @@ EMSCRIPTEN_KEEPALIVE void orvena_web_speech_destroy(orvena_speech *speech) { std
 
 // What the next call reads; the settings may change between two phrases.
 EMSCRIPTEN_KEEPALIVE void orvena_web_speech_set(orvena_speech *speech, int input, unsigned int flags, int rate,
-                                                int pitch, int volume)
+                                                int pitch, int volume, int tempo)
 {
     speech->input = input;
     speech->flags = flags;
     speech->settings.rate = rate;
     speech->settings.pitch = pitch;
     speech->settings.volume = volume;
+    speech->settings.tempo = tempo;
 }
 
 EMSCRIPTEN_KEEPALIVE int orvena_web_voice_file_count(void) { return orvena::voice_file_count; }

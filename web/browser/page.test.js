@@ -23,11 +23,11 @@ const voice = path.join(site, 'orvena/voices/default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100 } = {}) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0 } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, voice, file], { input: Buffer.from(text, 'utf16le') });
+    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`, voice, file], { input: Buffer.from(text, 'utf16le') });
     const bytes = readFileSync(file);
     return { samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2), events: JSON.parse(out).events };
   } finally {

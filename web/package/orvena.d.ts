@@ -8,7 +8,7 @@ export const VOICES: readonly string[];
 
 export type OrvenaErrorCode =
   | 'argument' // a bad text, option or setting
-  | 'not-available' // an option this version of the engine does not offer yet (tempo, dictionary)
+  | 'not-available' // an option this version of the engine does not offer yet (dictionary)
   | 'no-voice' // the engine has no voice
   | 'voice' // a voice that could not be loaded (see voiceFile, voiceUnit)
   | 'fetch' // a file of the engine or the voice could not be fetched or read
@@ -37,6 +37,11 @@ export interface Settings {
   pitch?: number;
   /** 0 to 100; clamped. Default 100. */
   volume?: number;
+  /**
+   * The speed as a multiple of rate 0's, 0.5 to 6 (clamped), the pitch kept;
+   * the rate is then ignored. 0 or null: the rate decides (the default).
+   */
+  tempo?: number | null;
 }
 
 export interface SpeakOptions extends Settings {
@@ -46,8 +51,6 @@ export interface SpeakOptions extends Settings {
   signal?: AbortSignal;
   /** Called for every event as the engine reports it. */
   onEvent?: (event: SpeechEvent) => void;
-  /** Not available yet: a speed change that keeps the pitch. Rejects with 'not-available'. */
-  tempo?: never;
   /** Not available yet: the caller's own pronunciations. Rejects with 'not-available'. */
   dictionary?: never;
 }

@@ -39,7 +39,7 @@ const event_types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];
 
 // Options that are part of the API but that this version of the engine does
 // not offer yet: asking for one rejects instead of speaking differently.
-const not_yet_available = ['tempo', 'dictionary'];
+const not_yet_available = ['dictionary'];
 
 // Text is handed to the engine in parts of this many UTF-16 units when
 // streamed, so that the first phrase is heard without waiting for the rest
@@ -120,11 +120,22 @@ function clamp(value, low, high, name) {
   return Math.min(high, Math.max(low, Math.round(value)));
 }
 
-function settingsOf(options, base = { rate: 0, pitch: 0, volume: 100 }) {
+// Tempo crosses in thousandths of rate 0's speed; 0 leaves the speed to
+// the rate.
+function tempoOf(value, base) {
+  if (value === undefined) return base;
+  if (value === null || value === 0) return 0;
+  if (typeof value !== 'number' || !Number.isFinite(value))
+    throw new OrvenaError('argument', `tempo must be a number, not ${String(value)}`);
+  return Math.min(6000, Math.max(500, Math.round(value * 1000)));
+}
+
+function settingsOf(options, base = { rate: 0, pitch: 0, volume: 100, tempo: 0 }) {
   return {
     rate: clamp(options.rate, -10, 10, 'rate') ?? base.rate,
     pitch: clamp(options.pitch, -10, 10, 'pitch') ?? base.pitch,
     volume: clamp(options.volume, 0, 100, 'volume') ?? base.volume,
+    tempo: tempoOf(options.tempo, base.tempo),
   };
 }
 
@@ -298,7 +309,7 @@ class Engine {
     const ssml = options.ssml === true;
     const apply = () => {
       const s = control.settings;
-      M._orvena_web_speech_set(this.#speech, input_utf16, ssml ? flag_ssml : 0, s.rate, s.pitch, s.volume);
+      M._orvena_web_speech_set(this.#speech, input_utf16, ssml ? flag_ssml : 0, s.rate, s.pitch, s.volume, s.tempo);
     };
     let ready = [];
     let current = null;
@@ -403,7 +414,7 @@ class SpeechStream {
     this.#engine = engine;
     this.#text = text;
     this.#options = options;
-    this.#control = { stopped: false, settings: { rate: 0, pitch: 0, volume: 100 } };
+    this.#control = { stopped: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
   }
 
   get stopped() {

@@ -19,7 +19,8 @@ const ui = {
   phrase: $('phrase'),
   phonemes: $('phonemes'),
 };
-const sliders = ['rate', 'pitch', 'volume'].map((name) => ({ name, input: $(name), output: $(`${name}-value`) }));
+const sliders = ['rate', 'pitch', 'volume', 'tempo'].map((name) => ({ name, input: $(name), output: $(`${name}-value`) }));
+const tempoOn = $('tempo-on');
 
 // The first phrase is scheduled this far ahead of the clock, so that it is
 // not cut when the context needs a moment to start.
@@ -41,7 +42,10 @@ function showError(message) {
 }
 
 function settings() {
-  return Object.fromEntries(sliders.map(({ name, input }) => [name, Number(input.value)]));
+  const values = Object.fromEntries(sliders.map(({ name, input }) => [name, Number(input.value)]));
+  // Without a steady tempo the rate decides the speed.
+  if (!tempoOn.checked) values.tempo = 0;
+  return values;
 }
 
 function loadEngine(voice) {
@@ -272,10 +276,14 @@ ui.voice.addEventListener('change', () => {
 });
 for (const { input, output } of sliders) {
   input.addEventListener('input', () => {
-    output.textContent = input.value;
+    output.textContent = input.step.includes('.') ? Number(input.value).toFixed(1) : input.value;
     current?.stream?.update(settings());
   });
 }
+tempoOn.addEventListener('change', () => {
+  $('tempo').disabled = !tempoOn.checked;
+  current?.stream?.update(settings());
+});
 ui.form.addEventListener('submit', (event) => {
   event.preventDefault();
   speak();

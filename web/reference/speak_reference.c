@@ -4,7 +4,7 @@
  * package's results can be compared with it unit for unit.
  *
  *   orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N]
- *                          [--volume N] VOICE_DIR SAMPLES_FILE < text
+ *                          [--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text
  *
  * The samples go to SAMPLES_FILE (16-bit, the machine's byte order); standard
  * output gets one JSON object: the status, the engine's message, the error
@@ -91,12 +91,14 @@ int main(int argc, char **argv)
             speech.settings.pitch = atoi(argv[++i]);
         else if (i + 1 < argc && strcmp(argv[i], "--volume") == 0)
             speech.settings.volume = atoi(argv[++i]);
+        else if (i + 1 < argc && strcmp(argv[i], "--tempo") == 0)
+            speech.settings.tempo = atoi(argv[++i]);
         else
             break;
     }
     if (argc - i != 2) {
         fprintf(stderr, "usage: orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N] "
-                        "[--volume N] VOICE_DIR SAMPLES_FILE < text\n");
+                        "[--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text\n");
         return 2;
     }
     struct output out = {fopen(argv[i + 1], "wb"), stdout, 0};

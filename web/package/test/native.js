@@ -24,12 +24,12 @@ function settingsArguments({ rate = 0, pitch = 0, volume = 100 } = {}) {
 // What the native library's whole-text interface gives for text (handed to
 // it as UTF-16, as the package hands it): { samples, events, status,
 // message, offset }, events as the package reports them.
-export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, ssml = false } = {}) {
+export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, ssml = false } = {}) {
   const reference = command('ORVENA_REFERENCE', 'orvena-speak-reference');
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-reference-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`];
+    const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
     const out = execFileSync(reference, [...flags, voiceDirectory, file], { input: Buffer.from(text, 'utf16le'), maxBuffer: 1 << 30 });
     const result = JSON.parse(out.toString('utf8'));
     const bytes = readFileSync(file);

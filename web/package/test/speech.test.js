@@ -24,6 +24,8 @@ const cases = [
   { text: 'Zażółć gęślą jaźń, 1234567 złotych i -17 stopni; ul. Piękna 3/5.', settings: { rate: 7, pitch: -4, volume: 60 } },
   { text: 'Wolno, nisko i cicho: xero, Vistula, café.', settings: { rate: -10, pitch: 10, volume: 5 } },
   { text: 'Ćma\u0301 — e\u0301 — 😀 — 12-15 — pół-żartem', settings: { rate: 3 } },
+  { text: 'Szybciej, ale tym samym głosem: trzy i pół raza.', settings: { tempo: 3.5, pitch: 2 } },
+  { text: 'Wolniej niż zwykle, powoli.', settings: { tempo: 0.6, rate: 9 } },
 ];
 
 test('speaks the bytes the native build gives, with any settings', async () => {
@@ -168,10 +170,11 @@ test('a voice that fails to load rejects with the file and the reason', async ()
 test('bad arguments and options this engine does not offer yet are rejected', async () => {
   await assert.rejects(engine.speak(42), { code: 'argument' });
   await assert.rejects(engine.speak('Tak.', { rate: 'szybko' }), { code: 'argument' });
-  await assert.rejects(engine.speak('Tak.', { tempo: 1.5 }), { code: 'not-available', message: /tempo/ });
+  await assert.rejects(engine.speak('Tak.', { tempo: 'szybko' }), { code: 'argument', message: /tempo/ });
   await assert.rejects(engine.speak('Tak.', { dictionary: { GUI: 'gui' } }), { code: 'not-available' });
   // Out-of-range settings are clamped, as the native build clamps them.
   assertSameSamples((await engine.speak('Tak.', { rate: 99, volume: -5 })).samples, nativeSamples('Tak.', { rate: 10, volume: 0 }), 'clamped');
+  assertSameSamples((await engine.speak('Tak, tak.', { tempo: 9 })).samples, nativeSamples('Tak, tak.', { tempo: 6 }), 'tempo clamped');
   const nothing = await engine.speak(' ,.;');
   assert.equal(nothing.samples.length, 0);
 });
