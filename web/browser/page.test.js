@@ -85,10 +85,12 @@ async function openPage() {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.addInitScript(() => {
-    const seen = (window.orvenaSeen = { buffers: [], started: 0, stopped: 0, marked: [] });
+    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [] });
+    window.orvenaPcm = [];
     const copy = AudioBuffer.prototype.copyToChannel;
     AudioBuffer.prototype.copyToChannel = function (data, channel, offset) {
-      seen.buffers.push(Array.from(data, (v) => Math.round(v * 32768)));
+      seen.buffers += 1;
+      window.orvenaPcm.push(Int16Array.from(data, (v) => Math.round(v * 32768)));
       return copy.call(this, data, channel, offset);
     };
     const start = AudioBufferSourceNode.prototype.start;
@@ -127,8 +129,9 @@ test('speaks typed Polish text: the native PCM, words marked in order, a WAV dow
 
   const native = nativeSpeech(text, settings);
   const heard = await seen(page);
-  assert.ok(heard.buffers.length >= 2, 'each phrase is handed to Web Audio on its own');
-  assert.deepEqual(heard.buffers.flat(), Array.from(native.samples), 'the PCM handed to Web Audio');
+  assert.ok(heard.buffers >= 2, 'each phrase is handed to Web Audio on its own');
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(native.samples), 'the PCM handed to Web Audio');
   const words = native.events.filter((e) => e.type === 1).map((e) => ({ word: text.slice(e.offset, e.offset + e.length), offset: e.offset }));
   assert.deepEqual(heard.marked, words, 'every word marked once, in the order of the text');
 
@@ -165,7 +168,7 @@ test('Stop ends the speech at once, twice and during loading; bad SSML is report
   assert.ok(atStop.stopped >= 1, 'the playing sources are stopped');
   await page.waitForTimeout(500);
   const later = await seen(page);
-  assert.equal(later.buffers.length, atStop.buffers.length, 'no phrase is scheduled after Stop');
+  assert.equal(later.buffers, atStop.buffers, 'no phrase is scheduled after Stop');
   assert.equal(later.marked.length, atStop.marked.length, 'no word is marked after Stop');
   assert.equal(await page.locator('#reading mark').count(), 0);
   assert.equal(await page.getByRole('button', { name: 'Stop' }).isDisabled(), true);

@@ -25,6 +25,9 @@ const tempoOn = $('tempo-on');
 // The first phrase is scheduled this far ahead of the clock, so that it is
 // not cut when the context needs a moment to start.
 const lead_seconds = 0.05;
+// Phrases are made at most this far ahead of what is heard, so a long text
+// takes memory for its next seconds only and new settings are soon heard.
+const ahead_seconds = 8;
 
 let engine_promise = null;
 let audio = null;
@@ -210,6 +213,8 @@ async function speak() {
       for (const event of phrase.events) if (event.type === 'word') speech.words.push(event);
       if (phrase.text !== '' || phrase.phonemes.length > 0) speech.phrases.push(phrase);
       schedule(speech, phrase.samples);
+      while (!speech.cancelled && speech.nextTime - audio.currentTime > ahead_seconds)
+        await new Promise((resolve) => setTimeout(resolve, 100));
     }
   } catch (error) {
     const where = typeof error.offset === 'number' ? ` (w miejscu ${error.offset})` : '';
