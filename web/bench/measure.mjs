@@ -97,8 +97,9 @@ const page = await browser.newPage();
 await page.addInitScript(() => {
   window.firstSound = null;
   const start = AudioBufferSourceNode.prototype.start;
+  // The first sound is where the first phrase is scheduled on the clock.
   AudioBufferSourceNode.prototype.start = function (...args) {
-    window.firstSound ??= performance.now();
+    window.firstSound ??= performance.now() + Math.max(0, (args[0] ?? 0) - this.context.currentTime) * 1000;
     return start.apply(this, args);
   };
   document.addEventListener('click', (e) => { if (e.target.id === 'speak') window.clicked = performance.now(); }, true);
@@ -179,6 +180,7 @@ out.push('');
 out.push('The native figure includes starting the process and loading the voice (about a');
 out.push('millisecond); the Chromium figure is wall time of `engine.speak` in the page, which runs on');
 out.push('one thread. Speak to first sound is measured in the page from the click on "Mów" to the');
-out.push('first `AudioBufferSourceNode.start`: the engine speaks the text in parts of 256 characters,');
-out.push('so the first phrase is scheduled without waiting for the rest.');
+out.push('time the first phrase is scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms');
+out.push('lead on the audio clock; the output device\'s own latency is not counted): the engine speaks');
+out.push('the text in parts of 256 characters, so the first phrase is ready without waiting for the rest.');
 console.log(out.join('\n'));

@@ -22,9 +22,9 @@ const ui = {
 const sliders = ['rate', 'pitch', 'volume', 'tempo'].map((name) => ({ name, input: $(name), output: $(`${name}-value`) }));
 const tempoOn = $('tempo-on');
 
-// The first phrase is scheduled this far ahead of the clock, so that it is
-// not cut when the context needs a moment to start.
-const lead_seconds = 0.05;
+// The first phrase is scheduled this far ahead of the clock, so that its
+// start is not cut while the context takes the buffer.
+const lead_seconds = 0.01;
 // Phrases are made at most this far ahead of what is heard, so a long text
 // takes memory for its next seconds only and new settings are soon heard.
 const ahead_seconds = 8;
