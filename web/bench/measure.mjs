@@ -1,0 +1,186 @@
+// Speed and size of the WebAssembly build: CPU per second of speech in Node
+// and in Chromium against the native library, the page's first load
+// compressed, and the time from Speak to the first sound for a 10 000-word
+// text. Prints the BENCHMARKS.md section. Run by run-web-benchmarks.sh.
+import { execFileSync } from 'node:child_process';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { readFileSync, writeFileSync, mkdtempSync, rmSync, readdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { pathToFileURL } from 'node:url';
+
+const env = (name) => {
+  if (!process.env[name]) throw new Error(`${name} is not set`);
+  return process.env[name];
+};
+const site = env('ORVENA_WEB_SITE');
+const text = readFileSync(env('ORVENA_BENCH_TEXT'), 'utf8');
+const longText = readFileSync(env('ORVENA_BENCH_LONG_TEXT'), 'utf8');
+const voice = path.join(site, 'orvena/voices/default');
+const repetitions = 5;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const words = (t) => t.split(/\s+/).filter((w) => /[\p{L}\p{N}]/u.test(w)).length;
+
+// Native: user + system CPU of the reference speaker over the whole text.
+function nativeSeconds(input) {
+  const directory = mkdtempSync(path.join(tmpdir(), 'orvena-bench-'));
+  try {
+    const runs = [];
+    for (let i = 0; i < repetitions; i += 1) {
+      const result = execFileSync('sh', ['-c', '/usr/bin/time -f "%U %S" "$0" "$1" "$2" 2>&1 >/dev/null', env('ORVENA_REFERENCE'), voice, path.join(directory, 'out.raw')], { input, encoding: 'utf8' });
+      const [user, system] = result.trim().split('\n').at(-1).split(' ').map(Number);
+      runs.push(user + system);
+    }
+    const samples = readFileSync(path.join(directory, 'out.raw')).length / 2;
+    return { cpu: median(runs), speech: samples / 14000 };
+  } finally {
+    rmSync(directory, { recursive: true, force: true });
+  }
+}
+
+const { createEngine } = await import(pathToFileURL(path.join(site, 'orvena/orvena.js')));
+const engine = await createEngine();
+
+async function nodeSeconds(input) {
+  await engine.speak(input); // warm-up: compiled code and grown memory
+  const runs = [];
+  let samples = 0;
+  for (let i = 0; i < repetitions; i += 1) {
+    const before = process.cpuUsage();
+    samples = (await engine.speak(input)).samples.length;
+    const used = process.cpuUsage(before);
+    runs.push((used.user + used.system) / 1e6);
+  }
+  return { cpu: median(runs), speech: samples / 14000 };
+}
+
+async function nodeFirstPhrase(input) {
+  const runs = [];
+  for (let i = 0; i < repetitions; i += 1) {
+    const stream = engine.stream(input);
+    const start = performance.now();
+    for await (const phrase of stream) {
+      void phrase;
+      runs.push(performance.now() - start);
+      stream.stop();
+    }
+  }
+  return median(runs);
+}
+
+const native = nativeSeconds(text);
+const node = await nodeSeconds(text);
+const nodeFirst = await nodeFirstPhrase(longText);
+
+// Chromium: the same speech inside the page, and Speak to first sound.
+const { chromium } = createRequire(path.join(env('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm' };
+const server = createServer((request, response) => {
+  const file = path.join(site, path.normalize(new URL(request.url, 'http://x').pathname).replace(/\/$/, '/index.html'));
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream' });
+    response.end(body);
+  } catch {
+    response.writeHead(404);
+    response.end();
+  }
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const browser = await chromium.launch({
+  executablePath: env('ORVENA_CHROMIUM'),
+  args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+const page = await browser.newPage();
+await page.addInitScript(() => {
+  window.firstSound = null;
+  const start = AudioBufferSourceNode.prototype.start;
+  // The first sound is where the first phrase is scheduled on the clock.
+  AudioBufferSourceNode.prototype.start = function (...args) {
+    window.firstSound ??= performance.now() + Math.max(0, (args[0] ?? 0) - this.context.currentTime) * 1000;
+    return start.apply(this, args);
+  };
+  document.addEventListener('click', (e) => { if (e.target.id === 'speak') window.clicked = performance.now(); }, true);
+});
+await page.goto(`http://127.0.0.1:${server.address().port}/`);
+await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+const browserCpu = await page.evaluate(async ({ input, repetitions }) => {
+  const { createEngine } = await import('./orvena/orvena.js');
+  const engine = await createEngine();
+  await engine.speak(input);
+  const runs = [];
+  let samples = 0;
+  for (let i = 0; i < repetitions; i += 1) {
+    const start = performance.now();
+    samples = (await engine.speak(input)).samples.length;
+    runs.push((performance.now() - start) / 1000);
+  }
+  runs.sort((a, b) => a - b);
+  return { cpu: runs[Math.floor(runs.length / 2)], speech: samples / 14000 };
+}, { input: text, repetitions });
+const firstSound = [];
+for (let i = 0; i < repetitions; i += 1) {
+  await page.getByLabel('Tekst do przeczytania').fill(longText);
+  await page.evaluate(() => (window.firstSound = null));
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.waitForFunction(() => window.firstSound !== null);
+  firstSound.push(await page.evaluate(() => window.firstSound - window.clicked));
+  await page.getByRole('button', { name: 'Stop' }).click();
+}
+await browser.close();
+server.close();
+
+// The first load: the page, the package, the engine and the default voice.
+const loadFiles = [];
+const walk = (directory) => {
+  for (const entry of readdirSync(directory, { withFileTypes: true })) {
+    const file = path.join(directory, entry.name);
+    if (entry.isDirectory()) walk(file);
+    else loadFiles.push(file);
+  }
+};
+walk(site);
+let raw = 0;
+let gzipped = 0;
+let engineAndVoice = 0;
+for (const file of loadFiles) {
+  const bytes = readFileSync(file);
+  const packed = gzipSync(bytes, { level: 9 }).length;
+  raw += bytes.length;
+  gzipped += packed;
+  if (/orvena-engine|voices/.test(file)) engineAndVoice += packed;
+}
+
+const ms = (seconds) => (seconds * 1000).toFixed(3);
+const perSecond = (r) => r.cpu / r.speech;
+const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+const out = [];
+out.push('## WebAssembly (Node and Chromium)');
+out.push('');
+out.push('The package and the page of `web/`, built with the `wasm` preset (Debian\'s emscripten 3.1.6,');
+out.push('`-O3`), against the native library on the same text. Written by');
+out.push('`web/bench/run-web-benchmarks.sh` (which builds both); repeat it to update this section.');
+out.push('');
+out.push(`- Text: \`bench/long_text.py 10\` (${words(text)} words, ${node.speech.toFixed(0)} s of speech); for the first sound, \`bench/long_text.py 50\` (${words(longText)} words)`);
+out.push(`- Node ${process.version}; ${execFileSync(env('ORVENA_CHROMIUM'), ['--version'], { encoding: 'utf8' }).trim()} headless`);
+out.push(`- Medians of ${repetitions} runs`);
+out.push('');
+out.push('| Measure | Figure | Target |');
+out.push('|---|---|---|');
+out.push(`| CPU per second of speech, native library (whole-text interface) | ${ms(perSecond(native))} ms | |`);
+out.push(`| CPU per second of speech, WebAssembly in Node | ${ms(perSecond(node))} ms (${(perSecond(node) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(`| Time per second of speech, WebAssembly in Chromium (wall, one thread) | ${ms(perSecond(browserCpu))} ms (${(perSecond(browserCpu) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(`| First load, engine and default voice, gzip -9 | ${kib(engineAndVoice)} | under 1.5 MB |`);
+out.push(`| First load, the whole page (${loadFiles.length} files), gzip -9 / uncompressed | ${kib(gzipped)} / ${kib(raw)} | |`);
+out.push(`| Speak to first sound in Chromium, ${words(longText)}-word text | ${median(firstSound).toFixed(1)} ms | under 50 ms |`);
+out.push(`| First phrase of the same text in Node (stream) | ${nodeFirst.toFixed(1)} ms | |`);
+out.push('');
+out.push('The native figure includes starting the process and loading the voice (about a');
+out.push('millisecond); the Chromium figure is wall time of `engine.speak` in the page, which runs on');
+out.push('one thread. Speak to first sound is measured in the page from the click on "Mów" to the');
+out.push('time the first phrase is scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms');
+out.push('lead on the audio clock; the output device\'s own latency is not counted): the engine speaks');
+out.push('the text in parts of 256 characters, so the first phrase is ready without waiting for the rest.');
+console.log(out.join('\n'));

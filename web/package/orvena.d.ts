@@ -1,0 +1,151 @@
+// Orvena in the browser and in Node: Polish text-to-speech as WebAssembly.
+
+/** Samples per second of every result: 16-bit mono PCM. */
+export const SAMPLE_RATE: 14000;
+
+/** The voices this package carries, by name. */
+export const VOICES: readonly string[];
+
+export type OrvenaErrorCode =
+  | 'argument' // a bad text, option or setting
+  | 'not-available' // an option this version of the engine does not offer yet (dictionary)
+  | 'no-voice' // the engine has no voice
+  | 'voice' // a voice that could not be loaded (see voiceFile, voiceUnit)
+  | 'fetch' // a file of the engine or the voice could not be fetched or read
+  | 'encoding' // a lone UTF-16 surrogate in the text (see offset)
+  | 'ssml' // a malformed SSML document (see offset)
+  | 'busy' // the engine is already speaking
+  | 'memory' // the engine ran out of memory
+  | 'destroyed' // the engine has been destroyed
+  | 'engine'; // the WebAssembly module could not start
+
+export class OrvenaError extends Error {
+  readonly name: 'OrvenaError';
+  readonly code: OrvenaErrorCode;
+  /** Where in the text an encoding or SSML error was found (UTF-16 units). */
+  readonly offset?: number;
+  /** The voice file that failed to load. */
+  readonly voiceFile?: string | null;
+  /** The damaged unit of that file, when one was found. */
+  readonly voiceUnit?: number | null;
+}
+
+export interface Settings {
+  /** -10 (slow) to 10 (twice as fast); clamped. Default 0. */
+  rate?: number;
+  /** -10 (low) to 10 (high); clamped. Default 0. */
+  pitch?: number;
+  /** 0 to 100; clamped. Default 100. */
+  volume?: number;
+  /**
+   * The speed as a multiple of rate 0's, 0.5 to 6 (clamped), the pitch kept;
+   * the rate is then ignored. 0 or null: the rate decides (the default).
+   */
+  tempo?: number | null;
+}
+
+export interface SpeakOptions extends Settings {
+  /** The text is an SSML document. */
+  ssml?: boolean;
+  /** Stops the speech after the phrase being made. */
+  signal?: AbortSignal;
+  /** Called for every event as the engine reports it. */
+  onEvent?: (event: SpeechEvent) => void;
+  /** Not available yet: the caller's own pronunciations. Rejects with 'not-available'. */
+  dictionary?: never;
+}
+
+interface EventBase {
+  /** Where it stands in the text, in UTF-16 units (string indices). */
+  offset: number;
+  /** Its length there; 0 for marks and the end. */
+  length: number;
+  /** Its first sample, counted from the start of the call. */
+  firstSample: number;
+  /** One past a word's or phrase's last sample; firstSample for the others. */
+  endSample: number;
+}
+
+export interface WordEvent extends EventBase {
+  type: 'word';
+}
+export interface SentenceEvent extends EventBase {
+  type: 'sentence';
+}
+export interface MarkEvent extends EventBase {
+  type: 'mark';
+  /** The SSML mark's name. */
+  name: string;
+}
+export interface EndEvent extends EventBase {
+  type: 'end';
+}
+export interface PhraseEvent extends EventBase {
+  type: 'phrase';
+  /** The phrase as the engine read it. */
+  text: string;
+  /** Its phoneme codes: 0-41 sounds, 42 a pause, 43 a word boundary. */
+  phonemes: number[];
+}
+export type SpeechEvent = WordEvent | SentenceEvent | MarkEvent | EndEvent | PhraseEvent;
+
+export interface Phrase {
+  /** The phrase's samples. */
+  samples: Int16Array;
+  /** Where they start in the whole speech. */
+  firstSample: number;
+  /** The phrase as the engine read it. */
+  text: string;
+  /** Its phoneme codes. */
+  phonemes: number[];
+  /** Its events: the phrase, a sentence where one begins, words and marks, the end after the last. */
+  events: SpeechEvent[];
+}
+
+export interface Speech {
+  samples: Int16Array;
+  sampleRate: 14000;
+  events: SpeechEvent[];
+  phrases: Phrase[];
+  /** True when the speech was stopped before its end. */
+  stopped: boolean;
+}
+
+export interface SpeechStream extends AsyncIterable<Phrase> {
+  /** True once the speech has been stopped. */
+  readonly stopped: boolean;
+  /** New settings for the phrases not made yet. */
+  update(settings: Settings): void;
+  /** Ends the speech after the phrase being made. */
+  stop(): void;
+}
+
+/** A voice: a name from VOICES, the URL of a directory with the five voice files, or the files. */
+export type Voice = string | URL | Record<string, ArrayBuffer | ArrayBufferView> | Array<ArrayBuffer | ArrayBufferView>;
+
+export interface Engine {
+  /** The voice loaded, or null. */
+  readonly voice: string | null;
+  loadVoice(voice?: Voice, options?: { baseUrl?: string | URL }): Promise<Engine>;
+  /** Speaks a whole text. Rejects with an OrvenaError. */
+  speak(text: string, options?: SpeakOptions): Promise<Speech>;
+  /** Speaks a text phrase by phrase, each as soon as it is ready. */
+  stream(text: string, options?: SpeakOptions): SpeechStream;
+  /** The label of a phoneme code, as the orvena command prints it. */
+  phonemeLabel(code: number): string;
+  destroy(): void;
+}
+
+export interface EngineOptions {
+  /** The voice to load ('default' when not given; null for none). */
+  voice?: Voice | null;
+  /** Where a page serves the voices when not beside this module. */
+  voiceBaseUrl?: string | URL;
+  /** Where a page serves orvena-engine.wasm when not beside this module. */
+  engineUrl?: string | URL;
+}
+
+export function createEngine(options?: EngineOptions): Promise<Engine>;
+
+/** A WAV file (16-bit mono) of samples, as the orvena command writes it. */
+export function wavFile(samples: Int16Array, sampleRate?: number): Uint8Array;

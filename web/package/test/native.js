@@ -1,0 +1,80 @@
+// The native build as the reference: the orvena command named by ORVENA_CLI,
+// speaking with the voice this package carries.
+import { execFileSync } from 'node:child_process';
+import { readFileSync, readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+
+export const voiceDirectory = fileURLToPath(new URL('../voices/default/', import.meta.url));
+
+function command(variable, what) {
+  const value = process.env[variable];
+  if (!value) throw new Error(`${variable} must name ${what}`);
+  return value;
+}
+
+const cli = () => command('ORVENA_CLI', 'the native orvena command');
+
+function settingsArguments({ rate = 0, pitch = 0, volume = 100 } = {}) {
+  return [`--voice=${voiceDirectory}`, `--rate=${rate}`, `--pitch=${pitch}`, `--volume=${volume}`];
+}
+
+// What the native library's whole-text interface gives for text (handed to
+// it as UTF-16, as the package hands it): { samples, events, status,
+// message, offset }, events as the package reports them.
+export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, ssml = false } = {}) {
+  const reference = command('ORVENA_REFERENCE', 'orvena-speak-reference');
+  const directory = mkdtempSync(path.join(tmpdir(), 'orvena-reference-'));
+  try {
+    const file = path.join(directory, 'samples.raw');
+    const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
+    const out = execFileSync(reference, [...flags, voiceDirectory, file], { input: Buffer.from(text, 'utf16le'), maxBuffer: 1 << 30 });
+    const result = JSON.parse(out.toString('utf8'));
+    const bytes = readFileSync(file);
+    const types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];
+    return {
+      samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2),
+      status: result.status,
+      message: result.message,
+      offset: result.offset,
+      events: result.events.map((e) => ({
+        type: types[e.type],
+        offset: e.offset,
+        length: e.length,
+        firstSample: e.first,
+        endSample: e.end,
+        ...(e.type === 3 ? { name: e.name } : {}),
+        ...(e.type === 5 ? { text: e.name, phonemes: e.phonemes } : {}),
+      })),
+    };
+  } finally {
+    rmSync(directory, { recursive: true, force: true });
+  }
+}
+
+export const nativeSamples = (text, settings) => nativeSpeech(text, settings).samples;
+
+// The WAV file the native build writes for text.
+export function nativeWav(text, settings) {
+  return new Uint8Array(execFileSync(cli(), [...settingsArguments(settings), '-o', '-', '-f', '-'], { input: text, maxBuffer: 1 << 30 }));
+}
+
+// Sayings from Debian's Polish fortunes: the first count of each file named,
+// at most maxLength characters each.
+export function fortunes(files, count, maxLength = 400) {
+  const root = '/usr/share/games/fortunes/pl';
+  const available = new Set(readdirSync(root));
+  const sayings = [];
+  for (const name of files) {
+    if (!available.has(name)) throw new Error(`the fortunes file ${name} is missing (install fortunes-pl)`);
+    const chosen = readFileSync(path.join(root, name), 'utf8')
+      .split(/^%$/m)
+      .map((s) => s.trim())
+      .filter((s) => s.length > 0 && s.length <= maxLength)
+      .slice(0, count);
+    sayings.push(...chosen);
+  }
+  return sayings;
+}

@@ -1,0 +1,226 @@
+// The package in Node against the native build: the same samples, the same
+// word timing and WAV file, and the failures a caller can meet.
+import { test, before } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+
+import { createEngine, wavFile, OrvenaError, SAMPLE_RATE, VOICES } from '../orvena.js';
+import { fortunes, nativeSamples, nativeSpeech, nativeWav, voiceDirectory } from './native.js';
+
+let engine;
+before(async () => {
+  engine = await createEngine();
+});
+
+function assertSameSamples(actual, expected, what) {
+  assert.equal(actual.length, expected.length, `${what}: ${actual.length} samples, native ${expected.length}`);
+  const first = actual.findIndex((v, i) => v !== expected[i]);
+  assert.equal(first, -1, `${what}: sample ${first} differs`);
+}
+
+const cases = [
+  { text: 'Dzień dobry. Jak się masz? Mam 25 lat.', settings: {} },
+  { text: 'Zażółć gęślą jaźń, 1234567 złotych i -17 stopni; ul. Piękna 3/5.', settings: { rate: 7, pitch: -4, volume: 60 } },
+  { text: 'Wolno, nisko i cicho: xero, Vistula, café.', settings: { rate: -10, pitch: 10, volume: 5 } },
+  { text: 'Ćma\u0301 — e\u0301 — 😀 — 12-15 — pół-żartem', settings: { rate: 3 } },
+  { text: 'Szybciej, ale tym samym głosem: trzy i pół raza.', settings: { tempo: 3.5, pitch: 2 } },
+  { text: 'Wolniej niż zwykle, powoli.', settings: { tempo: 0.6, rate: 9 } },
+];
+
+test('speaks the bytes the native build gives, with any settings', async () => {
+  for (const { text, settings } of cases) {
+    const result = await engine.speak(text, settings);
+    assert.equal(result.sampleRate, SAMPLE_RATE);
+    assertSameSamples(result.samples, nativeSamples(text, settings), JSON.stringify(text));
+  }
+});
+
+test('speaks Polish sayings as the native build does, whole or phrase by phrase', async () => {
+  const sayings = fortunes(['sapkowski', 'puchatek', 'pratchett'], 12);
+  assert.ok(sayings.length >= 24, `only ${sayings.length} sayings found`);
+  for (const text of sayings) {
+    const expected = nativeSamples(text);
+    assertSameSamples((await engine.speak(text)).samples, expected, JSON.stringify(text));
+  }
+  // A long text: streamed phrases arrive one by one and add up to the whole.
+  const long = sayings.join('\n\n');
+  const parts = [];
+  let firstAt = null;
+  for await (const phrase of engine.stream(long)) {
+    firstAt ??= parts.length;
+    assert.ok(phrase.samples instanceof Int16Array);
+    parts.push(phrase);
+  }
+  assert.ok(parts.length > 20, `${parts.length} phrases`);
+  const joined = new Int16Array(parts.reduce((n, p) => n + p.samples.length, 0));
+  let at = 0;
+  for (const p of parts) {
+    assert.equal(p.firstSample, at, 'each phrase starts where the last ended');
+    joined.set(p.samples, at);
+    at += p.samples.length;
+  }
+  assertSameSamples(joined, nativeSamples(long), 'the sayings as one text');
+});
+
+test('events are the native events, with offsets into the string', async () => {
+  for (const { text, settings } of cases) {
+    const { events, samples } = await engine.speak(text, settings);
+    assert.deepEqual(events, nativeSpeech(text, settings).events, JSON.stringify(text));
+    const words = events.filter((e) => e.type === 'word');
+    assert.ok(words.length >= 4);
+    for (const w of words) assert.match(text.slice(w.offset, w.offset + w.length), /^-?[\p{L}\p{N}]/u);
+    for (let i = 1; i < words.length; i += 1) assert.ok(words[i].firstSample >= words[i - 1].endSample);
+    const last = events.at(-1);
+    assert.equal(last.type, 'end');
+    assert.equal(last.firstSample, samples.length);
+  }
+  // A streamed text reports what the whole text reports.
+  const text = fortunes(['puchatek'], 20).join('\n');
+  const streamed = [];
+  for await (const phrase of engine.stream(text)) streamed.push(...phrase.events);
+  assert.deepEqual(streamed, nativeSpeech(text).events);
+});
+
+test('each phrase comes with what the engine read and its phoneme codes', async () => {
+  const { phrases, events } = await engine.speak('Ala ma kota. Kot ma Alę.');
+  assert.deepEqual(
+    phrases.map((p) => p.text.trim()),
+    ['Ala ma kota', 'Kot ma Alę'],
+  );
+  for (const p of phrases) {
+    assert.ok(p.phonemes.length > 0 && p.phonemes.every((c) => c >= 0 && c <= 43));
+    assert.equal(p.events[0].type, 'phrase');
+  }
+  const labels = phrases[0].phonemes.filter((c) => c < 42).map((c) => engine.phonemeLabel(c)).join('');
+  assert.match(labels, /^.*a.*l.*a.*m.*a.*k.*o.*t.*a/);
+  assert.equal(engine.phonemeLabel(42), '*');
+  assert.equal(engine.phonemeLabel(43), '+');
+  assert.deepEqual(
+    events.filter((e) => e.type === 'sentence').map((e) => e.offset),
+    [0, 13],
+  );
+});
+
+test('SSML: marks, breaks and the same speech as the native library', async () => {
+  const documents = [
+    '<speak>Dzień <mark name="m1"/>dobry. <mark name="drugi"/>Jak się masz?</speak>',
+    '<speak>Tak.<break time="500ms"/>Nie. <prosody rate="fast" pitch="high">Może</prosody> jutro.</speak>',
+    '<?xml version="1.0"?><speak version="1.0" xml:lang="pl-PL"><p><s>Ala &amp; kot.</s><s>Koniec</s></p></speak>',
+  ];
+  for (const document of documents) {
+    const spoken = await engine.speak(document, { ssml: true, rate: 2 });
+    const native = nativeSpeech(document, { ssml: true, rate: 2 });
+    assert.equal(native.status, 0, native.message);
+    assertSameSamples(spoken.samples, native.samples, document);
+    assert.deepEqual(spoken.events, native.events, document);
+  }
+  const marks = (await engine.speak(documents[0], { ssml: true })).events.filter((e) => e.type === 'mark');
+  assert.deepEqual(marks.map((m) => m.name), ['m1', 'drugi']);
+});
+
+test('malformed SSML is rejected with the native reason and place, and the engine speaks on', async () => {
+  for (const document of ['<speak>Ala <mark name="x"> ma kota</speak>', '<speak>Ala ma kota', '<speak>Tak</mówi>', '<speak><break time="x"/>Tak</speak>']) {
+    const native = nativeSpeech(document, { ssml: true });
+    assert.equal(native.status, -5, `${document}: ${native.message}`);
+    await assert.rejects(engine.speak(document, { ssml: true }), (error) => {
+      assert.ok(error instanceof OrvenaError);
+      assert.equal(error.code, 'ssml');
+      assert.equal(error.message, native.message);
+      assert.equal(error.offset, native.offset);
+      return true;
+    });
+  }
+  await assert.rejects(engine.speak('<speak>Ala ma kota', { ssml: true }), { code: 'ssml' });
+  await assert.rejects(engine.speak('Zepsute \ud800 znaki'), { code: 'encoding', offset: 8 });
+  assertSameSamples((await engine.speak('Dalej.')).samples, nativeSamples('Dalej.'), 'after the rejections');
+});
+
+test('a voice that fails to load rejects with the file and the reason', async () => {
+  const names = ['daneshort.bin', 'adrlong.bin', 'intershort.bin', 'dlugkaj.bin', 'lenkaj.bin'];
+  const files = Object.fromEntries(names.map((n) => [n, readFileSync(path.join(voiceDirectory, n))]));
+  await assert.rejects(createEngine({ voice: { ...files, 'adrlong.bin': files['adrlong.bin'].subarray(0, 100) } }), {
+    name: 'OrvenaError',
+    code: 'voice',
+    voiceFile: 'adrlong.bin',
+    message: /adrlong\.bin is too short/,
+  });
+  // A unit pointing outside the sample pool.
+  const damaged = Buffer.from(files['adrlong.bin']);
+  damaged.writeInt32LE(0x7fffff00, 4 * 7);
+  await assert.rejects(createEngine({ voice: { ...files, 'adrlong.bin': damaged } }), (error) => {
+    assert.equal(error.code, 'voice');
+    assert.equal(error.voiceUnit, 7);
+    assert.match(error.message, /damaged/);
+    return true;
+  });
+  const { 'lenkaj.bin': _, ...four } = files;
+  await assert.rejects(createEngine({ voice: four }), { code: 'voice', message: /lenkaj\.bin is missing/ });
+  await assert.rejects(createEngine({ voice: 'męski' }), { code: 'voice', message: /no voice named "męski"/ });
+  await assert.rejects(createEngine({ voice: new URL('file:///nonexistent-voice/') }), { code: 'fetch' });
+  // An engine without a voice refuses to speak; the good voice then loads.
+  const bare = await createEngine({ voice: null });
+  await assert.rejects(bare.speak('Tak.'), { code: 'no-voice' });
+  await bare.loadVoice(files);
+  assertSameSamples((await bare.speak('Tak.')).samples, nativeSamples('Tak.'), 'the voice given as files');
+  bare.destroy();
+  assert.deepEqual(VOICES, ['default']);
+});
+
+test('bad arguments and options this engine does not offer yet are rejected', async () => {
+  await assert.rejects(engine.speak(42), { code: 'argument' });
+  await assert.rejects(engine.speak('Tak.', { rate: 'szybko' }), { code: 'argument' });
+  await assert.rejects(engine.speak('Tak.', { tempo: 'szybko' }), { code: 'argument', message: /tempo/ });
+  await assert.rejects(engine.speak('Tak.', { dictionary: { GUI: 'gui' } }), { code: 'not-available' });
+  // Out-of-range settings are clamped, as the native build clamps them.
+  assertSameSamples((await engine.speak('Tak.', { rate: 99, volume: -5 })).samples, nativeSamples('Tak.', { rate: 10, volume: 0 }), 'clamped');
+  assertSameSamples((await engine.speak('Tak, tak.', { tempo: 9 })).samples, nativeSamples('Tak, tak.', { tempo: 6 }), 'tempo clamped');
+  const nothing = await engine.speak(' ,.;');
+  assert.equal(nothing.samples.length, 0);
+});
+
+test('stopping ends the speech after the phrase being made; the engine is free again', async () => {
+  const text = fortunes(['puchatek'], 30).join('\n\n');
+  const controller = new AbortController();
+  let phrases = 0;
+  const stopped = await engine.speak(text, {
+    signal: controller.signal,
+    onEvent: (e) => {
+      if (e.type === 'phrase' && ++phrases === 3) controller.abort();
+    },
+  });
+  assert.equal(stopped.stopped, true);
+  assert.ok(stopped.phrases.length <= 3);
+  assert.ok(stopped.events.every((e) => e.type !== 'end'));
+  // Breaking off a stream and speaking twice at once.
+  const stream = engine.stream(text);
+  const iterator = stream[Symbol.asyncIterator]();
+  await iterator.next();
+  await assert.rejects(engine.speak('Tak.'), { code: 'busy' });
+  await iterator.return();
+  assertSameSamples((await engine.speak('Tak.')).samples, nativeSamples('Tak.'), 'after a stop');
+  const aborted = new AbortController();
+  aborted.abort();
+  const none = await engine.speak(text, { signal: aborted.signal });
+  assert.equal(none.stopped, true);
+});
+
+test('settings changed during a stream apply to the phrases not made yet', async () => {
+  const text = fortunes(['puchatek'], 12).join('\n');
+  const stream = engine.stream(text);
+  const parts = [];
+  for await (const phrase of stream) {
+    parts.push(phrase);
+    if (parts.length === 1) stream.update({ rate: 10, volume: 50 });
+  }
+  const slow = await engine.speak(text);
+  const fast = await engine.speak(text, { rate: 10, volume: 50 });
+  assertSameSamples(parts[0].samples, slow.phrases[0].samples, 'the first phrase');
+  assertSameSamples(parts.at(-1).samples, fast.phrases.at(-1).samples, 'the last phrase');
+});
+
+test('wavFile writes the WAV file the orvena command writes', async () => {
+  const text = 'Plik dźwiękowy, proszę. Zapisany w całości.';
+  const { samples } = await engine.speak(text, { pitch: 3 });
+  assert.deepEqual(wavFile(samples), nativeWav(text, { pitch: 3 }));
+});

@@ -1,0 +1,26 @@
+// A WAV file of 16-bit mono samples: the 44-byte header the orvena command
+// writes, then the samples little-endian.
+const sample_rate = 14000;
+
+export function wavFile(samples, sampleRate = sample_rate) {
+  const data_bytes = samples.length * 2;
+  const bytes = new Uint8Array(44 + data_bytes);
+  const view = new DataView(bytes.buffer);
+  const text = (at, s) => {
+    for (let i = 0; i < s.length; i += 1) bytes[at + i] = s.charCodeAt(i);
+  };
+  text(0, 'RIFF');
+  view.setUint32(4, 36 + data_bytes, true);
+  text(8, 'WAVEfmt ');
+  view.setUint32(16, 16, true); // format chunk size
+  view.setUint16(20, 1, true); // PCM
+  view.setUint16(22, 1, true); // mono
+  view.setUint32(24, sampleRate, true);
+  view.setUint32(28, sampleRate * 2, true); // bytes per second
+  view.setUint16(32, 2, true); // bytes per frame
+  view.setUint16(34, 16, true); // bits per sample
+  text(36, 'data');
+  view.setUint32(40, data_bytes, true);
+  for (let i = 0; i < samples.length; i += 1) view.setInt16(44 + 2 * i, samples[i], true);
+  return bytes;
+}
