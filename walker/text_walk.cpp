@@ -4,6 +4,7 @@
 
 #include "engine/request.h"
 #include "text/input_decoding.h"
+#include "walker/input_feed.h"
 #include "walker/phrase_pieces.h"
 
 namespace orvena {
@@ -323,6 +324,7 @@ void begin_walk(orvena_engine &engine, const orvena_speech *speech)
     walk.spoke = false;
     walk.stopped = false;
     walk.prosody_count = 0;
+    begin_normalising(engine, speech);
 }
 
 bool speak_complete_phrases(orvena_engine &engine)
@@ -346,6 +348,9 @@ bool add_unit(orvena_engine &engine, const text_unit &unit)
 
 bool add_mark(orvena_engine &engine, const char *name)
 {
+    // The mark stands in front of what follows the text read so far.
+    if (!flush_normaliser(engine))
+        return false;
     text_walk &walk = engine.walk;
     mark_queue &m = walk.marks;
     // A queue full of marks is emptied by speaking what waits in front of them.
@@ -361,6 +366,8 @@ bool add_mark(orvena_engine &engine, const char *name)
 
 bool flush_walk(orvena_engine &engine, byte end_terminator)
 {
+    if (!flush_normaliser(engine))
+        return false;
     while (speak_next_phrase(engine, true, end_terminator)) {
     }
     text_walk &walk = engine.walk;

@@ -1,0 +1,411 @@
+#include "normaliser/word_tables.h"
+
+#include <cstring>
+
+namespace orvena {
+namespace {
+
+using ak = abbreviation_kind;
+constexpr uint8_t title = abbreviation_title;
+constexpr uint8_t name = abbreviation_needs_name;
+
+} // namespace
+
+// clang-format off
+const abbreviation abbreviations[] = {
+    {"abp", ak::noun, title, "arcybiskup|arcybiskupa|arcybiskupowi|arcybiskupa|arcybiskupem|arcybiskupie"},
+    {"abp.", ak::noun, title, "arcybiskup|arcybiskupa|arcybiskupowi|arcybiskupa|arcybiskupem|arcybiskupie"},
+    {"al.", ak::noun, title, "aleja|alei|alei|aleję|aleją|alei"},
+    {"ang.", ak::fixed, 0, "angielski"},
+    {"art.", ak::noun, 0, "artykuł|artykułu|artykułowi|artykuł|artykułem|artykule"},
+    {"b.d.", ak::fixed, 0, "brak danych"},
+    {"b.r.", ak::fixed, 0, "bieżącego roku"},
+    {"biol.", ak::fixed, 0, "biologia"},
+    {"bł.", ak::adjective, title, "błogosławion*"},
+    {"bp", ak::noun, title, "biskup|biskupa|biskupowi|biskupa|biskupem|biskupie"},
+    {"bp.", ak::noun, title, "biskup|biskupa|biskupowi|biskupa|biskupem|biskupie"},
+    {"br.", ak::fixed, 0, "bieżącego roku"},
+    {"bud.", ak::noun, 0, "budynek|budynku|budynkowi|budynek|budynkiem|budynku"},
+    {"c.d.", ak::fixed, 0, "ciąg dalszy"},
+    {"cd.", ak::fixed, 0, "ciąg dalszy"},
+    {"cdn.", ak::fixed, 0, "ciąg dalszy nastąpi"},
+    {"chem.", ak::fixed, 0, "chemia"},
+    {"cyt.", ak::fixed, 0, "cytat"},
+    {"czw.", ak::fixed, 0, "czwartek"},
+    {"doc.", ak::noun, title, "docent|docenta|docentowi|docenta|docentem|docencie"},
+    {"dot.", ak::fixed, 0, "dotyczy"},
+    {"dr", ak::noun, title, "doktor|doktora|doktorowi|doktora|doktorem|doktorze"},
+    {"dr.", ak::noun, title, "doktor|doktora|doktorowi|doktora|doktorem|doktorze"},
+    {"dr hab.", ak::noun, title, "doktor habilitowany|doktora habilitowanego|doktorowi habilitowanemu|doktora habilitowanego|doktorem habilitowanym|doktorze habilitowanym"},
+    {"ds.", ak::fixed, 0, "do spraw"},
+    {"dn.", ak::fixed, 0, "dnia"},
+    {"dyr.", ak::noun, title, "dyrektor|dyrektora|dyrektorowi|dyrektora|dyrektorem|dyrektorze"},
+    {"dz. u.", ak::fixed, 0, "dziennik ustaw"},
+    {"dz.u.", ak::fixed, 0, "dziennik ustaw"},
+    {"ekon.", ak::fixed, 0, "ekonomia"},
+    {"ew.", ak::fixed, 0, "ewentualnie"},
+    {"fiz.", ak::fixed, 0, "fizyka"},
+    {"fr.", ak::fixed, 0, "francuski"},
+    {"gen.", ak::noun, title | name, "generał|generała|generałowi|generała|generałem|generale"},
+    {"geogr.", ak::fixed, 0, "geografia"},
+    {"gm.", ak::noun, 0, "gmina|gminy|gminie|gminę|gminą|gminie"},
+    {"godz.", ak::noun, 0, "godzina|godziny|godzinie|godzinę|godziną|godzinie"},
+    {"hab.", ak::adjective, title, "habilitowan*"},
+    {"hiszp.", ak::fixed, 0, "hiszpański"},
+    {"hist.", ak::fixed, 0, "historia"},
+    {"i in.", ak::fixed, 0, "i inni"},
+    {"im.", ak::fixed, title | name, "imienia"},
+    {"inż.", ak::noun, title, "inżynier|inżyniera|inżynierowi|inżyniera|inżynierem|inżynierze"},
+    {"itd.", ak::fixed, 0, "i tak dalej"},
+    {"itp.", ak::fixed, 0, "i tym podobne"},
+    {"jęz.", ak::fixed, 0, "język"},
+    {"j.w.", ak::fixed, 0, "jak wyżej"},
+    {"jw.", ak::fixed, 0, "jak wyżej"},
+    {"kier.", ak::noun, title, "kierownik|kierownika|kierownikowi|kierownika|kierownikiem|kierowniku"},
+    {"kl.", ak::noun, 0, "klasa|klasy|klasie|klasę|klasą|klasie"},
+    {"kmdr", ak::noun, title, "komandor|komandora|komandorowi|komandora|komandorem|komandorze"},
+    {"kpt.", ak::noun, title, "kapitan|kapitana|kapitanowi|kapitana|kapitanem|kapitanie"},
+    {"ks.", ak::noun, title, "ksiądz|księdza|księdzu|księdza|księdzem|księdzu"},
+    {"łac.", ak::fixed, 0, "łaciński"},
+    {"lek.", ak::noun, title, "lekarz|lekarza|lekarzowi|lekarza|lekarzem|lekarzu"},
+    {"lok.", ak::noun, 0, "lokal|lokalu|lokalowi|lokal|lokalem|lokalu"},
+    {"m.in.", ak::fixed, 0, "między innymi"},
+    {"m.st.", ak::fixed, 0, "miasto stołeczne"},
+    {"mgr", ak::noun, title, "magister|magistra|magistrowi|magistra|magistrem|magistrze"},
+    {"mgr.", ak::noun, title, "magister|magistra|magistrowi|magistra|magistrem|magistrze"},
+    {"mjr", ak::noun, title, "major|majora|majorowi|majora|majorem|majorze"},
+    {"mjr.", ak::noun, title, "major|majora|majorowi|majora|majorem|majorze"},
+    {"n.e.", ak::fixed, 0, "naszej ery"},
+    {"n.p.m.", ak::fixed, 0, "nad poziomem morza"},
+    {"nd.", ak::fixed, 0, "niedziela"},
+    {"ndz.", ak::fixed, 0, "niedziela"},
+    {"niedz.", ak::fixed, 0, "niedziela"},
+    {"niem.", ak::fixed, 0, "niemiecki"},
+    {"np.", ak::fixed, 0, "na przykład"},
+    {"nr", ak::noun, 0, "numer|numeru|numerowi|numer|numerem|numerze"},
+    {"nr.", ak::noun, 0, "numer|numeru|numerowi|numer|numerem|numerze"},
+    {"nt.", ak::fixed, 0, "na temat"},
+    {"ob.", ak::noun, title, "obywatel|obywatela|obywatelowi|obywatela|obywatelem|obywatelu"},
+    {"ok.", ak::fixed, 0, "około"},
+    {"oprac.", ak::fixed, 0, "opracowanie"},
+    {"os.", ak::noun, 0, "osiedle|osiedla|osiedlu|osiedle|osiedlem|osiedlu"},
+    {"p.n.e.", ak::fixed, 0, "przed naszą erą"},
+    {"p.p.m.", ak::fixed, 0, "pod poziomem morza"},
+    {"pkt", ak::noun, 0, "punkt|punktu|punktowi|punkt|punktem|punkcie"},
+    {"pkt.", ak::noun, 0, "punkt|punktu|punktowi|punkt|punktem|punkcie"},
+    {"pl.", ak::noun, title, "plac|placu|placowi|plac|placem|placu"},
+    {"płk", ak::noun, title, "pułkownik|pułkownika|pułkownikowi|pułkownika|pułkownikiem|pułkowniku"},
+    {"płk.", ak::noun, title, "pułkownik|pułkownika|pułkownikowi|pułkownika|pułkownikiem|pułkowniku"},
+    {"pn.", ak::fixed, 0, "poniedziałek"},
+    {"pol.", ak::fixed, 0, "polski"},
+    {"por.", ak::fixed, 0, "porównaj"},
+    {"pos.", ak::noun, title, "poseł|posła|posłowi|posła|posłem|pośle"},
+    {"pow.", ak::noun, 0, "powiat|powiatu|powiatowi|powiat|powiatem|powiecie"},
+    {"poz.", ak::noun, 0, "pozycja|pozycji|pozycji|pozycję|pozycją|pozycji"},
+    {"ppłk", ak::noun, title, "podpułkownik|podpułkownika|podpułkownikowi|podpułkownika|podpułkownikiem|podpułkowniku"},
+    {"prez.", ak::noun, title, "prezes|prezesa|prezesowi|prezesa|prezesem|prezesie"},
+    {"prof.", ak::noun, title, "profesor|profesora|profesorowi|profesora|profesorem|profesorze"},
+    {"proc.", ak::fixed, 0, "procent"},
+    {"przew.", ak::adjective, title, "przewodnicząc*"},
+    {"przyp.", ak::fixed, 0, "przypis"},
+    {"przyp. red.", ak::fixed, 0, "przypis redakcji"},
+    {"pt.", ak::fixed, 0, "piątek"},
+    {"pw.", ak::fixed, 0, "pod wezwaniem"},
+    {"red.", ak::fixed, 0, "redakcja"},
+    {"red. nacz.", ak::fixed, 0, "redaktor naczelny"},
+    {"ros.", ak::fixed, 0, "rosyjski"},
+    {"rozdz.", ak::noun, 0, "rozdział|rozdziału|rozdziałowi|rozdział|rozdziałem|rozdziale"},
+    {"rys.", ak::noun, name, "rysunek|rysunku|rysunkowi|rysunek|rysunkiem|rysunku"},
+    {"s.", ak::noun, name, "strona|strony|stronie|stronę|stroną|stronie"},
+    {"s.a.", ak::fixed, 0, "spółka akcyjna"},
+    {"sekr.", ak::noun, title, "sekretarz|sekretarza|sekretarzowi|sekretarza|sekretarzem|sekretarzu"},
+    {"sen.", ak::noun, title | name, "senator|senatora|senatorowi|senatora|senatorem|senatorze"},
+    {"sierż.", ak::noun, title, "sierżant|sierżanta|sierżantowi|sierżanta|sierżantem|sierżancie"},
+    {"sob.", ak::fixed, 0, "sobota"},
+    {"sp. j.", ak::fixed, 0, "spółka jawna"},
+    {"sp.j.", ak::fixed, 0, "spółka jawna"},
+    {"sp. k.", ak::fixed, 0, "spółka komandytowa"},
+    {"sp. z o.o.", ak::fixed, 0, "spółka z ograniczoną odpowiedzialnością"},
+    {"sp. z o. o.", ak::fixed, 0, "spółka z ograniczoną odpowiedzialnością"},
+    {"śp.", ak::fixed, title, "świętej pamięci"},
+    {"śr.", ak::fixed, 0, "środa"},
+    {"st.", ak::adjective, title, "starsz*"},
+    {"str.", ak::noun, 0, "strona|strony|stronie|stronę|stroną|stronie"},
+    {"św.", ak::adjective, title, "święt*"},
+    {"szer.", ak::noun, title, "szeregowy|szeregowego|szeregowemu|szeregowego|szeregowym|szeregowym"},
+    {"szt.", ak::fixed, 0, "sztuk"},
+    {"tab.", ak::noun, 0, "tabela|tabeli|tabeli|tabelę|tabelą|tabeli"},
+    {"tabl.", ak::noun, 0, "tablica|tablicy|tablicy|tablicę|tablicą|tablicy"},
+    {"tel.", ak::noun, 0, "telefon|telefonu|telefonowi|telefon|telefonem|telefonie"},
+    {"tel. kom.", ak::noun, 0, "telefon komórkowy|telefonu komórkowego|telefonowi komórkowemu|telefon komórkowy|telefonem komórkowym|telefonie komórkowym"},
+    {"tj.", ak::fixed, 0, "to jest"},
+    {"tłum.", ak::fixed, 0, "tłumaczenie"},
+    {"tow.", ak::fixed, 0, "towarzystwo"},
+    {"tys.", ak::fixed, 0, "tysięcy"},
+    {"tzn.", ak::fixed, 0, "to znaczy"},
+    {"tzw.", ak::adjective, 0, "tak zwan*"},
+    {"ub.r.", ak::fixed, 0, "ubiegłego roku"},
+    {"ub. r.", ak::fixed, 0, "ubiegłego roku"},
+    {"ul.", ak::noun, title, "ulica|ulicy|ulicy|ulicę|ulicą|ulicy"},
+    {"ur.", ak::adjective, 0, "urodzon*"},
+    {"ust.", ak::noun, name, "ustęp|ustępu|ustępowi|ustęp|ustępem|ustępie"},
+    {"wg", ak::fixed, 0, "według"},
+    {"wg.", ak::fixed, 0, "według"},
+    {"wł.", ak::fixed, 0, "włoski"},
+    {"woj.", ak::noun, title, "województwo|województwa|województwu|województwo|województwem|województwie"},
+    {"ws.", ak::fixed, 0, "w sprawie"},
+    {"wt.", ak::fixed, 0, "wtorek"},
+    {"wyd.", ak::fixed, 0, "wydanie"},
+    {"ww.", ak::adjective, 0, "wyżej wymienion*"},
+    {"wz.", ak::fixed, 0, "w zastępstwie"},
+    {"wzgl.", ak::fixed, 0, "względnie"},
+    {"zał.", ak::noun, 0, "załącznik|załącznika|załącznikowi|załącznik|załącznikiem|załączniku"},
+    {"zast.", ak::noun, title, "zastępca|zastępcy|zastępcy|zastępcę|zastępcą|zastępcy"},
+    {"zm.", ak::adjective, 0, "zmarł*"},
+    {"zob.", ak::fixed, 0, "zobacz"},
+    {"zwł.", ak::fixed, 0, "zwłaszcza"},
+    {"mln", ak::fixed, 0, "milionów"},
+    {"mld", ak::fixed, 0, "miliardów"},
+    {"ds", ak::fixed, 0, "do spraw"},
+    {"kom.", ak::fixed, 0, "komórkowy"},
+    {"wyk.", ak::fixed, 0, "wykonanie"},
+    {"ryc.", ak::noun, name, "rycina|ryciny|rycinie|rycinę|ryciną|rycinie"},
+    {"il.", ak::fixed, 0, "ilustracja"},
+    {"t.j.", ak::fixed, 0, "tekst jednolity"},
+    {"ok", ak::fixed, 0, "okej"},
+    {"min.", ak::fixed, 0, "minimum"},
+    {"max.", ak::fixed, 0, "maksimum"},
+    {"maks.", ak::fixed, 0, "maksimum"},
+    {"tzn", ak::fixed, 0, "to znaczy"},
+    {"np", ak::fixed, 0, "na przykład"},
+    {"itd", ak::fixed, 0, "i tak dalej"},
+    {"itp", ak::fixed, 0, "i tym podobne"},
+    {"m.in", ak::fixed, 0, "między innymi"},
+    {"sz.p.", ak::fixed, 0, "szanowny pan"},
+    {"szan.", ak::adjective, 0, "szanown*"},
+    {"bm.", ak::fixed, 0, "bieżącego miesiąca"},
+    {"b.m.", ak::fixed, 0, "bieżącego miesiąca"},
+    {"ub.m.", ak::fixed, 0, "ubiegłego miesiąca"},
+    {"pon.", ak::fixed, 0, "poniedziałek"},
+    {"wtor.", ak::fixed, 0, "wtorek"},
+    {"sr.", ak::fixed, 0, "środa"},
+    {"sobota.", ak::fixed, 0, "sobota"},
+    {"tel./fax", ak::fixed, 0, "telefon faks"},
+    {"e-mail", ak::fixed, 0, "imejl"},
+    {"e-mailem", ak::fixed, 0, "imejlem"},
+    {"e-maila", ak::fixed, 0, "imejla"},
+    {"mies.", ak::fixed, 0, "miesięcznie"},
+    {"roczn.", ak::fixed, 0, "rocznie"},
+    {"zam.", ak::adjective, 0, "zamieszkał*"},
+    {"kod pocz.", ak::fixed, 0, "kod pocztowy"},
+    {"m. in.", ak::fixed, 0, "między innymi"},
+    {"o.o.", ak::fixed, 0, "ograniczoną odpowiedzialnością"},
+    {"wsp.", ak::fixed, 0, "współpraca"},
+    {"popr.", ak::fixed, 0, "poprawione"},
+    {"uzup.", ak::fixed, 0, "uzupełnione"},
+    {"tzw", ak::adjective, 0, "tak zwan*"},
+    {"jun.", ak::fixed, 0, "junior"},
+    {"sen. jun.", ak::fixed, 0, "senior junior"},
+    {"dypl.", ak::adjective, 0, "dyplomowan*"},
+    {"mec.", ak::noun, title, "mecenas|mecenasa|mecenasowi|mecenasa|mecenasem|mecenasie"},
+    {"adw.", ak::noun, title, "adwokat|adwokata|adwokatowi|adwokata|adwokatem|adwokacie"},
+    {"kard.", ak::noun, title, "kardynał|kardynała|kardynałowi|kardynała|kardynałem|kardynale"},
+    {"o.", ak::noun, title | name, "ojciec|ojca|ojcu|ojca|ojcem|ojcu"},
+    {"pkt pkt", ak::fixed, 0, "punkty"},
+    {"wyj.", ak::fixed, 0, "wyjście"},
+    {"przyst.", ak::fixed, 0, "przystanek"},
+    {"dw.", ak::fixed, 0, "dworzec"},
+    {"pl. zab.", ak::fixed, 0, "plac zabaw"},
+    {"kpr.", ak::noun, title, "kapral|kaprala|kapralowi|kaprala|kapralem|kapralu"},
+    {"por. por.", ak::fixed, 0, "porównaj"},
+    {"n.", ak::fixed, name, "następna"},
+    {"nast.", ak::fixed, 0, "następne"},
+    {"wyd. ii", ak::fixed, 0, "wydanie drugie"},
+    {"jedn.", ak::fixed, 0, "jednostka"},
+    {"równ.", ak::fixed, 0, "równanie"},
+    {"wym.", ak::fixed, 0, "wymowa"},
+    {"ilustr.", ak::fixed, 0, "ilustracje"},
+    {"fot.", ak::fixed, 0, "fotografia"},
+    {"oo.", ak::fixed, 0, "ojcowie"},
+    {"ss.", ak::fixed, 0, "siostry"},
+    {"bryg.", ak::noun, title, "brygadier|brygadiera|brygadierowi|brygadiera|brygadierem|brygadierze"},
+    {"kom. pol.", ak::fixed, 0, "komenda policji"},
+    {"ppor.", ak::noun, title, "podporucznik|podporucznika|podporucznikowi|podporucznika|podporucznikiem|podporuczniku"},
+};
+// clang-format on
+const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviations[0];
+
+// clang-format off
+const unit unit_readings[] = {
+    {"zł", gender::masculine, "złoty|złotego|złotemu|złoty|złotym|złotym|złote|złotych|złotym|złote|złotymi|złotych"},
+    {"PLN", gender::masculine, "złoty|złotego|złotemu|złoty|złotym|złotym|złote|złotych|złotym|złote|złotymi|złotych"},
+    {"gr", gender::masculine, "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"},
+    {"gr.", gender::masculine, "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"},
+    {"€", gender::neuter, "euro"},
+    {"EUR", gender::neuter, "euro"},
+    {"euro", gender::neuter, "euro"},
+    {"$", gender::masculine, "dolar|dolara|dolarowi|dolara|dolarem|dolarze|dolary|dolarów|dolarom|dolary|dolarami|dolarach"},
+    {"USD", gender::masculine, "dolar|dolara|dolarowi|dolara|dolarem|dolarze|dolary|dolarów|dolarom|dolary|dolarami|dolarach"},
+    {"£", gender::masculine, "funt|funta|funtowi|funta|funtem|funcie|funty|funtów|funtom|funty|funtami|funtach"},
+    {"GBP", gender::masculine, "funt|funta|funtowi|funta|funtem|funcie|funty|funtów|funtom|funty|funtami|funtach"},
+    {"CHF", gender::masculine, "frank|franka|frankowi|franka|frankiem|franku|franki|franków|frankom|franki|frankami|frankach"},
+    {"%", gender::masculine, "procent|procentu|procentowi|procent|procentem|procencie|procent|procent|procentom|procent|procentami|procentach"},
+    {"proc.", gender::masculine, "procent|procentu|procentowi|procent|procentem|procencie|procent|procent|procentom|procent|procentami|procentach"},
+    {"‰", gender::masculine, "promil|promila|promilowi|promil|promilem|promilu|promile|promili|promilom|promile|promilami|promilach"},
+    {"°C", gender::masculine, "stopień Celsjusza|stopnia Celsjusza|stopniowi Celsjusza|stopień Celsjusza|stopniem Celsjusza|stopniu Celsjusza|stopnie Celsjusza|stopni Celsjusza|stopniom Celsjusza|stopnie Celsjusza|stopniami Celsjusza|stopniach Celsjusza"},
+    {"° C", gender::masculine, "stopień Celsjusza|stopnia Celsjusza|stopniowi Celsjusza|stopień Celsjusza|stopniem Celsjusza|stopniu Celsjusza|stopnie Celsjusza|stopni Celsjusza|stopniom Celsjusza|stopnie Celsjusza|stopniami Celsjusza|stopniach Celsjusza"},
+    {"°F", gender::masculine, "stopień Fahrenheita|stopnia Fahrenheita|stopniowi Fahrenheita|stopień Fahrenheita|stopniem Fahrenheita|stopniu Fahrenheita|stopnie Fahrenheita|stopni Fahrenheita|stopniom Fahrenheita|stopnie Fahrenheita|stopniami Fahrenheita|stopniach Fahrenheita"},
+    {"°", gender::masculine, "stopień|stopnia|stopniowi|stopień|stopniem|stopniu|stopnie|stopni|stopniom|stopnie|stopniami|stopniach"},
+    {"km/h", gender::masculine, "kilometr na godzinę|kilometra na godzinę|kilometrowi na godzinę|kilometr na godzinę|kilometrem na godzinę|kilometrze na godzinę|kilometry na godzinę|kilometrów na godzinę|kilometrom na godzinę|kilometry na godzinę|kilometrami na godzinę|kilometrach na godzinę"},
+    {"m/s", gender::masculine, "metr na sekundę|metra na sekundę|metrowi na sekundę|metr na sekundę|metrem na sekundę|metrze na sekundę|metry na sekundę|metrów na sekundę|metrom na sekundę|metry na sekundę|metrami na sekundę|metrach na sekundę"},
+    {"km²", gender::masculine, "kilometr kwadratowy|kilometra kwadratowego|kilometrowi kwadratowemu|kilometr kwadratowy|kilometrem kwadratowym|kilometrze kwadratowym|kilometry kwadratowe|kilometrów kwadratowych|kilometrom kwadratowym|kilometry kwadratowe|kilometrami kwadratowymi|kilometrach kwadratowych"},
+    {"km2", gender::masculine, "kilometr kwadratowy|kilometra kwadratowego|kilometrowi kwadratowemu|kilometr kwadratowy|kilometrem kwadratowym|kilometrze kwadratowym|kilometry kwadratowe|kilometrów kwadratowych|kilometrom kwadratowym|kilometry kwadratowe|kilometrami kwadratowymi|kilometrach kwadratowych"},
+    {"m²", gender::masculine, "metr kwadratowy|metra kwadratowego|metrowi kwadratowemu|metr kwadratowy|metrem kwadratowym|metrze kwadratowym|metry kwadratowe|metrów kwadratowych|metrom kwadratowym|metry kwadratowe|metrami kwadratowymi|metrach kwadratowych"},
+    {"m2", gender::masculine, "metr kwadratowy|metra kwadratowego|metrowi kwadratowemu|metr kwadratowy|metrem kwadratowym|metrze kwadratowym|metry kwadratowe|metrów kwadratowych|metrom kwadratowym|metry kwadratowe|metrami kwadratowymi|metrach kwadratowych"},
+    {"m³", gender::masculine, "metr sześcienny|metra sześciennego|metrowi sześciennemu|metr sześcienny|metrem sześciennym|metrze sześciennym|metry sześcienne|metrów sześciennych|metrom sześciennym|metry sześcienne|metrami sześciennymi|metrach sześciennych"},
+    {"m3", gender::masculine, "metr sześcienny|metra sześciennego|metrowi sześciennemu|metr sześcienny|metrem sześciennym|metrze sześciennym|metry sześcienne|metrów sześciennych|metrom sześciennym|metry sześcienne|metrami sześciennymi|metrach sześciennych"},
+    {"km", gender::masculine, "kilometr|kilometra|kilometrowi|kilometr|kilometrem|kilometrze|kilometry|kilometrów|kilometrom|kilometry|kilometrami|kilometrach"},
+    {"m", gender::masculine, "metr|metra|metrowi|metr|metrem|metrze|metry|metrów|metrom|metry|metrami|metrach"},
+    {"cm", gender::masculine, "centymetr|centymetra|centymetrowi|centymetr|centymetrem|centymetrze|centymetry|centymetrów|centymetrom|centymetry|centymetrami|centymetrach"},
+    {"mm", gender::masculine, "milimetr|milimetra|milimetrowi|milimetr|milimetrem|milimetrze|milimetry|milimetrów|milimetrom|milimetry|milimetrami|milimetrach"},
+    {"kg", gender::masculine, "kilogram|kilograma|kilogramowi|kilogram|kilogramem|kilogramie|kilogramy|kilogramów|kilogramom|kilogramy|kilogramami|kilogramach"},
+    {"dag", gender::masculine, "dekagram|dekagrama|dekagramowi|dekagram|dekagramem|dekagramie|dekagramy|dekagramów|dekagramom|dekagramy|dekagramami|dekagramach"},
+    {"g", gender::masculine, "gram|grama|gramowi|gram|gramem|gramie|gramy|gramów|gramom|gramy|gramami|gramach"},
+    {"mg", gender::masculine, "miligram|miligrama|miligramowi|miligram|miligramem|miligramie|miligramy|miligramów|miligramom|miligramy|miligramami|miligramach"},
+    {"t", gender::feminine, "tona|tony|tonie|tonę|toną|tonie|tony|ton|tonom|tony|tonami|tonach"},
+    {"l", gender::masculine, "litr|litra|litrowi|litr|litrem|litrze|litry|litrów|litrom|litry|litrami|litrach"},
+    {"ml", gender::masculine, "mililitr|mililitra|mililitrowi|mililitr|mililitrem|mililitrze|mililitry|mililitrów|mililitrom|mililitry|mililitrami|mililitrach"},
+    {"h", gender::feminine, "godzina|godziny|godzinie|godzinę|godziną|godzinie|godziny|godzin|godzinom|godziny|godzinami|godzinach"},
+    {"godz.", gender::feminine, "godzina|godziny|godzinie|godzinę|godziną|godzinie|godziny|godzin|godzinom|godziny|godzinami|godzinach"},
+    {"min", gender::feminine, "minuta|minuty|minucie|minutę|minutą|minucie|minuty|minut|minutom|minuty|minutami|minutach"},
+    {"min.", gender::feminine, "minuta|minuty|minucie|minutę|minutą|minucie|minuty|minut|minutom|minuty|minutami|minutach"},
+    {"s", gender::feminine, "sekunda|sekundy|sekundzie|sekundę|sekundą|sekundzie|sekundy|sekund|sekundom|sekundy|sekundami|sekundach"},
+    {"sek.", gender::feminine, "sekunda|sekundy|sekundzie|sekundę|sekundą|sekundzie|sekundy|sekund|sekundom|sekundy|sekundami|sekundach"},
+    {"kWh", gender::feminine, "kilowatogodzina|kilowatogodziny|kilowatogodzinie|kilowatogodzinę|kilowatogodziną|kilowatogodzinie|kilowatogodziny|kilowatogodzin|kilowatogodzinom|kilowatogodziny|kilowatogodzinami|kilowatogodzinach"},
+    {"kW", gender::masculine, "kilowat|kilowata|kilowatowi|kilowat|kilowatem|kilowacie|kilowaty|kilowatów|kilowatom|kilowaty|kilowatami|kilowatach"},
+    {"KM", gender::masculine, "koń mechaniczny|konia mechanicznego|koniowi mechanicznemu|konia mechanicznego|koniem mechanicznym|koniu mechanicznym|konie mechaniczne|koni mechanicznych|koniom mechanicznym|konie mechaniczne|końmi mechanicznymi|koniach mechanicznych"},
+    {"MB", gender::masculine, "megabajt|megabajta|megabajtowi|megabajt|megabajtem|megabajcie|megabajty|megabajtów|megabajtom|megabajty|megabajtami|megabajtach"},
+    {"GB", gender::masculine, "gigabajt|gigabajta|gigabajtowi|gigabajt|gigabajtem|gigabajcie|gigabajty|gigabajtów|gigabajtom|gigabajty|gigabajtami|gigabajtach"},
+    {"kB", gender::masculine, "kilobajt|kilobajta|kilobajtowi|kilobajt|kilobajtem|kilobajcie|kilobajty|kilobajtów|kilobajtom|kilobajty|kilobajtami|kilobajtach"},
+    {"ha", gender::masculine, "hektar|hektara|hektarowi|hektar|hektarem|hektarze|hektary|hektarów|hektarom|hektary|hektarami|hektarach"},
+    {"tys.", gender::masculine, "tysiąc|tysiąca|tysiącowi|tysiąc|tysiącem|tysiącu|tysiące|tysięcy|tysiącom|tysiące|tysiącami|tysiącach"},
+    {"mln", gender::masculine, "milion|miliona|milionowi|milion|milionem|milionie|miliony|milionów|milionom|miliony|milionami|milionach"},
+    {"mln.", gender::masculine, "milion|miliona|milionowi|milion|milionem|milionie|miliony|milionów|milionom|miliony|milionami|milionach"},
+    {"mld", gender::masculine, "miliard|miliarda|miliardowi|miliard|miliardem|miliardzie|miliardy|miliardów|miliardom|miliardy|miliardami|miliardach"},
+    {"mld.", gender::masculine, "miliard|miliarda|miliardowi|miliard|miliardem|miliardzie|miliardy|miliardów|miliardom|miliardy|miliardami|miliardach"},
+    {"szt.", gender::feminine, "sztuka|sztuki|sztuce|sztukę|sztuką|sztuce|sztuki|sztuk|sztukom|sztuki|sztukami|sztukach"},
+    {"os.", gender::feminine, "osoba|osoby|osobie|osobę|osobą|osobie|osoby|osób|osobom|osoby|osobami|osobach"},
+    {"r.", gender::masculine, "rok|roku|rokowi|rok|rokiem|roku|lata|lat|latom|lata|latami|latach"},
+    {"w.", gender::masculine, "wiek|wieku|wiekowi|wiek|wiekiem|wieku|wieki|wieków|wiekom|wieki|wiekami|wiekach"},
+    {"pkt", gender::masculine, "punkt|punktu|punktowi|punkt|punktem|punkcie|punkty|punktów|punktom|punkty|punktami|punktach"},
+    {"pkt.", gender::masculine, "punkt|punktu|punktowi|punkt|punktem|punkcie|punkty|punktów|punktom|punkty|punktami|punktach"},
+    {"str.", gender::feminine, "strona|strony|stronie|stronę|stroną|stronie|strony|stron|stronom|strony|stronami|stronach"},
+    {"s.", gender::feminine, "strona|strony|stronie|stronę|stroną|stronie|strony|stron|stronom|strony|stronami|stronach"},
+    {"zł/os.", gender::masculine, "złoty za osobę|złotego za osobę|złotemu za osobę|złoty za osobę|złotym za osobę|złotym za osobę|złote za osobę|złotych za osobę|złotym za osobę|złote za osobę|złotymi za osobę|złotych za osobę"},
+};
+// clang-format on
+const std::size_t unit_count = sizeof unit_readings / sizeof unit_readings[0];
+
+// clang-format off
+const acronym acronyms[] = {
+    {"AIDS", "ajds"}, {"BBC", "bi bi si"}, {"BLIK", "blik"}, {"CNN", "si en en"}, {"CV", "ce fau"},
+    {"FIFA", "fifa"}, {"GUS", "gus"}, {"KRUS", "krus"}, {"KUL", "kul"}, {"LOT", "lot"}, {"MON", "mon"},
+    {"MEN", "men"}, {"NASA", "nasa"}, {"NATO", "nato"}, {"NIK", "nik"}, {"NIP", "nip"}, {"OK", "okej"},
+    {"OPEC", "opek"}, {"PAN", "pan"}, {"PAP", "pap"}, {"PESEL", "pesel"}, {"PIN", "pin"}, {"PiS", "pis"},
+    {"PIT", "pit"}, {"PKiN", "pekin"}, {"PS", "postscriptum"}, {"REGON", "regon"}, {"SOR", "sor"},
+    {"UEFA", "uefa"}, {"UFO", "ufo"}, {"UNESCO", "unesko"}, {"UNICEF", "unicef"}, {"VAT", "wat"},
+    {"WOŚP", "wośp"}, {"ZUS", "zus"}, {"ZOO", "zoo"}, {"CIT", "cit"}, {"PEKAO", "pekao"}, {"SKOK", "skok"},
+    {"WAT", "wat"}, {"PAFAWAG", "pafawag"}, {"USA", "u es a"}, {"FBI", "ef be i"}, {"CIA", "ce i a"},
+    {"DNA", "de en a"}, {"HIV", "ha i fau"}, {"IT", "i te"}, {"PC", "pe ce"}, {"TV", "te fau"},
+    {"SA", "es a"}, {"UOKiK", "uokik"}, {"ONZ", "o en zet"}, {"MPK", "em pe ka"}, {"PKS", "pe ka es"},
+    {"PKP", "pe ka pe"}, {"PZU", "pe zet u"}, {"SMS", "es em es"}, {"MMS", "em em es"}, {"WC", "wu ce"},
+    {"RP", "er pe"}, {"III RP", "trzecia er pe"},
+};
+// clang-format on
+const std::size_t acronym_count = sizeof acronyms / sizeof acronyms[0];
+
+// clang-format off
+const word_reading foreign_words[] = {
+    {"vademecum", "wademekum"}, {"weekend", "łikend"}, {"weekendu", "łikendu"}, {"weekendy", "łikendy"},
+    {"show", "szoł"}, {"jazz", "dżez"}, {"jazzu", "dżezu"}, {"design", "dizajn"}, {"manager", "menedżer"},
+    {"menedżer", "menedżer"}, {"e-mail", "imejl"}, {"email", "imejl"}, {"emaila", "imejla"},
+    {"facebook", "fejsbuk"}, {"facebooku", "fejsbuku"}, {"youtube", "jutub"}, {"google", "gugle"},
+    {"iphone", "ajfon"}, {"smartphone", "smartfon"}, {"pizza", "pica"}, {"pizzy", "picy"},
+    {"pizzę", "picę"}, {"cappuccino", "kapuczino"}, {"latte", "late"}, {"espresso", "espreso"},
+    {"curriculum", "kurikulum"}, {"vitae", "wite"}, {"status quo", "status kwo"}, {"cool", "kul"},
+    {"okay", "okej"}, {"sorry", "sori"}, {"fair", "fer"}, {"play", "plej"}, {"playlist", "plejlista"},
+    {"online", "onlajn"}, {"offline", "oflajn"}, {"software", "softłer"}, {"hardware", "hardłer"},
+    {"computer", "kompjuter"}, {"wi-fi", "łifi"}, {"wifi", "łifi"}, {"laptop", "laptop"},
+    {"leasing", "lizing"}, {"leasingu", "lizingu"}, {"marketing", "marketing"}, {"team", "tim"},
+    {"hot dog", "hot dog"}, {"cheeseburger", "czizburger"}, {"ketchup", "keczup"}, {"know-how", "noł hał"},
+    {"deadline", "dedlajn"}, {"briefing", "brifing"}, {"casting", "kasting"}, {"image", "imidż"},
+    {"copyright", "kopirajt"}, {"research", "riserz"}, {"business", "biznes"}, {"whisky", "łiski"},
+    {"whiskey", "łiski"}, {"hobby", "hobbi"}, {"rock", "rok"}, {"fitness", "fitnes"}, {"city", "siti"},
+    {"quiz", "kłiz"}, {"quizu", "kłizu"}, {"cyborg", "cyborg"}, {"celsjusza", "celsjusza"},
+};
+// clang-format on
+const std::size_t foreign_word_count = sizeof foreign_words / sizeof foreign_words[0];
+
+// clang-format off
+const word_reading symbols[] = {
+    {"&", "i"}, {"+", "plus"}, {"=", "równa się"}, {"§", "paragraf"}, {"§§", "paragrafy"},
+    {"@", "małpa"}, {"±", "plus minus"}, {"×", "razy"}, {"÷", "podzielić przez"}, {"~", "około"},
+    {"≈", "około"}, {"≤", "mniejsze lub równe"}, {"≥", "większe lub równe"}, {"<", "mniejsze niż"},
+    {">", "większe niż"}, {"%", "procent"}, {"‰", "promil"}, {"°", "stopni"}, {"€", "euro"},
+    {"$", "dolarów"}, {"£", "funtów"}, {"№", "numer"}, {"#", "krzyżyk"}, {"©", "copyright"},
+    {"®", "zastrzeżony znak towarowy"}, {"™", "znak towarowy"}, {"½", "pół"}, {"¼", "jedna czwarta"},
+    {"¾", "trzy czwarte"}, {"²", "do kwadratu"}, {"³", "do sześcianu"}, {"√", "pierwiastek z"},
+    {"∞", "nieskończoność"}, {"π", "pi"}, {"µ", "mikro"},
+};
+// clang-format on
+const std::size_t symbol_count = sizeof symbols / sizeof symbols[0];
+
+// clang-format off
+const word_reading address_words[] = {
+    {"www", "wu wu wu"}, {"com", "kom"}, {"org", "org"}, {"net", "net"}, {"info", "info"},
+    {"gov", "gow"}, {"edu", "edu"}, {"http", "ha te te pe"}, {"https", "ha te te pe es"},
+    {"ftp", "ef te pe"}, {"html", "ha te em el"}, {"php", "pe ha pe"}, {"pdf", "pe de ef"},
+    {"gmail", "dżimejl"}, {"wp", "wu pe"}, {"o2", "o dwa"}, {"onet", "onet"}, {"interia", "interia"},
+    {"gazeta", "gazeta"}, {"gov.pl", "gow kropka pe el"}, {"eu", "e u"}, {"pl", "pe el"}, {"de", "de e"},
+    {"uk", "u ka"}, {"io", "i o"}, {"tv", "te fau"}, {"biz", "biz"}, {"mail", "mejl"},
+};
+// clang-format on
+const std::size_t address_word_count = sizeof address_words / sizeof address_words[0];
+
+const char *const month_genitives[12] = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca",
+                                         "lipca", "sierpnia", "września", "października", "listopada", "grudnia"};
+
+bool counts_with_roman(const char *lower_word)
+{
+    static constexpr const char *nouns[] = {
+        "rozdział", "rozdziale", "rozdziału", "tom", "tomie", "tomu", "część", "części", "klasa", "klasie",
+        "klasy", "kadencja", "kadencji", "etap", "etapie", "etapu", "akt", "akcie", "aktu", "sezon", "sezonie",
+        "sezonu", "edycja", "edycji", "dział", "dziale", "działu", "seria", "serii", "odcinek", "odcinku",
+        "liga", "lidze", "ligi", "punkt", "punkcie", "tomy", "księga", "księdze", "księgi", "zjazd", "zjeździe",
+        "zjazdu", "kongres", "kongresie", "kongresu", "sobór", "soborze", "soboru", "wydanie", "wydaniu"};
+    for (const char *n : nouns)
+        if (std::strcmp(n, lower_word) == 0)
+            return true;
+    return false;
+}
+
+void form_of(const char *forms, std::size_t k, char *out, std::size_t size)
+{
+    const char *start = forms;
+    if (std::strchr(forms, '|') != nullptr) {
+        for (std::size_t i = 0; i < k; ++i) {
+            const char *bar = std::strchr(start, '|');
+            if (bar == nullptr)
+                break;
+            start = bar + 1;
+        }
+    }
+    const char *end = std::strchr(start, '|');
+    std::size_t length = end != nullptr ? static_cast<std::size_t>(end - start) : std::strlen(start);
+    if (length + 1 > size)
+        length = size - 1;
+    std::memcpy(out, start, length);
+    out[length] = '\0';
+}
+
+} // namespace orvena
