@@ -1022,6 +1022,13 @@ std::size_t number_rule(text_normaliser &n, const view &v)
             return i + 3;
         }
     }
+    // The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+    if (sign == none && has_a && n.has_carry && a <= 24 && v.digits(i) <= 2) {
+        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
+        n.has_carry = false;
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
     if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && !(v.digits(i) <= 3 && v.digits(i + 2) == 3))) {
         const std::size_t taken = phone_rule(n, v, i, sign);
         if (taken > 0)
@@ -1440,30 +1447,28 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
 
 // ---- the head token ----------------------------------------------------------
 
+// The tokens read leave the window; the history keeps the first of them
+// (a rule's reading counts as one word: "#" for a number).
 void forget_tokens(text_normaliser &n, const view &v, std::size_t count)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        switch (v.kind(i)) {
-        case token_kind::word: {
-            char t[history_word_size * 2];
-            v.text(i, t, sizeof t);
-            remember(n, std::strlen(t) < history_word_size ? t : "");
-            break;
-        }
-        case token_kind::number:
-            remember(n, "#");
-            break;
-        case token_kind::other: {
-            char t[8];
-            v.text(i, t, sizeof t, false);
-            remember(n, t);
-            break;
-        }
-        case token_kind::space:
-            break;
-        }
-        if (v.kind(i) != token_kind::space && v.kind(i) != token_kind::word)
-            n.has_carry = n.has_carry && v.kind(i) == token_kind::number;
+    switch (v.kind(0)) {
+    case token_kind::word: {
+        char t[history_word_size * 2];
+        v.text(0, t, sizeof t);
+        remember(n, std::strlen(t) < history_word_size ? t : "");
+        break;
+    }
+    case token_kind::number:
+        remember(n, "#");
+        break;
+    case token_kind::other: {
+        char t[8];
+        v.text(0, t, sizeof t, false);
+        remember(n, count > 1 && v.number(1) ? "#" : t);
+        break;
+    }
+    case token_kind::space:
+        break;
     }
     const norm_token &last = v.token(count - 1);
     n.char_head = last.first + last.count;
@@ -1520,8 +1525,6 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
     if (taken > count)
         taken = count;
     forget_tokens(n, v, taken);
-    if (v.kind(0) == token_kind::word && taken == 1 && v.all_upper(0) && v.length(0) >= 3)
-        n.history[0][0] = n.history[0][0];
     return !n.stopped;
 }
 
