@@ -779,8 +779,14 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     gram_case c = context_case(n, agreeing, counted, governed);
     if (u != nullptr && governed) {
         // The unit's own case is what the preposition governs: the
-        // ambiguous ones (w, na, o, po) count in the accusative.
-        const word_form as_unit{gram_case::accusative, u->noun_gender, counted, true};
+        // ambiguous ones (na, o, po, za) count in the accusative, w in the
+        // locative ("w 100°C" "w stu stopniach") except for spans of time.
+        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
+                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
+                               std::strcmp(u->written, "godz.") == 0;
+        const bool w = std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0;
+        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
+                                counted, true};
         case_after_preposition(before(n, 0), as_unit, c);
     }
     gender g = u != nullptr ? u->noun_gender : gender_for(nv.whole, agreeing);
@@ -814,6 +820,20 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                                                  : static_cast<std::size_t>(noun_after_number(nv.whole, c));
             form_of(u->forms, slot, form, sizeof form);
             out.add(form);
+            // After tysiąc, milion, miliard the unit counted is a genitive
+            // plural ("5 mln zł" "pięć milionów złotych").
+            const bool scale = std::strncmp(u->written, "tys", 3) == 0 || std::strncmp(u->written, "mln", 3) == 0 ||
+                               std::strncmp(u->written, "mld", 3) == 0;
+            std::size_t second_tokens = 0;
+            const std::size_t next = unit_start + unit_tokens;
+            const unit *counted_unit = scale && v.blank(next) ? unit_at(v, next + 1, second_tokens) : nullptr;
+            if (counted_unit != nullptr && std::strncmp(counted_unit->written, "tys", 3) != 0 &&
+                std::strncmp(counted_unit->written, "ml", 2) != 0) {
+                const gram_case oblique = c == gram_case::nominative || c == gram_case::accusative ? gram_case::genitive : c;
+                form_of(counted_unit->forms, static_cast<std::size_t>(slot_of(oblique, true)), form, sizeof form);
+                out.add(form);
+                unit_tokens = next + 1 + second_tokens - unit_start;
+            }
         }
         taken = unit_start + unit_tokens;
     } else if (nv.whole >= 1000 && nv.whole <= 9999 && !nv.fraction && has_noun && is_year_word(noun)) {
@@ -942,6 +962,16 @@ std::size_t number_rule(text_normaliser &n, const view &v)
                 return w;
             }() ) && !v.first_upper(i + 2)))
             return year_rule(n, v, i, gram_case::locative, false);
+        // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
+        if (a >= 1000 && a <= 2999 && v.digits(i) == 4 && is_year_word(before(n, 0))) {
+            gram_case yc = std::strcmp(before(n, 0), "rok") == 0      ? gram_case::nominative
+                           : std::strcmp(before(n, 0), "rokiem") == 0 ? gram_case::instrumental
+                           : std::strcmp(before(n, 1), "w") == 0      ? gram_case::locative
+                                                                      : gram_case::genitive;
+            add_ordinal(out, static_cast<uint32_t>(a), yc, gender::masculine, false);
+            write_words(n, words, v.start(0), v.end(i));
+            return i + 1;
+        }
         // The decades: "w latach 90."
         const char *p = before(n, 0);
         if (std::strncmp(p, "lat", 3) == 0 && (a % 10 == 0) && a >= 10 && a <= 2990) {

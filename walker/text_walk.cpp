@@ -63,14 +63,16 @@ void take_units(text_walk &walk, std::size_t count)
 }
 
 // The span of the sentence that begins with the piece: up to the first
-// unit waiting that ends a sentence, or as far as the queue reaches.
+// unit waiting that ends a sentence, or as far as the lookahead reaches
+// (which a text spoken in parts always has, so both give one length).
 std::size_t sentence_length(const text_walk &walk, const phrase_piece &piece)
 {
     const unit_queue &q = walk.queue;
     const std::size_t first = static_cast<std::size_t>(piece.first_unit - q.head);
     const std::size_t start = piece.words[0].offset;
+    const std::size_t known = queued_units(q) < walk_lookahead + 1 ? queued_units(q) : walk_lookahead + 1;
     std::size_t end = start;
-    for (std::size_t i = first; i < queued_units(q); ++i) {
+    for (std::size_t i = first; i < known; ++i) {
         const text_unit &u = queued_unit(q, i);
         end = u.offset + u.length;
         if (ends_sentence(u.value))

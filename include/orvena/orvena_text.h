@@ -98,8 +98,8 @@ enum orvena_event_type {
 typedef struct orvena_event {
     int type;                         /* orvena_event_type */
     size_t text_offset;               /* where it stands in the input, in input units */
-    size_t text_length;               /* its length there (a sentence: as far as the text is known
-                                         when it starts); 0 for marks and the end */
+    size_t text_length;               /* its length there (a sentence: to its end, or as far as the
+                                         engine reads ahead when it starts); 0 for marks and the end */
     uint64_t first_sample;            /* its first sample */
     uint64_t end_sample;              /* one past a word's last sample; first_sample for the others */
     const char *name;                 /* a mark's name, or the text of a phrase as the engine

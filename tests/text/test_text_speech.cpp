@@ -107,7 +107,7 @@ TEST(TextSpeech, FortunesSoundAsPhraseByPhraseSpeak)
         if (!utf8_to_cp1250(text, cp1250) || !read_alike(cp1250))
             continue;
         ++compared;
-        const capture whole = speak_whole(shipped_engine(), text);
+        const capture whole = speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
         const std::vector<int16_t> reference = speak_phrase_by_phrase(cp1250);
         ASSERT_EQ(whole.audio, reference) << text;
         // Words in order, each inside the audio and the text.
@@ -147,8 +147,8 @@ TEST(TextSpeech, ReadsHyphensForeignLettersAndLongNumbersAsMeant)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        const capture spoken = speak_whole(shipped_engine(), c.text);
-        const capture expected = speak_whole(shipped_engine(), c.read_as);
+        const capture spoken = speak_whole(shipped_engine(), c.text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
+        const capture expected = speak_whole(shipped_engine(), c.read_as, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
         ASSERT_EQ(ORVENA_OK, spoken.status);
         EXPECT_EQ(spoken.audio, expected.audio);
     }
@@ -340,7 +340,12 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
         }
         ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
         EXPECT_EQ(c.audio, whole.audio);
-        EXPECT_EQ(c.events, whole.events);
+        ASSERT_EQ(c.events.size(), whole.events.size());
+        for (std::size_t e = 0; e < c.events.size(); ++e)
+            ASSERT_EQ(c.events[e], whole.events[e]) << "event " << e << ": " << c.events[e].type << " "
+                                                    << c.events[e].offset << "+" << c.events[e].length << " "
+                                                    << c.events[e].name << " / " << whole.events[e].offset << "+"
+                                                    << whole.events[e].length << " " << whole.events[e].name;
     }
 }
 
