@@ -1,0 +1,355 @@
+// The normaliser on its own: the number words in every case and gender,
+// the grammatical choices, sentences of real-text kinds against the
+// readings a careful reader gives them, the dictionary, and bad input.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "normaliser/grammar.h"
+#include "normaliser/number_words.h"
+#include "normaliser/text_normaliser.h"
+#include "normaliser/user_dictionary.h"
+#include "text/input_decoding.h"
+
+namespace {
+
+using orvena::gender;
+using orvena::gram_case;
+
+std::string utf8_of(char32_t c)
+{
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | (c >> 6));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | (c >> 12));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (c >> 18));
+        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+struct written {
+    std::string text;
+    std::vector<std::pair<std::size_t, std::size_t>> spans;  // of each character written
+};
+
+bool take(void *user, char32_t c, std::size_t offset, std::size_t length)
+{
+    auto *w = static_cast<written *>(user);
+    w->text += utf8_of(c);
+    w->spans.emplace_back(offset, length);
+    return true;
+}
+
+// The text as the normaliser writes it.
+written normalise_text(const std::string &utf8, const orvena::user_dictionary *dictionary = nullptr)
+{
+    static orvena::text_normaliser n;  // large: kept out of the stack
+    written out;
+    orvena::begin_normaliser(n, dictionary, {&out, take});
+    orvena::char_source source(utf8.data(), utf8.size(), orvena::input_encoding::utf8);
+    orvena::decoded_char c;
+    while (source.next(c))
+        EXPECT_TRUE(orvena::normalise(n, {c.value, c.offset, c.length}));
+    EXPECT_TRUE(orvena::flush_normaliser(n));
+    return out;
+}
+
+// Lower case, punctuation as blanks, blanks single.
+std::string comparable(const std::string &utf8)
+{
+    std::string out;
+    orvena::char_source source(utf8.data(), utf8.size(), orvena::input_encoding::utf8);
+    orvena::decoded_char c;
+    bool blank = true;
+    while (source.next(c)) {
+        const char32_t l = orvena::lower_letter(c.value);
+        const bool letter = (l >= U'a' && l <= U'z') || (l >= U'0' && l <= U'9') || (l >= 0xC0 && l <= 0x24F);
+        if (letter) {
+            out += utf8_of(l);
+            blank = false;
+        } else if (!blank) {
+            out += ' ';
+            blank = true;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::string cardinal(uint64_t value, gram_case c, gender g)
+{
+    char text[512];
+    orvena::word_buffer out = orvena::make_buffer(text, sizeof text);
+    orvena::add_cardinal(out, value, c, g);
+    return text;
+}
+
+std::string ordinal(uint32_t value, gram_case c, gender g, bool plural = false)
+{
+    char text[512];
+    orvena::word_buffer out = orvena::make_buffer(text, sizeof text);
+    orvena::add_ordinal(out, value, c, g, plural);
+    return text;
+}
+
+} // namespace
+
+TEST(NumberWords, CardinalsInEveryCaseAndGender)
+{
+    struct {
+        uint64_t value;
+        gram_case c;
+        gender g;
+        const char *words;
+    } cases[] = {
+        {1, gram_case::nominative, gender::masculine, "jeden"},
+        {1, gram_case::nominative, gender::feminine, "jedna"},
+        {1, gram_case::nominative, gender::neuter, "jedno"},
+        {1, gram_case::accusative, gender::masculine_animate, "jednego"},
+        {1, gram_case::accusative, gender::feminine, "jedną"},
+        {1, gram_case::locative, gender::feminine, "jednej"},
+        {2, gram_case::nominative, gender::feminine, "dwie"},
+        {2, gram_case::nominative, gender::masculine_personal, "dwóch"},
+        {2, gram_case::instrumental, gender::feminine, "dwiema"},
+        {2, gram_case::instrumental, gender::masculine, "dwoma"},
+        {2, gram_case::dative, gender::masculine, "dwóm"},
+        {3, gram_case::instrumental, gender::masculine_personal, "trzema"},
+        {4, gram_case::dative, gender::masculine, "czterem"},
+        {5, gram_case::genitive, gender::masculine, "pięciu"},
+        {5, gram_case::instrumental, gender::masculine, "pięcioma"},
+        {5, gram_case::nominative, gender::masculine_personal, "pięciu"},
+        {12, gram_case::genitive, gender::feminine, "dwunastu"},
+        {21, gram_case::genitive, gender::masculine, "dwudziestu jeden"},
+        {22, gram_case::nominative, gender::feminine, "dwadzieścia dwie"},
+        {100, gram_case::locative, gender::masculine, "stu"},
+        {500, gram_case::instrumental, gender::masculine, "pięciuset"},
+        {1000, gram_case::nominative, gender::masculine, "tysiąc"},
+        {2500, gram_case::genitive, gender::feminine, "dwóch tysięcy pięciuset"},
+        {2022, gram_case::nominative, gender::feminine, "dwa tysiące dwadzieścia dwie"},
+        {5000, gram_case::instrumental, gender::masculine, "pięcioma tysiącami"},
+        {1250000, gram_case::nominative, gender::masculine, "milion dwieście pięćdziesiąt tysięcy"},
+        {3000000, gram_case::locative, gender::masculine, "trzech milionach"},
+        {2000000000, gram_case::nominative, gender::masculine, "dwa miliardy"},
+        {0, gram_case::genitive, gender::masculine, "zero"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cardinal(c.value, c.c, c.g), c.words) << c.value;
+}
+
+TEST(NumberWords, OrdinalsInEveryCaseGenderAndNumber)
+{
+    struct {
+        uint32_t value;
+        gram_case c;
+        gender g;
+        bool plural;
+        const char *words;
+    } cases[] = {
+        {1, gram_case::nominative, gender::masculine, false, "pierwszy"},
+        {2, gram_case::nominative, gender::feminine, false, "druga"},
+        {2, gram_case::locative, gender::neuter, false, "drugim"},
+        {2, gram_case::genitive, gender::feminine, false, "drugiej"},
+        {3, gram_case::nominative, gender::feminine, false, "trzecia"},
+        {3, gram_case::accusative, gender::feminine, false, "trzecią"},
+        {3, gram_case::nominative, gender::neuter, false, "trzecie"},
+        {4, gram_case::locative, gender::neuter, false, "czwartym"},
+        {8, gram_case::locative, gender::feminine, false, "ósmej"},
+        {13, gram_case::instrumental, gender::feminine, false, "trzynastą"},
+        {21, gram_case::locative, gender::masculine, false, "dwudziestym pierwszym"},
+        {50, gram_case::nominative, gender::masculine, true, "pięćdziesiąte"},
+        {90, gram_case::locative, gender::masculine, true, "dziewięćdziesiątych"},
+        {1918, gram_case::locative, gender::masculine, false, "tysiąc dziewięćset osiemnastym"},
+        {2026, gram_case::genitive, gender::masculine, false, "dwa tysiące dwudziestego szóstego"},
+        {2000, gram_case::nominative, gender::masculine, false, "dwutysięczny"},
+        {300, gram_case::genitive, gender::masculine, false, "trzechsetnego"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(ordinal(c.value, c.c, c.g, c.plural), c.words) << c.value;
+}
+
+// The grammatical choices: the case after a preposition, told by the noun
+// after the number where the preposition takes two.
+TEST(Grammar, CaseAfterPrepositionAndNounAfterNumber)
+{
+    struct {
+        const char *preposition, *noun;
+        gram_case expected;
+    } cases[] = {
+        {"do", "lat", gram_case::genitive},        {"od", "godzin", gram_case::genitive},
+        {"z", "kotami", gram_case::instrumental},  {"z", "przyjaciółmi", gram_case::instrumental},
+        {"z", "lat", gram_case::genitive},         {"ponad", "osób", gram_case::accusative},
+        {"po", "latach", gram_case::locative},     {"po", "złotych", gram_case::accusative},
+        {"dzięki", "sponsorom", gram_case::dative}, {"przed", "laty", gram_case::instrumental},
+        {"przy", "stołach", gram_case::locative},  {"o", "procent", gram_case::accusative},
+        {"w", "domach", gram_case::locative},      {"na", "minut", gram_case::accusative},
+    };
+    for (const auto &c : cases) {
+        gram_case got = gram_case::nominative;
+        ASSERT_TRUE(orvena::case_after_preposition(c.preposition, orvena::form_of_word(c.noun), got)) << c.preposition;
+        EXPECT_EQ(static_cast<int>(got), static_cast<int>(c.expected)) << c.preposition << " " << c.noun;
+    }
+    gram_case unused;
+    EXPECT_FALSE(orvena::case_after_preposition("kot", orvena::form_of_word("lat"), unused));
+
+    using orvena::noun_slot;
+    struct {
+        uint64_t value;
+        gram_case c;
+        noun_slot slot;
+    } counted[] = {
+        {1, gram_case::nominative, noun_slot::nominative_singular},
+        {2, gram_case::nominative, noun_slot::nominative_plural},
+        {4, gram_case::accusative, noun_slot::accusative_plural},
+        {5, gram_case::nominative, noun_slot::genitive_plural},
+        {12, gram_case::nominative, noun_slot::genitive_plural},
+        {22, gram_case::nominative, noun_slot::nominative_plural},
+        {21, gram_case::nominative, noun_slot::genitive_plural},
+        {5, gram_case::instrumental, noun_slot::instrumental_plural},
+        {1, gram_case::genitive, noun_slot::genitive_singular},
+    };
+    for (const auto &c : counted)
+        EXPECT_EQ(static_cast<int>(orvena::noun_after_number(c.value, c.c)), static_cast<int>(c.slot)) << c.value;
+
+    EXPECT_TRUE(orvena::names_men("studentów"));
+    EXPECT_FALSE(orvena::names_men("kotów"));
+    EXPECT_EQ(static_cast<int>(orvena::form_of_word("kobiety").word_gender), static_cast<int>(gender::feminine));
+}
+
+// Sentences of every kind the normaliser handles, against the readings of a
+// careful reader (tests/data/normaliser_sentences.tsv).
+TEST(Normaliser, ReadsSentencesAsACarefulReaderDoes)
+{
+    const std::string path = std::string(ORVENA_SOURCE_DIR) + "/tests/data/normaliser_sentences.tsv";
+    std::ifstream file(path);
+    ASSERT_TRUE(file) << "cannot read " << path;
+    std::string line;
+    std::size_t count = 0;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        ASSERT_NE(b, std::string::npos) << line;
+        const std::string text = line.substr(a + 1, b - a - 1), reading = line.substr(b + 1);
+        EXPECT_EQ(comparable(normalise_text(text).text), comparable(reading)) << line.substr(0, a) << ": " << text;
+        ++count;
+    }
+    EXPECT_GT(count, 100u);
+}
+
+// The full stop of an abbreviation ends a sentence only where one ends;
+// words written out stand for the text they read.
+TEST(Normaliser, KeepsSentenceEndsAndSpans)
+{
+    EXPECT_EQ(normalise_text("Mieszkam przy ul. Długiej.").text, "Mieszkam przy ulicy Długiej.");
+    EXPECT_EQ(normalise_text("Kupiłem chleb, mleko itd. Potem wróciłem.").text,
+              "Kupiłem chleb, mleko i tak dalej. Potem wróciłem.");
+    EXPECT_EQ(normalise_text("Zabierz latarkę itp.").text, "Zabierz latarkę i tym podobne.");
+    EXPECT_EQ(normalise_text("Prof. Nowak").text, "profesor Nowak");
+
+    const written w = normalise_text("Mam 25 lat.");
+    ASSERT_EQ(w.text, "Mam dwadzieścia pięć lat.");
+    for (std::size_t i = 4; i < 4 + 16; ++i)  // the 16 characters of "dwadzieścia pięć"
+        EXPECT_EQ(w.spans[i], (std::pair<std::size_t, std::size_t>(4, 2)));
+    // Plain text passes through unchanged, character by character.
+    const std::string plain = "Ala ma kota, a kot ma Alę!\n  Czy pies – też?";
+    const written p = normalise_text(plain);
+    EXPECT_EQ(p.text, "Ala ma kota, a kot ma Alę!\n  Czy pies , też?");
+}
+
+TEST(UserDictionary, EntriesMatchWholeWordsWhateverTheirCase)
+{
+    static orvena::user_dictionary d;
+    const std::string entries = "# names\nVaclav\twaclaw\nŻÓŁW\tżółwik\n\nGdańsk\tgdańsk\r\n";
+    const orvena::dictionary_result r = orvena::load_dictionary(d, entries.data(), entries.size());
+    ASSERT_TRUE(r.ok) << r.why;
+    EXPECT_EQ(normalise_text("Vaclav i VACLAV oraz żółw, ale nie Vaclavem.", &d).text,
+              "waclaw i waclaw oraz żółwik, ale nie Vaclavem.");
+    EXPECT_STREQ(orvena::dictionary_reading(d, "gdańsk"), "gdańsk");
+}
+
+TEST(UserDictionary, AFaultNamesItsLineAndLeavesTheDictionaryEmpty)
+{
+    static orvena::user_dictionary d;
+    struct {
+        std::string text;
+        std::size_t line;
+    } cases[] = {
+        {"kot\tpies\nbez tabulatora\n", 2},
+        {"kot\tpies\n\n\xC3\x28\tzle\n", 3},
+        {"kot\t\n", 1},
+        {"\tpies\n", 1},
+        {"dwa słowa\tpies\n", 1},
+        {"kot\tpies2\n", 1},
+        {std::string(41, 'a') + "\tpies\n", 1},
+    };
+    for (const auto &c : cases) {
+        const orvena::dictionary_result r = orvena::load_dictionary(d, c.text.data(), c.text.size());
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_EQ(r.line, c.line) << c.text;
+        EXPECT_EQ(d.count, 0u);
+    }
+    // Entries beyond the storage.
+    std::string big;
+    for (int i = 0; big.size() < 70 * 1024; ++i) {
+        std::string word;
+        for (int k = i; k > 0 || word.empty(); k /= 26)
+            word += static_cast<char>('a' + k % 26);
+        big += word + "\t" + std::string(20, 'x') + "\n";
+    }
+    const orvena::dictionary_result r = orvena::load_dictionary(d, big.data(), big.size());
+    EXPECT_FALSE(r.ok);
+    EXPECT_GT(r.line, 1000u);
+    EXPECT_NE(std::string(r.why).find("full"), std::string::npos);
+}
+
+// Input no reader writes: read as sound or spelled, never a fault, in
+// bounded memory.
+TEST(Normaliser, BadInputIsReadWithoutFault)
+{
+    std::vector<std::string> texts = {
+        std::string(10000, '7'),
+        "99.99.9999",
+        "1.2.3.4.5.6.7.8.9.10.11.12",
+        "31.02.2026 00:00 24:60 99:99 25:00",
+        "www." + std::string(5000, 'a') + ".pl",
+        "a@" + [] {
+            std::string s;
+            for (int i = 0; i < 1000; ++i)
+                s += "b.";
+            return s;
+        }() + "pl",
+        "-" + std::string(30, '9') + "," + std::string(30, '1') + " zł",
+        "XXXXXXXXXXXXXXXXXXXXXXXXXX wiek MMMMCM",
+        std::string(3000, ' ') + "5" + std::string(3000, '.'),
+        "ul. ul. ul. ul. godz. godz. 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5",
+    };
+    std::mt19937 random(7);
+    for (int i = 0; i < 20; ++i) {
+        std::string bytes(2000, '\0');
+        for (char &b : bytes)
+            b = static_cast<char>("0123456789.,:;-/ %$@zł€kgm²XIVaA\xC4\x85"[random() % 37]);
+        texts.push_back(bytes);
+    }
+    for (const std::string &t : texts) {
+        const written w = normalise_text(t);
+        EXPECT_LT(w.text.size(), t.size() * 40 + 100);
+    }
+    const written digits = normalise_text(std::string(10000, '7'));
+    EXPECT_EQ(digits.text, std::string(10000, '7'));  // read digit by digit by the walk
+}
