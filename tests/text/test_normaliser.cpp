@@ -3,6 +3,7 @@
 // readings a careful reader gives them, the dictionary, and bad input.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -14,6 +15,8 @@
 #include "normaliser/number_words.h"
 #include "normaliser/text_normaliser.h"
 #include "normaliser/user_dictionary.h"
+#include "normaliser/word_tables.h"
+#include "speech_capture.h"
 #include "text/input_decoding.h"
 
 namespace {
@@ -352,4 +355,88 @@ TEST(Normaliser, BadInputIsReadWithoutFault)
     }
     const written digits = normalise_text(std::string(10000, '7'));
     EXPECT_EQ(digits.text, std::string(10000, '7'));  // read digit by digit by the walk
+}
+
+namespace {
+
+bool is_word_letter(char c) { return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80; }
+
+// Whether written occurs in lower-case text as a whole word.
+bool holds_word(const std::string &lower, const std::string &written)
+{
+    for (std::size_t at = lower.find(written); at != std::string::npos; at = lower.find(written, at + 1)) {
+        const bool starts = at == 0 || !is_word_letter(lower[at - 1]);
+        const std::size_t end = at + written.size();
+        const bool ends = written.back() == '.' || end == lower.size() || !is_word_letter(lower[end]);
+        if (starts && ends)
+            return true;
+    }
+    return false;
+}
+
+// A text with nothing for the normaliser to do: no digits, no symbols, no
+// word in capitals, no abbreviation, acronym or foreign word of its tables.
+bool plain(const std::string &text)
+{
+    static const char symbols[] = "0123456789%$#&+=*/\\~^<>|@[]{}_";
+    if (text.find_first_of(symbols) != std::string::npos)
+        return false;
+    // Addresses: a letter right after a stop.
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (text[i - 1] == '.' && is_word_letter(text[i]))
+            return false;
+    for (const char *s : {"§", "°", "²", "³", "–", "—", "€", "£", "±", "×", "…", "½"})
+        if (text.find(s) != std::string::npos)
+            return false;
+    std::string lower;
+    std::size_t capitals = 0, letters = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : ' ';
+        if (std::isalpha(static_cast<unsigned char>(c))) {
+            ++letters;
+            capitals += std::isupper(static_cast<unsigned char>(c)) ? 1 : 0;
+        } else if (static_cast<unsigned char>(c) < 0x80) {
+            if (letters >= 1 && capitals == letters && (letters >= 2 || std::strchr("IVXLCDM", text[i - 1]) != nullptr))
+                return false;
+            letters = capitals = 0;
+        }
+    }
+    orvena::char_source source(text.data(), text.size(), orvena::input_encoding::utf8);
+    orvena::decoded_char d;
+    while (source.next(d))
+        lower += utf8_of(orvena::lower_letter(d.value));
+    for (std::size_t a = 0; a < orvena::abbreviation_count; ++a)
+        if (holds_word(lower, orvena::abbreviations[a].written))
+            return false;
+    for (std::size_t a = 0; a < orvena::foreign_word_count; ++a)
+        if (holds_word(lower, orvena::foreign_words[a].written))
+            return false;
+    for (std::size_t a = 0; a < orvena::acronym_count; ++a)
+        if (text.find(orvena::acronyms[a].written) != std::string::npos)
+            return false;
+    return true;
+}
+
+} // namespace
+
+// Plain text comes out of the normaliser as it went in, and so it sounds
+// exactly as it does read literally.
+TEST(Normaliser, PlainFortunesSoundAsTheyDoReadLiterally)
+{
+    const std::vector<std::string> texts = orvena_test::fortunes();
+    ASSERT_GT(texts.size(), 1000u) << "fortunes-pl is missing (" << orvena_test::fortunes_directory << ")";
+    std::size_t compared = 0;
+    for (const std::string &text : texts) {
+        if (!plain(text))
+            continue;
+        ++compared;
+        ASSERT_EQ(normalise_text(text).text, text);
+        const orvena_test::capture normalised = orvena_test::speak_whole(orvena_test::shipped_engine(), text);
+        const orvena_test::capture literal =
+            orvena_test::speak_whole(orvena_test::shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
+        ASSERT_EQ(normalised.status, literal.status) << text;
+        ASSERT_EQ(normalised.audio, literal.audio) << text;
+        ASSERT_EQ(normalised.events, literal.events) << text;
+    }
+    EXPECT_GT(compared, 1500u);
 }

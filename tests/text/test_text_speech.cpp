@@ -19,39 +19,6 @@ using namespace orvena_test;
 
 namespace {
 
-const char *const fortunes_directory = "/usr/share/games/fortunes/pl";
-
-// Every fortune of Debian's fortunes-pl, whole, in UTF-8.
-std::vector<std::string> fortunes()
-{
-    std::vector<std::string> names;
-    if (DIR *dir = opendir(fortunes_directory)) {
-        while (const dirent *entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name[0] != '.' && name.find('.') == std::string::npos)
-                names.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> out;
-    for (const std::string &name : names) {
-        std::ifstream file(std::string(fortunes_directory) + "/" + name, std::ios::binary);
-        std::string text, line;
-        while (std::getline(file, line)) {
-            if (line == "%") {
-                out.push_back(text);
-                text.clear();
-            } else {
-                text += line + "\n";
-            }
-        }
-        if (!text.empty())
-            out.push_back(text);
-    }
-    return out;
-}
-
 // Whether speak() phrase by phrase reads the text as the walk does: no
 // hyphen, no letters spelled otherwise, nothing outside the Polish letters
 // and ASCII, numbers of at most 15 digits, letter runs short enough for one
