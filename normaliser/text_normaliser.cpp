@@ -344,16 +344,43 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     return best;
 }
 
+// Whether some abbreviation starts with the word at i as its first word,
+// and what follows the word fits it: a quick test before the tables are
+// searched.
+bool may_start_abbreviation(const view &v, std::size_t i)
+{
+    if (!v.word(i) || v.length(i) > 6)
+        return false;
+    char first[32];
+    v.text(i, first, sizeof first);
+    const std::size_t n = std::strlen(first);
+    const abbreviation *end = abbreviations + abbreviation_count;
+    for (const abbreviation *a = first_not_below(abbreviations, abbreviation_count, first);
+         a < end && std::strncmp(a->written, first, n) == 0; ++a) {
+        const char after = a->written[n];
+        if ((after == '.' && v.other(i + 1, U'.')) || (after == '-' && v.other(i + 1, U'-')) ||
+            ((after == '\0' || after == ' ') && !v.other(i + 1, U'.')))
+            return true;
+    }
+    return false;
+}
+
 const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken)
 {
+    if (!may_start_abbreviation(v, i))
+        return nullptr;
     joined j;
     join_tokens(v, i, true, j);
     const abbreviation *best = nullptr;
     std::size_t best_length = 0;
-    for (std::size_t a = 0; a < abbreviation_count; ++a) {
-        const abbreviation &e = abbreviations[a];
-        if (e.written[0] != j.text[0])
-            continue;
+    // Every candidate starts with the first word.
+    char first[32];
+    v.text(i, first, sizeof first);
+    const std::size_t n = std::strlen(first);
+    const abbreviation *end = abbreviations + abbreviation_count;
+    for (const abbreviation *a = first_not_below(abbreviations, abbreviation_count, first);
+         a < end && std::strncmp(a->written, first, n) == 0; ++a) {
+        const abbreviation &e = *a;
         const std::size_t t = match_length(j, e.written);
         const std::size_t length = std::strlen(e.written);
         if (t > 0 && length > best_length) {
@@ -1151,9 +1178,8 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
     const uint32_t value = roman_value(t);
     if (value == 0)
         return 0;
-    for (std::size_t a = 0; a < acronym_count; ++a)
-        if (std::strcmp(acronyms[a].written, t) == 0)
-            return 0;
+    if (find_written(acronyms, acronym_count, t) != nullptr)
+        return 0;
     const char *p = before(n, 0);
     const bool after_name = p[0] != '\0' && std::strcmp(p, "#") != 0 && n.history[0][0] != '.' && false;
     (void)after_name;
@@ -1226,14 +1252,12 @@ void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined)
 
 std::size_t acronym_rule(text_normaliser &n, const view &v)
 {
-    if (!v.word(0) || v.length(0) < 2 || v.length(0) > 8)
+    if (!v.word(0) || v.length(0) < 2 || v.length(0) > 8 || !v.first_upper(0))
         return 0;
     char t[64];
     v.text(0, t, sizeof t, false);
-    const char *reading = nullptr;
-    for (std::size_t a = 0; a < acronym_count; ++a)
-        if (std::strcmp(acronyms[a].written, t) == 0)
-            reading = acronyms[a].reading;
+    const acronym *known = find_written(acronyms, acronym_count, t);
+    const char *reading = known != nullptr ? known->reading : nullptr;
     if (reading == nullptr) {
         if (!v.all_upper(0))
             return 0;
@@ -1292,11 +1316,10 @@ std::size_t word_rule(text_normaliser &n, const view &v)
             return 1;
         }
     }
-    for (std::size_t k = 0; k < foreign_word_count; ++k)
-        if (std::strcmp(foreign_words[k].written, t) == 0) {
-            write_words(n, foreign_words[k].reading, v.start(0), v.end(0));
-            return 1;
-        }
+    if (const word_reading *f = find_written(foreign_words, foreign_word_count, t)) {
+        write_words(n, f->reading, v.start(0), v.end(0));
+        return 1;
+    }
     return 0;
 }
 
@@ -1345,11 +1368,10 @@ void add_part(word_buffer &out, const view &v, std::size_t i)
         add_group_reading(out, v, i);
         return;
     }
-    for (std::size_t k = 0; k < address_word_count; ++k)
-        if (std::strcmp(address_words[k].written, lower) == 0) {
-            out.add(address_words[k].reading);
-            return;
-        }
+    if (const word_reading *w = find_written(address_words, address_word_count, lower)) {
+        out.add(w->reading);
+        return;
+    }
     if (!is_vowel_byte(lower) || v.length(i) == 1)
         add_spelled(out, v, i, false);
     else
@@ -1360,7 +1382,7 @@ std::size_t address_rule(text_normaliser &n, const view &v)
 {
     std::size_t i = 0;
     if (!n.in_address) {
-        if (!is_part(v, 0))
+        if (!is_part(v, 0) || !(joins_parts(v, 1) || v.other(1, U':')))
             return 0;
         // http:// and https:// are not read.
         bool scheme = false;
@@ -1424,6 +1446,8 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
     if (!v.has(0) || v.kind(0) != token_kind::other)
         return 0;
     const char32_t c = v.ch(0, 0).value;
+    if (c < 0x80 && std::strchr("&+=@~<>%$#/", static_cast<int>(c)) == nullptr)
+        return 0;
     // A dash between blanks is a pause.
     if ((c == 0x2013 || c == 0x2014) && (v.space(1) || !v.has(1)) && (n.history[0][0] != '\0')) {
         copy_char(n, U',', v.start(0), v.end(0) - v.start(0));
@@ -1533,8 +1557,6 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
             taken = address_rule(n, v);
         if (taken == 0)
             taken = number_rule(n, v);
-        if (taken == 0)
-            taken = abbreviation_rule(n, v);
         if (taken == 0)
             taken = symbol_rule(n, v);
         n.in_address = n.in_address && taken > 0;

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "normaliser/grammar.h"
 
@@ -70,6 +71,31 @@ extern const char *const month_genitives[12];
 
 // Nouns after which a Roman numeral is an ordinal (rozdział IV, tom II).
 bool counts_with_roman(const char *lower_word);
+
+// The tables of abbreviations, acronyms, foreign and address words are
+// sorted by their written form (in byte order), so that a word is found by
+// halving: the first entry not below key.
+template <typename entry>
+const entry *first_not_below(const entry *table, std::size_t count, const char *key)
+{
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (std::strcmp(table[middle].written, key) < 0)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return table + low;
+}
+
+// The entry written exactly as key, nullptr when there is none.
+template <typename entry>
+const entry *find_written(const entry *table, std::size_t count, const char *key)
+{
+    const entry *e = first_not_below(table, count, key);
+    return e < table + count && std::strcmp(e->written, key) == 0 ? e : nullptr;
+}
 
 // Form k (0-11, see noun_slot) of a unit's or a noun abbreviation's
 // '|'-separated forms into out; a single form stands for all of them.

@@ -3,6 +3,7 @@
 // readings a careful reader gives them, the dictionary, and bad input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <fstream>
@@ -232,6 +233,33 @@ TEST(Grammar, CaseAfterPrepositionAndNounAfterNumber)
     EXPECT_TRUE(orvena::names_men("studentów"));
     EXPECT_FALSE(orvena::names_men("kotów"));
     EXPECT_EQ(static_cast<int>(orvena::form_of_word("kobiety").word_gender), static_cast<int>(gender::feminine));
+}
+
+// The tables are sorted by their written forms (words are found by
+// halving), hold each form once, and are as large as real text needs.
+TEST(WordTables, AreSortedWithoutRepeats)
+{
+    const auto check = [](const auto *table, std::size_t count, const char *name) {
+        for (std::size_t i = 1; i < count; ++i)
+            EXPECT_LT(std::strcmp(table[i - 1].written, table[i].written), 0) << name << ": " << table[i].written;
+    };
+    check(orvena::abbreviations, orvena::abbreviation_count, "abbreviations");
+    check(orvena::acronyms, orvena::acronym_count, "acronyms");
+    check(orvena::foreign_words, orvena::foreign_word_count, "foreign words");
+    check(orvena::address_words, orvena::address_word_count, "address words");
+    EXPECT_GE(orvena::abbreviation_count, 200u);
+    for (std::size_t i = 0; i < orvena::abbreviation_count; ++i) {
+        const orvena::abbreviation &a = orvena::abbreviations[i];
+        if (a.kind == orvena::abbreviation_kind::noun)
+            EXPECT_EQ(std::count(a.reading, a.reading + std::strlen(a.reading), '|'), 5) << a.written;
+        if (a.kind == orvena::abbreviation_kind::adjective)
+            EXPECT_NE(std::strchr(a.reading, '*'), nullptr) << a.written;
+    }
+    for (std::size_t i = 0; i < orvena::unit_count; ++i) {
+        const char *f = orvena::unit_readings[i].forms;
+        const auto bars = std::count(f, f + std::strlen(f), '|');
+        EXPECT_TRUE(bars == 0 || bars == 11) << orvena::unit_readings[i].written;
+    }
 }
 
 // Sentences of every kind the normaliser handles, against the readings of a
