@@ -1,6 +1,7 @@
 #include "normaliser/grammar.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace orvena {
 namespace {
@@ -74,8 +75,17 @@ bool is_feminine(const char *word, std::size_t length)
         if (length >= n && length <= n + 6 && std::memcmp(word, stem, n) == 0)
             return true;
     }
-    return ends_with(word, length, "ości") || ends_with(word, length, "ość") || ends_with(word, length, "cje") ||
-           ends_with(word, length, "sje") || ends_with(word, length, "zje");
+    if (ends_with(word, length, "ości") || ends_with(word, length, "ość") || ends_with(word, length, "cje") ||
+        ends_with(word, length, "sje") || ends_with(word, length, "zje"))
+        return true;
+    // The many feminine nouns in -ka (sałatki, walizkami, bułkach), but
+    // not the masculine ones in -ak (ptaki, znakami).
+    for (const char *ending : {"ki", "kami", "kach", "kom"})
+        if (ends_with(word, length, ending)) {
+            const std::size_t stem = length - std::strlen(ending);
+            return !(stem >= 1 && (word[stem - 1] == 'a' || word[stem - 1] == 'i' || word[stem - 1] == 'y'));
+        }
+    return false;
 }
 
 bool ends_in_consonant(const char *word, std::size_t length)
@@ -149,6 +159,17 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
         out = next.known && next.grammatical_case == p.alternative ? p.alternative : p.usual;
         return true;
     }
+    return false;
+}
+
+bool is_animate_accusative(const char *word)
+{
+    static constexpr const char *words[] = {"brata", "syna", "psa", "kota", "konia", "pana", "ojca", "męża",
+                                            "chłopaka", "przyjaciela", "kolegę", "wnuka", "dziadka", "ptaka",
+                                            "chomika", "królika", "kuzyna", "szefa", "klienta", "lekarza"};
+    for (const char *w : words)
+        if (std::strcmp(w, word) == 0)
+            return true;
     return false;
 }
 

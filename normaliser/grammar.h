@@ -38,6 +38,10 @@ word_form form_of_word(const char *word);
 // Whether the noun names men (pięciu studentów, dwóch przyjaciół).
 bool names_men(const char *word);
 
+// Whether the word is the accusative of a person or animal that is
+// masculine (jednego brata, jednego psa).
+bool is_animate_accusative(const char *word);
+
 // The slot of a noun's declension after a cardinal number in case c.
 enum class noun_slot : uint8_t {
     nominative_singular, genitive_singular, dative_singular, accusative_singular, instrumental_singular,

@@ -250,6 +250,8 @@ gender gender_for(uint64_t value, const char *noun)
     if (value == 1) {
         if (!f.known)
             return gender::masculine;
+        if (is_animate_accusative(noun))
+            return gender::masculine_animate;
         if (f.word_gender == gender::feminine && !f.plural)
             return gender::feminine;
         if (f.word_gender == gender::neuter)
@@ -465,8 +467,21 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         else if (a->kind == abbreviation_kind::adjective && f.known)
             c = f.grammatical_case;
     } else if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0) {
-        c = gram_case::genitive;
+        const std::size_t len = std::strlen(next_word);
+        const bool instrumental = len > 2 && (std::strcmp(next_word + len - 2, "im") == 0 ||
+                                              std::strcmp(next_word + len - 2, "ym") == 0 ||
+                                              std::strcmp(next_word + len - 2, "em") == 0 ||
+                                              (len > 3 && std::strcmp(next_word + len - 2, "ą") == 0));
+        c = instrumental ? gram_case::instrumental : gram_case::genitive;
     }
+    // A title before a name left uninflected where the case asks for an
+    // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
+    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_title) != 0 && next != none &&
+        v.first_upper(next) && c != gram_case::nominative && c != gram_case::accusative &&
+        (form_of_word(next_word).grammatical_case == gram_case::nominative &&
+         !form_of_word(next_word).plural && std::strlen(next_word) > 0 &&
+         std::strchr("aeiouyąęó", next_word[std::strlen(next_word) - 1]) == nullptr))
+        c = gram_case::nominative;
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
@@ -573,6 +588,11 @@ void add_decimals(word_buffer &out, const number_value &nv, const view &v)
 
 void add_number(word_buffer &out, const number_value &nv, const view &v, gram_case c, gender g)
 {
+    if (nv.fraction && nv.whole == 1 && nv.decimal_digits == 1 && nv.decimals == 5) {
+        // One and a half: półtora, półtorej before a feminine noun.
+        out.add(g == gender::feminine ? "półtorej" : "półtora");
+        return;
+    }
     add_cardinal(out, nv.whole, c, nv.fraction ? gender::masculine : g);
     if (nv.fraction)
         add_decimals(out, nv, v);
@@ -719,7 +739,7 @@ void ordinal_form_before(const text_normaliser &n, const char *noun, gram_case &
     plural = f.plural;
     gram_case governed;
     word_form as_is = f;
-    if (noun != nullptr && !f.plural) {
+    if (noun != nullptr && noun[0] != '\0' && !f.plural) {
         const std::size_t len = std::strlen(noun);
         // -u, -e, -i, -y may be locatives after w, na, o, po.
         const char last = noun[len - 1];
@@ -728,9 +748,14 @@ void ordinal_form_before(const text_normaliser &n, const char *noun, gram_case &
     }
     if (case_after_preposition(before(n, 0), as_is, governed)) {
         c = governed;
-        if (c == gram_case::locative && f.grammatical_case == gram_case::nominative && f.plural) {
-            // "w 3. klasy" is no locative; the noun's own case holds
-            c = f.grammatical_case;
+        const std::size_t len = noun != nullptr ? std::strlen(noun) : 0;
+        const char last = len > 0 ? noun[len - 1] : '\0';
+        if ((c == gram_case::genitive || c == gram_case::dative || c == gram_case::locative) && f.plural &&
+            f.grammatical_case == gram_case::nominative && (last == 'y' || last == 'i')) {
+            // -y and -i after such a preposition: a feminine singular
+            // ("przy 3. przecznicy", "do 2. klasy").
+            g = gender::feminine;
+            plural = false;
         }
     } else if (c == gram_case::locative && !f.plural) {
         // Without a preposition -e is a nominative plural (urodziny are -y).
@@ -817,6 +842,8 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         case_after_preposition(before(n, 0), as_unit, c);
     }
     gender g = u != nullptr ? u->noun_gender : gender_for(nv.whole, agreeing);
+    if (g == gender::masculine_animate && c == gram_case::nominative)
+        c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
         c = gram_case::nominative;
 
@@ -842,7 +869,10 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                 out.add(form);
             }
         } else {
-            add_number(out, nv, v, c, g);
+            const bool scale_unit = std::strncmp(u->written, "tys", 3) == 0 || std::strncmp(u->written, "mln", 3) == 0 ||
+                                    std::strncmp(u->written, "mld", 3) == 0;
+            if (!(scale_unit && nv.whole == 1 && !nv.fraction && (c == gram_case::nominative || c == gram_case::accusative)))
+                add_number(out, nv, v, c, g);
             const std::size_t slot = nv.fraction ? (std::strcmp(u->written, "%") == 0 ? 7u : static_cast<std::size_t>(noun_after_fraction))
                                                  : static_cast<std::size_t>(noun_after_number(nv.whole, c));
             form_of(u->forms, slot, form, sizeof form);
@@ -941,6 +971,35 @@ std::size_t number_rule(text_normaliser &n, const view &v)
             n.has_carry = false;
             write_words(n, words, v.start(0), v.end(i + 2));
             return i + 3;
+        }
+        // A score: 3:1 "trzy do jednego".
+        if (colon && v.number(i + 2) && v.digits(i) <= 2 && v.digits(i + 2) == 1 && v.value(i + 2, b) &&
+            !v.other(i + 3, U':')) {
+            add_cardinal(out, a, gram_case::nominative, gender::masculine);
+            out.add("do");
+            add_cardinal(out, b, gram_case::genitive, gender::masculine);
+            write_words(n, words, v.start(0), v.end(i + 2));
+            return i + 3;
+        }
+        // The hour after "o" standing alone: "o 12" "o dwunastej".
+        if (std::strcmp(before(n, 0), "o") == 0 && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
+            (!v.has(i + 1) || (v.kind(i + 1) == token_kind::other && !v.number(i + 2)) ||
+             (v.blank(i + 1) && (v.is(i + 2, "rano") || v.is(i + 2, "wieczorem") || v.is(i + 2, "w") ||
+                                 v.is(i + 2, "i") || v.is(i + 2, "a") || v.is(i + 2, "po") ||
+                                 v.is(i + 2, "lub") || v.is(i + 2, "albo"))))) {
+            add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::locative, gender::feminine, false);
+            write_words(n, words, v.start(0), v.end(i));
+            return i + 1;
+        }
+        // The day before "dnia": "do 10 dnia miesiąca".
+        if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) &&
+            (std::strcmp(noun, "dnia") == 0 || std::strcmp(noun, "dniu") == 0 || std::strcmp(noun, "dzień") == 0 ||
+             std::strcmp(noun, "dniem") == 0)) {
+            const gram_case dc = noun[3] == 'a' ? gram_case::genitive : noun[3] == 'u' ? gram_case::locative
+                                 : noun[3] == 'e' ? gram_case::instrumental : gram_case::nominative;
+            add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
+            write_words(n, words, v.start(0), v.end(i));
+            return i + 1;
         }
         // Dates: 24.12.2026, 24/12/2026, 2026-12-24.
         for (const char32_t sep : {U'.', U'/', U'-'}) {
@@ -1372,7 +1431,7 @@ void add_part(word_buffer &out, const view &v, std::size_t i)
         out.add(w->reading);
         return;
     }
-    if (!is_vowel_byte(lower) || v.length(i) == 1)
+    if (!is_vowel_byte(lower) || v.length(i) <= 2)
         add_spelled(out, v, i, false);
     else
         out.add(lower);
