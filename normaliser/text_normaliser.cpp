@@ -258,7 +258,10 @@ gender gender_for(uint64_t value, const char *noun)
             return gender::neuter;
         return gender::masculine;
     }
-    return f.word_gender == gender::feminine ? gender::feminine : gender::masculine;
+    // After two and more, -a is a neuter plural (lata, okna), not a feminine.
+    return f.word_gender == gender::feminine && !(f.grammatical_case == gram_case::nominative && !f.plural)
+               ? gender::feminine
+               : gender::masculine;
 }
 
 // Whether a sentence ends after token i: the text ends, or a capital
@@ -897,6 +900,13 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         // A year before "rok": an ordinal in the case of "rok".
         const gram_case yc = year_case(n, noun);
         add_ordinal(out, static_cast<uint32_t>(nv.whole), yc, gender::masculine, false);
+    } else if (has_noun && std::strcmp(noun, "dzieci") == 0 && !nv.fraction && nv.whole >= 2 && nv.whole <= 12 &&
+               (c == gram_case::nominative || c == gram_case::accusative)) {
+        // Children are counted with the collective numeral (dwoje dzieci).
+        static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
+                                                     "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
+                                                     "jedenaścioro", "dwanaścioro"};
+        out.add(collective[nv.whole - 2]);
     } else {
         add_number(out, nv, v, c, g);
     }
@@ -1240,15 +1250,17 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
     if (find_written(acronyms, acronym_count, t) != nullptr)
         return 0;
     const char *p = before(n, 0);
-    const bool after_name = p[0] != '\0' && std::strcmp(p, "#") != 0 && n.history[0][0] != '.' && false;
-    (void)after_name;
     char noun[longest_token * 4 + 8] = "";
     const bool has_noun = v.word_after(0) != none && v.lower_word(v.word_after(0));
     const bool stop_w = v.blank(1) && v.is(2, "w") && v.other(3, U'.');
+    // After a name (Bolesław I), not after a capitalised preposition (Po I wojnie).
+    gram_case unused;
+    const bool after_name =
+        n.after_name && !case_after_preposition(p, word_form{gram_case::nominative, gender::masculine, false, false}, unused);
     const bool counts = counts_with_roman(p);
     // A single letter is a numeral only in front of wiek or w., or after a
     // noun that counts with numerals.
-    if (v.length(0) == 1 && !stop_w && !counts) {
+    if (v.length(0) == 1 && !stop_w && !counts && !after_name) {
         if (!has_noun)
             return 0;
         v.text(v.word_after(0), noun, sizeof noun);
@@ -1278,7 +1290,7 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
             c = f.grammatical_case == gram_case::nominative ? gram_case::nominative : c;
         }
         add_ordinal(out, value, c, g, plural);
-    } else if (has_noun) {
+    } else if (has_noun && !(v.length(0) == 1 && after_name)) {
         v.text(v.word_after(0), noun, sizeof noun);
         ordinal_form_before(n, noun, c, g, plural);
         add_ordinal(out, value, c, g, plural);
@@ -1318,19 +1330,29 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
     const acronym *known = find_written(acronyms, acronym_count, t);
     const char *reading = known != nullptr ? known->reading : nullptr;
     if (reading == nullptr) {
-        if (!v.all_upper(0))
+        // Capitals, or capitals joined by a single small i, w, z, o or u
+        // (MSWiA, UOKiK).
+        std::size_t capitals = 0;
+        bool mixed_ok = true;
+        for (std::size_t k = 0; k < v.length(0); ++k) {
+            const char32_t ch = v.ch(0, k).value;
+            if (is_upper(ch)) {
+                ++capitals;
+            } else if (!(k > 0 && k + 1 < v.length(0) && is_upper(v.ch(0, k - 1).value) &&
+                         is_upper(v.ch(0, k + 1).value) && std::strchr("iwzou", static_cast<int>(ch)) != nullptr &&
+                         ch < 0x80)) {
+                mixed_ok = false;
+            }
+        }
+        if (!mixed_ok || (capitals < v.length(0) && capitals < 3))
             return 0;
         // Capitals all around: a heading, read as words.
-        const bool caps_before = std::strcmp(n.history[0], "") != 0 && false;
-        (void)caps_before;
         const std::size_t next = v.word_after(0);
         if (next != none && v.all_upper(next) && v.length(next) >= 3)
             return 0;
-        if (n.history[0][0] == '\x01')
-            return 0;
         char lower[64];
         v.text(0, lower, sizeof lower);
-        if (v.length(0) > 4 && is_vowel_byte(lower))
+        if (capitals == v.length(0) && v.length(0) > 4 && is_vowel_byte(lower))
             return 0;
     }
     char words[256];
@@ -1564,6 +1586,9 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
 // (a rule's reading counts as one word: "#" for a number).
 void forget_tokens(text_normaliser &n, const view &v, std::size_t count)
 {
+    const bool name = v.first_upper(0) && !v.all_upper(0);
+    if (v.kind(0) != token_kind::space)
+        n.after_name = name && count == 1;
     switch (v.kind(0)) {
     case token_kind::word: {
         char t[history_word_size * 2];
@@ -1674,6 +1699,7 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     n.last_alnum = false;
     n.last_written = false;
     n.in_address = false;
+    n.after_name = false;
     std::memset(n.history, 0, sizeof n.history);
     n.has_carry = false;
     n.carry = gram_case::nominative;

@@ -57,6 +57,7 @@ struct text_normaliser {
     bool last_alnum;       // the last character put out was a letter or digit
     bool last_written;     // ... and was written by a rule, not copied
     bool in_address;       // an address goes on past the tokens read so far
+    bool after_name;       // the word read last began with a capital (a name)
     // The words read last, lower case, most recent first ("#" a number,
     // punctuation as itself); "" where there is none.
     char history[history_words][history_word_size];
