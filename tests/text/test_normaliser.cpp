@@ -73,7 +73,8 @@ written normalise_text(const std::string &utf8, const orvena::user_dictionary *d
     return out;
 }
 
-// Lower case, punctuation as blanks, blanks single.
+// Lower case, punctuation as blanks, blanks single, x v q as the engine
+// spells them.
 std::string comparable(const std::string &utf8)
 {
     std::string out;
@@ -84,7 +85,8 @@ std::string comparable(const std::string &utf8)
         const char32_t l = orvena::lower_letter(c.value);
         const bool letter = (l >= U'a' && l <= U'z') || (l >= U'0' && l <= U'9') || (l >= 0xC0 && l <= 0x24F);
         if (letter) {
-            out += utf8_of(l);
+            // The letters the engine spells the Polish way.
+            out += l == U'x' ? "ks" : l == U'v' ? "w" : l == U'q' ? "k" : utf8_of(l);
             blank = false;
         } else if (!blank) {
             out += ' ';
