@@ -162,6 +162,17 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
     return false;
 }
 
+bool plural_only(const char *word)
+{
+    static constexpr const char *stems[] = {"urodzin", "imienin", "wakacj", "ferie", "ferii", "wybor", "zawod",
+                                            "mistrzostw", "igrzysk", "targi", "targów", "obchod", "drzwi",
+                                            "okular", "spodni", "nożyczk", "andrzejk", "walentynk", "dożynk"};
+    for (const char *stem : stems)
+        if (std::strncmp(word, stem, std::strlen(stem)) == 0)
+            return true;
+    return false;
+}
+
 bool is_animate_accusative(const char *word)
 {
     static constexpr const char *words[] = {"brata", "syna", "psa", "kota", "konia", "pana", "ojca", "męża",

@@ -38,6 +38,9 @@ word_form form_of_word(const char *word);
 // Whether the noun names men (pięciu studentów, dwóch przyjaciół).
 bool names_men(const char *word);
 
+// Whether the noun has only plural forms (urodziny, drzwi, wakacje).
+bool plural_only(const char *word);
+
 // Whether the word is the accusative of a person or animal that is
 // masculine (jednego brata, jednego psa).
 bool is_animate_accusative(const char *word);

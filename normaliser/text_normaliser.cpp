@@ -477,9 +477,26 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
                                               (len > 3 && std::strcmp(next_word + len - 2, "ą") == 0));
         c = instrumental ? gram_case::instrumental : gram_case::genitive;
     }
+    // A title before a woman's name: "p." is "pani", the others keep their
+    // nominative ("u dr Kowalskiej" "u doktor Kowalskiej").
+    const std::size_t nl = std::strlen(next_word);
+    const bool woman = next != none && v.first_upper(next) && nl > 2 &&
+                       (std::strcmp(next_word + nl - 2, "ej") == 0 || std::strcmp(next_word + nl - 2, "ą") == 0 ||
+                        (c == gram_case::nominative && next_word[nl - 1] == 'a'));
+    if (woman && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0) {
+        char words[64];
+        word_buffer out = make_buffer(words, sizeof words);
+        if (std::strcmp(a->written, "p.") == 0)
+            out.add(c == gram_case::accusative || c == gram_case::instrumental ? "panią" : "pani");
+        else
+            abbreviation_words(*a, gram_case::nominative, gender::masculine, false, out);
+        if (!write_words(n, words, v.start(0), v.end(taken - 1)))
+            return taken;
+        return taken;
+    }
     // A title before a name left uninflected where the case asks for an
     // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
-    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_title) != 0 && next != none &&
+    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && next != none &&
         v.first_upper(next) && c != gram_case::nominative && c != gram_case::accusative &&
         (form_of_word(next_word).grammatical_case == gram_case::nominative &&
          !form_of_word(next_word).plural && std::strlen(next_word) > 0 &&
@@ -742,11 +759,14 @@ void ordinal_form_before(const text_normaliser &n, const char *noun, gram_case &
     plural = f.plural;
     gram_case governed;
     word_form as_is = f;
-    if (noun != nullptr && noun[0] != '\0' && !f.plural) {
+    const bool only_plural = noun != nullptr && plural_only(noun);
+    if (noun != nullptr && noun[0] != '\0' && !only_plural) {
         const std::size_t len = std::strlen(noun);
-        // -u, -e, -i, -y may be locatives after w, na, o, po.
+        // -u, -e, -i, -y may be locatives after w, na, o, po (an ordinal
+        // counts one thing: "w 3. dzielnicy").
         const char last = noun[len - 1];
-        if (last == 'u' || last == 'e' || last == 'i' || last == 'y')
+        if ((last == 'u' || last == 'e' || last == 'i' || last == 'y') &&
+            (!f.plural || f.grammatical_case == gram_case::nominative))
             as_is.grammatical_case = gram_case::locative;
     }
     if (case_after_preposition(before(n, 0), as_is, governed)) {
@@ -754,7 +774,7 @@ void ordinal_form_before(const text_normaliser &n, const char *noun, gram_case &
         const std::size_t len = noun != nullptr ? std::strlen(noun) : 0;
         const char last = len > 0 ? noun[len - 1] : '\0';
         if ((c == gram_case::genitive || c == gram_case::dative || c == gram_case::locative) && f.plural &&
-            f.grammatical_case == gram_case::nominative && (last == 'y' || last == 'i')) {
+            !only_plural && f.grammatical_case == gram_case::nominative && (last == 'y' || last == 'i')) {
             // -y and -i after such a preposition: a feminine singular
             // ("przy 3. przecznicy", "do 2. klasy").
             g = gender::feminine;
@@ -828,6 +848,17 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     char form_word[160] = "";
     if (u != nullptr)
         form_of(u->forms, 0, form_word, sizeof form_word);
+    // An adjective between the number and its noun ("2 nowe karetki"): the
+    // noun agrees.
+    if (has_noun) {
+        const std::size_t nl = std::strlen(noun);
+        const std::size_t w = v.word_after(after - 1);
+        const bool adjectival = nl > 3 && (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 2, "ch") == 0 ||
+                                           std::strcmp(noun + nl - 2, "mi") == 0);
+        if (adjectival && w != none && v.word_after(w) != none && v.lower_word(v.word_after(w)) &&
+            !is_year_word(noun))
+            v.text(v.word_after(w), noun, sizeof noun);
+    }
     const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
     bool governed = false;
     const bool counted = nv.fraction || nv.whole != 1;
@@ -861,9 +892,11 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                                     std::strcmp(u->written, "$") == 0 || std::strcmp(u->written, "USD") == 0;
         char form[160];
         if ((money || euro_or_dollar) && nv.fraction && nv.decimal_digits == 2) {
-            add_cardinal(out, nv.whole, c, g);
-            form_of(u->forms, static_cast<std::size_t>(noun_after_number(nv.whole, c)), form, sizeof form);
-            out.add(form);
+            if (nv.whole != 0 || nv.decimals == 0) {
+                add_cardinal(out, nv.whole, c, g);
+                form_of(u->forms, static_cast<std::size_t>(noun_after_number(nv.whole, c)), form, sizeof form);
+                out.add(form);
+            }
             if (nv.decimals != 0) {
                 const char *cents = money ? "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"
                                           : "cent|centa|centowi|centa|centem|cencie|centy|centów|centom|centy|centami|centach";
@@ -1155,7 +1188,14 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         write_words(n, words, v.start(0), v.end(i));
         return i + 1;
     }
-    if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && !(v.digits(i) <= 3 && v.digits(i + 2) == 3))) {
+    // After a word that names a number to dial, groups are read as written.
+    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
+                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
+    bool dialled = false;
+    for (const char *w : dial_words)
+        dialled = dialled || std::strcmp(before(n, 0), w) == 0 ||
+                  (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0);
+    if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
         const std::size_t taken = phone_rule(n, v, i, sign);
         if (taken > 0)
             return taken;
@@ -1283,12 +1323,21 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
                                                                          : "wieku");
         taken = 4;
     } else if (counts) {
-        // After the noun: its form (rozdział IV "czwarty", części II "drugiej").
-        ordinal_form_before(n, p, c, g, plural);
-        if (c == gram_case::locative || c == gram_case::accusative) {
-            const word_form f = form_of_word(p);
-            c = f.grammatical_case == gram_case::nominative ? gram_case::nominative : c;
-        }
+        // After the noun: its form (rozdział IV "czwarty", na zjeździe XII
+        // "dwunastym"), with the preposition in front of the noun.
+        const word_form f = form_of_word(p);
+        c = f.grammatical_case;
+        g = f.word_gender;
+        plural = false;
+        word_form as_locative = f;
+        as_locative.grammatical_case = gram_case::locative;
+        gram_case governed;
+        if (case_after_preposition(before(n, 1), as_locative, governed))
+            c = governed;
+        else if (c == gram_case::locative || (f.plural && c == gram_case::nominative))
+            c = gram_case::nominative;
+        if (f.plural && !plural_only(p))
+            g = gender::feminine;  // części, klasy: a feminine singular
         add_ordinal(out, value, c, g, plural);
     } else if (has_noun && !(v.length(0) == 1 && after_name)) {
         v.text(v.word_after(0), noun, sizeof noun);
