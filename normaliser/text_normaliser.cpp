@@ -633,6 +633,16 @@ bool is_year_word(const char *w)
     return std::strcmp(w, "roku") == 0 || std::strcmp(w, "rok") == 0 || std::strcmp(w, "rokiem") == 0;
 }
 
+// Whether token i (after a blank) is rok, roku or rokiem.
+bool year_word_at(const view &v, std::size_t i)
+{
+    if (!v.blank(i - 1) || !v.word(i))
+        return false;
+    char w[64];
+    v.text(i, w, sizeof w);
+    return is_year_word(w);
+}
+
 // The case of a year from the word after it or the preposition in front.
 gram_case year_case(const text_normaliser &n, const char *year_word)
 {
@@ -705,9 +715,8 @@ bool time_context(const text_normaliser &n, gram_case &c)
 
 void add_time(word_buffer &out, uint64_t hour, const view &v, std::size_t minutes, gram_case c)
 {
+    // Midnight is the twenty-fourth hour ("0:30" "dwudziesta czwarta trzydzieści").
     add_ordinal(out, hour == 0 ? 24 : static_cast<uint32_t>(hour), c, gender::feminine, false);
-    if (hour == 0)
-        out.text[0] = out.text[0];  // midnight reads as the twenty-fourth hour only when written 24
     uint64_t m = 0;
     if (v.value(minutes, m) && m != 0)
         add_group_reading(out, v, minutes);
@@ -967,11 +976,7 @@ std::size_t year_rule(text_normaliser &n, const view &v, std::size_t i, gram_cas
         out.add(roku_in(c));
         taken = i + 4;
         stop_after = sentence_ends_after(v, i + 3);
-    } else if (add_roku && !(v.blank(i + 1) && v.word(i + 2) && is_year_word([&] {
-                                 static char w[64];
-                                 v.text(i + 2, w, sizeof w);
-                                 return w;
-                             }()))) {
+    } else if (add_roku && !year_word_at(v, i + 2)) {
         out.add(roku_in(c));
     }
     if (!out.fits)
@@ -1085,11 +1090,8 @@ std::size_t number_rule(text_normaliser &n, const view &v)
             return year_rule(n, v, i, year_case(n, "roku"), false);
         if (a >= 1000 && a <= 2199 && v.digits(i) == 4 &&
             (std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0) && !v.other(i + 1, U'%') &&
-            !v.other(i + 1, U',') && !(v.blank(i + 1) && v.word(i + 2) && !is_year_word([&] {
-                static char w[64];
-                v.text(i + 2, w, sizeof w);
-                return w;
-            }() ) && !v.first_upper(i + 2)))
+            !v.other(i + 1, U',') &&
+            !(v.blank(i + 1) && v.word(i + 2) && !year_word_at(v, i + 2) && !v.first_upper(i + 2)))
             return year_rule(n, v, i, gram_case::locative, false);
         // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
         if (a >= 1000 && a <= 2999 && v.digits(i) == 4 && is_year_word(before(n, 0))) {
@@ -1160,16 +1162,21 @@ std::size_t number_rule(text_normaliser &n, const view &v)
                 out.add("do");
                 add_cardinal(out, b, gram_case::genitive, gender_for(b, wn != none ? nn : nullptr));
             } else if (b >= 2 && b <= 10 && a < b) {
-                add_cardinal(out, a, gram_case::nominative, gender::feminine);
-                add_ordinal(out, static_cast<uint32_t>(b), a == 1 ? gram_case::nominative : gram_case::nominative,
-                            gender::feminine, a != 1 && (a % 10 >= 2 && a % 10 <= 4));
-                if (a >= 5 || a % 10 < 2 || a % 10 > 4) {
-                    if (a != 1) {
-                        out = make_buffer(words, sizeof words);
-                        add_cardinal(out, a, gram_case::nominative, gender::feminine);
-                        add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, true);
-                    }
-                }
+                // A fraction: the numerator feminine, the denominator an
+                // ordinal counted by it ("jedna druga", "dwie trzecie",
+                // "pięć ósmych").
+                const noun_slot slot = noun_after_number(a, gram_case::nominative);
+                if (a == 1 && b == 2)
+                    out.add("pół");  // a half
+                else
+                    add_cardinal(out, a, gram_case::nominative, gender::feminine);
+                if (a == 1 && b == 2) {
+                } else if (slot == noun_slot::nominative_singular)
+                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
+                else if (slot == noun_slot::nominative_plural)
+                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
+                else
+                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
             } else {
                 add_cardinal(out, a, gram_case::nominative, gender::masculine);
                 out.add("łamane przez");
