@@ -232,9 +232,45 @@ gram_case context_case(const text_normaliser &n, const char *next_word, bool cou
     word_form next = next_word != nullptr ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
     if (counted && next.grammatical_case == gram_case::locative && !next.plural)
         next.known = false;  // after two and more only -ach is a locative
+    if (!counted && next_word != nullptr && next_word[0] != '\0') {
+        // One thing: -u and -e may be locatives ("w 1 pokoju").
+        const char last = next_word[std::strlen(next_word) - 1];
+        if ((last == 'u' || last == 'e') && !next.plural)
+            next.grammatical_case = gram_case::locative;
+    }
     gram_case c = gram_case::nominative;
     governed = case_after_preposition(before(n, 0), next, c);
     return governed ? c : gram_case::nominative;
+}
+
+// The case the noun after a number shows by itself, where nothing in front
+// governs it (a verb: "nie mam 2 kotów", "pomogłem 2 sąsiadom", "dodaj 1
+// łyżkę"): the dative, instrumental and locative plurals always tell; a
+// genitive plural tells after two, three and four, whose nominative would
+// count a nominative plural; the accusative of a feminine after one.
+gram_case case_from_noun(uint64_t value, const char *noun, gram_case otherwise)
+{
+    if (noun == nullptr || noun[0] == '\0')
+        return otherwise;
+    const word_form f = form_of_word(noun);
+    if (!f.known)
+        return otherwise;
+    if (f.plural && (f.grammatical_case == gram_case::dative || f.grammatical_case == gram_case::instrumental ||
+                     f.grammatical_case == gram_case::locative))
+        return f.grammatical_case;
+    const uint64_t last = value % 10, ten = value / 10 % 10;
+    const bool two_to_four = last >= 2 && last <= 4 && ten != 1;
+    const std::size_t length = std::strlen(noun);
+    const bool consonant_end = std::strchr("aeiouyąęó", noun[length - 1]) == nullptr &&
+                               !(length >= 2 && (std::strcmp(noun + length - 2, "ą") == 0 ||
+                                                 std::strcmp(noun + length - 2, "ę") == 0 ||
+                                                 std::strcmp(noun + length - 2, "ó") == 0));
+    if (two_to_four && value < 1000 && !names_men(noun) &&
+        ((f.plural && f.grammatical_case == gram_case::genitive) || consonant_end))
+        return gram_case::genitive;
+    if (value == 1 && f.grammatical_case == gram_case::accusative && f.word_gender == gender::feminine)
+        return gram_case::accusative;
+    return otherwise;
 }
 
 // The gender a cardinal agrees with, from the noun after it.
@@ -872,6 +908,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     bool governed = false;
     const bool counted = nv.fraction || nv.whole != 1;
     gram_case c = context_case(n, agreeing, counted, governed);
+    if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
+        v.lower_word(v.word_after(after - 1)))
+        c = case_from_noun(nv.whole, agreeing, c);
     if (u != nullptr && governed) {
         // The unit's own case is what the preposition governs: the
         // ambiguous ones (na, o, po, za) count in the accusative, w in the
@@ -1075,8 +1114,25 @@ std::size_t number_rule(text_normaliser &n, const view &v)
                 out = make_buffer(words, sizeof words);
             }
         }
-        // A day before a month written as a word: its ordinal in the genitive.
+        // A day before a month written as a word: its ordinal in the
+        // genitive; so too the first day of a span ("od 5 do 10 maja").
         uint32_t month = 0;
+        uint64_t second_day = 0;
+        const bool span = a >= 1 && a <= 31 && v.blank(i + 1) && v.is(i + 2, "do") && v.blank(i + 3) &&
+                          v.value(i + 4, second_day) && second_day <= 31 && next_word(v, i + 4, noun, sizeof noun) &&
+                          is_month(noun, month);
+        const bool dashed = a >= 1 && a <= 31 && (v.other(i + 1, U'-') || v.other(i + 1, 0x2013)) &&
+                            v.value(i + 2, second_day) && second_day <= 31 && next_word(v, i + 2, noun, sizeof noun) &&
+                            is_month(noun, month);
+        if (span || dashed) {
+            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+            if (dashed) {
+                out.add("do");
+                add_ordinal(out, static_cast<uint32_t>(second_day), gram_case::genitive, gender::masculine, false);
+            }
+            write_words(n, words, v.start(0), v.end(dashed ? i + 2 : i));
+            return dashed ? i + 3 : i + 1;
+        }
         if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
             add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
             write_words(n, words, v.start(0), v.end(i));
@@ -1094,7 +1150,8 @@ std::size_t number_rule(text_normaliser &n, const view &v)
             !(v.blank(i + 1) && v.word(i + 2) && !year_word_at(v, i + 2) && !v.first_upper(i + 2)))
             return year_rule(n, v, i, gram_case::locative, false);
         // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
-        if (a >= 1000 && a <= 2999 && v.digits(i) == 4 && is_year_word(before(n, 0))) {
+        if (a >= 1000 && a <= 2999 && v.digits(i) == 4 &&
+            (is_year_word(before(n, 0)) || std::strcmp(before(n, 0), "r") == 0)) {
             gram_case yc = std::strcmp(before(n, 0), "rok") == 0      ? gram_case::nominative
                            : std::strcmp(before(n, 0), "rokiem") == 0 ? gram_case::instrumental
                            : std::strcmp(before(n, 1), "w") == 0      ? gram_case::locative

@@ -153,6 +153,7 @@ const abbreviation abbreviations[] = {
     {"pw.", ak::fixed, 0, "pod wezwaniem"},
     {"płk", ak::noun, title | person, "pułkownik|pułkownika|pułkownikowi|pułkownika|pułkownikiem|pułkowniku"},
     {"płk.", ak::noun, title | person, "pułkownik|pułkownika|pułkownikowi|pułkownika|pułkownikiem|pułkowniku"},
+    {"r.", ak::noun, name, "rok|roku|rokowi|rok|rokiem|roku"},
     {"red.", ak::fixed, 0, "redakcja"},
     {"red. nacz.", ak::fixed, 0, "redaktor naczelny"},
     {"roczn.", ak::fixed, 0, "rocznie"},
@@ -225,7 +226,6 @@ const abbreviation abbreviations[] = {
     {"łac.", ak::fixed, 0, "łaciński"},
     {"śp.", ak::fixed, title, "świętej pamięci"},
     {"śr.", ak::fixed, 0, "środa"},
-    {"św.", ak::adjective, title, "święt*"},
 };
 // clang-format on
 const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviations[0];
