@@ -1780,15 +1780,16 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
 std::size_t waiting_tokens(const text_normaliser &n) { return static_cast<std::size_t>(n.token_tail - n.token_head); }
 
 // Reads heads while enough complete tokens follow them (all of them at the
-// end).
-bool read_ready(text_normaliser &n, bool at_end)
+// end, where text_ends tells whether the text really ends there or only
+// the tokens held so far are read, before an SSML mark or a long token).
+bool read_ready(text_normaliser &n, bool at_end, bool text_ends)
 {
     while (!n.stopped) {
         const std::size_t waiting = waiting_tokens(n);
         if (waiting == 0)
             return true;
         if (at_end) {
-            if (!read_head(n, waiting, true))
+            if (!read_head(n, waiting, text_ends))
                 return false;
         } else {
             // The last token may still grow.
@@ -1844,7 +1845,7 @@ bool normalise(text_normaliser &n, const norm_char &c)
         if (last->count == longest_token) {
             // Too long to hold: what stands before it is read, then it is
             // passed on as written.
-            if (!read_ready(n, true))
+            if (!read_ready(n, true, false))
                 return false;
             if (!put(n, c.value, c.offset, c.length))
                 return false;
@@ -1863,14 +1864,14 @@ bool normalise(text_normaliser &n, const norm_char &c)
     ++n.token_tail;
     n.chars[n.char_tail & (normaliser_char_ring - 1)] = c;
     ++n.char_tail;
-    return read_ready(n, false);
+    return read_ready(n, false, false);
 }
 
-bool flush_normaliser(text_normaliser &n)
+bool flush_normaliser(text_normaliser &n, bool text_ends)
 {
     if (n.stopped)
         return false;
-    const bool ok = read_ready(n, true);
+    const bool ok = read_ready(n, true, text_ends);
     n.in_address = false;
     n.has_carry = false;
     return ok;

@@ -73,8 +73,10 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
 // Takes one character. False once the output has stopped.
 bool normalise(text_normaliser &n, const norm_char &c);
 
-// Reads every token waiting, as at the end of the text. False once the
+// Reads every token waiting: at the end of the text (text_ends), or where
+// the text goes on after something else (an SSML mark or break), so that
+// a full stop there is no sentence end unless one follows. False once the
 // output has stopped.
-bool flush_normaliser(text_normaliser &n);
+bool flush_normaliser(text_normaliser &n, bool text_ends = true);
 
 } // namespace orvena

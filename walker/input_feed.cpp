@@ -79,9 +79,9 @@ bool feed_character(orvena_engine &engine, char32_t c, std::size_t offset, std::
     return add_character(engine, c, offset, length);
 }
 
-bool flush_normaliser(orvena_engine &engine)
+bool flush_normaliser(orvena_engine &engine, bool text_ends)
 {
-    return !engine.normalising || flush_normaliser(engine.normaliser);
+    return !engine.normalising || flush_normaliser(engine.normaliser, text_ends);
 }
 
 bool add_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length)

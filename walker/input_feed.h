@@ -45,9 +45,9 @@ void begin_normalising(orvena_engine &engine, const orvena_speech *speech);
 // spelled straight into the walk.
 bool feed_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length);
 
-// Hands everything the normaliser holds to the walk, as at the end of the
-// text or of an SSML element.
-bool flush_normaliser(orvena_engine &engine);
+// Hands everything the normaliser holds to the walk, at the end of the
+// text or of an SSML element (text_ends), or before a mark.
+bool flush_normaliser(orvena_engine &engine, bool text_ends = true);
 
 // Adds one character, spelled, with its span, straight into the walk.
 bool add_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length);

@@ -351,7 +351,7 @@ bool add_unit(orvena_engine &engine, const text_unit &unit)
 bool add_mark(orvena_engine &engine, const char *name)
 {
     // The mark stands in front of what follows the text read so far.
-    if (!flush_normaliser(engine))
+    if (!flush_normaliser(engine, false))
         return false;
     text_walk &walk = engine.walk;
     mark_queue &m = walk.marks;
@@ -368,7 +368,8 @@ bool add_mark(orvena_engine &engine, const char *name)
 
 bool flush_walk(orvena_engine &engine, byte end_terminator)
 {
-    if (!flush_normaliser(engine))
+    // Only a pause (or a change of voice) follows: the text goes on.
+    if (!flush_normaliser(engine, end_terminator != unrepresentable_byte))
         return false;
     while (speak_next_phrase(engine, true, end_terminator)) {
     }

@@ -470,3 +470,31 @@ TEST(Normaliser, PlainFortunesSoundAsTheyDoReadLiterally)
     }
     EXPECT_GT(compared, 1500u);
 }
+
+// Through the whole-text interface: the normaliser is on by default, off
+// with ORVENA_LITERAL, reads SSML text too, and a mark inside a sentence
+// does not end it.
+TEST(Normaliser, IsAStageOfTheWholeTextWalk)
+{
+    const auto phrases = [](const orvena_test::capture &c) {
+        std::vector<std::string> names;
+        for (const orvena_test::captured_event &e : c.of_type(ORVENA_EVENT_PHRASE))
+            names.push_back(e.name);
+        return names;
+    };
+    orvena_engine *engine = orvena_test::shipped_engine();
+    EXPECT_EQ(phrases(orvena_test::speak_whole(engine, "Mam 5 kotów, a ty 2?")),
+              (std::vector<std::string>{"Mam pięć kotów", " a ty dwa"}));
+    EXPECT_EQ(phrases(orvena_test::speak_whole(engine, "Mam 5 kotów.", ORVENA_INPUT_UTF8, ORVENA_LITERAL)),
+              (std::vector<std::string>{"Mam ", "5", " kotów"}));
+    const orvena_test::capture ssml = orvena_test::speak_whole(
+        engine, "<speak>Mieszkam przy ul. <mark name=\"m\"/>Długiej 5.</speak>", ORVENA_INPUT_UTF8, ORVENA_SSML);
+    EXPECT_EQ(phrases(ssml), (std::vector<std::string>{"Mieszkam przy ulicy Długiej pięć"}));
+    EXPECT_EQ(ssml.of_type(ORVENA_EVENT_MARK).size(), 1u);
+    // Word events point at the text as written.
+    const orvena_test::capture words = orvena_test::speak_whole(engine, "O 18:30.");
+    std::vector<std::pair<std::size_t, std::size_t>> spans;
+    for (const orvena_test::captured_event &e : words.of_type(ORVENA_EVENT_WORD))
+        spans.emplace_back(e.offset, e.length);
+    EXPECT_EQ(spans, (std::vector<std::pair<std::size_t, std::size_t>>{{0, 1}, {2, 5}, {2, 5}}));
+}
