@@ -436,8 +436,11 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
     if (v.word(i + taken) || v.number(i + taken))
         return nullptr;
     if ((best->flags & abbreviation_needs_name) != 0) {
+        // A capital or a number after it; where the text goes on beyond
+        // what is held (before an SSML mark) the abbreviation is taken.
         const std::size_t next = v.blank(i + taken) ? i + taken + 1 : i + taken;
-        if (!(v.first_upper(next) || v.number(next)))
+        const bool unseen = !v.has(next) && !v.at_end;
+        if (!(unseen || v.first_upper(next) || v.number(next)))
             return nullptr;
     }
     return best;
