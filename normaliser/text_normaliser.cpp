@@ -435,6 +435,13 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
     // Without its stop an abbreviation must not run on into a word or digits.
     if (v.word(i + taken) || v.number(i + taken))
         return nullptr;
+    if ((best->flags & abbreviation_word_too) != 0) {
+        // The word itself where a line or the text ends after it.
+        const std::size_t after = i + taken;
+        if ((!v.has(after) && v.at_end) || (v.space(after) && !v.blank(after)) ||
+            (v.blank(after) && !v.has(after + 1) && v.at_end))
+            return nullptr;
+    }
     if ((best->flags & abbreviation_needs_name) != 0) {
         // A capital or a number after it; where the text goes on beyond
         // what is held (before an SSML mark) the abbreviation is taken.

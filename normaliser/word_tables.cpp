@@ -9,6 +9,7 @@ using ak = abbreviation_kind;
 constexpr uint8_t title = abbreviation_title;
 constexpr uint8_t name = abbreviation_needs_name;
 constexpr uint8_t person = abbreviation_person;
+constexpr uint8_t word_too = abbreviation_word_too;
 
 } // namespace
 
@@ -136,7 +137,7 @@ const abbreviation abbreviations[] = {
     {"pol.", ak::fixed, 0, "polski"},
     {"pon.", ak::fixed, 0, "poniedziałek"},
     {"popr.", ak::fixed, 0, "poprawione"},
-    {"por.", ak::fixed, 0, "porównaj"},
+    {"por.", ak::fixed, word_too, "porównaj"},
     {"pos.", ak::noun, title | person, "poseł|posła|posłowi|posła|posłem|pośle"},
     {"pow.", ak::noun, 0, "powiat|powiatu|powiatowi|powiat|powiatem|powiecie"},
     {"poz.", ak::noun, 0, "pozycja|pozycji|pozycji|pozycję|pozycją|pozycji"},

@@ -21,6 +21,7 @@ enum class abbreviation_kind : uint8_t {
 // Flags of an abbreviation.
 constexpr uint8_t abbreviation_title = 1;      // a title before a name: its stop never ends a sentence
 constexpr uint8_t abbreviation_needs_name = 2; // read only before a capital or a number (im., sen.)
+constexpr uint8_t abbreviation_word_too = 8;   // also a word (por): read as the word where the text ends after it
 constexpr uint8_t abbreviation_person = 4;     // a person's title: before a woman's name it keeps its nominative
 
 struct abbreviation {
