@@ -509,7 +509,10 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     const char *p = before(n, 0);
     word_form as_noun{gram_case::locative, gender::masculine, false, true};
     if (!case_after_preposition(p, as_noun, c)) {
-        if (a->kind == abbreviation_kind::noun && f.known && !f.plural &&
+        // A name after a title, or a street's name, agrees with it ("dr.
+        // Kowalskiego", "ul. Długiej"); a common noun after it is its own
+        // ("kier. działu").
+        if (a->kind == abbreviation_kind::noun && f.known && !f.plural && next != none && v.first_upper(next) &&
             (f.grammatical_case == gram_case::genitive || f.grammatical_case == gram_case::dative ||
              f.grammatical_case == gram_case::instrumental || f.grammatical_case == gram_case::locative))
             c = f.grammatical_case;
