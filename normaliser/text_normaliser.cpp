@@ -15,10 +15,8 @@ constexpr std::size_t none = static_cast<std::size_t>(-1);
 
 bool is_letter(char32_t c)
 {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
-           // the soft hyphen and zero-width joiners stay inside a word
-           c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060;
+    // the soft hyphen and zero-width joiners stay inside a word
+    return is_latin_letter(c) || c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060;
 }
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_space(char32_t c)
@@ -37,30 +35,6 @@ token_kind kind_of(char32_t c)
     if (is_space(c))
         return token_kind::space;
     return token_kind::other;
-}
-
-std::size_t put_utf8(char32_t c, char *out)
-{
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0u | (c >> 6));
-        out[1] = static_cast<char>(0x80u | (c & 0x3Fu));
-        return 2;
-    }
-    if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0u | (c >> 12));
-        out[1] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-        out[2] = static_cast<char>(0x80u | (c & 0x3Fu));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0u | (c >> 18));
-    out[1] = static_cast<char>(0x80u | ((c >> 12) & 0x3Fu));
-    out[2] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-    out[3] = static_cast<char>(0x80u | (c & 0x3Fu));
-    return 4;
 }
 
 bool is_vowel_byte(const char *word)
@@ -114,7 +88,7 @@ struct view {
                 const char32_t c = ch(i, k).value;
                 if (c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060)
                     continue;
-                used += put_utf8(lower ? lower_letter(c) : c, out + used);
+                used += encode_utf8(lower ? lower_letter(c) : c, out + used);
             }
         }
         out[used] = '\0';
@@ -670,7 +644,7 @@ void add_number(word_buffer &out, const number_value &nv, const view &v, gram_ca
 bool is_month(const char *lower_word, uint32_t &month)
 {
     for (uint32_t m = 0; m < 12; ++m)
-        if (std::strcmp(month_genitives[m], lower_word) == 0) {
+        if (std::strcmp(month_genitive(m + 1), lower_word) == 0) {
             month = m + 1;
             return true;
         }
@@ -728,7 +702,7 @@ bool add_date(word_buffer &out, uint64_t day, uint64_t month, uint64_t year)
     if (day < 1 || day > 31 || month < 1 || month > 12 || year < 1 || year > 9999)
         return false;
     add_ordinal(out, static_cast<uint32_t>(day), gram_case::genitive, gender::masculine, false);
-    out.add(month_genitives[month - 1]);
+    out.add(month_genitive(static_cast<uint32_t>(month)));
     add_ordinal(out, static_cast<uint32_t>(year), gram_case::genitive, gender::masculine, false);
     return true;
 }
@@ -1039,6 +1013,300 @@ std::size_t year_rule(text_normaliser &n, const view &v, std::size_t i, gram_cas
     return taken;
 }
 
+// Times: 18:30, and 7.15 after a word that asks for a time.
+std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    // The case the words in front give the hour; a stop between hour and
+    // minutes makes a time only after such a word.
+    gram_case tc = gram_case::nominative;
+    const bool asked_for = time_context(n, tc);
+    const bool colon = v.other(i + 1, U':');
+    if ((colon || (v.other(i + 1, U'.') && asked_for)) && v.number(i + 2) && v.digits(i + 2) == 2 &&
+        v.digits(i) <= 2 && v.value(i + 2, b) && a <= 24 && b <= 59 && !(v.other(i + 3, U'.') && v.number(i + 4)) &&
+        !(v.other(i + 3, U':') && v.number(i + 4))) {
+        add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
+        n.has_carry = false;
+        write_words(n, words, v.start(0), v.end(i + 2));
+        return i + 3;
+    }
+    return 0;
+}
+
+// A score: 3:1 "trzy do jednego".
+std::size_t score_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    const bool colon = v.other(i + 1, U':');
+    if (colon && v.number(i + 2) && v.digits(i) <= 2 && v.digits(i + 2) == 1 && v.value(i + 2, b) &&
+        !v.other(i + 3, U':')) {
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("do");
+        add_cardinal(out, b, gram_case::genitive, gender::masculine);
+        write_words(n, words, v.start(0), v.end(i + 2));
+        return i + 3;
+    }
+    return 0;
+}
+
+// The hour after "o" standing alone: "o 12" "o dwunastej".
+std::size_t hour_after_o_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (std::strcmp(before(n, 0), "o") == 0 && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
+        (!v.has(i + 1) || (v.kind(i + 1) == token_kind::other && !v.number(i + 2)) ||
+         (v.blank(i + 1) && (v.is(i + 2, "rano") || v.is(i + 2, "wieczorem") || v.is(i + 2, "w") ||
+                             v.is(i + 2, "i") || v.is(i + 2, "a") || v.is(i + 2, "po") ||
+                             v.is(i + 2, "lub") || v.is(i + 2, "albo"))))) {
+        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::locative, gender::feminine, false);
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
+    return 0;
+}
+
+// The day before "dnia": "do 10 dnia miesiąca".
+std::size_t day_before_dnia_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char noun[longest_token * 4 + 8] = "";
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) &&
+        (std::strcmp(noun, "dnia") == 0 || std::strcmp(noun, "dniu") == 0 || std::strcmp(noun, "dzień") == 0 ||
+         std::strcmp(noun, "dniem") == 0)) {
+        const gram_case dc = noun[3] == 'a' ? gram_case::genitive : noun[3] == 'u' ? gram_case::locative
+                             : noun[3] == 'e' ? gram_case::instrumental : gram_case::nominative;
+        add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
+    return 0;
+}
+
+// Dates: 24.12.2026, 24/12/2026, 2026-12-24.
+std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    uint64_t c3 = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    for (const char32_t sep : {U'.', U'/', U'-'}) {
+        if (v.other(i + 1, sep) && v.number(i + 2) && v.other(i + 3, sep) && v.number(i + 4) &&
+            v.value(i + 2, b) && v.value(i + 4, c3)) {
+            bool ok = false;
+            if (v.digits(i) <= 2 && v.digits(i + 2) <= 2 && v.digits(i + 4) == 4)
+                ok = add_date(out, a, b, c3);
+            else if (sep == U'-' && v.digits(i) == 4 && v.digits(i + 2) == 2 && v.digits(i + 4) == 2)
+                ok = add_date(out, c3, b, a);
+            if (ok) {
+                std::size_t taken = i + 5;
+                if (v.blank(taken) && v.is(taken + 1, "r") && v.other(taken + 2, U'.')) {
+                    out.add("roku");
+                    write_words(n, words, v.start(0), v.end(taken + 2));
+                    if (sentence_ends_after(v, taken + 2))
+                        copy_char(n, U'.', v.end(taken + 2) - 1, 1);
+                    return taken + 3;
+                }
+                if (!(v.blank(taken) && (v.is(taken + 1, "roku") || v.is(taken + 1, "r"))))
+                    out.add("roku");
+                write_words(n, words, v.start(0), v.end(taken - 1));
+                return taken;
+            }
+            out = make_buffer(words, sizeof words);
+        }
+    }
+    return 0;
+}
+
+// A day before a month written as a word: its ordinal in the
+// genitive; so too the first day of a span ("od 5 do 10 maja").
+std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char noun[longest_token * 4 + 8] = "";
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    uint32_t month = 0;
+    uint64_t second_day = 0;
+    const bool span = a >= 1 && a <= 31 && v.blank(i + 1) && v.is(i + 2, "do") && v.blank(i + 3) &&
+                      v.value(i + 4, second_day) && second_day <= 31 && next_word(v, i + 4, noun, sizeof noun) &&
+                      is_month(noun, month);
+    const bool dashed = a >= 1 && a <= 31 && (v.other(i + 1, U'-') || v.other(i + 1, 0x2013)) &&
+                        v.value(i + 2, second_day) && second_day <= 31 && next_word(v, i + 2, noun, sizeof noun) &&
+                        is_month(noun, month);
+    if (span || dashed) {
+        add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+        if (dashed) {
+            out.add("do");
+            add_ordinal(out, static_cast<uint32_t>(second_day), gram_case::genitive, gender::masculine, false);
+        }
+        write_words(n, words, v.start(0), v.end(dashed ? i + 2 : i));
+        return dashed ? i + 3 : i + 1;
+    }
+    if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
+        add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
+    return 0;
+}
+
+// A year after a month, after "w" or with r./roku after it.
+std::size_t year_after_month_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint32_t unused = 0;
+    if (is_month(before(n, 0), unused) && a >= 1 && v.digits(i) == 4)
+        return year_rule(n, v, i, gram_case::genitive, false);
+    if (a >= 1000 && a <= 2999 && v.blank(i + 1) && v.is(i + 2, "r") && v.other(i + 3, U'.'))
+        return year_rule(n, v, i, year_case(n, "roku"), false);
+    if (a >= 1000 && a <= 2199 && v.digits(i) == 4 &&
+        (std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0) && !v.other(i + 1, U'%') &&
+        !v.other(i + 1, U',') &&
+        !(v.blank(i + 1) && v.word(i + 2) && !year_word_at(v, i + 2) && !v.first_upper(i + 2)))
+        return year_rule(n, v, i, gram_case::locative, false);
+    return 0;
+}
+
+// A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
+std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (a >= 1000 && a <= 2999 && v.digits(i) == 4 &&
+        (is_year_word(before(n, 0)) || std::strcmp(before(n, 0), "r") == 0)) {
+        gram_case yc = std::strcmp(before(n, 0), "rok") == 0      ? gram_case::nominative
+                       : std::strcmp(before(n, 0), "rokiem") == 0 ? gram_case::instrumental
+                       : std::strcmp(before(n, 1), "w") == 0      ? gram_case::locative
+                                                                  : gram_case::genitive;
+        add_ordinal(out, static_cast<uint32_t>(a), yc, gender::masculine, false);
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
+    return 0;
+}
+
+// The decades: "w latach 90."
+std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    const char *p = before(n, 0);
+    if (std::strncmp(p, "lat", 3) == 0 && (a % 10 == 0) && a >= 10 && a <= 2990) {
+        gram_case lc = gram_case::genitive;
+        if (std::strcmp(p, "latach") == 0)
+            lc = gram_case::locative;
+        else if (std::strcmp(p, "lata") == 0)
+            lc = gram_case::nominative;
+        else if (std::strcmp(p, "latami") == 0)
+            lc = gram_case::instrumental;
+        else if (std::strcmp(p, "latom") == 0)
+            lc = gram_case::dative;
+        add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, true);
+        std::size_t taken = i + 1;
+        const bool stop = v.other(i + 1, U'.');
+        if (stop)
+            ++taken;
+        write_words(n, words, v.start(0), v.end(taken - 1));
+        if (stop && sentence_ends_after(v, taken - 1))
+            copy_char(n, U'.', v.end(taken - 1) - 1, 1);
+        return taken;
+    }
+    return 0;
+}
+
+// Ordinals: "15. urodziny", "3-ci".
+std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    char noun[longest_token * 4 + 8] = "";
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (v.other(i + 1, U'.') && a >= 1 && a <= 999999 && v.blank(i + 2) && v.lower_word(i + 3)) {
+        v.text(i + 3, noun, sizeof noun);
+        gram_case oc;
+        gender og;
+        bool plural;
+        ordinal_form_before(n, noun, oc, og, plural);
+        add_ordinal(out, static_cast<uint32_t>(a), oc, og, plural);
+        write_words(n, words, v.start(0), v.end(i + 1));
+        return i + 2;
+    }
+    if (v.other(i + 1, U'-') && v.lower_word(i + 2) && v.length(i + 2) <= 4 && a >= 1 && a <= 999999) {
+        v.text(i + 2, noun, sizeof noun);
+        gram_case oc;
+        gender og;
+        bool plural;
+        if (ordinal_suffix(noun, oc, og, plural)) {
+            add_ordinal(out, static_cast<uint32_t>(a), oc, og, plural);
+            write_words(n, words, v.start(0), v.end(i + 2));
+            return i + 3;
+        }
+    }
+    return 0;
+}
+
+// Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
+std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
+    if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
+        !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
+        if (dash) {
+            const std::size_t wn = v.word_after(i + 2);
+            char nn[longest_token * 4 + 8] = "";
+            if (wn != none)
+                v.text(wn, nn, sizeof nn);
+            bool governed = false;
+            const gram_case rc = context_case(n, wn != none ? nn : nullptr, true, governed);
+            add_cardinal(out, a, rc, gender_for(a, wn != none ? nn : nullptr));
+            out.add("do");
+            add_cardinal(out, b, gram_case::genitive, gender_for(b, wn != none ? nn : nullptr));
+        } else if (b >= 2 && b <= 10 && a < b) {
+            // A fraction: the numerator feminine, the denominator an
+            // ordinal counted by it ("jedna druga", "dwie trzecie",
+            // "pięć ósmych").
+            const noun_slot slot = noun_after_number(a, gram_case::nominative);
+            if (a == 1 && b == 2)
+                out.add("pół");  // a half
+            else
+                add_cardinal(out, a, gram_case::nominative, gender::feminine);
+            if (a == 1 && b == 2) {
+            } else if (slot == noun_slot::nominative_singular)
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
+            else if (slot == noun_slot::nominative_plural)
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
+            else
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
+        } else {
+            add_cardinal(out, a, gram_case::nominative, gender::masculine);
+            out.add("łamane przez");
+            add_cardinal(out, b, gram_case::nominative, gender::masculine);
+        }
+        if (!out.fits)
+            return 0;
+        write_words(n, words, v.start(0), v.end(i + 2));
+        return i + 3;
+    }
+    return 0;
+}
+
 std::size_t number_rule(text_normaliser &n, const view &v)
 {
     std::size_t sign = none;
@@ -1053,210 +1321,20 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         return 0;
     if (v.digits(i) > 12)
         return 0;  // read digit by digit as written
-    uint64_t a = 0, b = 0, c3 = 0;
+    uint64_t a = 0;
     const bool has_a = v.value(i, a);
-    char noun[longest_token * 4 + 8] = "";
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
     if (sign == none && has_a) {
-        // Times: 18:30, and 7.15 after a word that asks for a time.
-        gram_case tc = gram_case::nominative;
-        const bool colon = v.other(i + 1, U':');
-        if ((colon || (v.other(i + 1, U'.') && time_context(n, tc))) && v.number(i + 2) && v.digits(i + 2) == 2 &&
-            v.digits(i) <= 2 && v.value(i + 2, b) && a <= 24 && b <= 59 && !(v.other(i + 3, U'.') && v.number(i + 4)) &&
-            !(v.other(i + 3, U':') && v.number(i + 4))) {
-            if (colon && !time_context(n, tc))
-                tc = gram_case::nominative;
-            add_time(out, a, v, i + 2, tc);
-            n.has_carry = false;
-            write_words(n, words, v.start(0), v.end(i + 2));
-            return i + 3;
-        }
-        // A score: 3:1 "trzy do jednego".
-        if (colon && v.number(i + 2) && v.digits(i) <= 2 && v.digits(i + 2) == 1 && v.value(i + 2, b) &&
-            !v.other(i + 3, U':')) {
-            add_cardinal(out, a, gram_case::nominative, gender::masculine);
-            out.add("do");
-            add_cardinal(out, b, gram_case::genitive, gender::masculine);
-            write_words(n, words, v.start(0), v.end(i + 2));
-            return i + 3;
-        }
-        // The hour after "o" standing alone: "o 12" "o dwunastej".
-        if (std::strcmp(before(n, 0), "o") == 0 && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
-            (!v.has(i + 1) || (v.kind(i + 1) == token_kind::other && !v.number(i + 2)) ||
-             (v.blank(i + 1) && (v.is(i + 2, "rano") || v.is(i + 2, "wieczorem") || v.is(i + 2, "w") ||
-                                 v.is(i + 2, "i") || v.is(i + 2, "a") || v.is(i + 2, "po") ||
-                                 v.is(i + 2, "lub") || v.is(i + 2, "albo"))))) {
-            add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::locative, gender::feminine, false);
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        // The day before "dnia": "do 10 dnia miesiąca".
-        if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) &&
-            (std::strcmp(noun, "dnia") == 0 || std::strcmp(noun, "dniu") == 0 || std::strcmp(noun, "dzień") == 0 ||
-             std::strcmp(noun, "dniem") == 0)) {
-            const gram_case dc = noun[3] == 'a' ? gram_case::genitive : noun[3] == 'u' ? gram_case::locative
-                                 : noun[3] == 'e' ? gram_case::instrumental : gram_case::nominative;
-            add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        // Dates: 24.12.2026, 24/12/2026, 2026-12-24.
-        for (const char32_t sep : {U'.', U'/', U'-'}) {
-            if (v.other(i + 1, sep) && v.number(i + 2) && v.other(i + 3, sep) && v.number(i + 4) &&
-                v.value(i + 2, b) && v.value(i + 4, c3)) {
-                bool ok = false;
-                if (v.digits(i) <= 2 && v.digits(i + 2) <= 2 && v.digits(i + 4) == 4)
-                    ok = add_date(out, a, b, c3);
-                else if (sep == U'-' && v.digits(i) == 4 && v.digits(i + 2) == 2 && v.digits(i + 4) == 2)
-                    ok = add_date(out, c3, b, a);
-                if (ok) {
-                    std::size_t taken = i + 5;
-                    if (v.blank(taken) && v.is(taken + 1, "r") && v.other(taken + 2, U'.')) {
-                        out.add("roku");
-                        write_words(n, words, v.start(0), v.end(taken + 2));
-                        if (sentence_ends_after(v, taken + 2))
-                            copy_char(n, U'.', v.end(taken + 2) - 1, 1);
-                        return taken + 3;
-                    }
-                    if (!(v.blank(taken) && (v.is(taken + 1, "roku") || v.is(taken + 1, "r"))))
-                        out.add("roku");
-                    write_words(n, words, v.start(0), v.end(taken - 1));
-                    return taken;
-                }
-                out = make_buffer(words, sizeof words);
-            }
-        }
-        // A day before a month written as a word: its ordinal in the
-        // genitive; so too the first day of a span ("od 5 do 10 maja").
-        uint32_t month = 0;
-        uint64_t second_day = 0;
-        const bool span = a >= 1 && a <= 31 && v.blank(i + 1) && v.is(i + 2, "do") && v.blank(i + 3) &&
-                          v.value(i + 4, second_day) && second_day <= 31 && next_word(v, i + 4, noun, sizeof noun) &&
-                          is_month(noun, month);
-        const bool dashed = a >= 1 && a <= 31 && (v.other(i + 1, U'-') || v.other(i + 1, 0x2013)) &&
-                            v.value(i + 2, second_day) && second_day <= 31 && next_word(v, i + 2, noun, sizeof noun) &&
-                            is_month(noun, month);
-        if (span || dashed) {
-            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
-            if (dashed) {
-                out.add("do");
-                add_ordinal(out, static_cast<uint32_t>(second_day), gram_case::genitive, gender::masculine, false);
-            }
-            write_words(n, words, v.start(0), v.end(dashed ? i + 2 : i));
-            return dashed ? i + 3 : i + 1;
-        }
-        if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
-            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        // A year after a month, after "w" or with r./roku after it.
-        uint32_t unused = 0;
-        if (is_month(before(n, 0), unused) && a >= 1 && v.digits(i) == 4)
-            return year_rule(n, v, i, gram_case::genitive, false);
-        if (a >= 1000 && a <= 2999 && v.blank(i + 1) && v.is(i + 2, "r") && v.other(i + 3, U'.'))
-            return year_rule(n, v, i, year_case(n, "roku"), false);
-        if (a >= 1000 && a <= 2199 && v.digits(i) == 4 &&
-            (std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0) && !v.other(i + 1, U'%') &&
-            !v.other(i + 1, U',') &&
-            !(v.blank(i + 1) && v.word(i + 2) && !year_word_at(v, i + 2) && !v.first_upper(i + 2)))
-            return year_rule(n, v, i, gram_case::locative, false);
-        // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
-        if (a >= 1000 && a <= 2999 && v.digits(i) == 4 &&
-            (is_year_word(before(n, 0)) || std::strcmp(before(n, 0), "r") == 0)) {
-            gram_case yc = std::strcmp(before(n, 0), "rok") == 0      ? gram_case::nominative
-                           : std::strcmp(before(n, 0), "rokiem") == 0 ? gram_case::instrumental
-                           : std::strcmp(before(n, 1), "w") == 0      ? gram_case::locative
-                                                                      : gram_case::genitive;
-            add_ordinal(out, static_cast<uint32_t>(a), yc, gender::masculine, false);
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        // The decades: "w latach 90."
-        const char *p = before(n, 0);
-        if (std::strncmp(p, "lat", 3) == 0 && (a % 10 == 0) && a >= 10 && a <= 2990) {
-            gram_case lc = gram_case::genitive;
-            if (std::strcmp(p, "latach") == 0)
-                lc = gram_case::locative;
-            else if (std::strcmp(p, "lata") == 0)
-                lc = gram_case::nominative;
-            else if (std::strcmp(p, "latami") == 0)
-                lc = gram_case::instrumental;
-            else if (std::strcmp(p, "latom") == 0)
-                lc = gram_case::dative;
-            add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, true);
-            std::size_t taken = i + 1;
-            const bool stop = v.other(i + 1, U'.');
-            if (stop)
-                ++taken;
-            write_words(n, words, v.start(0), v.end(taken - 1));
-            if (stop && sentence_ends_after(v, taken - 1))
-                copy_char(n, U'.', v.end(taken - 1) - 1, 1);
-            return taken;
-        }
-        // Ordinals: "15. urodziny", "3-ci".
-        if (v.other(i + 1, U'.') && a >= 1 && a <= 999999 && v.blank(i + 2) && v.lower_word(i + 3)) {
-            v.text(i + 3, noun, sizeof noun);
-            gram_case oc;
-            gender og;
-            bool plural;
-            ordinal_form_before(n, noun, oc, og, plural);
-            add_ordinal(out, static_cast<uint32_t>(a), oc, og, plural);
-            write_words(n, words, v.start(0), v.end(i + 1));
-            return i + 2;
-        }
-        if (v.other(i + 1, U'-') && v.lower_word(i + 2) && v.length(i + 2) <= 4 && a >= 1 && a <= 999999) {
-            v.text(i + 2, noun, sizeof noun);
-            gram_case oc;
-            gender og;
-            bool plural;
-            if (ordinal_suffix(noun, oc, og, plural)) {
-                add_ordinal(out, static_cast<uint32_t>(a), oc, og, plural);
-                write_words(n, words, v.start(0), v.end(i + 2));
-                return i + 3;
-            }
-        }
-        // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
-        const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
-        if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
-            !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
-            if (dash) {
-                const std::size_t wn = v.word_after(i + 2);
-                char nn[longest_token * 4 + 8] = "";
-                if (wn != none)
-                    v.text(wn, nn, sizeof nn);
-                bool governed = false;
-                const gram_case rc = context_case(n, wn != none ? nn : nullptr, true, governed);
-                add_cardinal(out, a, rc, gender_for(a, wn != none ? nn : nullptr));
-                out.add("do");
-                add_cardinal(out, b, gram_case::genitive, gender_for(b, wn != none ? nn : nullptr));
-            } else if (b >= 2 && b <= 10 && a < b) {
-                // A fraction: the numerator feminine, the denominator an
-                // ordinal counted by it ("jedna druga", "dwie trzecie",
-                // "pięć ósmych").
-                const noun_slot slot = noun_after_number(a, gram_case::nominative);
-                if (a == 1 && b == 2)
-                    out.add("pół");  // a half
-                else
-                    add_cardinal(out, a, gram_case::nominative, gender::feminine);
-                if (a == 1 && b == 2) {
-                } else if (slot == noun_slot::nominative_singular)
-                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
-                else if (slot == noun_slot::nominative_plural)
-                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
-                else
-                    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
-            } else {
-                add_cardinal(out, a, gram_case::nominative, gender::masculine);
-                out.add("łamane przez");
-                add_cardinal(out, b, gram_case::nominative, gender::masculine);
-            }
-            if (!out.fits)
-                return 0;
-            write_words(n, words, v.start(0), v.end(i + 2));
-            return i + 3;
-        }
+        // The readings of a number by what stands around it, tried in turn.
+        using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
+        static constexpr rule rules[] = {time_rule,          score_rule,           hour_after_o_rule,
+                                         day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
+                                         year_after_month_rule, year_after_rok_rule, decade_rule,
+                                         ordinal_rule,       range_rule};
+        for (const rule r : rules)
+            if (const std::size_t taken = r(n, v, a))
+                return taken;
     }
     // The hour after godz.: "o godz. 15" "o godzinie piętnastej".
     if (sign == none && has_a && n.has_carry && a <= 24 && v.digits(i) <= 2) {

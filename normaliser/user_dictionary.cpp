@@ -17,36 +17,6 @@ uint32_t hash_of(const char *word)
     return h;
 }
 
-bool is_letter(char32_t c)
-{
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') ||
-           (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
-}
-
-std::size_t put_utf8(char32_t c, char *out)
-{
-    if (c < 0x80) {
-        out[0] = static_cast<char>(c);
-        return 1;
-    }
-    if (c < 0x800) {
-        out[0] = static_cast<char>(0xC0u | (c >> 6));
-        out[1] = static_cast<char>(0x80u | (c & 0x3Fu));
-        return 2;
-    }
-    if (c < 0x10000) {
-        out[0] = static_cast<char>(0xE0u | (c >> 12));
-        out[1] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-        out[2] = static_cast<char>(0x80u | (c & 0x3Fu));
-        return 3;
-    }
-    out[0] = static_cast<char>(0xF0u | (c >> 18));
-    out[1] = static_cast<char>(0x80u | ((c >> 12) & 0x3Fu));
-    out[2] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
-    out[3] = static_cast<char>(0x80u | (c & 0x3Fu));
-    return 4;
-}
-
 dictionary_result fault(user_dictionary &d, std::size_t line, const char *why)
 {
     clear_dictionary(d);
@@ -54,19 +24,6 @@ dictionary_result fault(user_dictionary &d, std::size_t line, const char *why)
 }
 
 } // namespace
-
-char32_t lower_letter(char32_t c)
-{
-    if (c >= U'A' && c <= U'Z')
-        return c + 32;
-    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
-        return c + 32;
-    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
-        return (c & 1u) == 0 ? c + 1 : c;
-    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
-        return (c & 1u) == 1 ? c + 1 : c;
-    return c;
-}
 
 void clear_dictionary(user_dictionary &d)
 {
@@ -93,11 +50,11 @@ dictionary_result add_dictionary_line(user_dictionary &d, const char *text, std:
     char_source source(text, static_cast<std::size_t>(tab - text), input_encoding::utf8);
     decoded_char c;
     while (source.next(c)) {
-        if (!is_letter(c.value))
+        if (!is_latin_letter(c.value))
             return fault(d, line, "the word must be letters only");
         if (++letters > longest_dictionary_word)
             return fault(d, line, "the word is longer than 40 letters");
-        word_length += put_utf8(lower_letter(c.value), word + word_length);
+        word_length += encode_utf8(lower_letter(c.value), word + word_length);
     }
     word[word_length] = '\0';
     if (word_length == 0)
@@ -108,7 +65,7 @@ dictionary_result add_dictionary_line(user_dictionary &d, const char *text, std:
     char_source words(reading, reading_length, input_encoding::utf8);
     bool any = false;
     while (words.next(c)) {
-        if (!is_letter(c.value) && c.value != U' ')
+        if (!is_latin_letter(c.value) && c.value != U' ')
             return fault(d, line, "the reading must be letters and blanks");
         any = any || c.value != U' ';
     }

@@ -41,7 +41,4 @@ dictionary_result add_dictionary_line(user_dictionary &d, const char *line, std:
 // The reading of a word (lower case UTF-8), nullptr when it has none.
 const char *dictionary_reading(const user_dictionary &d, const char *lower_word);
 
-// The lower case of a letter of Latin-1 and Latin Extended-A (others as they are).
-char32_t lower_letter(char32_t c);
-
 } // namespace orvena

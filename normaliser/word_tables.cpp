@@ -502,9 +502,6 @@ const word_reading address_words[] = {
 // clang-format on
 const std::size_t address_word_count = sizeof address_words / sizeof address_words[0];
 
-const char *const month_genitives[12] = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca",
-                                         "lipca", "sierpnia", "września", "października", "listopada", "grudnia"};
-
 bool counts_with_roman(const char *lower_word)
 {
     static constexpr const char *nouns[] = {

@@ -67,10 +67,6 @@ extern const std::size_t symbol_count;
 extern const word_reading address_words[];
 extern const std::size_t address_word_count;
 
-// The months in the genitive (stycznia to grudnia), for dates written with
-// words.
-extern const char *const month_genitives[12];
-
 // Nouns after which a Roman numeral is an ordinal (rozdział IV, tom II).
 bool counts_with_roman(const char *lower_word);
 

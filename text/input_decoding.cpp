@@ -433,4 +433,48 @@ bool first_malformed_unit(const void *units, std::size_t count, input_encoding e
     return false;
 }
 
+std::size_t encode_utf8(char32_t c, char out[4])
+{
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
+        return 1;
+    }
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0u | (c >> 6));
+        out[1] = static_cast<char>(0x80u | (c & 0x3Fu));
+        return 2;
+    }
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0u | (c >> 12));
+        out[1] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+        out[2] = static_cast<char>(0x80u | (c & 0x3Fu));
+        return 3;
+    }
+    out[0] = static_cast<char>(0xF0u | (c >> 18));
+    out[1] = static_cast<char>(0x80u | ((c >> 12) & 0x3Fu));
+    out[2] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+    out[3] = static_cast<char>(0x80u | (c & 0x3Fu));
+    return 4;
+}
+
+bool is_latin_letter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+char32_t lower_letter(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    // Latin Extended-A pairs its cases, the capital first, except in the
+    // two runs where the small letter comes first.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c & 1u) == 0 ? c + 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1u) == 1 ? c + 1 : c;
+    return c;
+}
+
 } // namespace orvena
