@@ -854,6 +854,62 @@ std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std:
     return k + 1;
 }
 
+bool is_scale_unit(const unit &u)
+{
+    return std::strncmp(u.written, "tys", 3) == 0 || std::strncmp(u.written, "mln", 3) == 0 ||
+           std::strncmp(u.written, "mld", 3) == 0;
+}
+
+// A number with its unit or currency in case c ("cztery złote pięćdziesiąt
+// groszy", "trzy i pół kilograma", "pięć milionów złotych"); returns the
+// tokens taken, the unit's included.
+std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv, const unit &u, gram_case c, gender g,
+                        std::size_t unit_start, std::size_t unit_tokens)
+{
+    const bool money = std::strcmp(u.written, "zł") == 0 || std::strcmp(u.written, "PLN") == 0;
+    const bool euro_or_dollar = std::strcmp(u.written, "€") == 0 || std::strcmp(u.written, "EUR") == 0 ||
+                                std::strcmp(u.written, "$") == 0 || std::strcmp(u.written, "USD") == 0;
+    char form[160];
+    if ((money || euro_or_dollar) && nv.fraction && nv.decimal_digits == 2) {
+        // Whole units and the hundredths in their own words.
+        if (nv.whole != 0 || nv.decimals == 0) {
+            add_cardinal(out, nv.whole, c, g);
+            form_of(u.forms, static_cast<std::size_t>(noun_after_number(nv.whole, c)), form, sizeof form);
+            out.add(form);
+        }
+        if (nv.decimals != 0) {
+            add_cardinal(out, nv.decimals, c, gender::masculine);
+            form_of(money ? grosz_forms : cent_forms, static_cast<std::size_t>(noun_after_number(nv.decimals, c)),
+                    form, sizeof form);
+            out.add(form);
+        }
+        return unit_start + unit_tokens;
+    }
+    // "1 mln" is "milion".
+    if (!(is_scale_unit(u) && nv.whole == 1 && !nv.fraction &&
+          (c == gram_case::nominative || c == gram_case::accusative)))
+        add_number(out, nv, v, c, g);
+    // After a fraction a genitive singular, but "procent" stays.
+    const std::size_t slot = nv.fraction ? (std::strcmp(u.written, "%") == 0
+                                                ? static_cast<std::size_t>(noun_slot::genitive_plural)
+                                                : static_cast<std::size_t>(noun_after_fraction))
+                                         : static_cast<std::size_t>(noun_after_number(nv.whole, c));
+    form_of(u.forms, slot, form, sizeof form);
+    out.add(form);
+    // After tysiąc, milion, miliard the unit counted is a genitive plural
+    // ("5 mln zł" "pięć milionów złotych").
+    std::size_t second_tokens = 0;
+    const std::size_t next = unit_start + unit_tokens;
+    const unit *counted_unit = is_scale_unit(u) && v.blank(next) ? unit_at(v, next + 1, second_tokens) : nullptr;
+    if (counted_unit != nullptr && !is_scale_unit(*counted_unit) && std::strncmp(counted_unit->written, "ml", 2) != 0) {
+        const gram_case oblique = c == gram_case::nominative || c == gram_case::accusative ? gram_case::genitive : c;
+        form_of(counted_unit->forms, static_cast<std::size_t>(slot_of(oblique, true)), form, sizeof form);
+        out.add(form);
+        return next + 1 + second_tokens;
+    }
+    return next;
+}
+
 // A number and what it counts: the unit after it, the noun, the case the
 // words in front of it give.
 std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
@@ -877,9 +933,6 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         u = nullptr;
     char noun[longest_token * 4 + 8] = "";
     const bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
-    char form_word[160] = "";
-    if (u != nullptr)
-        form_of(u->forms, 0, form_word, sizeof form_word);
     // An adjective between the number and its noun ("2 nowe karetki"): the
     // noun agrees.
     if (has_noun) {
@@ -922,48 +975,7 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         out.add(v.other(sign, U'+') ? "plus" : "minus");
     std::size_t taken = after;
     if (u != nullptr) {
-        const bool money = std::strcmp(u->written, "zł") == 0 || std::strcmp(u->written, "PLN") == 0;
-        const bool euro_or_dollar = std::strcmp(u->written, "€") == 0 || std::strcmp(u->written, "EUR") == 0 ||
-                                    std::strcmp(u->written, "$") == 0 || std::strcmp(u->written, "USD") == 0;
-        char form[160];
-        if ((money || euro_or_dollar) && nv.fraction && nv.decimal_digits == 2) {
-            if (nv.whole != 0 || nv.decimals == 0) {
-                add_cardinal(out, nv.whole, c, g);
-                form_of(u->forms, static_cast<std::size_t>(noun_after_number(nv.whole, c)), form, sizeof form);
-                out.add(form);
-            }
-            if (nv.decimals != 0) {
-                const char *cents = money ? "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"
-                                          : "cent|centa|centowi|centa|centem|cencie|centy|centów|centom|centy|centami|centach";
-                add_cardinal(out, nv.decimals, c, gender::masculine);
-                form_of(cents, static_cast<std::size_t>(noun_after_number(nv.decimals, c)), form, sizeof form);
-                out.add(form);
-            }
-        } else {
-            const bool scale_unit = std::strncmp(u->written, "tys", 3) == 0 || std::strncmp(u->written, "mln", 3) == 0 ||
-                                    std::strncmp(u->written, "mld", 3) == 0;
-            if (!(scale_unit && nv.whole == 1 && !nv.fraction && (c == gram_case::nominative || c == gram_case::accusative)))
-                add_number(out, nv, v, c, g);
-            const std::size_t slot = nv.fraction ? (std::strcmp(u->written, "%") == 0 ? 7u : static_cast<std::size_t>(noun_after_fraction))
-                                                 : static_cast<std::size_t>(noun_after_number(nv.whole, c));
-            form_of(u->forms, slot, form, sizeof form);
-            out.add(form);
-            // After tysiąc, milion, miliard the unit counted is a genitive
-            // plural ("5 mln zł" "pięć milionów złotych").
-            const bool scale = std::strncmp(u->written, "tys", 3) == 0 || std::strncmp(u->written, "mln", 3) == 0 ||
-                               std::strncmp(u->written, "mld", 3) == 0;
-            std::size_t second_tokens = 0;
-            const std::size_t next = unit_start + unit_tokens;
-            const unit *counted_unit = scale && v.blank(next) ? unit_at(v, next + 1, second_tokens) : nullptr;
-            if (counted_unit != nullptr && std::strncmp(counted_unit->written, "tys", 3) != 0 &&
-                std::strncmp(counted_unit->written, "ml", 2) != 0) {
-                const gram_case oblique = c == gram_case::nominative || c == gram_case::accusative ? gram_case::genitive : c;
-                form_of(counted_unit->forms, static_cast<std::size_t>(slot_of(oblique, true)), form, sizeof form);
-                out.add(form);
-                unit_tokens = next + 1 + second_tokens - unit_start;
-            }
-        }
-        taken = unit_start + unit_tokens;
+        taken = add_measure(out, v, nv, *u, c, g, unit_start, unit_tokens);
     } else if (nv.whole >= 1000 && nv.whole <= 9999 && !nv.fraction && has_noun && is_year_word(noun)) {
         // A year before "rok": an ordinal in the case of "rok".
         const gram_case yc = year_case(n, noun);

@@ -230,12 +230,15 @@ const abbreviation abbreviations[] = {
 // clang-format on
 const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviations[0];
 
+const char grosz_forms[] = "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach";
+const char cent_forms[] = "cent|centa|centowi|centa|centem|cencie|centy|centów|centom|centy|centami|centach";
+
 // clang-format off
 const unit unit_readings[] = {
     {"zł", gender::masculine, "złoty|złotego|złotemu|złoty|złotym|złotym|złote|złotych|złotym|złote|złotymi|złotych"},
     {"PLN", gender::masculine, "złoty|złotego|złotemu|złoty|złotym|złotym|złote|złotych|złotym|złote|złotymi|złotych"},
-    {"gr", gender::masculine, "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"},
-    {"gr.", gender::masculine, "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach"},
+    {"gr", gender::masculine, grosz_forms},
+    {"gr.", gender::masculine, grosz_forms},
     {"€", gender::neuter, "euro"},
     {"EUR", gender::neuter, "euro"},
     {"euro", gender::neuter, "euro"},
