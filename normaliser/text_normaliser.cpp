@@ -1489,6 +1489,9 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
                 : c == gram_case::instrumental                           ? "wiekiem"
                                                                          : "wieku");
         taken = 4;
+    } else if (std::strcmp(p, "nr") == 0 || std::strncmp(p, "numer", 5) == 0) {
+        // A number's name: "sala nr IV" "numer cztery".
+        add_cardinal(out, value, gram_case::nominative, gender::masculine);
     } else if (counts) {
         // After the noun: its form (rozdział IV "czwarty", na zjeździe XII
         // "dwunastym"), with the preposition in front of the noun.
@@ -1766,6 +1769,11 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
         out.add(form);
         write_words(n, words, v.start(0), v.end(nv.tokens));
         return nv.tokens + 1;
+    }
+    // A grade: "4+" "cztery plus".
+    if (c == U'+' && std::strcmp(before(n, 0), "#") == 0 && n.last_alnum && (!v.has(1) || !v.number(1))) {
+        write_words(n, "plus", v.start(0), v.end(0));
+        return 1;
     }
     if (c == U'#' && v.number(1)) {
         write_words(n, "numer", v.start(0), v.end(0));
