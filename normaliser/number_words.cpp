@@ -327,6 +327,39 @@ bool add_ordinal(word_buffer &out, uint32_t value, gram_case c, gender g, bool p
     return out.fits;
 }
 
+bool add_compound_prefix(word_buffer &out, uint32_t value)
+{
+    static constexpr const char *unit_prefixes[] = {"", "jedno", "dwu", "trzy", "cztero", "pięcio", "sześcio",
+                                                    "siedmio", "ośmio", "dziewięcio"};
+    static constexpr const char *teen_prefixes[] = {"dziesięcio", "jedenasto", "dwunasto", "trzynasto",
+                                                    "czternasto", "piętnasto", "szesnasto", "siedemnasto",
+                                                    "osiemnasto", "dziewiętnasto"};
+    static constexpr const char *tens_prefixes[] = {"", "", "dwudziesto", "trzydziesto", "czterdziesto",
+                                                    "pięćdziesięcio", "sześćdziesięcio", "siedemdziesięcio",
+                                                    "osiemdziesięcio", "dziewięćdziesięcio"};
+    static constexpr const char *hundreds_prefixes[] = {"", "stu", "dwustu", "trzystu", "czterystu", "pięćset",
+                                                        "sześćset", "siedemset", "osiemset", "dziewięćset"};
+    if (value == 1000) {
+        out.add("tysiąc");
+        return true;
+    }
+    if (value < 1 || value > 999)
+        return false;
+    // The parts of the word are written together.
+    char word[96];
+    word_buffer part = make_buffer(word, sizeof word);
+    const uint32_t rest = value % 100;
+    part.join(hundreds_prefixes[value / 100]);
+    if (rest >= 10 && rest < 20) {
+        part.join(teen_prefixes[rest - 10]);
+    } else {
+        part.join(tens_prefixes[rest / 10]);
+        part.join(unit_prefixes[rest % 10]);
+    }
+    out.add(word);
+    return part.fits && out.fits;
+}
+
 bool parse_number(const char32_t *digits, std::size_t count, uint64_t &value)
 {
     if (count == 0 || count > 12)

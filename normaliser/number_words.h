@@ -43,6 +43,11 @@ bool add_ordinal(word_buffer &out, uint32_t value, gram_case c, gender g, bool p
 // nominative without its -y or -i) in case c, gender g and number.
 void add_adjective(word_buffer &out, const char *stem, std::size_t length, gram_case c, gender g, bool plural);
 
+// The form of value (1 to 999, and 1000) that begins a compound word:
+// "5-letni" "pięcioletni", "24-godzinny" "dwudziestoczterogodzinny".
+// False for values that have none here.
+bool add_compound_prefix(word_buffer &out, uint32_t value);
+
 // The value of digits[0..count) (ASCII), false when there are none, they
 // are not all digits, or the value is above largest_number_read.
 bool parse_number(const char32_t *digits, std::size_t count, uint64_t &value);

@@ -1267,6 +1267,17 @@ std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a)
             return i + 3;
         }
     }
+    // A compound adjective: "5-letni" "pięcioletni", "2-pokojowe" "dwupokojowe".
+    if (v.other(i + 1, U'-') && v.lower_word(i + 2) && v.length(i + 2) >= 4 && a >= 1 && a <= 1000) {
+        v.text(i + 2, noun, sizeof noun);
+        if (add_compound_prefix(out, static_cast<uint32_t>(a))) {
+            out.join(noun);
+            if (out.fits) {
+                write_words(n, words, v.start(0), v.end(i + 2));
+                return i + 3;
+            }
+        }
+    }
     return 0;
 }
 
@@ -1280,7 +1291,31 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
     const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
     if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
         !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
-        if (dash) {
+        const bool years = v.digits(i) == 4 && v.digits(i + 2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 &&
+                           b <= 2199 && a < b;
+        if (dash && years) {
+            // A span of years: "w latach 1939–1945" "w latach tysiąc
+            // dziewięćset trzydziestym dziewiątym, czterdziestym piątym",
+            // otherwise "od ... do ..." as ordinals.
+            const char *p = before(n, 0);
+            if (std::strncmp(p, "lat", 3) == 0) {
+                const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
+                                     : std::strcmp(p, "lata") == 0 ? gram_case::nominative
+                                                                    : gram_case::genitive;
+                add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
+                write_words(n, words, v.start(0), v.end(i));
+                copy_char(n, U',', v.start(i + 1), v.end(i + 1) - v.start(i + 1));
+                out = make_buffer(words, sizeof words);
+                add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
+                write_words(n, words, v.start(i + 2), v.end(i + 2));
+                return i + 3;
+            }
+            if (std::strcmp(p, "od") != 0)
+                out.add("od");
+            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+            out.add("do");
+            add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
+        } else if (dash) {
             const std::size_t wn = v.word_after(i + 2);
             char nn[longest_token * 4 + 8] = "";
             if (wn != none)
