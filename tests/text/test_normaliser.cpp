@@ -491,6 +491,20 @@ TEST(Normaliser, IsAStageOfTheWholeTextWalk)
         engine, "<speak>Mieszkam przy ul. <mark name=\"m\"/>Długiej 5.</speak>", ORVENA_INPUT_UTF8, ORVENA_SSML);
     EXPECT_EQ(phrases(ssml), (std::vector<std::string>{"Mieszkam przy ulicy Długiej pięć"}));
     EXPECT_EQ(ssml.of_type(ORVENA_EVENT_MARK).size(), 1u);
+    // Every input reads alike, with spans in its own units.
+    const std::u16string utf16 = u"Żółw ma 2 lata, ul. Długa 5.";
+    const orvena_test::capture a = orvena_test::speak_whole(engine, "Żółw ma 2 lata, ul. Długa 5.");
+    const orvena_test::capture b = orvena_test::speak_whole(
+        engine, std::string(reinterpret_cast<const char *>(utf16.data()), utf16.size() * 2), ORVENA_INPUT_UTF16);
+    std::string cp1250;
+    ASSERT_TRUE(orvena_test::utf8_to_cp1250("Żółw ma 2 lata, ul. Długa 5.", cp1250));
+    const orvena_test::capture c = orvena_test::speak_whole(engine, cp1250, ORVENA_INPUT_CP1250);
+    EXPECT_EQ(a.audio, b.audio);
+    EXPECT_EQ(a.audio, c.audio);
+    const std::vector<orvena_test::captured_event> wb = b.of_type(ORVENA_EVENT_WORD), wc = c.of_type(ORVENA_EVENT_WORD);
+    ASSERT_EQ(wb.size(), wc.size());
+    for (std::size_t k = 0; k < wb.size(); ++k)
+        EXPECT_EQ(std::make_pair(wb[k].offset, wb[k].length), std::make_pair(wc[k].offset, wc[k].length));
     // Word events point at the text as written.
     const orvena_test::capture words = orvena_test::speak_whole(engine, "O 18:30.");
     std::vector<std::pair<std::size_t, std::size_t>> spans;

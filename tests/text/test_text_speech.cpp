@@ -289,6 +289,15 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
             break;
     }
     ASSERT_GT(text.size(), 20000u);
+    // And text full of what the normaliser writes out.
+    const std::string sentences = std::string(ORVENA_SOURCE_DIR) + "/tests/data/normaliser_sentences.tsv";
+    std::ifstream file(sentences);
+    ASSERT_TRUE(file) << "cannot read " << sentences;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        if (line[0] != '#' && b != std::string::npos)
+            text += line.substr(a + 1, b - a - 1) + (text.size() % 3 == 0 ? "\n" : " ");
+    }
     const capture whole = speak_whole(shipped_engine(), text);
     ASSERT_EQ(ORVENA_OK, whole.status);
     std::mt19937 random(3);
