@@ -208,4 +208,121 @@ noun_slot noun_after_number(uint64_t value, gram_case c)
     return slot_of(c, true);
 }
 
+// The case the words in front of a number give it, told apart by the word
+// after it; nominative when nothing governs it.
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed)
+{
+    word_form next = next_word != nullptr ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
+    if (counted && next.grammatical_case == gram_case::locative && !next.plural)
+        next.known = false;  // after two and more only -ach is a locative
+    if (!counted && next_word != nullptr && next_word[0] != '\0') {
+        // One thing: -u and -e may be locatives ("w 1 pokoju").
+        const char last = next_word[std::strlen(next_word) - 1];
+        if ((last == 'u' || last == 'e') && !next.plural)
+            next.grammatical_case = gram_case::locative;
+    }
+    gram_case c = gram_case::nominative;
+    governed = case_after_preposition(preposition, next, c);
+    return governed ? c : gram_case::nominative;
+}
+
+// The case the noun after a number shows by itself, where nothing in front
+// governs it (a verb: "nie mam 2 kotów", "pomogłem 2 sąsiadom", "dodaj 1
+// łyżkę"): the dative, instrumental and locative plurals always tell; a
+// genitive plural tells after two, three and four, whose nominative would
+// count a nominative plural; the accusative of a feminine after one.
+gram_case case_shown_by_noun(uint64_t value, const char *noun, gram_case otherwise)
+{
+    if (noun == nullptr || noun[0] == '\0')
+        return otherwise;
+    const word_form f = form_of_word(noun);
+    if (!f.known)
+        return otherwise;
+    if (f.plural && (f.grammatical_case == gram_case::dative || f.grammatical_case == gram_case::instrumental ||
+                     f.grammatical_case == gram_case::locative))
+        return f.grammatical_case;
+    const uint64_t last = value % 10, ten = value / 10 % 10;
+    const bool two_to_four = last >= 2 && last <= 4 && ten != 1;
+    const std::size_t length = std::strlen(noun);
+    const bool consonant_end = std::strchr("aeiouyąęó", noun[length - 1]) == nullptr &&
+                               !(length >= 2 && (std::strcmp(noun + length - 2, "ą") == 0 ||
+                                                 std::strcmp(noun + length - 2, "ę") == 0 ||
+                                                 std::strcmp(noun + length - 2, "ó") == 0));
+    if (two_to_four && value < 1000 && !names_men(noun) &&
+        ((f.plural && f.grammatical_case == gram_case::genitive) || consonant_end))
+        return gram_case::genitive;
+    if (value == 1 && f.grammatical_case == gram_case::accusative && f.word_gender == gender::feminine)
+        return gram_case::accusative;
+    return otherwise;
+}
+
+// The gender a cardinal agrees with, from the noun after it.
+gender gender_counted(uint64_t value, const char *noun)
+{
+    if (noun == nullptr)
+        return gender::masculine;
+    if (names_men(noun))
+        return gender::masculine_personal;
+    const word_form f = form_of_word(noun);
+    if (value % 10 == 1 && value % 100 != 11 && value != 1)
+        return gender::masculine;
+    if (value == 1) {
+        if (!f.known)
+            return gender::masculine;
+        if (is_animate_accusative(noun))
+            return gender::masculine_animate;
+        if (f.word_gender == gender::feminine && !f.plural)
+            return gender::feminine;
+        if (f.word_gender == gender::neuter)
+            return gender::neuter;
+        return gender::masculine;
+    }
+    // After two and more, -a is a neuter plural (lata, okna), not a feminine.
+    return f.word_gender == gender::feminine && !(f.grammatical_case == gram_case::nominative && !f.plural)
+               ? gender::feminine
+               : gender::masculine;
+}
+
+// The form an ordinal takes before the noun at word (none: masculine
+// nominative), with the preposition in front.
+void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, gender &g, bool &plural)
+{
+    word_form f = noun != nullptr ? form_of_word(noun) : word_form{gram_case::nominative, gender::masculine, false, false};
+    if (!f.known)
+        f = {gram_case::nominative, gender::masculine, false, true};
+    c = f.grammatical_case;
+    g = f.word_gender;
+    plural = f.plural;
+    gram_case governed;
+    word_form as_is = f;
+    const bool only_plural = noun != nullptr && plural_only(noun);
+    if (noun != nullptr && noun[0] != '\0' && !only_plural) {
+        const std::size_t len = std::strlen(noun);
+        // -u, -e, -i, -y may be locatives after w, na, o, po (an ordinal
+        // counts one thing: "w 3. dzielnicy").
+        const char last = noun[len - 1];
+        if ((last == 'u' || last == 'e' || last == 'i' || last == 'y') &&
+            (!f.plural || f.grammatical_case == gram_case::nominative))
+            as_is.grammatical_case = gram_case::locative;
+    }
+    if (case_after_preposition(preposition, as_is, governed)) {
+        c = governed;
+        const std::size_t len = noun != nullptr ? std::strlen(noun) : 0;
+        const char last = len > 0 ? noun[len - 1] : '\0';
+        if ((c == gram_case::genitive || c == gram_case::dative || c == gram_case::locative) && f.plural &&
+            !only_plural && f.grammatical_case == gram_case::nominative && (last == 'y' || last == 'i')) {
+            // -y and -i after such a preposition: a feminine singular
+            // ("przy 3. przecznicy", "do 2. klasy").
+            g = gender::feminine;
+            plural = false;
+        }
+    } else if (c == gram_case::locative && !f.plural) {
+        // Without a preposition -e is a nominative plural (urodziny are -y).
+        c = gram_case::nominative;
+        plural = true;
+    }
+    if (c == gram_case::accusative && g == gender::masculine && !plural && f.grammatical_case == gram_case::genitive)
+        c = gram_case::genitive;
+}
+
 } // namespace orvena

@@ -12,8 +12,8 @@ namespace orvena {
 
 enum class gram_case : uint8_t { nominative, genitive, dative, accusative, instrumental, locative };
 
-// Masculine personal, masculine animate, masculine inanimate, feminine,
-// neuter; plural_only for nouns without a singular (urodziny, drzwi).
+// Masculine personal (men), masculine animate (other living things),
+// masculine inanimate, feminine, neuter.
 enum class gender : uint8_t { masculine_personal, masculine_animate, masculine, feminine, neuter };
 
 // What an inflected word shows of itself: its case, gender and number as
@@ -56,5 +56,25 @@ noun_slot noun_after_number(uint64_t value, gram_case c);
 constexpr noun_slot noun_after_fraction = noun_slot::genitive_singular;
 // The slot of a noun (or an abbreviation read as one) that is not counted.
 noun_slot slot_of(gram_case c, bool plural);
+
+// The case of a number from the preposition in front of it (or "" when
+// there is none), told apart by the word after it where the preposition
+// takes two; counted: the number is not one. governed tells whether the
+// preposition decided it; nominative when nothing governs it.
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed);
+
+// The case the noun after a number shows by itself where nothing in front
+// governs the number (a verb does: "nie mam 2 kotów" "dwóch kotów");
+// otherwise when the noun does not tell.
+gram_case case_shown_by_noun(uint64_t value, const char *noun, gram_case otherwise);
+
+// The gender a cardinal agrees with, from the noun after it (dwie
+// kobiety, dwa koty, dwóch studentów, jedno okno, jednego brata).
+gender gender_counted(uint64_t value, const char *noun);
+
+// The case, gender and number of an ordinal in front of a noun, with the
+// preposition in front of both ("na 4. piętrze" locative neuter, "50.
+// urodziny" nominative plural, "przy 3. przecznicy" locative feminine).
+void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, gender &g, bool &plural);
 
 } // namespace orvena

@@ -199,80 +199,8 @@ const char *before(const text_normaliser &n, std::size_t k) { return n.history[k
 
 // ---- context --------------------------------------------------------------
 
-// The case the words in front of a number give it, told apart by the word
-// after it; nominative when nothing governs it.
-gram_case context_case(const text_normaliser &n, const char *next_word, bool counted, bool &governed)
-{
-    word_form next = next_word != nullptr ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
-    if (counted && next.grammatical_case == gram_case::locative && !next.plural)
-        next.known = false;  // after two and more only -ach is a locative
-    if (!counted && next_word != nullptr && next_word[0] != '\0') {
-        // One thing: -u and -e may be locatives ("w 1 pokoju").
-        const char last = next_word[std::strlen(next_word) - 1];
-        if ((last == 'u' || last == 'e') && !next.plural)
-            next.grammatical_case = gram_case::locative;
-    }
-    gram_case c = gram_case::nominative;
-    governed = case_after_preposition(before(n, 0), next, c);
-    return governed ? c : gram_case::nominative;
-}
 
-// The case the noun after a number shows by itself, where nothing in front
-// governs it (a verb: "nie mam 2 kotów", "pomogłem 2 sąsiadom", "dodaj 1
-// łyżkę"): the dative, instrumental and locative plurals always tell; a
-// genitive plural tells after two, three and four, whose nominative would
-// count a nominative plural; the accusative of a feminine after one.
-gram_case case_from_noun(uint64_t value, const char *noun, gram_case otherwise)
-{
-    if (noun == nullptr || noun[0] == '\0')
-        return otherwise;
-    const word_form f = form_of_word(noun);
-    if (!f.known)
-        return otherwise;
-    if (f.plural && (f.grammatical_case == gram_case::dative || f.grammatical_case == gram_case::instrumental ||
-                     f.grammatical_case == gram_case::locative))
-        return f.grammatical_case;
-    const uint64_t last = value % 10, ten = value / 10 % 10;
-    const bool two_to_four = last >= 2 && last <= 4 && ten != 1;
-    const std::size_t length = std::strlen(noun);
-    const bool consonant_end = std::strchr("aeiouyąęó", noun[length - 1]) == nullptr &&
-                               !(length >= 2 && (std::strcmp(noun + length - 2, "ą") == 0 ||
-                                                 std::strcmp(noun + length - 2, "ę") == 0 ||
-                                                 std::strcmp(noun + length - 2, "ó") == 0));
-    if (two_to_four && value < 1000 && !names_men(noun) &&
-        ((f.plural && f.grammatical_case == gram_case::genitive) || consonant_end))
-        return gram_case::genitive;
-    if (value == 1 && f.grammatical_case == gram_case::accusative && f.word_gender == gender::feminine)
-        return gram_case::accusative;
-    return otherwise;
-}
 
-// The gender a cardinal agrees with, from the noun after it.
-gender gender_for(uint64_t value, const char *noun)
-{
-    if (noun == nullptr)
-        return gender::masculine;
-    if (names_men(noun))
-        return gender::masculine_personal;
-    const word_form f = form_of_word(noun);
-    if (value % 10 == 1 && value % 100 != 11 && value != 1)
-        return gender::masculine;
-    if (value == 1) {
-        if (!f.known)
-            return gender::masculine;
-        if (is_animate_accusative(noun))
-            return gender::masculine_animate;
-        if (f.word_gender == gender::feminine && !f.plural)
-            return gender::feminine;
-        if (f.word_gender == gender::neuter)
-            return gender::neuter;
-        return gender::masculine;
-    }
-    // After two and more, -a is a neuter plural (lata, okna), not a feminine.
-    return f.word_gender == gender::feminine && !(f.grammatical_case == gram_case::nominative && !f.plural)
-               ? gender::feminine
-               : gender::masculine;
-}
 
 // Whether a sentence ends after token i: the text ends, or a capital
 // begins the next word after a blank or a line break.
@@ -779,47 +707,6 @@ bool ordinal_suffix(const char *s, gram_case &c, gender &g, bool &plural)
     return false;
 }
 
-// The form an ordinal takes before the noun at word (none: masculine
-// nominative), with the preposition in front.
-void ordinal_form_before(const text_normaliser &n, const char *noun, gram_case &c, gender &g, bool &plural)
-{
-    word_form f = noun != nullptr ? form_of_word(noun) : word_form{gram_case::nominative, gender::masculine, false, false};
-    if (!f.known)
-        f = {gram_case::nominative, gender::masculine, false, true};
-    c = f.grammatical_case;
-    g = f.word_gender;
-    plural = f.plural;
-    gram_case governed;
-    word_form as_is = f;
-    const bool only_plural = noun != nullptr && plural_only(noun);
-    if (noun != nullptr && noun[0] != '\0' && !only_plural) {
-        const std::size_t len = std::strlen(noun);
-        // -u, -e, -i, -y may be locatives after w, na, o, po (an ordinal
-        // counts one thing: "w 3. dzielnicy").
-        const char last = noun[len - 1];
-        if ((last == 'u' || last == 'e' || last == 'i' || last == 'y') &&
-            (!f.plural || f.grammatical_case == gram_case::nominative))
-            as_is.grammatical_case = gram_case::locative;
-    }
-    if (case_after_preposition(before(n, 0), as_is, governed)) {
-        c = governed;
-        const std::size_t len = noun != nullptr ? std::strlen(noun) : 0;
-        const char last = len > 0 ? noun[len - 1] : '\0';
-        if ((c == gram_case::genitive || c == gram_case::dative || c == gram_case::locative) && f.plural &&
-            !only_plural && f.grammatical_case == gram_case::nominative && (last == 'y' || last == 'i')) {
-            // -y and -i after such a preposition: a feminine singular
-            // ("przy 3. przecznicy", "do 2. klasy").
-            g = gender::feminine;
-            plural = false;
-        }
-    } else if (c == gram_case::locative && !f.plural) {
-        // Without a preposition -e is a nominative plural (urodziny are -y).
-        c = gram_case::nominative;
-        plural = true;
-    }
-    if (c == gram_case::accusative && g == gender::masculine && !plural && f.grammatical_case == gram_case::genitive)
-        c = gram_case::genitive;
-}
 
 // The next word after the number's tokens and a blank, lower case.
 bool next_word(const view &v, std::size_t i, char *out, std::size_t size)
@@ -947,10 +834,10 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
     bool governed = false;
     const bool counted = nv.fraction || nv.whole != 1;
-    gram_case c = context_case(n, agreeing, counted, governed);
+    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed);
     if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
         v.lower_word(v.word_after(after - 1)))
-        c = case_from_noun(nv.whole, agreeing, c);
+        c = case_shown_by_noun(nv.whole, agreeing, c);
     if (u != nullptr && governed) {
         // The unit's own case is what the preposition governs: the
         // ambiguous ones (na, o, po, za) count in the accusative, w in the
@@ -963,7 +850,7 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                                 counted, true};
         case_after_preposition(before(n, 0), as_unit, c);
     }
-    gender g = u != nullptr ? u->noun_gender : gender_for(nv.whole, agreeing);
+    gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
@@ -1251,7 +1138,7 @@ std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a)
         gram_case oc;
         gender og;
         bool plural;
-        ordinal_form_before(n, noun, oc, og, plural);
+        ordinal_agreement(before(n, 0), noun, oc, og, plural);
         add_ordinal(out, static_cast<uint32_t>(a), oc, og, plural);
         write_words(n, words, v.start(0), v.end(i + 1));
         return i + 2;
@@ -1321,10 +1208,10 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
             if (wn != none)
                 v.text(wn, nn, sizeof nn);
             bool governed = false;
-            const gram_case rc = context_case(n, wn != none ? nn : nullptr, true, governed);
-            add_cardinal(out, a, rc, gender_for(a, wn != none ? nn : nullptr));
+            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed);
+            add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
             out.add("do");
-            add_cardinal(out, b, gram_case::genitive, gender_for(b, wn != none ? nn : nullptr));
+            add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
         } else if (b >= 2 && b <= 10 && a < b) {
             // A fraction: the numerator feminine, the denominator an
             // ordinal counted by it ("jedna druga", "dwie trzecie",
@@ -1546,7 +1433,7 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
         add_ordinal(out, value, c, g, plural);
     } else if (has_noun && !(v.length(0) == 1 && after_name)) {
         v.text(v.word_after(0), noun, sizeof noun);
-        ordinal_form_before(n, noun, c, g, plural);
+        ordinal_agreement(before(n, 0), noun, c, g, plural);
         add_ordinal(out, value, c, g, plural);
     } else {
         // After a name (Jan Paweł II, Zygmunt III Waza).
@@ -1797,7 +1684,7 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
         char words[256];
         word_buffer out = make_buffer(words, sizeof words);
         bool governed = false;
-        gram_case gc = context_case(n, nullptr, true, governed);
+        gram_case gc = case_in_front(before(n, 0), nullptr, true, governed);
         add_number(out, nv, v, gc, gender::masculine);
         char form[64];
         form_of(forms, nv.fraction ? static_cast<std::size_t>(noun_after_fraction) : static_cast<std::size_t>(noun_after_number(nv.whole, gc)), form, sizeof form);

@@ -189,9 +189,10 @@ TEST(NumberWords, OrdinalsInEveryCaseGenderAndNumber)
         EXPECT_EQ(ordinal(c.value, c.c, c.g, c.plural), c.words) << c.value;
 }
 
-// The grammatical choices: the case after a preposition, told by the noun
-// after the number where the preposition takes two.
-TEST(Grammar, CaseAfterPrepositionAndNounAfterNumber)
+// The grammatical choices: the case after a preposition (told by the noun
+// where the preposition takes two) or shown by the noun, the noun's form
+// after a number, the gender a number agrees with, an ordinal's agreement.
+TEST(Grammar, CasesGendersAndAgreement)
 {
     struct {
         const char *preposition, *noun;
@@ -231,6 +232,69 @@ TEST(Grammar, CaseAfterPrepositionAndNounAfterNumber)
     };
     for (const auto &c : counted)
         EXPECT_EQ(static_cast<int>(orvena::noun_after_number(c.value, c.c)), static_cast<int>(c.slot)) << c.value;
+
+    struct {
+        uint64_t value;
+        const char *noun;
+        gender g;
+    } genders[] = {
+        {2, "kobiety", gender::feminine},     {2, "koty", gender::masculine},
+        {3, "studentów", gender::masculine_personal}, {1, "okno", gender::neuter},
+        {1, "brata", gender::masculine_animate}, {2, "lata", gender::masculine},
+        {22, "dziewczynki", gender::feminine}, {1, "kobieta", gender::feminine},
+        {2, "walizkami", gender::feminine},   {2, "ptaki", gender::masculine},
+    };
+    for (const auto &c : genders)
+        EXPECT_EQ(static_cast<int>(orvena::gender_counted(c.value, c.noun)), static_cast<int>(c.g)) << c.value << " " << c.noun;
+
+    struct {
+        uint64_t value;
+        const char *noun;
+        gram_case expected;
+    } shown[] = {
+        {2, "kotów", gram_case::genitive},   {2, "sąsiadom", gram_case::dative},
+        {3, "tematami", gram_case::instrumental}, {5, "kotów", gram_case::nominative},
+        {1, "łyżkę", gram_case::accusative}, {2, "koty", gram_case::nominative},
+        {12, "kotów", gram_case::nominative}, {4, "lat", gram_case::genitive},
+    };
+    for (const auto &c : shown)
+        EXPECT_EQ(static_cast<int>(orvena::case_shown_by_noun(c.value, c.noun, gram_case::nominative)),
+                  static_cast<int>(c.expected)) << c.value << " " << c.noun;
+
+    struct {
+        const char *preposition, *noun;
+        gram_case c;
+        gender g;
+        bool plural;
+    } ordinals[] = {
+        {"na", "piętrze", gram_case::locative, gender::neuter, false},
+        {"", "urodziny", gram_case::nominative, gender::masculine, true},
+        {"na", "urodziny", gram_case::accusative, gender::masculine, true},
+        {"przy", "przecznicy", gram_case::locative, gender::feminine, false},
+        {"", "wizyta", gram_case::nominative, gender::feminine, false},
+        {"w", "wieku", gram_case::locative, gender::masculine, false},
+        {"", "miejsce", gram_case::nominative, gender::neuter, false},
+        {"do", "klasy", gram_case::genitive, gender::feminine, false},
+        {"", "wiek", gram_case::nominative, gender::masculine, false},
+    };
+    for (const auto &c : ordinals) {
+        gram_case got_case;
+        gender got_gender;
+        bool got_plural;
+        orvena::ordinal_agreement(c.preposition, c.noun, got_case, got_gender, got_plural);
+        EXPECT_EQ(static_cast<int>(got_case), static_cast<int>(c.c)) << c.preposition << " " << c.noun;
+        EXPECT_EQ(got_plural, c.plural) << c.preposition << " " << c.noun;
+        if (!c.plural)
+            EXPECT_EQ(static_cast<int>(got_gender), static_cast<int>(c.g)) << c.preposition << " " << c.noun;
+    }
+
+    bool governed = false;
+    EXPECT_EQ(static_cast<int>(orvena::case_in_front("w", "pokoju", false, governed)), static_cast<int>(gram_case::locative));
+    EXPECT_TRUE(governed);
+    EXPECT_EQ(static_cast<int>(orvena::case_in_front("na", "tygodnie", true, governed)),
+              static_cast<int>(gram_case::accusative));
+    EXPECT_EQ(static_cast<int>(orvena::case_in_front("", "koty", true, governed)), static_cast<int>(gram_case::nominative));
+    EXPECT_FALSE(governed);
 
     EXPECT_TRUE(orvena::names_men("studentów"));
     EXPECT_FALSE(orvena::names_men("kotów"));
