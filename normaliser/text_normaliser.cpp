@@ -455,12 +455,23 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         c = gram_case::nominative;
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
-    abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
+    const bool hours = std::strcmp(a->written, "godz.") == 0;
+    bool span = false;
+    for (std::size_t k = taken; hours && k < taken + 8 && v.has(k) && !(v.space(k) && k > taken + 1); ++k)
+        span = span || v.other(k, U'-') || v.other(k, 0x2013);
+    if (span) {
+        // Hours from one to another: "w godz. 8:30–16:15" "w godzinach".
+        static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
+                                                       "godzinach"};
+        out.add(plural_hours[static_cast<int>(c)]);
+    } else {
+        abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
+    }
     if (!out.fits)
         return 0;
     if (!write_words(n, words, v.start(0), v.end(taken - 1)))
         return taken;
-    if (std::strcmp(a->reading, "godzina|godziny|godzinie|godzinę|godziną|godzinie") == 0) {
+    if (hours && !span) {
         n.has_carry = true;
         n.carry = c;
     }
@@ -927,6 +938,20 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
     if ((colon || (v.other(i + 1, U'.') && asked_for)) && v.number(i + 2) && v.digits(i + 2) == 2 &&
         v.digits(i) <= 2 && v.value(i + 2, b) && a <= 24 && b <= 59 && !(v.other(i + 3, U'.') && v.number(i + 4)) &&
         !(v.other(i + 3, U':') && v.number(i + 4))) {
+        // A span of time: "10:00-18:00" "od dziesiątej do osiemnastej".
+        uint64_t until = 0, until_minutes = 0;
+        if ((v.other(i + 3, U'-') || v.other(i + 3, 0x2013)) && v.value(i + 4, until) && v.digits(i + 4) <= 2 &&
+            until <= 24 && v.other(i + 5, U':') && v.digits(i + 6) == 2 && v.value(i + 6, until_minutes) &&
+            until_minutes <= 59) {
+            if (std::strcmp(before(n, 0), "od") != 0)
+                out.add("od");
+            add_time(out, a, v, i + 2, gram_case::genitive);
+            out.add("do");
+            add_time(out, until, v, i + 6, gram_case::genitive);
+            n.has_carry = false;
+            write_words(n, words, v.start(0), v.end(i + 6));
+            return i + 7;
+        }
         add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
         n.has_carry = false;
         write_words(n, words, v.start(0), v.end(i + 2));
