@@ -1,5 +1,6 @@
 // The whole-text interface against phrase-by-phrase speak() on the same
-// real text (fortunes-pl), and the time to the first audio of a long text.
+// real text (fortunes-pl), normalised and read as written, the normaliser
+// alone, and the time to the first audio of a long text.
 // Each speech benchmark reports "speech_s": seconds of produced speech per
 // CPU second.
 #include <algorithm>
@@ -15,6 +16,9 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 #include <orvena/orvena_text.h>
+
+#include "normaliser/text_normaliser.h"
+#include "text/input_decoding.h"
 
 namespace {
 
@@ -94,20 +98,46 @@ void report_speech(benchmark::State &state, uint64_t samples_per_iteration)
                                                     benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_text_speech(benchmark::State &state)
+void speak_fortunes(benchmark::State &state, unsigned flags)
 {
     const std::string &text = fortunes().utf8;
     uint64_t samples = 0;
     for (auto _ : state) {
         samples = 0;
         orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.flags = flags;
         speech.on_audio = count_samples;
         speech.user = &samples;
         orvena_speak_text(engine(), text.data(), text.size(), &speech);
     }
     report_speech(state, samples);
 }
+
+// The whole-text interface as it reads by default (normalised), and as
+// written: the difference is what normalising costs.
+void BM_text_speech(benchmark::State &state) { speak_fortunes(state, 0u); }
 BENCHMARK(BM_text_speech)->Unit(benchmark::kMillisecond);
+void BM_text_speech_literal(benchmark::State &state) { speak_fortunes(state, ORVENA_LITERAL); }
+BENCHMARK(BM_text_speech_literal)->Unit(benchmark::kMillisecond);
+
+bool discard(void *, char32_t, std::size_t, std::size_t) { return true; }
+
+// The normaliser alone over the same text, its output dropped.
+void BM_normaliser(benchmark::State &state)
+{
+    const std::string &text = fortunes().utf8;
+    static orvena::text_normaliser normaliser;
+    for (auto _ : state) {
+        orvena::begin_normaliser(normaliser, nullptr, {nullptr, discard});
+        orvena::char_source source(text.data(), text.size(), orvena::input_encoding::utf8);
+        orvena::decoded_char c;
+        while (source.next(c))
+            orvena::normalise(normaliser, {c.value, c.offset, c.length});
+        orvena::flush_normaliser(normaliser);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_normaliser)->Unit(benchmark::kMillisecond);
 
 // speak() from where the last phrase ended, as a host walking a text does
 // (blank-only phrases included: they are short).

@@ -130,6 +130,8 @@ def main():
     espeak_speech = median(bench, "BM_espeak_ng", "speech_s")
     in_process_ratio = speak_speech / espeak_speech
     text_api_cpu = cpu_seconds(bench, "BM_text_speech")
+    text_literal_cpu = cpu_seconds(bench, "BM_text_speech_literal")
+    normaliser_cpu = cpu_seconds(bench, "BM_normaliser")
     phrase_cpu = cpu_seconds(bench, "BM_speak_phrase_by_phrase")
     first_audio = cpu_seconds(bench, "BM_first_audio_of_1MB")
     huge = time_v(run / "time-orvena-50MB.txt")
@@ -184,8 +186,10 @@ def main():
     process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
     w(f"| Whole process against in process, CPU per second of speech ({LONG}× text) | {process_ms:.3f} ms "
       f"| | {process_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost | at most 2 times |")
-    w(f"| Whole-text interface against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
-      f"{text_api_cpu * 1e3:.1f} ms | | {text_api_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
+    w(f"| Whole-text interface read literally against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
+      f"{text_literal_cpu * 1e3:.1f} ms | | {text_literal_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
+    w(f"| Normalising, share of the whole-text interface's CPU (fortunes-pl) | "
+      f"{normaliser_cpu * 1e3:.1f} ms | | {100 * normaliser_cpu / text_api_cpu:.0f} % | at most 20 % |")
     w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")
     w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken | {huge['peak_kb'] / 1024:.1f} MiB | | "
       f"| under 16 MiB |")
@@ -210,8 +214,12 @@ def main():
       f"({synthesis_speech:,.0f} s of speech per CPU s) |")
     w(f"| BM_espeak_ng | `espeak_Synth` (synchronous, voice pl) over every sentence, audio discarded | "
       f"{cpu_seconds(bench, 'BM_espeak_ng') * 1e3:.3f} ms | {espeak_speech:,.0f} s of speech per CPU s |")
-    w(f"| BM_text_speech | `orvena_speak_text` over 200 KB of fortunes-pl (UTF-8) | "
+    w(f"| BM_text_speech | `orvena_speak_text` over 200 KB of fortunes-pl (UTF-8), normalised | "
       f"{text_api_cpu * 1e3:.1f} ms | {median(bench, 'BM_text_speech', 'speech_s'):,.0f} s of speech per CPU s |")
+    w(f"| BM_text_speech_literal | the same, read as written (`ORVENA_LITERAL`) | "
+      f"{text_literal_cpu * 1e3:.1f} ms | {median(bench, 'BM_text_speech_literal', 'speech_s'):,.0f} s of speech per CPU s |")
+    w(f"| BM_normaliser | the normaliser alone over the same text, its output dropped | "
+      f"{normaliser_cpu * 1e3:.1f} ms | {median(bench, 'BM_normaliser', 'bytes_per_second') / 1e6:.1f} MB/s |")
     w(f"| BM_speak_phrase_by_phrase | the same text (Windows-1250) through `speak` from where each phrase ended | "
       f"{phrase_cpu * 1e3:.1f} ms | {median(bench, 'BM_speak_phrase_by_phrase', 'speech_s'):,.0f} s of speech per CPU s |")
     w(f"| BM_first_audio_of_1MB | `orvena_speak_text` on 1 MB of text until its first audio (the text checked whole first) | "

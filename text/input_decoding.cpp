@@ -433,36 +433,54 @@ bool first_malformed_unit(const void *units, std::size_t count, input_encoding e
     return false;
 }
 
-std::size_t encode_utf8(char32_t c, unsigned char out[4])
+std::size_t encode_utf8(char32_t c, char out[4])
 {
-    const uint32_t v = static_cast<uint32_t>(c);
-    if (v < 0x80) {
-        out[0] = static_cast<unsigned char>(v);
+    if (c < 0x80) {
+        out[0] = static_cast<char>(c);
         return 1;
     }
-    if (v < 0x800) {
-        out[0] = static_cast<unsigned char>(0xC0u | (v >> 6));
-        out[1] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+    if (c < 0x800) {
+        out[0] = static_cast<char>(0xC0u | (c >> 6));
+        out[1] = static_cast<char>(0x80u | (c & 0x3Fu));
         return 2;
     }
-    if (v < 0x10000) {
-        out[0] = static_cast<unsigned char>(0xE0u | (v >> 12));
-        out[1] = static_cast<unsigned char>(0x80u | ((v >> 6) & 0x3Fu));
-        out[2] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+    if (c < 0x10000) {
+        out[0] = static_cast<char>(0xE0u | (c >> 12));
+        out[1] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+        out[2] = static_cast<char>(0x80u | (c & 0x3Fu));
         return 3;
     }
-    out[0] = static_cast<unsigned char>(0xF0u | (v >> 18));
-    out[1] = static_cast<unsigned char>(0x80u | ((v >> 12) & 0x3Fu));
-    out[2] = static_cast<unsigned char>(0x80u | ((v >> 6) & 0x3Fu));
-    out[3] = static_cast<unsigned char>(0x80u | (v & 0x3Fu));
+    out[0] = static_cast<char>(0xF0u | (c >> 18));
+    out[1] = static_cast<char>(0x80u | ((c >> 12) & 0x3Fu));
+    out[2] = static_cast<char>(0x80u | ((c >> 6) & 0x3Fu));
+    out[3] = static_cast<char>(0x80u | (c & 0x3Fu));
     return 4;
 }
+
+bool is_latin_letter(char32_t c)
+{
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7);
+}
+
+char32_t lower_letter(char32_t c)
+{
+    if (c >= U'A' && c <= U'Z')
+        return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7)
+        return c + 32;
+    // Latin Extended-A pairs its cases, the capital first, except in the
+    // two runs where the small letter comes first.
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c & 1u) == 0 ? c + 1 : c;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c & 1u) == 1 ? c + 1 : c;
+    return c;
 
 void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t size)
 {
     std::size_t used = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        unsigned char bytes[4];
+        char bytes[4];
         const std::size_t n = encode_utf8(text[i], bytes);
         if (used + n + 1 > size)
             break;

@@ -77,16 +77,22 @@ bool first_malformed_unit(const void *units, std::size_t count, input_encoding e
 
 char32_t cp1250_to_unicode(unsigned char b);
 
-// Writes c (a Unicode scalar value) as UTF-8 into out; returns the bytes
-// written (1 to 4).
-std::size_t encode_utf8(char32_t c, unsigned char out[4]);
-
 // Writes count characters as UTF-8 into out (size bytes, NUL-terminated),
 // dropping whole characters that do not fit.
 void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t size);
 
 // The Windows-1250 byte of c, or -1 when the code page does not hold it.
 int cp1250_byte_of(char32_t c);
+
+// The UTF-8 bytes of c (1 to 4) into out; returns their number.
+std::size_t encode_utf8(char32_t c, char out[4]);
+
+// Whether c is a Latin letter (ASCII, Latin-1 or Latin Extended-A and -B).
+bool is_latin_letter(char32_t c);
+
+// The lower case of a letter of Latin-1 and Latin Extended-A (others as
+// they are).
+char32_t lower_letter(char32_t c);
 
 // The precomposed letter of base followed by the combining mark, or 0 when
 // the table has none. The table holds every precomposed letter of Latin-1,

@@ -28,12 +28,8 @@ feed_result feed_text(orvena_engine &engine, const void *units, std::size_t coun
     while (source.next(c)) {
         if (!last && c.offset + c.length > keep_from && end - c.offset <= longest_kept_units)
             return {ORVENA_OK, consumed_to - base_offset, 0};
-        byte spelled[4];
-        const std::size_t n = spell_in_cp1250(c.value, spelled);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!add_unit(engine, {spelled[i], c.offset, c.length}))
-                return {ORVENA_STOPPED, c.offset + c.length - base_offset, 0};
-        }
+        if (!feed_character(engine, c.value, c.offset, c.length))
+            return {ORVENA_STOPPED, c.offset + c.length - base_offset, 0};
         consumed_to = c.offset + c.length;
     }
     if (source.failed()) {
@@ -42,6 +38,8 @@ feed_result feed_text(orvena_engine &engine, const void *units, std::size_t coun
             return {ORVENA_OK, consumed_to - base_offset, 0};
         return {ORVENA_ERROR_ENCODING, consumed_to - base_offset, source.error_offset()};
     }
+    if (last && !flush_normaliser(engine))
+        return {ORVENA_STOPPED, count, 0};
     return {ORVENA_OK, count, 0};
 }
 
@@ -54,6 +52,33 @@ bool text_decodes(const void *units, std::size_t count, int input, std::size_t &
 } // namespace orvena
 
 namespace orvena {
+
+namespace {
+
+bool put_normalised(void *user, char32_t c, std::size_t offset, std::size_t length)
+{
+    return add_character(*static_cast<orvena_engine *>(user), c, offset, length);
+}
+
+} // namespace
+
+void begin_normalising(orvena_engine &engine, const orvena_speech *speech)
+{
+    engine.normalising = speech != nullptr && (speech->flags & ORVENA_LITERAL) == 0;
+    begin_normaliser(engine.normaliser, &engine.dictionary, {&engine, put_normalised});
+}
+
+bool feed_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length)
+{
+    if (engine.normalising)
+        return normalise(engine.normaliser, {c, offset, length});
+    return add_character(engine, c, offset, length);
+}
+
+bool flush_normaliser(orvena_engine &engine, bool text_ends)
+{
+    return !engine.normalising || flush_normaliser(engine.normaliser, text_ends);
+}
 
 bool add_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length)
 {

@@ -371,7 +371,7 @@ bool take_item(ssml_walk &w, const ssml_item &item)
     case ssml_item_kind::text:
         if (w.in_say_as)
             return add_say_as_character(w, {item.character, item.offset, item.length});
-        return add_character(engine, item.character, item.offset, item.length);
+        return feed_character(engine, item.character, item.offset, item.length);
     case ssml_item_kind::paragraph_start:
     case ssml_item_kind::paragraph_end:
     case ssml_item_kind::sentence_start:

@@ -8,6 +8,8 @@
 #include <orvena/orvena_ext.h>
 
 #include "engine/voice_loading.h"
+#include "normaliser/user_dictionary.h"
+#include "platform/file.h"
 #include "walker/input_feed.h"
 #include "walker/ssml_speech.h"
 #include "walker/text_walk.h"
@@ -73,12 +75,19 @@ int check_speech(orvena_engine *engine, const orvena_speech *speech)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
     if (speech->input < ORVENA_INPUT_UTF8 || speech->input > ORVENA_INPUT_CP1250)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
-    if ((speech->flags & ~ORVENA_SSML) != 0)
+    if ((speech->flags & ~(ORVENA_SSML | ORVENA_LITERAL)) != 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
     if (engine->context.database_loaded != 1)
         return fail(*engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");
     clear_message(*engine);
     return ORVENA_OK;
+}
+
+int dictionary_fault(orvena_engine &engine, const orvena::dictionary_result &r, const char *source)
+{
+    std::snprintf(engine.message, sizeof engine.message, "%.1000s, line %zu: %s", source, r.line, r.why);
+    engine.error_offset = 0;
+    return ORVENA_ERROR_DICTIONARY;
 }
 
 int encoding_error(orvena_engine &engine, int input, std::size_t offset)
@@ -174,6 +183,75 @@ int orvena_engine_voice_unit(const orvena_engine *engine)
     if (engine == nullptr || engine->context.last_load.status != ORVENA_LOAD_INVALID_UNIT)
         return -1;
     return engine->context.last_load.unit;
+}
+
+int orvena_engine_load_dictionary(orvena_engine *engine, const char *utf8, size_t length)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    if (utf8 == nullptr && length > 0)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no dictionary text was given");
+    const orvena::dictionary_result r = orvena::load_dictionary(engine->dictionary, utf8, length);
+    if (!r.ok)
+        return dictionary_fault(*engine, r, "the dictionary");
+    clear_message(*engine);
+    return ORVENA_OK;
+}
+
+int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path)
+{
+    if (engine == nullptr || path == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    orvena::clear_dictionary(engine->dictionary);
+    const orvena::file_handle file = orvena::open_for_reading(path);
+    if (!orvena::is_open(file)) {
+        char message[sizeof engine->message];
+        std::snprintf(message, sizeof message, "cannot open the dictionary %.1000s", path);
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, message);
+    }
+    // Read in parts, line by line; a line longer than the part is a fault.
+    char part[8192];
+    std::size_t held = 0;
+    std::size_t line = 1;
+    orvena::dictionary_result r{true, 0, ""};
+    for (;;) {
+        const uint32_t got = orvena::read_into(file, part + held, static_cast<uint32_t>(sizeof part - held));
+        held += got;
+        std::size_t at = 0;
+        for (;;) {
+            const void *found = std::memchr(part + at, '\n', held - at);
+            if (found == nullptr)
+                break;
+            const std::size_t end = static_cast<std::size_t>(static_cast<const char *>(found) - part);
+            r = orvena::add_dictionary_line(engine->dictionary, part + at, end - at, line++);
+            if (!r.ok)
+                break;
+            at = end + 1;
+        }
+        if (!r.ok)
+            break;
+        std::memmove(part, part + at, held - at);
+        held -= at;
+        if (got == 0) {
+            if (held > 0)
+                r = orvena::add_dictionary_line(engine->dictionary, part, held, line);
+            break;
+        }
+        if (held == sizeof part) {
+            orvena::clear_dictionary(engine->dictionary);
+            r = {false, line, "the line is longer than 8192 bytes"};
+            break;
+        }
+    }
+    orvena::close_file(file);
+    if (!r.ok)
+        return dictionary_fault(*engine, r, path);
+    clear_message(*engine);
+    return ORVENA_OK;
 }
 
 const char *orvena_engine_message(const orvena_engine *engine) { return engine == nullptr ? "" : engine->message; }

@@ -5,6 +5,7 @@
 #include "engine/request.h"
 #include "tempo/tempo_plan.h"
 #include "text/input_decoding.h"
+#include "walker/input_feed.h"
 #include "walker/phrase_pieces.h"
 
 namespace orvena {
@@ -68,14 +69,16 @@ void take_units(text_walk &walk, std::size_t count)
 }
 
 // The span of the sentence that begins with the piece: up to the first
-// unit waiting that ends a sentence, or as far as the queue reaches.
+// unit waiting that ends a sentence, or as far as the lookahead reaches
+// (which a text spoken in parts always has, so both give one length).
 std::size_t sentence_length(const text_walk &walk, const phrase_piece &piece)
 {
     const unit_queue &q = walk.queue;
     const std::size_t first = static_cast<std::size_t>(piece.first_unit - q.head);
     const std::size_t start = piece.words[0].offset;
+    const std::size_t known = queued_units(q) < walk_lookahead + 1 ? queued_units(q) : walk_lookahead + 1;
     std::size_t end = start;
-    for (std::size_t i = first; i < queued_units(q); ++i) {
+    for (std::size_t i = first; i < known; ++i) {
         const text_unit &u = queued_unit(q, i);
         end = u.offset + u.length;
         if (ends_sentence(u.value))
@@ -337,6 +340,7 @@ void begin_walk(orvena_engine &engine, const orvena_speech *speech)
     walk.spoke = false;
     walk.stopped = false;
     walk.prosody_count = 0;
+    begin_normalising(engine, speech);
 }
 
 bool speak_complete_phrases(orvena_engine &engine)
@@ -360,6 +364,9 @@ bool add_unit(orvena_engine &engine, const text_unit &unit)
 
 bool add_mark(orvena_engine &engine, const char *name)
 {
+    // The mark stands in front of what follows the text read so far.
+    if (!flush_normaliser(engine, false))
+        return false;
     text_walk &walk = engine.walk;
     mark_queue &m = walk.marks;
     // A queue full of marks is emptied by speaking what waits in front of them.
@@ -375,6 +382,9 @@ bool add_mark(orvena_engine &engine, const char *name)
 
 bool flush_walk(orvena_engine &engine, byte end_terminator)
 {
+    // Only a pause (or a change of voice) follows: the text goes on.
+    if (!flush_normaliser(engine, end_terminator != unrepresentable_byte))
+        return false;
     while (speak_next_phrase(engine, true, end_terminator)) {
     }
     text_walk &walk = engine.walk;

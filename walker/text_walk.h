@@ -17,6 +17,8 @@
 #include "engine/bytes.h"
 #include "engine/engine_context.h"
 #include "tempo/time_scale.h"
+#include "normaliser/text_normaliser.h"
+#include "normaliser/user_dictionary.h"
 #include "text/cp1250_spelling.h"
 
 namespace orvena {
@@ -91,6 +93,9 @@ struct orvena_engine {
     orvena::engine_context context;
     orvena::text_engine_output output;
     orvena::text_walk walk;
+    orvena::text_normaliser normaliser;
+    bool normalising;  // the normaliser stands between the text and the walk
+    orvena::user_dictionary dictionary;
     bool busy;
     bool streaming;
     int stream_status;

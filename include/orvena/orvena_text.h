@@ -29,7 +29,18 @@
  *     word behind a syllable), and only its last piece carries the fall or
  *     rise of its punctuation;
  *   - a number that cannot be read as one value is read digit by digit;
- *   - SSML, when asked for (ORVENA_SSML).
+ *   - SSML, when asked for (ORVENA_SSML);
+ *   - unless ORVENA_LITERAL is given, the text is normalised first: numbers
+ *     are read as words in the form the sentence needs ("z 5 kotami" as
+ *     "z pięcioma kotami"), and so are dates, times, money, percentages,
+ *     units, ordinals and Roman numerals; abbreviations are expanded
+ *     ("ul. Długiej" as "ulicy Długiej"), acronyms spelled with Polish
+ *     letter names unless read as words, web and e-mail addresses read
+ *     part by part, symbols named; words of the engine's dictionary
+ *     (orvena_engine_load_dictionary) are read as it says. Each word
+ *     written out stands for the span of the text it reads, so word events
+ *     point at the text as written; a phrase event's name is the text as
+ *     read.
  *
  * Every offset is in the caller's input units: bytes for UTF-8 and
  * Windows-1250, 16-bit units for UTF-16. Every sample position counts from
@@ -60,7 +71,8 @@ enum orvena_status {
     ORVENA_ERROR_ENCODING = -4,       /* malformed UTF-8 or UTF-16 */
     ORVENA_ERROR_SSML = -5,           /* malformed SSML */
     ORVENA_ERROR_BUSY = -6,           /* the engine is already speaking (a call from a callback) */
-    ORVENA_ERROR_MEMORY = -7          /* the engine could not be allocated */
+    ORVENA_ERROR_MEMORY = -7,         /* the engine could not be allocated */
+    ORVENA_ERROR_DICTIONARY = -8      /* a dictionary that could not be read (the message names the line) */
 };
 
 /* The caller's text. */
@@ -72,6 +84,8 @@ enum orvena_input {
 
 /* Flags of orvena_speech. */
 #define ORVENA_SSML 1u                /* the text is an SSML document */
+#define ORVENA_LITERAL 2u             /* read the text as written, without expanding numbers,
+                                         abbreviations and symbols */
 
 enum orvena_event_type {
     ORVENA_EVENT_WORD = 1,            /* a word is about to be heard */
@@ -84,8 +98,8 @@ enum orvena_event_type {
 typedef struct orvena_event {
     int type;                         /* orvena_event_type */
     size_t text_offset;               /* where it stands in the input, in input units */
-    size_t text_length;               /* its length there (a sentence: as far as the text is known
-                                         when it starts); 0 for marks and the end */
+    size_t text_length;               /* its length there (a sentence: to its end, or as far as the
+                                         engine reads ahead when it starts); 0 for marks and the end */
     uint64_t first_sample;            /* its first sample */
     uint64_t end_sample;              /* one past a word's last sample; first_sample for the others */
     const char *name;                 /* a mark's name, or the text of a phrase as the engine
@@ -125,7 +139,7 @@ typedef struct orvena_settings {
  */
 typedef struct orvena_speech {
     int input;                        /* orvena_input */
-    unsigned int flags;               /* ORVENA_SSML */
+    unsigned int flags;               /* ORVENA_SSML, ORVENA_LITERAL */
     orvena_settings settings;
     orvena_audio_callback on_audio;   /* may be NULL */
     orvena_event_callback on_event;   /* may be NULL */
@@ -167,6 +181,21 @@ ORVENA_API int orvena_engine_load_voice_from_memory(orvena_engine *engine, const
 ORVENA_API int orvena_engine_voice_status(const orvena_engine *engine);
 ORVENA_API const char *orvena_engine_voice_file(const orvena_engine *engine);
 ORVENA_API int orvena_engine_voice_unit(const orvena_engine *engine);
+
+/*
+ * The engine's dictionary: readings of words the normaliser gets wrong
+ * (names, foreign words). A UTF-8 text of lines "word<TAB>reading", the
+ * word in letters only (at most 40), the reading in letters and blanks as
+ * Polish spells it; blank lines and lines starting with '#' are passed
+ * over. A word of the text matches an entry whole, letter case aside;
+ * inflected forms are entries of their own; the first entry of a word
+ * holds. Up to 4096 entries in 64 KiB, held inside the engine. A load
+ * replaces the dictionary; on a fault (ORVENA_ERROR_DICTIONARY, the
+ * message names the line; ORVENA_ERROR_ARGUMENT for a file that cannot be
+ * opened) the dictionary is left empty. Loading an empty text clears it.
+ */
+ORVENA_API int orvena_engine_load_dictionary(orvena_engine *engine, const char *utf8, size_t length);
+ORVENA_API int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path);
 
 /* What the last call that failed went wrong with, in English ("" when none). */
 ORVENA_API const char *orvena_engine_message(const orvena_engine *engine);

@@ -55,8 +55,10 @@ LOAD_NOT_A_FILE = 4
 
 _OK, _STOPPED, _NOTHING_TO_SPEAK = 0, 1, 2
 _ERROR_VOICE, _ERROR_ENCODING, _ERROR_SSML = -3, -4, -5
+_ERROR_DICTIONARY = -8
 _INPUT_UTF8 = 0
 _SSML = 1
+_LITERAL = 2
 _EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
 # Characters handed to the library at a time when a plain text is streamed.
 _PART = 8192
@@ -250,9 +252,34 @@ class Engine:
     def __exit__(self, *exc):
         self.close()
 
+    def load_dictionary(self, source: Union[str, "os.PathLike"]) -> None:
+        """Loads the engine's dictionary of readings: lines "word<TAB>reading"
+        (the reading in Polish spelling), from a file (a path) or from the
+        text itself (a str holding a tab or a line break). A word of the text
+        matches an entry whole, letter case aside. Replaces the dictionary
+        held before; "" clears it. Raises InputError naming the line at
+        fault, OSError for a file that cannot be opened."""
+        lib = self._lib
+        if isinstance(source, str) and ("\t" in source or "\n" in source or source == ""):
+            data = source.encode("utf-8")
+            status = lib.orvena_engine_load_dictionary(self._handle, data, len(data))
+        else:
+            path = os.fsencode(source)
+            status = lib.orvena_engine_load_dictionary_file(self._handle, path)
+        if status == _OK:
+            return
+        message = _text_of(lib.orvena_engine_message(self._handle))
+        if status == _ERROR_DICTIONARY:
+            raise InputError(message, 0)
+        raise OSError(message)
+
     def speak(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-              ssml: bool = False, tempo: Optional[float] = None) -> Speech:
+              ssml: bool = False, tempo: Optional[float] = None, literal: bool = False) -> Speech:
         """Speaks a whole text and returns Speech(wav, words).
+
+        Numbers, dates, abbreviations, acronyms, addresses and symbols are
+        read as words the way a Polish reader says them; literal=True reads
+        the text as written.
 
         rate and pitch run from -10 to 10, volume from 0 to 100 (ValueError
         outside, TypeError for anything but a whole number). tempo, from 0.5
@@ -278,14 +305,15 @@ class Engine:
                                   item.start, item.end))
             return True
 
-        self._walk(text, rate, pitch, volume, ssml, tempo, take)
+        self._walk(text, rate, pitch, volume, ssml, tempo, take, literal)
         data = b"".join(chunks)
         header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
         return Speech(header + data, words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-               ssml: bool = False, tempo: Optional[float] = None) -> Iterator[Union[Audio, Event]]:
+               ssml: bool = False, tempo: Optional[float] = None,
+               literal: bool = False) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
         then its Audio, as soon as the phrase is ready; the "end" event comes
         last. Closing the generator early stops the speech. The same errors
@@ -305,7 +333,7 @@ class Engine:
 
         def work():
             try:
-                self._walk(text, rate, pitch, volume, ssml, tempo, put)
+                self._walk(text, rate, pitch, volume, ssml, tempo, put, literal)
             except BaseException as error:  # handed to the consumer
                 put(error)
             put(finished)
@@ -325,7 +353,8 @@ class Engine:
             worker.join()
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
-              tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool]) -> None:
+              tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool],
+              literal: bool = False) -> None:
         """Speaks text, handing every Audio and Event to take; take returns
         False to stop the speech."""
         if not isinstance(text, str):
@@ -365,8 +394,8 @@ class Engine:
 
         audio_callback = _library.AUDIO_CALLBACK(on_audio)
         event_callback = _library.EVENT_CALLBACK(on_event)
-        speech = _library.Speech(_INPUT_UTF8, _SSML if ssml else 0, settings, audio_callback,
-                                 event_callback, None)
+        flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0)
+        speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         with self._lock:
             if not self._handle:
                 raise OrvenaError("the engine has been closed")
@@ -417,12 +446,12 @@ def _default_engine() -> Engine:
 
 
 def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
-          tempo: Optional[float] = None) -> Speech:
+          tempo: Optional[float] = None, literal: bool = False) -> Speech:
     """Engine.speak() with the default engine (made on first use)."""
-    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml, tempo=tempo)
+    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal)
 
 
-def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-           ssml: bool = False, tempo: Optional[float] = None) -> Iterator[Union[Audio, Event]]:
+def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
+           tempo: Optional[float] = None, literal: bool = False) -> Iterator[Union[Audio, Event]]:
     """Engine.stream() with the default engine (made on first use)."""
-    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo)
+    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal)

@@ -95,6 +95,8 @@ def _declare(lib: ctypes.CDLL) -> None:
         "orvena_engine_voice_unit": (ctypes.c_int, [engine]),
         "orvena_engine_message": (ctypes.c_char_p, [engine]),
         "orvena_engine_error_offset": (ctypes.c_size_t, [engine]),
+        "orvena_engine_load_dictionary": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t]),
+        "orvena_engine_load_dictionary_file": (ctypes.c_int, [engine, ctypes.c_char_p]),
         "orvena_speak_text": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t, ctypes.POINTER(Speech)]),
         "orvena_stream_begin": (ctypes.c_int, [engine, ctypes.POINTER(Speech)]),
         "orvena_stream_write": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t]),

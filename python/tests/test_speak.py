@@ -108,7 +108,8 @@ def test_whole_text_gives_one_wav_with_every_word_timed(orvena, engine_speaks):
     frames = read_wav(wav)
     assert len(wav) == 44 + len(frames)
     assert any(frames)
-    assert [w.text for w in words] == ["Zażółć", "gęślą", "jaźń", "Ile", "kosztuje", "1250",
+    # The number is read as three words, each standing for it in the text.
+    assert [w.text for w in words] == ["Zażółć", "gęślą", "jaźń", "Ile", "kosztuje", "1250", "1250", "1250",
                                        "złotych", "Dość", "tego"]
     samples = len(frames) // 2
     for word in words:
@@ -195,7 +196,8 @@ def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
                              capture_output=True, check=False)
     assert command.returncode == 0, command.stderr
 
-    wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80)
+    # The command reads the text as written.
+    wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80, literal=True)
     assert wav == out.read_bytes()
     expected = json.loads(timings.read_text(encoding="utf-8"))["words"]
     utf8_offset = lambda i: len(text[:i].encode("utf-8"))  # noqa: E731
@@ -283,3 +285,21 @@ def test_tempo_speeds_up_and_keeps_the_words(orvena, engine_speaks):
     assert [w.text for w in fast.words] == [w.text for w in normal.words]
     with pytest.raises(ValueError, match="tempo takes a number from 0.5 to 6"):
         orvena.speak(text, tempo=7)
+
+
+def test_literal_reads_as_written_and_the_dictionary_changes_words(orvena, engine_speaks, tmp_path):
+    engine = orvena.Engine()
+    written = engine.speak("Mam 5 kotów.").wav
+    assert written == engine.speak("Mam pięć kotów.").wav
+    assert engine.speak("Mam 5 kotów.", literal=True).wav != written
+    engine.load_dictionary("Kotów\tpsów\n")
+    assert engine.speak("Mam pięć kotów.").wav == engine.speak("Mam pięć psów.").wav
+    path = tmp_path / "dictionary.txt"
+    path.write_text("# names\nVaclav\twaclaw\n", encoding="utf-8")
+    engine.load_dictionary(path)
+    assert engine.speak("Mam pięć kotów.").wav == written
+    with pytest.raises(orvena.InputError, match="line 2"):
+        engine.load_dictionary("kot\tpies\nbez tabulatora\n")
+    with pytest.raises(OSError):
+        engine.load_dictionary(tmp_path / "missing.txt")
+    engine.close()

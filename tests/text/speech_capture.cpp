@@ -1,9 +1,12 @@
 #include "speech_capture.h"
 
-#include "windows1250.h"
+#include <algorithm>
 
+#include "windows1250.h"
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
@@ -127,6 +130,39 @@ bool utf8_to_cp1250(const std::string &utf8, std::string &out)
 {
     std::size_t bad = 0;
     return try_to_windows1250(utf8, out, bad);
+}
+
+const char *const fortunes_directory = "/usr/share/games/fortunes/pl";
+
+// Every fortune of Debian's fortunes-pl, whole, in UTF-8.
+std::vector<std::string> fortunes()
+{
+    std::vector<std::string> names;
+    if (DIR *dir = opendir(fortunes_directory)) {
+        while (const dirent *entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name[0] != '.' && name.find('.') == std::string::npos)
+                names.push_back(name);
+        }
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> out;
+    for (const std::string &name : names) {
+        std::ifstream file(std::string(fortunes_directory) + "/" + name, std::ios::binary);
+        std::string text, line;
+        while (std::getline(file, line)) {
+            if (line == "%") {
+                out.push_back(text);
+                text.clear();
+            } else {
+                text += line + "\n";
+            }
+        }
+        if (!text.empty())
+            out.push_back(text);
+    }
+    return out;
 }
 
 } // namespace orvena_test

@@ -60,6 +60,10 @@ capture speak_whole(orvena_engine *engine, const std::string &text, int input = 
 std::vector<int16_t> speak_phrase_by_phrase(const std::string &cp1250, int rate = 0, int pitch = 0,
                                             int volume = 100);
 
+// Debian's fortunes-pl, and every fortune in it, whole, in UTF-8.
+extern const char *const fortunes_directory;
+std::vector<std::string> fortunes();
+
 // UTF-8 into Windows-1250 for texts of Polish letters and ASCII; false when
 // some character has no byte there.
 bool utf8_to_cp1250(const std::string &utf8, std::string &out);

@@ -19,39 +19,6 @@ using namespace orvena_test;
 
 namespace {
 
-const char *const fortunes_directory = "/usr/share/games/fortunes/pl";
-
-// Every fortune of Debian's fortunes-pl, whole, in UTF-8.
-std::vector<std::string> fortunes()
-{
-    std::vector<std::string> names;
-    if (DIR *dir = opendir(fortunes_directory)) {
-        while (const dirent *entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name[0] != '.' && name.find('.') == std::string::npos)
-                names.push_back(name);
-        }
-        closedir(dir);
-    }
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> out;
-    for (const std::string &name : names) {
-        std::ifstream file(std::string(fortunes_directory) + "/" + name, std::ios::binary);
-        std::string text, line;
-        while (std::getline(file, line)) {
-            if (line == "%") {
-                out.push_back(text);
-                text.clear();
-            } else {
-                text += line + "\n";
-            }
-        }
-        if (!text.empty())
-            out.push_back(text);
-    }
-    return out;
-}
-
 // Whether speak() phrase by phrase reads the text as the walk does: no
 // hyphen, no letters spelled otherwise, nothing outside the Polish letters
 // and ASCII, numbers of at most 15 digits, letter runs short enough for one
@@ -107,7 +74,7 @@ TEST(TextSpeech, FortunesSoundAsPhraseByPhraseSpeak)
         if (!utf8_to_cp1250(text, cp1250) || !read_alike(cp1250))
             continue;
         ++compared;
-        const capture whole = speak_whole(shipped_engine(), text);
+        const capture whole = speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
         const std::vector<int16_t> reference = speak_phrase_by_phrase(cp1250);
         ASSERT_EQ(whole.audio, reference) << text;
         // Words in order, each inside the audio and the text.
@@ -147,8 +114,8 @@ TEST(TextSpeech, ReadsHyphensForeignLettersAndLongNumbersAsMeant)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        const capture spoken = speak_whole(shipped_engine(), c.text);
-        const capture expected = speak_whole(shipped_engine(), c.read_as);
+        const capture spoken = speak_whole(shipped_engine(), c.text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
+        const capture expected = speak_whole(shipped_engine(), c.read_as, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
         ASSERT_EQ(ORVENA_OK, spoken.status);
         EXPECT_EQ(spoken.audio, expected.audio);
     }
@@ -317,6 +284,15 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
             break;
     }
     ASSERT_GT(text.size(), 20000u);
+    // And text full of what the normaliser writes out.
+    const std::string sentences = std::string(ORVENA_SOURCE_DIR) + "/tests/data/normaliser_sentences.tsv";
+    std::ifstream file(sentences);
+    ASSERT_TRUE(file) << "cannot read " << sentences;
+    for (std::string line; std::getline(file, line);) {
+        const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+        if (line[0] != '#' && b != std::string::npos)
+            text += line.substr(a + 1, b - a - 1) + (text.size() % 3 == 0 ? "\n" : " ");
+    }
     const capture whole = speak_whole(shipped_engine(), text);
     ASSERT_EQ(ORVENA_OK, whole.status);
     std::mt19937 random(3);
@@ -331,7 +307,12 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
         }
         ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
         EXPECT_EQ(c.audio, whole.audio);
-        EXPECT_EQ(c.events, whole.events);
+        ASSERT_EQ(c.events.size(), whole.events.size());
+        for (std::size_t e = 0; e < c.events.size(); ++e)
+            ASSERT_EQ(c.events[e], whole.events[e]) << "event " << e << ": " << c.events[e].type << " "
+                                                    << c.events[e].offset << "+" << c.events[e].length << " "
+                                                    << c.events[e].name << " / " << whole.events[e].offset << "+"
+                                                    << whole.events[e].length << " " << whole.events[e].name;
     }
 }
 

@@ -1,0 +1,123 @@
+#include "normaliser/user_dictionary.h"
+
+#include <cstring>
+
+#include "text/input_decoding.h"
+
+namespace orvena {
+namespace {
+
+uint32_t hash_of(const char *word)
+{
+    uint32_t h = 2166136261u;
+    for (const char *p = word; *p != '\0'; ++p) {
+        h ^= static_cast<unsigned char>(*p);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+dictionary_result fault(user_dictionary &d, std::size_t line, const char *why)
+{
+    clear_dictionary(d);
+    return {false, line, why};
+}
+
+} // namespace
+
+void clear_dictionary(user_dictionary &d)
+{
+    d.used = 0;
+    d.count = 0;
+    std::memset(d.slots, 0, sizeof d.slots);
+}
+
+dictionary_result add_dictionary_line(user_dictionary &d, const char *text, std::size_t length, std::size_t line)
+{
+    if (length > 0 && text[length - 1] == '\r')
+        --length;
+    std::size_t bad = 0;
+    if (first_malformed_unit(text, length, input_encoding::utf8, bad))
+        return fault(d, line, "the line is not valid UTF-8");
+    if (length == 0 || text[0] == '#')
+        return {true, 0, ""};
+    const char *tab = static_cast<const char *>(std::memchr(text, '\t', length));
+    if (tab == nullptr)
+        return fault(d, line, "a line must be a word, a tab and its reading");
+    // The word, lower case: letters only.
+    char word[longest_dictionary_word * 4 + 1];
+    std::size_t word_length = 0, letters = 0;
+    char_source source(text, static_cast<std::size_t>(tab - text), input_encoding::utf8);
+    decoded_char c;
+    while (source.next(c)) {
+        if (!is_latin_letter(c.value))
+            return fault(d, line, "the word must be letters only");
+        if (++letters > longest_dictionary_word)
+            return fault(d, line, "the word is longer than 40 letters");
+        word_length += encode_utf8(lower_letter(c.value), word + word_length);
+    }
+    word[word_length] = '\0';
+    if (word_length == 0)
+        return fault(d, line, "the word is empty");
+    // The reading: letters and blanks.
+    const char *reading = tab + 1;
+    const std::size_t reading_length = static_cast<std::size_t>(text + length - reading);
+    char_source words(reading, reading_length, input_encoding::utf8);
+    bool any = false;
+    while (words.next(c)) {
+        if (!is_latin_letter(c.value) && c.value != U' ')
+            return fault(d, line, "the reading must be letters and blanks");
+        any = any || c.value != U' ';
+    }
+    if (!any)
+        return fault(d, line, "the reading is empty");
+    if (d.count == dictionary_entries || d.used + word_length + reading_length + 2 > dictionary_storage)
+        return fault(d, line, "the dictionary is full (64 KiB of entries, at most 4096)");
+    // The first entry of a word holds.
+    if (dictionary_reading(d, word) != nullptr)
+        return {true, 0, ""};
+    uint32_t slot = hash_of(word) & (dictionary_slots - 1);
+    while (d.slots[slot] != 0)
+        slot = (slot + 1) & (dictionary_slots - 1);
+    d.word_at[d.count] = static_cast<uint32_t>(d.used);
+    d.slots[slot] = static_cast<uint16_t>(d.count + 1);
+    ++d.count;
+    std::memcpy(d.text + d.used, word, word_length + 1);
+    d.used += word_length + 1;
+    std::memcpy(d.text + d.used, reading, reading_length);
+    d.text[d.used + reading_length] = '\0';
+    d.used += reading_length + 1;
+    return {true, 0, ""};
+}
+
+dictionary_result load_dictionary(user_dictionary &d, const char *text, std::size_t length)
+{
+    clear_dictionary(d);
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < length; ++line) {
+        std::size_t end = at;
+        while (end < length && text[end] != '\n')
+            ++end;
+        const dictionary_result r = add_dictionary_line(d, text + at, end - at, line);
+        if (!r.ok)
+            return r;
+        at = end + 1;
+    }
+    return {true, 0, ""};
+}
+
+const char *dictionary_reading(const user_dictionary &d, const char *lower_word)
+{
+    if (d.count == 0)
+        return nullptr;
+    uint32_t slot = hash_of(lower_word) & (dictionary_slots - 1);
+    while (d.slots[slot] != 0) {
+        const char *word = d.text + d.word_at[d.slots[slot] - 1];
+        if (std::strcmp(word, lower_word) == 0)
+            return word + std::strlen(word) + 1;
+        slot = (slot + 1) & (dictionary_slots - 1);
+    }
+    return nullptr;
+}
+
+} // namespace orvena
