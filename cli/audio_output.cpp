@@ -12,7 +12,7 @@ audio_target choose_audio_target(const options &opts)
 {
     if (opts.has_output)
         return opts.output == "-" ? audio_target::standard_output : audio_target::file;
-    if (opts.phonemes)
+    if (opts.phonemes || opts.print_text)
         return audio_target::none;
     return is_terminal(stdout) ? audio_target::player : audio_target::standard_output;
 }

@@ -186,7 +186,7 @@ int print_and_exit(const std::string &text)
 bool open_outputs(const options &opts, audio_target target, audio_output &audio, word_timings_file &words,
                   std::string &error)
 {
-    if ((opts.phonemes || target == audio_target::standard_output) && !standard_output_open()) {
+    if ((opts.phonemes || opts.print_text || target == audio_target::standard_output) && !standard_output_open()) {
         error = "standard output is closed";
         return false;
     }
@@ -198,7 +198,7 @@ bool open_outputs(const options &opts, audio_target target, audio_output &audio,
 bool finish_outputs(const options &opts, const std::string &player, audio_output &audio,
                     word_timings_file &words, std::string &error)
 {
-    if (opts.phonemes && !standard_output_written(error))
+    if ((opts.phonemes || opts.print_text) && !standard_output_written(error))
         return false;
     if (!audio.finish(player, error))
         return false;
@@ -256,6 +256,11 @@ int run(int argc, char **argv)
         complain(orvena_engine_message(engine.get()) + voice_hint(library_chose));
         return exit_not_spoken;
     }
+    if (!opts.dictionary.empty() &&
+        orvena_engine_load_dictionary_file(engine.get(), opts.dictionary.c_str()) != ORVENA_OK) {
+        complain(std::string(orvena_engine_message(engine.get())));
+        return exit_usage;
+    }
 
     audio_output audio;
     word_timings_file words;
@@ -270,6 +275,7 @@ int run(int argc, char **argv)
     listener.audio = &audio;
     listener.words = opts.words_file.empty() ? nullptr : &words;
     listener.phonemes = opts.phonemes;
+    listener.print_text = opts.print_text;
     listener.phoneme_format = opts.phoneme_format;
     listener.window = &window;
     listener.cp1250 = opts.encoding == input_encoding::cp1250;

@@ -20,6 +20,10 @@ enum long_only_option {
     option_phonemes,
     option_input_encoding,
     option_ssml,
+    option_literal,
+    option_print_text,
+    option_tempo,
+    option_dictionary,
     option_version,
 };
 
@@ -106,6 +110,12 @@ const char *usage_text()
            "                            as labels or as code numbers\n"
            "      --input-encoding=ENC  utf-8 (default) or cp1250 (bytes taken as they are)\n"
            "      --ssml                the text is an SSML document (read whole)\n"
+           "      --tempo=X             speed, 0.5 to 6 times the normal, the pitch kept\n"
+           "                            (instead of --rate)\n"
+           "      --literal             read the text as written: numbers, dates,\n"
+           "                            abbreviations and symbols are not expanded\n"
+           "      --dictionary=FILE     readings of your own, one 'word<TAB>reading' a line\n"
+           "      --print-text          print each phrase as the engine reads it, one a line\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
            "\n"
@@ -146,6 +156,10 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"phonemes", optional_argument, nullptr, option_phonemes},
         {"input-encoding", required_argument, nullptr, option_input_encoding},
         {"ssml", no_argument, nullptr, option_ssml},
+        {"literal", no_argument, nullptr, option_literal},
+        {"print-text", no_argument, nullptr, option_print_text},
+        {"tempo", required_argument, nullptr, option_tempo},
+        {"dictionary", required_argument, nullptr, option_dictionary},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, option_version},
         {nullptr, 0, nullptr, 0},
@@ -220,6 +234,26 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         case option_ssml:
             result.ssml = true;
             break;
+        case option_literal:
+            result.literal = true;
+            break;
+        case option_print_text:
+            result.print_text = true;
+            break;
+        case option_dictionary:
+            result.dictionary = optarg;
+            break;
+        case option_tempo: {
+            errno = 0;
+            char *end = nullptr;
+            const double tempo = std::strtod(optarg, &end);
+            if (end == optarg || *end != '\0' || errno == ERANGE || !(tempo >= 0.5 && tempo <= 6.0)) {
+                error = std::string("--tempo takes a number from 0.5 to 6, not '") + optarg + "'";
+                return false;
+            }
+            result.tempo = static_cast<int>(tempo * 1000.0 + 0.5);
+            break;
+        }
         case 'h':
             result.help = true;
             break;

@@ -26,6 +26,10 @@ struct options {
     phoneme_style phoneme_format = phoneme_style::labels;
     input_encoding encoding = input_encoding::utf8;
     bool ssml = false;               // the text is an SSML document
+    bool literal = false;            // read the text as written
+    bool print_text = false;         // print each phrase as the engine reads it
+    int tempo = 0;                   // thousandths of rate 0's speed; 0 for none
+    std::string dictionary;          // the user dictionary's file
     bool help = false;
     bool version = false;
 };

@@ -48,6 +48,10 @@ int hear_event(void *user, const orvena_event *event)
     case ORVENA_EVENT_PHRASE:
         if (l.progress != nullptr)
             l.progress->update(event->text_offset);
+        if (l.print_text && (std::printf("%s\n", event->name) < 0 || std::ferror(stdout))) {
+            l.failure = "cannot write the text to standard output: " + std::string(std::strerror(errno));
+            return stop;
+        }
         if (l.phonemes && event->phoneme_count > 0) {
             const std::string line = phoneme_line(event->phonemes, static_cast<int>(event->phoneme_count - 1),
                                                   l.phoneme_format);
@@ -72,8 +76,8 @@ orvena_speech listening_speech(speech_listener &listener, const options &opts)
 {
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
     speech.input = opts.encoding == input_encoding::cp1250 ? ORVENA_INPUT_CP1250 : ORVENA_INPUT_UTF8;
-    speech.flags = opts.ssml ? ORVENA_SSML : 0u;
-    speech.settings = {opts.rate, opts.pitch, opts.volume, 0};
+    speech.flags = (opts.ssml ? ORVENA_SSML : 0u) | (opts.literal ? ORVENA_LITERAL : 0u);
+    speech.settings = {opts.rate, opts.pitch, opts.volume, opts.tempo};
     speech.on_audio = hear_audio;
     speech.on_event = hear_event;
     speech.user = &listener;

@@ -19,6 +19,7 @@ struct speech_listener {
     audio_output *audio = nullptr;
     word_timings_file *words = nullptr;   // null without --words
     bool phonemes = false;
+    bool print_text = false;
     phoneme_style phoneme_format = phoneme_style::labels;
     const input_window *window = nullptr; // the input the words are cut from
     bool cp1250 = false;                  // the input is Windows-1250

@@ -475,6 +475,7 @@ char32_t lower_letter(char32_t c)
     if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
         return (c & 1u) == 1 ? c + 1 : c;
     return c;
+}
 
 void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t size)
 {

@@ -197,7 +197,7 @@ def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
     assert command.returncode == 0, command.stderr
 
     # The command reads the text as written.
-    wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80, literal=True)
+    wav, words = orvena.speak(text, rate=3, pitch=-2, volume=80)
     assert wav == out.read_bytes()
     expected = json.loads(timings.read_text(encoding="utf-8"))["words"]
     utf8_offset = lambda i: len(text[:i].encode("utf-8"))  # noqa: E731

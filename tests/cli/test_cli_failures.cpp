@@ -155,9 +155,10 @@ TEST_F(CommandFailures, AVoiceThatCannotBeLoadedIsNamedFileByFile)
 
 TEST_F(CommandFailures, ATextWithNothingToSpeak)
 {
-    // Letters Polish does not write are spelled (qvx is read), symbols are not.
+    // Letters Polish does not write are spelled (qvx is read); read as
+    // written, symbols are not.
     for (const std::string &text : std::vector<std::string>{"...", "?! ;", "", "\xE2\x98\x83 \xC2\xA7", " \t\n  ", std::string(5000, '\0')}) {
-        const command_result r = run_orvena({"--voice", voice_dir, "-o", out_dir + "/x.wav"}, text);
+        const command_result r = run_orvena({"--literal", "--voice", voice_dir, "-o", out_dir + "/x.wav"}, text);
         EXPECT_EQ(1, r.status) << text;
         EXPECT_NE(std::string::npos, r.err.find("nothing to speak")) << text << ": " << r.err;
         EXPECT_FALSE(file_exists(out_dir + "/x.wav"));

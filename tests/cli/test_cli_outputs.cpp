@@ -322,7 +322,7 @@ TEST_F(CommandOutputs, OptionsAreNamedAsTheyWereSpelled)
         {"--help=1", "option '--help' takes no value, not '--help=1'"},
         {"--ssml=yes", "option '--ssml' takes no value, not '--ssml=yes'"},
         {"--vo=x", "option '--vo' is ambiguous; it could be '--volume' or '--voice'"},
-        {"--p", "option '--p' is ambiguous; it could be '--pitch' or '--phonemes'"},
+        {"--p", "option '--p' is ambiguous; it could be '--pitch', '--phonemes' or '--print-text'"},
         {"--no-such-option", "unknown option '--no-such-option'"},
         {"--no-such=3", "unknown option '--no-such'"},
         {"-x", "unknown option '-x'"},

@@ -35,8 +35,9 @@ const std::string &sentences()
 
 std::vector<int16_t> spoken(const std::string &text, int rate)
 {
-    orvena_test::capture c = orvena_test::speak_whole(orvena_test::shipped_engine(), text, ORVENA_INPUT_UTF8, 0,
-                                                      {rate, 0, 100});
+    // Read as written: the table is about the engine's rate, not the reading.
+    orvena_test::capture c = orvena_test::speak_whole(orvena_test::shipped_engine(), text, ORVENA_INPUT_UTF8,
+                                                      ORVENA_LITERAL, {rate, 0, 100, 0});
     EXPECT_EQ(ORVENA_OK, c.status) << "rate " << rate;
     return c.audio;
 }
