@@ -90,6 +90,18 @@ int dictionary_fault(orvena_engine &engine, const orvena::dictionary_result &r, 
     return ORVENA_ERROR_DICTIONARY;
 }
 
+// What a write to a stream or its end checks first.
+int check_stream(orvena_engine *engine)
+{
+    if (engine == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (!engine->streaming)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    return ORVENA_OK;
+}
+
 int encoding_error(orvena_engine &engine, int input, std::size_t offset)
 {
     char message[128];
@@ -301,12 +313,9 @@ int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech)
 
 int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
 {
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (!engine->streaming)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    const int checked = check_stream(engine);
+    if (checked != ORVENA_OK)
+        return checked;
     if (engine->stream_status != ORVENA_OK)
         return engine->stream_status;
     if (text == nullptr && length > 0)
@@ -370,12 +379,9 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
 
 int orvena_stream_end(orvena_engine *engine)
 {
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (!engine->streaming)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
+    const int checked = check_stream(engine);
+    if (checked != ORVENA_OK)
+        return checked;
     engine->streaming = false;
     if (engine->stream_status != ORVENA_OK)
         return engine->stream_status;
