@@ -3,6 +3,12 @@
 # orvena::orvena).
 include(CMakePackageConfigHelpers)
 
+# The command finds the library installed beside it, under any prefix.
+if(TARGET orvena_cli)
+  file(RELATIVE_PATH orvena_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set_target_properties(orvena_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${orvena_bin_to_lib}")
+endif()
+
 install(TARGETS orvena EXPORT orvenaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
@@ -10,14 +16,37 @@ install(TARGETS orvena EXPORT orvenaTargets
 install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h include/orvena/orvena_text.h
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/orvena COMPONENT development)
 
+# Every file goes under the prefix given at install time (DESTDIR before it),
+# which may differ from the configured one: the library finds the voice
+# relative to itself, and the pkg-config file and the CMake package find the
+# library and headers relative to themselves.
 file(GLOB ORVENA_VOICE_FILES "${PROJECT_SOURCE_DIR}/voice/*.bin")
 if(ORVENA_VOICE_FILES)
-  install(FILES ${ORVENA_VOICE_FILES} DESTINATION "${ORVENA_DATA_DIR}" COMPONENT runtime)
+  install(FILES ${ORVENA_VOICE_FILES} DESTINATION "${ORVENA_VOICE_INSTALL_DIR}" COMPONENT runtime)
+endif()
+# The second voice, for --voice and ORVENA_DATA.
+file(GLOB orvena_ala_files "${PROJECT_SOURCE_DIR}/voices/ala/*.bin")
+if(orvena_ala_files)
+  install(FILES ${orvena_ala_files} DESTINATION "${CMAKE_INSTALL_DATADIR}/orvena/voices/ala" COMPONENT runtime)
 endif()
 
+# orvena.pc names the prefix by its own place (${pcfiledir}), so it holds
+# wherever the tree is installed or moved to.
+set(orvena_pc_dir "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+cmake_path(ABSOLUTE_PATH orvena_pc_dir BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE orvena_pc_full_dir)
+file(RELATIVE_PATH orvena_pc_to_prefix "${orvena_pc_full_dir}" "${CMAKE_INSTALL_PREFIX}")
+string(REGEX REPLACE "/$" "" orvena_pc_to_prefix "${orvena_pc_to_prefix}")
+set(ORVENA_PC_PREFIX "\${pcfiledir}/${orvena_pc_to_prefix}")
+foreach(dir LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(ORVENA_PC_${dir} "${CMAKE_INSTALL_${dir}}")
+  else()
+    set(ORVENA_PC_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
 configure_file(packaging/orvena.pc.in "${PROJECT_BINARY_DIR}/orvena.pc" @ONLY)
 install(FILES "${PROJECT_BINARY_DIR}/orvena.pc"
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT development)
+  DESTINATION "${orvena_pc_dir}" COMPONENT development)
 
 set(ORVENA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/orvena)
 install(EXPORT orvenaTargets NAMESPACE orvena:: DESTINATION ${ORVENA_CMAKE_DIR} COMPONENT development)

@@ -1,7 +1,11 @@
 #!/bin/sh
-# Installs the build tree into a temporary prefix, builds the consumer once
-# through pkg-config and once through find_package, and checks that each
-# writes a WAV spoken with the installed voice.
+# Installs the build tree under a prefix other than the one it was configured
+# for, builds the consumer once through pkg-config and once through
+# find_package against that prefix, and checks that each writes a WAV spoken
+# with the installed voice, found beside the installed library (ORVENA_DATA is
+# never set). A second install through DESTDIR must put every file under
+# DESTDIR/prefix; that tree, moved elsewhere, must still speak, and with the
+# voice lying beside it rather than the configured one.
 # Usage: run-install-test.sh BUILD_DIR C_COMPILER
 set -eu
 build=$1
@@ -10,28 +14,83 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
+unset ORVENA_DATA
+
+fail() { echo "$*"; exit 1; }
+
+configured=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+[ -n "$configured" ] || fail "no CMAKE_INSTALL_PREFIX in $build/CMakeCache.txt"
+[ "$configured" != "$prefix" ] || fail "the test prefix is the configured one"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
-libdir=$(dirname "$(find "$prefix" -name 'liborvena.so.1' | head -n 1)")
+library=$(find "$prefix" -name 'liborvena.so.1')
+[ -n "$library" ] || fail "liborvena.so.1 not installed under $prefix"
+libdir=$(dirname "$library")
 voice="$prefix/share/orvena/voice"
-[ -f "$voice/daneshort.bin" ] || { echo "voice not installed in $voice"; exit 1; }
+[ -f "$voice/daneshort.bin" ] || fail "voice not installed in $voice"
+[ -f "$prefix/share/orvena/voices/ala/daneshort.bin" ] || fail "the second voice is not installed"
+
+# Nothing the install writes names the configured prefix.
+if grep -rlF "$configured/" "$libdir/pkgconfig" "$libdir/cmake" >/dev/null; then
+    fail "the pkg-config file or the CMake package names $configured"
+fi
 
 check_wav() {
-    [ "$(head -c 4 "$1")" = RIFF ] || { echo "$1 is not a WAV file"; exit 1; }
+    [ "$(head -c 4 "$1")" = RIFF ] || fail "$1 is not a WAV file"
     size=$(wc -c < "$1")
-    [ "$size" -gt 10000 ] || { echo "$1 holds too little audio ($size bytes)"; exit 1; }
+    [ "$size" -gt 10000 ] || fail "$1 holds too little audio ($size bytes)"
 }
 
 PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --exists orvena
 flags=$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags --libs orvena)
+case "$flags" in
+    *"-I$prefix/"*"-L$prefix/"* | *"-L$prefix/"*"-I$prefix/"*) ;;
+    *) fail "pkg-config names another prefix: $flags" ;;
+esac
 # shellcheck disable=SC2086
 "$cc" -o "$work/consumer-pc" "$here/consumer.c" $flags
-LD_LIBRARY_PATH="$libdir" ORVENA_DATA="$voice" "$work/consumer-pc" "$work/pc.wav"
+LD_LIBRARY_PATH="$libdir" "$work/consumer-pc" "$work/pc.wav" >/dev/null
 check_wav "$work/pc.wav"
 
 cmake -S "$here" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" >/dev/null
 cmake --build "$work/cmake-build" >/dev/null
-ORVENA_DATA="$voice" "$work/cmake-build/consumer" "$work/cmake.wav"
+"$work/cmake-build/consumer" "$work/cmake.wav" >/dev/null
 check_wav "$work/cmake.wav"
 cmp "$work/pc.wav" "$work/cmake.wav"
-echo "installed library, headers, pkg-config file, CMake package and voice work"
+
+# The installed command and module find the library beside them.
+if [ -x "$prefix/bin/orvena" ]; then
+    "$prefix/bin/orvena" -o "$work/cli.wav" "Dzień dobry." || fail "the installed orvena does not speak"
+    check_wav "$work/cli.wav"
+fi
+module=$(find "$prefix" -name sd_orvena -type f)
+if [ -n "$module" ]; then
+    found=$(ldd "$module" | sed -n 's/^[[:space:]]*liborvena\.so\.1 => \(.*\) (0x.*$/\1/p')
+    [ -n "$found" ] && [ "$(readlink -f "$found")" = "$(readlink -f "$library")" ] ||
+        fail "sd_orvena does not find the library in $libdir (it finds '$found')"
+fi
+
+# DESTDIR: every file under DESTDIR/prefix, nothing elsewhere.
+stage="$work/stage"
+DESTDIR="$stage" cmake --install "$build" --prefix /opt/orvena-elsewhere >/dev/null
+outside=$(find "$stage" -mindepth 1 ! -path "$stage/opt" ! -path "$stage/opt/orvena-elsewhere" \
+    ! -path "$stage/opt/orvena-elsewhere/*")
+[ -z "$outside" ] || fail "installed outside DESTDIR/prefix: $outside"
+grep -F "$stage" "$stage/opt/orvena-elsewhere/share/orvena/speech-dispatcher/speechd-orvena.conf" >/dev/null &&
+    fail "speechd-orvena.conf names DESTDIR"
+
+# The tree moved elsewhere, its voice replaced by the second voice: the
+# consumer must speak with the voice beside the library, not with the
+# configured one.
+moved="$work/moved"
+mv "$stage/opt/orvena-elsewhere" "$moved"
+moved_libdir="$moved/${libdir#"$prefix/"}"
+cp "$moved/share/orvena/voices/ala/"*.bin "$moved/share/orvena/voice/"
+LD_LIBRARY_PATH="$moved_libdir" "$work/consumer-pc" "$work/moved.wav" >/dev/null
+check_wav "$work/moved.wav"
+LD_LIBRARY_PATH="$libdir" ORVENA_DATA="$prefix/share/orvena/voices/ala" "$work/consumer-pc" "$work/ala.wav" >/dev/null
+cmp "$work/moved.wav" "$work/ala.wav" || fail "the moved library did not speak with the voice beside it"
+if cmp -s "$work/moved.wav" "$work/pc.wav"; then
+    fail "the second voice speaks exactly like the first: the test cannot tell them apart"
+fi
+echo "installed library, headers, pkg-config file, CMake package and voice work under a changed and a moved prefix"
