@@ -5,9 +5,8 @@
 #   (cd build-deb && cpack -G DEB)
 #   sudo apt install ./build-deb/orvena_*.deb
 #
-# The library looks for its voice in the directory it was configured with,
-# so the package is laid out under the same prefix the build was configured
-# for: configure with /usr for a package to install system-wide.
+# The package is laid out under the prefix the build was configured for:
+# configure with /usr for a package to install system-wide.
 set(ORVENA_PACKAGE_MAINTAINER "Orvena developers <orvena@users.noreply.github.com>" CACHE STRING
     "Maintainer named in the Debian package")
 

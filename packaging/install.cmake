@@ -20,7 +20,6 @@ install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h include/orvena
 # which may differ from the configured one: the library finds the voice
 # relative to itself, and the pkg-config file and the CMake package find the
 # library and headers relative to themselves.
-file(GLOB ORVENA_VOICE_FILES "${PROJECT_SOURCE_DIR}/voice/*.bin")
 if(ORVENA_VOICE_FILES)
   install(FILES ${ORVENA_VOICE_FILES} DESTINATION "${ORVENA_VOICE_INSTALL_DIR}" COMPONENT runtime)
 endif()

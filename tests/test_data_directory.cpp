@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "engine/data_directory.h"
+#include "platform/library_location.h"
 
 namespace {
 
@@ -37,4 +39,25 @@ TEST(DataDirectory, RefusesWhatDoesNotFit)
     char exact[302];
     EXPECT_TRUE(orvena::data_directory(exact, sizeof exact));
     EXPECT_EQ(std::string(300, 'd') + "/", exact);
+}
+
+// Here the engine's code is linked into the test program itself, so its file
+// is the program's.
+TEST(LibraryLocation, NamesTheDirectoryOfTheFileHoldingTheCode)
+{
+    char program[1024];
+    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
+    ASSERT_GT(length, 0);
+    program[length] = '\0';
+    char directory[1024];
+    ASSERT_TRUE(orvena::library_directory(directory, sizeof directory));
+    char *resolved = realpath(directory, nullptr);
+    ASSERT_NE(nullptr, resolved);
+    const std::string expected = std::string(program).substr(0, std::string(program).rfind('/'));
+    EXPECT_EQ(expected, resolved);
+    free(resolved);
+    EXPECT_EQ('/', directory[std::string(directory).size() - 1]);
+
+    char tiny[2];
+    EXPECT_FALSE(orvena::library_directory(tiny, sizeof tiny));
 }
