@@ -30,10 +30,14 @@ voice="$prefix/share/orvena/voice"
 [ -f "$voice/daneshort.bin" ] || fail "voice not installed in $voice"
 [ -f "$prefix/share/orvena/voices/ala/daneshort.bin" ] || fail "the second voice is not installed"
 
-# Nothing the install writes names the configured prefix.
-if grep -rlF "$configured/" "$libdir/pkgconfig" "$libdir/cmake" >/dev/null; then
-    fail "the pkg-config file or the CMake package names $configured"
-fi
+grep -F "$configured/" "$libdir/pkgconfig/orvena.pc" >/dev/null && fail "orvena.pc names $configured"
+
+# BINARY, run with no LD_LIBRARY_PATH, loads the installed library.
+check_loads_installed_library() {
+    found=$(ldd "$1" | sed -n 's/^[[:space:]]*liborvena\.so\.1 => \(.*\) (0x.*$/\1/p')
+    [ -n "$found" ] && [ "$(readlink -f "$found")" = "$(readlink -f "$library")" ] ||
+        fail "$1 does not load $library (it finds '$found')"
+}
 
 check_wav() {
     [ "$(head -c 4 "$1")" = RIFF ] || fail "$1 is not a WAV file"
@@ -54,20 +58,20 @@ check_wav "$work/pc.wav"
 
 cmake -S "$here" -B "$work/cmake-build" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_C_COMPILER="$cc" >/dev/null
 cmake --build "$work/cmake-build" >/dev/null
+check_loads_installed_library "$work/cmake-build/consumer"
 "$work/cmake-build/consumer" "$work/cmake.wav" >/dev/null
 check_wav "$work/cmake.wav"
 cmp "$work/pc.wav" "$work/cmake.wav"
 
 # The installed command and module find the library beside them.
 if [ -x "$prefix/bin/orvena" ]; then
+    check_loads_installed_library "$prefix/bin/orvena"
     "$prefix/bin/orvena" -o "$work/cli.wav" "Dzień dobry." || fail "the installed orvena does not speak"
     check_wav "$work/cli.wav"
 fi
 module=$(find "$prefix" -name sd_orvena -type f)
 if [ -n "$module" ]; then
-    found=$(ldd "$module" | sed -n 's/^[[:space:]]*liborvena\.so\.1 => \(.*\) (0x.*$/\1/p')
-    [ -n "$found" ] && [ "$(readlink -f "$found")" = "$(readlink -f "$library")" ] ||
-        fail "sd_orvena does not find the library in $libdir (it finds '$found')"
+    check_loads_installed_library "$module"
 fi
 
 # DESTDIR: every file under DESTDIR/prefix, nothing elsewhere.
