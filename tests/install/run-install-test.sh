@@ -35,8 +35,9 @@ grep -F "$configured/" "$libdir/pkgconfig/orvena.pc" >/dev/null && fail "orvena.
 # BINARY, run with no LD_LIBRARY_PATH, loads the installed library.
 check_loads_installed_library() {
     found=$(ldd "$1" | sed -n 's/^[[:space:]]*liborvena\.so\.1 => \(.*\) (0x.*$/\1/p')
-    [ -n "$found" ] && [ "$(readlink -f "$found")" = "$(readlink -f "$library")" ] ||
+    if [ -z "$found" ] || [ "$(readlink -f "$found")" != "$(readlink -f "$library")" ]; then
         fail "$1 does not load $library (it finds '$found')"
+    fi
 }
 
 check_wav() {
