@@ -50,6 +50,10 @@ for copies in 1 10 100; do
         espeak-ng -v pl -f "$run/text-$copies.txt" -w "$run/espeak-$copies.wav"
 done
 
+echo "== whole process, 10 times the sentences, the speech to /dev/null" >&2
+hyperfine --style basic -N --warmup 2 --runs 15 --export-json "$run/hyperfine-null.json" \
+    -n orvena-null "$orvena -f $run/text-10.txt --raw -o /dev/null" >&2
+
 echo "== a 50 MB text spoken to a file" >&2
 python3 bench/long_text.py 50000 >"$run/text-50MB.txt"
 wc -c <"$run/text-50MB.txt" >"$run/text-50MB.size"

@@ -184,8 +184,13 @@ def main():
     w(f"| Whole process, {LONG}× text, peak memory | {mem_o / 1024:.1f} MiB | {mem_e / 1024:.1f} MiB "
       f"| {mem_e / mem_o:.2f} times less | lower |")
     process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
-    w(f"| Whole process against in process, CPU per second of speech ({LONG}× text) | {process_ms:.3f} ms "
-      f"| | {process_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost | at most 2 times |")
+    null = hyperfine(run / "hyperfine-null.json")["orvena-null"]
+    null_ms = (null["user"] + null["system"]) / speech[LONG]["orvena"] * 1e3
+    w(f"| Whole process against in process, CPU per second of speech ({LONG}× text, speech to /dev/null) "
+      f"| {null_ms:.3f} ms | | {null_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost "
+      f"| at most 2 times |")
+    w(f"| The same, the speech written to a WAV file ({LONG}× text; the kernel's writing included) "
+      f"| {process_ms:.3f} ms | | {process_ms / ms_per_speech_second(speak_speech):.1f} times | |")
     w(f"| Whole-text interface read literally against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
       f"{text_literal_cpu * 1e3:.1f} ms | | {text_literal_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
     w(f"| Normalising, share of the whole-text interface's CPU (fortunes-pl) | "
