@@ -68,6 +68,32 @@ int exit_status(pid_t child)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Starts argv with the file actions (which give it the write end of
+// err_pipe as its standard error) and reads that until the command closes
+// it. Destroys the actions and closes both ends.
+std::string spawn_reading_errors(posix_spawn_file_actions_t &actions, int err_pipe[2], std::vector<char *> &argv,
+                                 std::vector<char *> &envp, pid_t &child)
+{
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(err_pipe[1]);
+    if (spawned != 0) {
+        close(err_pipe[0]);
+        throw std::runtime_error("cannot start the command");
+    }
+    std::string errors;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
+        if (got > 0)
+            errors.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0 || errno != EINTR)
+            break;
+    }
+    close(err_pipe[0]);
+    return errors;
+}
+
 } // namespace
 
 command_result run_orvena(const std::vector<std::string> &arguments, const std::string &input,
@@ -162,21 +188,8 @@ command_result run_orvena_on_files(const std::vector<std::string> &arguments, co
     argv.insert(argv.end(), command.begin(), command.end());
     std::vector<char *> envp = environment_vector({}, env_storage);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(err_pipe[1]);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start the command");
     command_result result;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
-        if (got > 0)
-            result.err.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0 || errno != EINTR)
-            break;
-    }
-    close(err_pipe[0]);
+    result.err = spawn_reading_errors(actions, err_pipe, argv, envp, child);
     result.out = read_file(output_path);
     result.status = exit_status(child);
     // time reports "Command exited with non-zero status N" first when it did.
@@ -208,21 +221,8 @@ command_result run_orvena_with_stdout(const std::vector<std::string> &arguments,
     std::vector<char *> argv = argument_vector(arguments, arg_storage);
     std::vector<char *> envp = environment_vector({}, env_storage);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(err_pipe[1]);
-    if (spawned != 0)
-        throw std::runtime_error("cannot start the command");
     command_result result;
-    char buffer[4096];
-    for (;;) {
-        const ssize_t got = read(err_pipe[0], buffer, sizeof buffer);
-        if (got > 0)
-            result.err.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0 || errno != EINTR)
-            break;
-    }
-    close(err_pipe[0]);
+    result.err = spawn_reading_errors(actions, err_pipe, argv, envp, child);
     result.status = exit_status(child);
     return result;
 }
