@@ -6,7 +6,7 @@
 # time-scale spectrograms, and writes the figures as ratios.
 #
 # Usage: bench/run-benchmarks.sh [BUILD_DIR]   (default build-bench)
-# The voice is read from $ORVENA_DATA, else from voice/ of the checkout.
+# The voice is read from $ORVENA_DATA, else from voices/default/ of the checkout.
 # Needs: cmake, a C++17 compiler, Google Benchmark, libespeak-ng-dev,
 # espeak-ng, libsonic-dev, sox, hyperfine, /usr/bin/time (package time),
 # python3, and the word list /usr/share/dict/polish (package wpolish).
@@ -14,7 +14,7 @@ set -eu
 
 cd "$(dirname "$0")/.."
 build=${1:-build-bench}
-voice=${ORVENA_DATA:-voice}
+voice=${ORVENA_DATA:-voices/default}
 if [ ! -f "$voice/daneshort.bin" ]; then
     echo "run-benchmarks.sh: no voice in $voice (set ORVENA_DATA)" >&2
     exit 1
@@ -68,7 +68,7 @@ bench/time-scale-pictures.sh "$build" >&2
 # The report names the voice directory only when it is the checkout's own.
 if [ "$voice" = voice ]; then
     shown="$build/cli/orvena --voice voice"
-    voice_note="the default voice (voice/ of the checkout)"
+    voice_note="the default voice (voices/default/ of the checkout)"
 else
     shown="$build/cli/orvena --voice \"\$ORVENA_DATA\""
     voice_note="a voice from ORVENA_DATA, not the default one"

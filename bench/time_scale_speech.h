@@ -1,5 +1,5 @@
 // The speech both time scalers are measured on: bench/sentences.txt spoken
-// by the library at rate 0 (the voice from ORVENA_DATA, else voice/ of the
+// by the library at rate 0 (the voice from ORVENA_DATA, else voices/default/ of the
 // checkout), and libsonic driven as a stream the way the library's own
 // scaler is.
 #pragma once

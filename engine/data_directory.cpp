@@ -49,7 +49,7 @@ bool holds_voice(const char *directory)
     return true;
 }
 
-// The voice installed beside the library (<libdir>/../share/orvena/voice/
+// The voice installed beside the library (<libdir>/../share/orvena/voices/default/
 // for the usual layout), so that an install under another prefix than the
 // configured one, or one moved after installing, still speaks. A library
 // with no voice beside it (the one in the build tree) is not affected.

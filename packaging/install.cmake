@@ -20,14 +20,16 @@ install(FILES include/orvena/orvena.h include/orvena/orvena_ext.h include/orvena
 # which may differ from the configured one: the library finds the voice
 # relative to itself, and the pkg-config file and the CMake package find the
 # library and headers relative to themselves.
-if(ORVENA_VOICE_FILES)
-  install(FILES ${ORVENA_VOICE_FILES} DESTINATION "${ORVENA_VOICE_INSTALL_DIR}" COMPONENT runtime)
-endif()
-# The second voice, for --voice and ORVENA_DATA.
-file(GLOB orvena_ala_files "${PROJECT_SOURCE_DIR}/voices/ala/*.bin")
-if(orvena_ala_files)
-  install(FILES ${orvena_ala_files} DESTINATION "${CMAKE_INSTALL_DATADIR}/orvena/voices/ala" COMPONENT runtime)
-endif()
+# Each voice of the repository (a directory of voices/ with a description,
+# voice.txt) goes to voices/<name>/, its five files and its description.
+file(GLOB orvena_voice_descriptions "${PROJECT_SOURCE_DIR}/voices/*/voice.txt")
+foreach(description ${orvena_voice_descriptions})
+  get_filename_component(voice_dir "${description}" DIRECTORY)
+  get_filename_component(voice_name "${voice_dir}" NAME)
+  file(GLOB voice_files "${voice_dir}/*.bin")
+  install(FILES ${voice_files} "${description}"
+    DESTINATION "${ORVENA_VOICES_INSTALL_DIR}/${voice_name}" COMPONENT runtime)
+endforeach()
 
 # orvena.pc names the prefix by its own place (${pcfiledir}), so it holds
 # wherever the tree is installed or moved to.

@@ -172,7 +172,7 @@ TEST_F(Fortunes, EveryLineKeepsTheContractWithAVariedVoice)
 
 TEST_F(Fortunes, EveryLineKeepsTheContractWithTheShippedVoice)
 {
-    const std::string dir = std::string(ORVENA_SOURCE_DIR) + "/voice/";
+    const std::string dir = std::string(ORVENA_SOURCE_DIR) + "/voices/default/";
     if (!std::ifstream(dir + orvena_test::voice_file_names[0]))
         GTEST_SKIP() << "no shipped voice in the source tree";
     setenv("ORVENA_DATA", dir.c_str(), 1);

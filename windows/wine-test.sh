@@ -264,10 +264,10 @@ fixture-voice)
     ;;
 
 shipped-voice)
-    ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || skip "no voice in the source tree"
+    ls "$source_dir"/voices/default/*.bin >/dev/null 2>&1 || skip "no voice in the source tree"
     fresh_work shipped-voice
     mkdir -p "$work/voice"
-    cp "$source_dir"/voice/*.bin "$work/voice/"
+    cp "$source_dir"/voices/default/*.bin "$work/voice/"
     run_scenario
     some_result_succeeded
     drop_images
@@ -369,13 +369,13 @@ sapi | sapi-64)
     built="$cross/windows/sapi"
     [ "$step" = sapi-64 ] && built="$state/cross64/windows/sapi"
     [ -f "$built/orvena-sapi.dll" ] || skip "no cross-built orvena-sapi.dll"
-    ls "$source_dir"/voice/*.bin >/dev/null 2>&1 || { echo "no voice in the source tree"; exit 1; }
+    ls "$source_dir"/voices/default/*.bin >/dev/null 2>&1 || { echo "no voice in the source tree"; exit 1; }
     prefix=$(prefix_dir)
     fresh_work "$step"
     install="$prefix/prefix/drive_c/orvena"
     rm -rf "$install"
     mkdir -p "$install/voices/Orvena-pl-PL" "$work/native" "$work/windows"
-    cp "$source_dir"/voice/*.bin "$install/voices/Orvena-pl-PL/"
+    cp "$source_dir"/voices/default/*.bin "$install/voices/Orvena-pl-PL/"
     cp "$built/orvena-sapi.dll" "$built/orvena_sapi_test_host.exe" "$install/"
     cp "$source_dir/windows/sapi/texts.txt" "$work/"
     {
@@ -445,7 +445,7 @@ installer | installer-64)
     fi
     prefix=$(prefix_dir)
     fresh_work "$step"
-    makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voice" -DCLI_DIR="$cross/cli" \
+    makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voices/default" -DCLI_DIR="$cross/cli" \
         -DLIBRARY_DIR="$cross" -DOUTFILE="$work/orvena-setup.exe" "$source_dir/windows/installer/orvena.nsi"
     cp "$x86/orvena_sapi_test_host.exe" "$work/host-x86.exe"
     cp "$x64/orvena_sapi_test_host.exe" "$work/host-x64.exe"

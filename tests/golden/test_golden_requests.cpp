@@ -149,7 +149,7 @@ TEST_P(GoldenRequests, DigestsAreUnchanged)
     const std::string name = GetParam();
     std::string dir;
     if (name == "shipped") {
-        dir = std::string(ORVENA_SOURCE_DIR) + "/voice/";
+        dir = std::string(ORVENA_SOURCE_DIR) + "/voices/default/";
     } else {
         const uint32_t seed = static_cast<uint32_t>(std::stoul(name.substr(6)));
         dir = orvena_test::write_voice(orvena_test::make_varied_voice(seed), orvena_test::make_temp_dir());

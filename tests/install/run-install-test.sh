@@ -26,7 +26,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 library=$(find "$prefix" -name 'liborvena.so.1')
 [ -n "$library" ] || fail "liborvena.so.1 not installed under $prefix"
 libdir=$(dirname "$library")
-voice="$prefix/share/orvena/voice"
+voice="$prefix/share/orvena/voices/default"
 [ -f "$voice/daneshort.bin" ] || fail "voice not installed in $voice"
 [ -f "$prefix/share/orvena/voices/ala/daneshort.bin" ] || fail "the second voice is not installed"
 
@@ -90,7 +90,7 @@ grep -F "$stage" "$stage/opt/orvena-elsewhere/share/orvena/speech-dispatcher/spe
 moved="$work/moved"
 mv "$stage/opt/orvena-elsewhere" "$moved"
 moved_libdir="$moved/${libdir#"$prefix/"}"
-cp "$moved/share/orvena/voices/ala/"*.bin "$moved/share/orvena/voice/"
+cp "$moved/share/orvena/voices/ala/"*.bin "$moved/share/orvena/voices/default/"
 LD_LIBRARY_PATH="$moved_libdir" "$work/consumer-pc" "$work/moved.wav" >/dev/null
 check_wav "$work/moved.wav"
 LD_LIBRARY_PATH="$libdir" ORVENA_DATA="$prefix/share/orvena/voices/ala" "$work/consumer-pc" "$work/ala.wav" >/dev/null

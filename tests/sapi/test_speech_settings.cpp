@@ -35,7 +35,7 @@ TEST(SpeechSettings, EachRateTakesTheEngineTempoNearestTheConvention)
     ASSERT_GT(text.size(), 10000u) << "the Polish sayings (fortunes-pl) are not installed";
     orvena_engine *engine = orvena_engine_create();
     ASSERT_NE(engine, nullptr);
-    ASSERT_EQ(orvena_engine_load_voice(engine, ORVENA_SOURCE_DIR "/voice/"), ORVENA_OK);
+    ASSERT_EQ(orvena_engine_load_voice(engine, ORVENA_SOURCE_DIR "/voices/default/"), ORVENA_OK);
     double tempo[21];
     size_t normal = 0;
     for (int rate = -10; rate <= 10; ++rate) {

@@ -47,7 +47,7 @@ std::vector<captured_event> capture::of_type(int type) const
     return out;
 }
 
-std::string shipped_voice_dir() { return std::string(ORVENA_SOURCE_DIR) + "/voice/"; }
+std::string shipped_voice_dir() { return std::string(ORVENA_SOURCE_DIR) + "/voices/default/"; }
 
 orvena_engine *shipped_engine()
 {

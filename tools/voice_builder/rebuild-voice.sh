@@ -1,9 +1,8 @@
 #!/bin/sh
 # Rebuilds every voice from its sources into a temporary directory,
 # validates and evaluates it, and compares its bytes with the shipped one:
-# the default voice in voice/ and each voice under voices/ (whose voice.txt
-# names its espeak-ng source voice, a file of espeak-voice/, and its
-# glottal period). Needs espeak-ng, libespeak-ng-dev, libsoxr-dev,
+# each voice under voices/ (whose voice.txt names its espeak-ng source
+# voice, a file of espeak-voice/, and its glottal period). Needs espeak-ng, libespeak-ng-dev, libsoxr-dev,
 # libfftw3-dev, sox and wpolish (Debian 12 is the reference: the espeak-ng
 # version and the word list decide the bytes).
 #
@@ -11,7 +10,7 @@
 #   tools/voice_builder/rebuild-voice.sh --strict [DIR...]   the same, and fail when an evaluation misses its targets
 #   tools/voice_builder/rebuild-voice.sh --update [DIR...]   rebuild, validate, evaluate, then copy each new voice in place
 #
-# DIR (voice, voices/NAME) limits it to those voices; all of them without.
+# DIR (voices/NAME) limits it to those voices; all of them without.
 # Exit status: 0 when every rebuilt voice is valid and byte for byte the
 # shipped one (with --strict: and every evaluation meets its targets).
 set -eu
@@ -23,7 +22,6 @@ case "${1:-}" in
 esac
 voices="$*"
 if [ -z "$voices" ]; then
-    voices=voice
     for d in "$root"/voices/*/; do
         if [ -f "$d/voice.txt" ]; then
             voices="$voices voices/$(basename "$d")"
@@ -49,17 +47,17 @@ evaluation=0
 for dir in $voices; do
     shipped="$root/$dir"
     out="$work/$(echo "$dir" | tr / _)"
-    # the builder's source options: its defaults for the default voice
-    set --
-    if [ -f "$shipped/voice.txt" ]; then
-        source_voice=$(described "$shipped/voice.txt" espeak-voice)
-        period=$(described "$shipped/voice.txt" period)
-        if [ -z "$source_voice" ] || [ -z "$period" ]; then
-            echo "$dir/voice.txt names no espeak-voice or period"
-            exit 1
-        fi
-        set -- --source-voice "$here/espeak-voice/$source_voice" --period "$period"
+    if [ ! -f "$shipped/voice.txt" ]; then
+        echo "$dir has no voice.txt"
+        exit 1
     fi
+    source_voice=$(described "$shipped/voice.txt" espeak-voice)
+    period=$(described "$shipped/voice.txt" period)
+    if [ -z "$source_voice" ] || [ -z "$period" ]; then
+        echo "$dir/voice.txt names no espeak-voice or period"
+        exit 1
+    fi
+    set -- --source-voice "$here/espeak-voice/$source_voice" --period "$period"
     echo "== $dir"
     "$builder" build "$out/voice" "$@"
     "$builder" validate "$out/voice"

@@ -41,8 +41,7 @@ std::string described(const std::string &directory, const std::string &key)
 }
 
 // A shipped voice, the espeak-ng voice file it is built from and that
-// source's glottal period: the default voice with the builder's defaults,
-// the other from its description.
+// source's glottal period, both from its description.
 struct shipped_voice {
     std::string directory, source;
     int period = 0;
@@ -50,10 +49,13 @@ struct shipped_voice {
 
 std::vector<shipped_voice> shipped_voices()
 {
-    const std::string second = std::string(VOICES_DIR) + "/ala";
-    return {{VOICE_DIR, SOURCE_VOICE, 100},
-            {second, std::string(ESPEAK_VOICE_DIR) + "/" + described(second, "espeak-voice"),
-             std::stoi(described(second, "period"))}};
+    std::vector<shipped_voice> voices;
+    for (const char *name : {"default", "ala"}) {
+        const std::string directory = std::string(VOICES_DIR) + "/" + name;
+        voices.push_back({directory, std::string(ESPEAK_VOICE_DIR) + "/" + described(directory, "espeak-voice"),
+                          std::stoi(described(directory, "period"))});
+    }
+    return voices;
 }
 
 // "ma to" with a full stop: + 36 1 + 39 21 5 + * *
