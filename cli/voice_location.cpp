@@ -25,6 +25,23 @@ std::string build_tree_voice()
 #endif
 }
 
+std::string voice_beside_executable()
+{
+#if defined(_WIN32)
+    // An installation keeps the voices once, beside the command or beside
+    // the folder of each bitness's files.
+    std::string here = executable_directory();
+    for (int level = 0; level < 2 && !here.empty(); ++level) {
+        const std::string voice = here + "\\voices\\default\\";
+        if (directory_holds_file(voice, "daneshort.bin"))
+            return voice;
+        const std::size_t slash = here.find_last_of("\\/");
+        here.resize(slash == std::string::npos ? 0 : slash);
+    }
+#endif
+    return std::string();
+}
+
 } // namespace orvena_cli
 
 namespace orvena_cli {
@@ -39,6 +56,9 @@ int load_chosen_voice(orvena_engine *engine, const std::string &directory, bool 
         const std::string bundled = build_tree_voice();
         if (!bundled.empty())
             return orvena_engine_load_voice(engine, bundled.c_str());
+        const std::string installed = voice_beside_executable();
+        if (!installed.empty())
+            return orvena_engine_load_voice(engine, installed.c_str());
     }
     library_chose = true;
     return orvena_engine_load_default_voice(engine);
