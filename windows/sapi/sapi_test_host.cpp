@@ -10,8 +10,9 @@
 //     one goes to OUTDIR/FOLDER/NNN.raw and NNN.events (FOLDER the voice's)
 //     for comparison with the native whole-text engine;
 //   - the cases a screen reader meets: abort, skip, rate and volume
-//     changes, bookmarks, silences, bad fragments and formats, a site that
-//     refuses audio, two threads, a token whose voice is missing.
+//     changes, pronunciations, bookmarks, silences, bad fragments and
+//     formats, a site that refuses audio, two threads, a token whose voice
+//     is missing.
 // The site checks every call it gets. Exit status 0 when every check held.
 #include "test_host_speech.h"
 #include "voices.h"
@@ -292,6 +293,7 @@ int wmain(int argc, wchar_t **argv)
         check_rate_scales(by_class);
         check_fragment_states(direct);
         check_spelling(by_class);
+        check_pronunciation(direct);
         check_bookmarks_and_silence(by_class);
         check_bad_input(direct);
         check_threads(by_class, direct);
