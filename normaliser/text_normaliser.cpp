@@ -1584,17 +1584,20 @@ bool is_top_level(const char *lower)
     return false;
 }
 
+// The marks that join the parts of an address, by their names.
 const char *separator_name(char32_t c)
 {
     switch (c) {
-    case U'.': return "kropka";
-    case U'@': return "małpa";
-    case U'/': return "ukośnik";
-    case U'-': return "myślnik";
-    case U'_': return "podkreślnik";
-    case U'~': return "tylda";
-    case U':': return "dwukropek";
-    default: return nullptr;
+    case U'.':
+    case U'@':
+    case U'/':
+    case U'-':
+    case U'_':
+    case U'~':
+    case U':':
+        return punctuation_name(c);
+    default:
+        return nullptr;
     }
 }
 

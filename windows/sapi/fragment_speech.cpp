@@ -267,8 +267,9 @@ int write_fragment_text(fragment_speech &speaking, const WCHAR *text, size_t len
 const WCHAR blanks[16] = {L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' ',
                           L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' '};
 
-// A spelled fragment: each letter by its Polish name, each digit as
-// itself, a word each; anything else is passed over.
+// A spelled fragment: each letter and punctuation mark by its Polish
+// name, each digit as itself, a word each; blanks and anything without a
+// name are passed over.
 int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
 {
     int status = ORVENA_OK;
@@ -285,6 +286,8 @@ int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
             if (LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, &unit, 1, &lower, 1) == 1)
                 unit = lower;
             const char *name = orvena::letter_name(static_cast<char32_t>(unit));
+            if (name == nullptr)
+                name = orvena::punctuation_name(static_cast<char32_t>(unit));
             if (name != nullptr)
                 length = MultiByteToWideChar(CP_UTF8, 0, name, -1, spoken, 32) - 1;
         }

@@ -263,8 +263,8 @@ void check_fragment_states(ISpTTSEngine *engine)
     check(site.of_type(SPEI_SENTENCE_BOUNDARY).size() == 4, "not four sentences");
 }
 
-// A spelled fragment: its letters by name and its digits, each a word at
-// its own letter, between the words around it.
+// A spelled fragment: its letters and marks by name and its digits, each
+// a word at its own character, between the words around it.
 void check_spelling(ISpTTSEngine *engine)
 {
     const std::wstring text = L"Słowo Kot1, koniec.";
@@ -274,13 +274,13 @@ void check_spelling(ISpTTSEngine *engine)
     list.add(SPVA_Speak, text.c_str() + 12, 7, 12);
     strict_site site;
     check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
-    check(site.audio == speak_plainly(engine, whole(L"Słowo ka o te 1 koniec.")).audio,
-          "a spelled fragment does not sound as its letters' names");
+    check(site.audio == speak_plainly(engine, whole(L"Słowo ka o te 1 przecinek koniec.")).audio,
+          "a spelled fragment does not sound as its letters' and marks' names");
     const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
-    const ULONG starts[] = {0, 6, 7, 8, 9, 12};
-    const ULONG lengths[] = {5, 1, 1, 1, 1, 6};
-    check(said.size() == 6, "not six words in a spelled text");
-    for (size_t i = 0; i < said.size() && i < 6; ++i)
+    const ULONG starts[] = {0, 6, 7, 8, 9, 10, 12};
+    const ULONG lengths[] = {5, 1, 1, 1, 1, 1, 6};
+    check(said.size() == 7, "not seven words in a spelled text");
+    for (size_t i = 0; i < said.size() && i < 7; ++i)
         check(static_cast<ULONG>(said[i].lparam) == starts[i] && said[i].wparam == lengths[i],
               "a spelled word's place", std::to_string(i).c_str());
 }
