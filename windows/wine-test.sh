@@ -390,7 +390,7 @@ sapi | sapi-64)
     for voice in "$source_dir"/voices/*/; do
         folder=$(basename "$voice")
         mkdir -p "$install/voices/$folder"
-        cp "$voice"*.bin "$voice/voice.txt" "$install/voices/$folder/"
+        cp "$voice"*.bin "${voice}voice.txt" "$install/voices/$folder/"
     done
     cp "$built/orvena-sapi.dll" "$built/orvena_sapi_test_host.exe" "$install/"
     cp "$source_dir/windows/sapi/texts.txt" "$work/"
@@ -421,7 +421,7 @@ sapi | sapi-64)
         head -n 20 "$work/differences.txt"
         exit 1
     fi
-    echo "$(ls "$work/native"/* | grep -c '^[0-9]*\.raw$') texts at three rates, identical audio and events"
+    echo "$(find "$work/native" -name '[0-9][0-9][0-9].raw' | wc -l) texts of $(ls "$work/native" | wc -l) voices at three rates, identical audio and events"
     # Through the system's voice object, as programs speak: Wine 8.0's is
     # a stub there, so the client must fail on it; any later Wine must
     # speak through the engine.
