@@ -264,25 +264,40 @@ void check_fragment_states(ISpTTSEngine *engine)
 }
 
 // A spelled fragment: its letters and marks by name and its digits, each
-// a word at its own character, between the words around it.
+// a word (or the words of a mark's name) at its own character, between the
+// words around it.
 void check_spelling(ISpTTSEngine *engine)
 {
-    const std::wstring text = L"Słowo Kot1, koniec.";
-    fragment_list list;
-    list.add(SPVA_Speak, text.c_str(), 5, 0);
-    list.add(SPVA_SpellOut, text.c_str() + 6, 5, 6);
-    list.add(SPVA_Speak, text.c_str() + 12, 7, 12);
-    strict_site site;
-    check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
-    check(site.audio == speak_plainly(engine, whole(L"Słowo ka o te 1 przecinek koniec.")).audio,
-          "a spelled fragment does not sound as its letters' and marks' names");
-    const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
-    const ULONG starts[] = {0, 6, 7, 8, 9, 10, 12};
-    const ULONG lengths[] = {5, 1, 1, 1, 1, 1, 6};
-    check(said.size() == 7, "not seven words in a spelled text");
-    for (size_t i = 0; i < said.size() && i < 7; ++i)
-        check(static_cast<ULONG>(said[i].lparam) == starts[i] && said[i].wparam == lengths[i],
-              "a spelled word's place", std::to_string(i).c_str());
+    const struct {
+        const WCHAR *text;
+        ULONG spelled_start;
+        ULONG spelled_length;
+        const WCHAR *heard;
+        std::vector<ULONG> starts;
+        std::vector<ULONG> lengths;
+    } cases[] = {
+        {L"Słowo Kot1, koniec.", 6, 5, L"Słowo ka o te 1 przecinek koniec.", {0, 6, 7, 8, 9, 10, 12},
+         {5, 1, 1, 1, 1, 1, 6}},
+        {L"Znak (ą) tu.", 5, 3, L"Znak nawias otwierający ą nawias zamykający tu.", {0, 5, 5, 6, 7, 7, 9},
+         {4, 1, 1, 1, 1, 1, 2}},
+    };
+    for (const auto &entry : cases) {
+        const std::wstring text = entry.text;
+        const ULONG rest = entry.spelled_start + entry.spelled_length + 1;
+        fragment_list list;
+        list.add(SPVA_Speak, text.c_str(), entry.spelled_start - 1, 0);
+        list.add(SPVA_SpellOut, text.c_str() + entry.spelled_start, entry.spelled_length, entry.spelled_start);
+        list.add(SPVA_Speak, text.c_str() + rest, static_cast<ULONG>(text.size()) - rest, rest);
+        strict_site site;
+        check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
+        check(site.audio == speak_plainly(engine, whole(entry.heard)).audio,
+              "a spelled fragment does not sound as its letters' and marks' names", narrow(text).c_str());
+        const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
+        check(said.size() == entry.starts.size(), "not a word for each spelled name", narrow(text).c_str());
+        for (size_t i = 0; i < said.size() && i < entry.starts.size(); ++i)
+            check(static_cast<ULONG>(said[i].lparam) == entry.starts[i] && said[i].wparam == entry.lengths[i],
+                  "a spelled word's place", (narrow(text) + " " + std::to_string(i)).c_str());
+    }
 }
 
 // Pronounced fragments between words: phones with a Polish spelling sound
