@@ -1,6 +1,8 @@
 // Pronunciations given as phone IDs, spelled for the engine: each spelling
 // must sound as the word the phones transcribe, read by the engine with
 // the shipped voice.
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,8 @@ int keep_phonemes(void *user, const orvena_event *event)
     return 0;
 }
 
-int no_audio(void *, const short *, size_t) { return 0; }
+// The phrase's events come before its audio: nothing more is needed.
+int stop_at_audio(void *, const short *, size_t) { return 1; }
 
 class PhoneSpelling : public ::testing::Test {
 protected:
@@ -57,10 +60,11 @@ protected:
     {
         std::vector<unsigned char> codes;
         orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
-        speech.on_audio = no_audio;
+        speech.on_audio = stop_at_audio;
         speech.on_event = keep_phonemes;
         speech.user = &codes;
-        EXPECT_EQ(orvena_speak_text(engine_, text.data(), text.size(), &speech), ORVENA_OK) << text;
+        const int status = orvena_speak_text(engine_, text.data(), text.size(), &speech);
+        EXPECT_TRUE(status == ORVENA_OK || status == ORVENA_STOPPED) << text;
         return codes;
     }
 
@@ -95,6 +99,9 @@ const pronounced transcriptions[] = {
     {L"\u02C8x\u025Bm\u02B2a", "chemia", "chemia"},
     {L"d\u035C\u0290\u025Bm", "d\xC5\xBC" "em", "d\xC5\xBC" "em"},                                    // tie below
     {L"\u02C8m\u0254.\u0255t\u0361s\u025Bm", "mo\xC5\x9B" "cem", "mo\xC5\x9B" "cem"},                 // syllable mark
+    {L"\u02C8d\u0290\u025Bv\u0254", "drzewo", "drzewo"},                                            // not dżewo
+    {L"\u02C8pasja", "pasja", "pasja"},                                                            // not pasia
+    {L"\u02C8marja", "maria", "maria"},
 };
 
 TEST_F(PhoneSpelling, EachTranscriptionIsSpelledToSoundAsItsWord)
@@ -105,6 +112,67 @@ TEST_F(PhoneSpelling, EachTranscriptionIsSpelledToSoundAsItsWord)
         EXPECT_EQ(utf8(spelling), entry.spelling) << entry.word;
         EXPECT_EQ(phonemes(utf8(spelling)), phonemes(entry.word)) << entry.word;
     }
+}
+
+// The IPA phone of each of the engine's sound codes, as a lexicon would
+// transcribe what the engine reads; lead-ins and markers have none.
+const wchar_t *phone_of_code(unsigned char code)
+{
+    static const wchar_t *const phones[] = {
+        nullptr,        L"a",           L"\u025B",      L"\u025B\u0303", L"i",          L"\u0254",
+        L"\u0254\u0303", L"u",           L"\u0268",      L"b",           L"d",          L"\u0261",
+        nullptr,        L"d\u0361z",    L"d\u0361\u0291", L"d\u0361\u0290", L"v",          L"z",
+        L"\u0291",      L"\u0290",      L"p",           L"t",           L"k",          nullptr,
+        L"t\u0361s",    L"t\u0361\u0255", L"t\u0361\u0282", L"f",           L"s",          L"\u0255",
+        L"\u0282",      L"x",           L"j",           L"l",           L"w",          L"r",
+        L"m",           L"n",           L"\u0272",
+    };
+    return code < sizeof phones / sizeof phones[0] ? phones[code] : nullptr;
+}
+
+// The sound codes of a reading, without its pause and word markers.
+std::vector<unsigned char> sounds(const std::vector<unsigned char> &codes)
+{
+    std::vector<unsigned char> kept;
+    for (unsigned char code : codes)
+        if (code <= 41)
+            kept.push_back(code);
+    return kept;
+}
+
+// Words of the Polish word list, transcribed from the engine's own reading
+// and spelled back: the engine reads the spelling as it read the word. It
+// reads a few words by their spelling in ways a transcription does not
+// show (ę and ą before a consonant after a soft one, an i it writes for
+// j, dz across a prefix), so a few in a hundred may differ.
+TEST_F(PhoneSpelling, TheEngineReadsTheSpellingOfItsOwnReadingAsTheWord)
+{
+    FILE *list = std::fopen("/usr/share/dict/polish", "rb");
+    ASSERT_NE(list, nullptr) << "the Polish word list (wpolish) is not installed";
+    char line[256];
+    size_t words = 0;
+    std::vector<std::string> differing;
+    for (size_t number = 0; std::fgets(line, sizeof line, list) != nullptr; ++number) {
+        if (number % 2161 != 0)
+            continue;
+        line[std::strcspn(line, "\r\n")] = '\0';
+        const std::vector<unsigned char> codes = phonemes(line);
+        std::wstring phones;
+        for (unsigned char code : codes)
+            if (const wchar_t *phone = phone_of_code(code))
+                phones += phone;
+        std::wstring spelling;
+        ASSERT_TRUE(orvena_sapi::spell_phones(phones.c_str(), spelling)) << line;
+        ++words;
+        if (sounds(phonemes(utf8(spelling))) != sounds(codes))
+            differing.push_back(std::string(line) + " as " + utf8(spelling));
+    }
+    std::fclose(list);
+    ASSERT_GT(words, 1500u);
+    std::string listed;
+    for (const std::string &word : differing)
+        listed += word + "\n";
+    EXPECT_LE(differing.size() * 100, words * 3) << listed;
 }
 
 TEST(PhoneSpellingFailures, PhonesWithoutAPolishSpellingGiveNothing)

@@ -1,6 +1,7 @@
 #include "phone_spelling.h"
 
 #include <stddef.h>
+#include <wchar.h>
 
 namespace orvena_sapi {
 
@@ -9,6 +10,7 @@ namespace {
 constexpr wchar_t tie = 0x0361;
 constexpr wchar_t tie_below = 0x035C;
 constexpr wchar_t palatalised = 0x02B2;  // ʲ
+constexpr wchar_t glide = 0x006A;        // j
 
 enum class sound { vowel, consonant };
 
@@ -21,7 +23,9 @@ struct phone_entry {
 
 // The phones of Polish and their spelling, a phone written the way a
 // Polish word would write it: a soft consonant as ś, ć, ń before another
-// consonant or at the end, as si, ci, ni before a vowel. Where the set has
+// consonant or at the end, as si, ci, ni before a vowel; j between a
+// consonant and a vowel as i (pies, Maria), except where an i would soften
+// the consonant (pasja); ʐ after d as rz, since dż is an affricate (drzewo). Where the set has
 // a sound and its nasal or affricate form, both are here and the longer
 // one is taken.
 constexpr phone_entry phone_table[] = {
@@ -93,6 +97,18 @@ constexpr phone_entry phone_table[] = {
     {{0x02A5}, L"d\u017A", sound::consonant, L"dzi"},          // ʥ
 };
 
+// Whether an i behind a consonant's spelling would spell a soft consonant
+// (s and si).
+bool softened_by_i(const wchar_t *spelling)
+{
+    const size_t length = wcslen(spelling);
+    for (const phone_entry &entry : phone_table)
+        if (entry.before_vowel != nullptr && wcslen(entry.before_vowel) == length + 1 &&
+            wcsncmp(entry.before_vowel, spelling, length) == 0)
+            return true;
+    return false;
+}
+
 // The two ties are one mark.
 wchar_t as_matched(wchar_t phone) { return phone == tie_below ? tie : phone; }
 
@@ -122,8 +138,9 @@ bool spell_phones(const wchar_t *phones, std::wstring &spelling)
     if (phones == nullptr)
         return false;
     // The last consonant, where its spelling starts, and whether a
-    // palatalisation mark followed it.
+    // palatalisation mark followed it; the consonant in front of it.
     const phone_entry *consonant = nullptr;
+    const phone_entry *previous = nullptr;
     size_t consonant_start = 0;
     bool palatal_mark = false;
     for (size_t at = 0; phones[at] != 0;) {
@@ -151,10 +168,12 @@ bool spell_phones(const wchar_t *phones, std::wstring &spelling)
             continue;
         }
         if (taken->kind == sound::consonant) {
+            const bool after_d = consonant != nullptr && wcscmp(consonant->spelling, L"d") == 0;
+            previous = consonant;
             consonant = taken;
             consonant_start = spelling.size();
             palatal_mark = false;
-            spelling += taken->spelling;
+            spelling += after_d && wcscmp(taken->spelling, L"\u017C") == 0 ? L"rz" : taken->spelling;
             continue;
         }
         // A vowel after a soft consonant: the consonant's i, which is the
@@ -169,9 +188,13 @@ bool spell_phones(const wchar_t *phones, std::wstring &spelling)
             if (taken->spelling[0] != L'i')
                 spelling += taken->spelling;
         } else {
+            if (consonant != nullptr && consonant->phones[0] == glide && consonant->phones[1] == 0 &&
+                previous != nullptr && !softened_by_i(previous->spelling))
+                spelling[consonant_start] = L'i';
             spelling += taken->spelling;
         }
         consonant = nullptr;
+        previous = nullptr;
         palatal_mark = false;
     }
     return !spelling.empty();
