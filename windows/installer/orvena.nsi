@@ -1,9 +1,10 @@
 ; The Windows installer: the speech engine for 32-bit programs and, on
 ; 64-bit Windows, for 64-bit programs too; the voices once, beside both; the
 ; orvena command with its library. The voices' folders are those of the
-; source tree's voices/ (VOICE_DIR), each with its tables and description. Both engines are registered with the
-; regsvr32 of their own bitness, and the uninstaller unregisters them and
-; removes every file and key the installer made. /S installs silently.
+; source tree's voices/ (VOICE_DIR), each with its tables and description.
+; Both engines are registered with the regsvr32 of their own bitness, and
+; the uninstaller unregisters them and removes every file and key the
+; installer made. /S installs silently.
 ;
 ;   makensis -DX86_DIR=... -DX64_DIR=... -DVOICE_DIR=... [-DCLI_DIR=... -DLIBRARY_DIR=...]
 ;            -DOUTFILE=orvena-setup.exe orvena.nsi
@@ -19,7 +20,9 @@ InstallDir "$PROGRAMFILES\Orvena"
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvena"
 
-; One voice: its folder under VOICE_DIR, installed as voices\<folder>.
+; One voice: its folder under VOICE_DIR, installed as voices\<folder>. Each
+; folder of the source tree's voices/ (and so each voice the engine has a
+; token for) is installed and removed below; the installer test checks it.
 !macro INSTALL_VOICE folder
   SetOutPath "$INSTDIR\voices\${folder}"
   File "${VOICE_DIR}\${folder}\*.bin"
