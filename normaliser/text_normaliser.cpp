@@ -731,10 +731,12 @@ bool next_word(const view &v, std::size_t i, char *out, std::size_t size)
 
 std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std::size_t sign)
 {
-    // Groups of digits after single blanks, as written (607 890 123, 12 345 67 89).
+    // Groups of digits after single blanks, or after hyphens, as written
+    // (607 890 123, 12 345 67 89, 601-234-567).
+    const bool hyphens = v.other(from + 1, U'-');
     std::size_t k = from;
     std::size_t groups = 1;
-    while (v.blank(k + 1) && v.number(k + 2) && v.digits(k + 2) <= 4) {
+    while ((hyphens ? v.other(k + 1, U'-') : v.blank(k + 1)) && v.number(k + 2) && v.digits(k + 2) <= 4) {
         k += 2;
         ++groups;
     }
@@ -1193,6 +1195,34 @@ std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
+// Whether the number stands behind a word that names a number to dial
+// ("tel.", "numer", "faks:").
+bool after_dial_word(const text_normaliser &n)
+{
+    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
+                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
+    for (const char *w : dial_words)
+        if (std::strcmp(before(n, 0), w) == 0 ||
+            (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0))
+            return true;
+    return false;
+}
+
+// Three or more groups joined by hyphens are a phone number, never a range
+// (601-234-567, 12-345-67-89); so are two behind a word that names one. A
+// postal code (00-950, 31-072 Kraków) is read as written too.
+std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t)
+{
+    if (!v.other(1, U'-') || !v.number(2) || v.digits(0) > 4 || v.digits(2) > 4)
+        return 0;
+    const bool three = v.other(3, U'-') && v.number(4);
+    const bool postal = v.digits(0) == 2 && v.digits(2) == 3 && !v.other(3, U'-') &&
+                        (v.leading_zero(0) || (v.blank(3) && v.first_upper(4)));
+    if (!three && !postal && !after_dial_word(n))
+        return 0;
+    return phone_rule(n, v, 0, none);
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -1290,7 +1320,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         static constexpr rule rules[] = {time_rule,          score_rule,           hour_after_o_rule,
                                          day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
                                          year_after_month_rule, year_after_rok_rule, decade_rule,
-                                         ordinal_rule,       range_rule};
+                                         ordinal_rule,       hyphenated_groups_rule, range_rule};
         for (const rule r : rules)
             if (const std::size_t taken = r(n, v, a))
                 return taken;
@@ -1303,12 +1333,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         return i + 1;
     }
     // After a word that names a number to dial, groups are read as written.
-    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
-                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
-    bool dialled = false;
-    for (const char *w : dial_words)
-        dialled = dialled || std::strcmp(before(n, 0), w) == 0 ||
-                  (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0);
+    const bool dialled = after_dial_word(n);
     if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
         const std::size_t taken = phone_rule(n, v, i, sign);
         if (taken > 0)
