@@ -655,7 +655,8 @@ bool time_context(const text_normaliser &n, gram_case &c)
     }
     const char *p = before(n, 0);
     static constexpr const char *time_words[] = {"o", "od", "do", "po", "przed", "około", "ok", "między", "na",
-                                                 "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy"};
+                                                 "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy",
+                                                 "z", "ze"};
     for (const char *w : time_words)
         if (std::strcmp(p, w) == 0) {
             if (std::strcmp(p, "a") == 0) {
@@ -670,6 +671,8 @@ bool time_context(const text_normaliser &n, gram_case &c)
                 c = gram_case::nominative;
             if (std::strcmp(p, "na") == 0)
                 c = gram_case::accusative;
+            if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0)
+                c = gram_case::genitive;  // "z 14:30", the time something is from
             return true;
         }
     return false;
@@ -958,6 +961,25 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
         n.has_carry = false;
         write_words(n, words, v.start(0), v.end(i + 2));
         return i + 3;
+    }
+    // With seconds: "14:38:29" "czternasta trzydzieści osiem i dwadzieścia
+    // dziewięć sekund", "0:00:05" "dwudziesta czwarta i pięć sekund".
+    uint64_t seconds = 0;
+    if (colon && v.digits(i) <= 2 && a <= 24 && v.number(i + 2) && v.digits(i + 2) == 2 && v.value(i + 2, b) &&
+        b <= 59 && v.other(i + 3, U':') && v.number(i + 4) && v.digits(i + 4) == 2 && v.value(i + 4, seconds) &&
+        seconds <= 59 && !(v.other(i + 5, U':') && v.number(i + 6))) {
+        add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
+        if (seconds != 0) {
+            out.add("i");
+            add_cardinal(out, seconds, gram_case::nominative, gender::feminine);
+            char form[40];
+            form_of(second_forms, static_cast<std::size_t>(noun_after_number(seconds, gram_case::nominative)), form,
+                    sizeof form);
+            out.add(form);
+        }
+        n.has_carry = false;
+        write_words(n, words, v.start(0), v.end(i + 4));
+        return i + 5;
     }
     return 0;
 }
