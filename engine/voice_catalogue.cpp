@@ -35,6 +35,14 @@ bool join(char *out, std::size_t size, const char *directory, const char *name, 
     return written >= 0 && static_cast<std::size_t>(written) < size;
 }
 
+// directory with a '/' at its end (one it has is kept).
+bool with_slash(const char *directory, char *out, std::size_t size)
+{
+    const std::size_t length = std::strlen(directory);
+    const bool slash = length > 0 && (directory[length - 1] == '/' || directory[length - 1] == '\\');
+    return join(out, size, directory, "", slash ? "" : "/");
+}
+
 struct description_field {
     const char *key;
     std::size_t offset;
@@ -136,11 +144,8 @@ bool voices_directory(char *out, std::size_t size)
 {
 #if !defined(__EMSCRIPTEN__)
     const char *configured = std::getenv("ORVENA_VOICES");
-    if (configured != nullptr && configured[0] != '\0') {
-        const std::size_t length = std::strlen(configured);
-        const bool slash = configured[length - 1] == '/' || configured[length - 1] == '\\';
-        return join(out, size, configured, "", slash ? "" : "/");
-    }
+    if (configured != nullptr && configured[0] != '\0')
+        return with_slash(configured, out, size);
 #endif
     char beside[1024];
     if (library_directory(beside, sizeof beside)) {
@@ -151,6 +156,11 @@ bool voices_directory(char *out, std::size_t size)
             return copy_text(out, size, beside, std::strlen(beside));
     }
     return copy_text(out, size, ORVENA_DEFAULT_VOICES_DIR, std::strlen(ORVENA_DEFAULT_VOICES_DIR));
+}
+
+bool given_or_library_voices(const char *given, char *out, std::size_t size)
+{
+    return given == nullptr ? voices_directory(out, size) : with_slash(given, out, size);
 }
 
 bool read_voice_description(const char *directory, const char *name, orvena_voice_info &info)

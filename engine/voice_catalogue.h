@@ -14,6 +14,10 @@ bool valid_voice_name(const char *name);
 // The library's voices directory, ending in '/'; false when none fits.
 bool voices_directory(char *out, std::size_t size);
 
+// The directory given (with a '/' at its end), or the library's when none
+// is; false when it does not fit.
+bool given_or_library_voices(const char *given, char *out, std::size_t size);
+
 // Reads the description of the voice in directory (ending in '/') into
 // info. The name, gender, source and licence must be there and the name
 // must be name; language is "pl" unless said. On failure info.problem says

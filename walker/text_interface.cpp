@@ -202,16 +202,8 @@ int orvena_voices_directory(char *out, size_t size)
 int orvena_list_voices(const char *voices_directory, orvena_voice_info *voices, size_t capacity)
 {
     char directory[sizeof orvena_voice_info::directory];
-    if (voices_directory == nullptr) {
-        if (!orvena::voices_directory(directory, sizeof directory))
-            return ORVENA_ERROR_ARGUMENT;
-    } else {
-        const std::size_t length = std::strlen(voices_directory);
-        const bool slash = length > 0 && (voices_directory[length - 1] == '/' || voices_directory[length - 1] == '\\');
-        if (std::snprintf(directory, sizeof directory, "%s%s", voices_directory, slash ? "" : "/") >=
-            static_cast<int>(sizeof directory))
-            return ORVENA_ERROR_ARGUMENT;
-    }
+    if (!orvena::given_or_library_voices(voices_directory, directory, sizeof directory))
+        return ORVENA_ERROR_ARGUMENT;
     const int found = orvena::list_voices(directory, voices, capacity);
     return found < 0 ? ORVENA_ERROR_ARGUMENT : found;
 }
@@ -229,16 +221,8 @@ int orvena_engine_load_named_voice(orvena_engine *engine, const char *voices_dir
         return ORVENA_ERROR_ARGUMENT;
     }
     char directory[sizeof orvena_voice_info::directory];
-    if (voices_directory == nullptr) {
-        if (!orvena::voices_directory(directory, sizeof directory))
-            return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
-    } else {
-        const std::size_t length = std::strlen(voices_directory);
-        const bool slash = length > 0 && (voices_directory[length - 1] == '/' || voices_directory[length - 1] == '\\');
-        if (std::snprintf(directory, sizeof directory, "%s%s", voices_directory, slash ? "" : "/") >=
-            static_cast<int>(sizeof directory))
-            return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
-    }
+    if (!orvena::given_or_library_voices(voices_directory, directory, sizeof directory))
+        return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
     const std::size_t root_length = std::strlen(directory);
     if (std::snprintf(directory + root_length, sizeof directory - root_length, "%s/", name) >=
         static_cast<int>(sizeof directory - root_length))
