@@ -1,5 +1,6 @@
 #include "engine/voice_catalogue.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -226,7 +227,7 @@ bool read_voice_description(const char *directory, const char *name, orvena_voic
                       info.gender);
         return false;
     }
-    if (!seen[2])
+    if (info.language[0] == '\0')
         copy_text(info.language, sizeof info.language, "pl", 2);
     return true;
 }
