@@ -509,17 +509,24 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     echo "installed engines $engines: every check held, identical audio and events"
     # The installed command, with nothing in c:/orvena-data/, speaks the
     # first text at the normal rate and volume with the installed default
-    # voice: the samples after the WAV header are the native engine's.
+    # voice, and with each other installed voice by its name: the samples
+    # after the WAV header are the native engine's with that voice.
     rm -rf "$prefix/prefix/drive_c/orvena-data"
     plain=$(awk '!/^#/ && NF { ++n } !/^#/ && $1 == 0 && $2 == 100 { printf "%03d", n; exit }' "$work/texts.txt")
     [ -n "$plain" ] || { echo "no text at the normal rate and volume"; exit 1; }
     awk '!/^#/ && $1 == 0 && $2 == 100 { sub(/^[^ ]+ [^ ]+ /, ""); printf "%s", $0; exit }' "$work/texts.txt" \
         >"$work/plain.txt"
-    run 'C:\Program Files\Orvena\orvena.exe' -f plain.txt -o command.wav ||
-        { echo "the installed orvena.exe did not speak"; exit 1; }
-    tail -c +45 "$work/command.wav" | cmp -s - "$work/native/default/$plain.raw" ||
-        { echo "the installed orvena.exe did not speak with the installed default voice"; exit 1; }
-    echo "the installed orvena.exe speaks with the installed voice"
+    for voice in "$source_dir"/voices/*/; do
+        folder=$(basename "$voice")
+        # The default voice unasked for, the others by name.
+        choice=
+        [ "$folder" = default ] || choice="--voice=$folder"
+        run 'C:\Program Files\Orvena\orvena.exe' $choice -f plain.txt -o command.wav ||
+            { echo "the installed orvena.exe did not speak with $folder"; exit 1; }
+        tail -c +45 "$work/command.wav" | cmp -s - "$work/native/$folder/$plain.raw" ||
+            { echo "the installed orvena.exe did not speak with the installed voice $folder"; exit 1; }
+    done
+    echo "the installed orvena.exe speaks with the installed voices"
 
     trap - EXIT
     run 'C:\Program Files\Orvena\uninstall.exe' /S || { echo "the uninstaller failed"; exit 1; }

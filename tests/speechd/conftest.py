@@ -34,7 +34,9 @@ class Module:
     def __init__(self, config_path=None):
         args = [module_path()] + ([str(config_path)] if config_path else [])
         self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, env=dict(os.environ, ORVENA_DATA=voice_directory()))
+                                        stderr=subprocess.DEVNULL,
+                                        env=dict(os.environ, ORVENA_DATA=voice_directory(),
+                                                 ORVENA_VOICES=str(ROOT / "voices")))
         self.pending = b""
 
     def send(self, text):
@@ -92,7 +94,8 @@ class Daemon:
         conf = base / "conf"
         (conf / "modules").mkdir(parents=True)
         (conf / "modules" / "orvena.conf").write_text(
-            f'OrvenaVoiceDirectory "{voice_directory()}"\nOrvenaAudioCopyDirectory "{self.copies}"\n')
+            f'OrvenaVoiceDirectory "{voice_directory()}"\nOrvenaVoicesDirectory "{ROOT / "voices"}"\n'
+            f'OrvenaAudioCopyDirectory "{self.copies}"\n')
         # libao is the one output that starts without a sound device: the
         # daemon takes the module's audio and goes on when playing fails.
         (conf / "speechd.conf").write_text(

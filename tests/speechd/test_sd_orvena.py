@@ -4,6 +4,7 @@ Python speechd client), and on its own over pipes with bad input."""
 import os
 import threading
 import time
+from pathlib import Path
 
 import pytest
 import speechd
@@ -56,11 +57,27 @@ def newest_copy(daemon, after):
 
 # --- through the daemon -------------------------------------------------------
 
-def test_voice_is_listed(daemon, client):
-    voices = client.list_synthesis_voices()
-    assert ("orvena", "pl", "male") in [tuple(v) for v in voices]
+def test_the_voices_are_listed(daemon, client):
+    voices = [tuple(v) for v in client.list_synthesis_voices()]
+    assert voices == [("ala", "pl", "female"), ("default", "pl", "male")]
     listed = daemon.spd_say("-o", "orvena", "-L")
-    assert listed.returncode == 0 and "orvena" in listed.stdout.decode()
+    assert listed.returncode == 0 and "ala" in listed.stdout.decode() and "default" in listed.stdout.decode()
+
+
+@pytest.mark.parametrize("choose, voice", [
+    (lambda c: c.set_synthesis_voice("ala"), "ala"),
+    (lambda c: c.set_voice("female1"), "ala"),
+    (lambda c: c.set_voice("male2"), "default"),
+    (lambda c: c.set_synthesis_voice("nope"), "default"),  # the module's own voice stands in
+])
+def test_a_voice_chosen_by_name_or_type_speaks(daemon, client, choose, voice):
+    import orvena
+    choose(client)
+    before = len(daemon.copies_made())
+    speak(client, "<speak>Dzień dobry, Alu.</speak>").wait_for(END, CANCEL)
+    document, settings, audio = newest_copy(daemon, before)
+    with orvena.Engine(voice=str(Path(__file__).resolve().parents[2] / "voices" / voice)) as engine:
+        assert audio == library_audio(engine, document, settings)
 
 
 def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
@@ -229,7 +246,7 @@ def test_stop_at_once_leaves_no_audio_behind(module):
     assert got[-1] == "703 STOP" and got[:2] == ["200 OK SPEAKING", "701 BEGIN"]
     module.send("LIST VOICES\n")
     # Nothing of the stopped message comes after its STOP.
-    assert module.line() == "200-orvena\tpl\tmale"
+    assert module.line() == "200-ala\tpl\tfemale"
 
 
 def test_a_text_of_megabytes(module):
