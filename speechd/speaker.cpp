@@ -56,7 +56,7 @@ void speaker::speak(const std::string &document, const orvena_settings &settings
         verdict_ = verdict::pending;
     }
     busy_ = true;
-    audio_.begin_message(document_, settings.rate, settings.pitch, settings.volume);
+    audio_.begin_message(document_, settings);
     thread_ = std::thread([this] { run(); });
     std::unique_lock<std::mutex> hold(mutex_);
     changed_.wait(hold, [this] { return verdict_ != verdict::pending; });

@@ -13,7 +13,9 @@ SAMPLE_RATE = 14000
 
 def library_audio(engine, document, settings):
     """The same document and settings through orvena_speak_text, as raw samples."""
-    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True).wav
+    tempo = settings["tempo"] / 1000 if settings["tempo"] else None
+    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True,
+                       tempo=tempo).wav
     return wav[44:]
 
 
@@ -72,28 +74,31 @@ def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
     assert items == [BEGIN, "pierwszy", "drugi", "trzeci", "koniec", END]
     document, settings, audio = newest_copy(daemon, before)
     assert "Zażółć" in document and "gęślą jaźń" in document and "Alę" in document
-    assert settings == {"rate": 0, "pitch": 0, "volume": 100}
+    assert settings == {"rate": 0, "pitch": 0, "volume": 100, "tempo": 1000}
     assert len(audio) > SAMPLE_RATE and audio == library_audio(engine, document, settings)
 
 
-@pytest.mark.parametrize("rate, engine_rate", [(0, 0), (50, 5), (-100, -10), (100, 10)])
-def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, engine_rate):
+@pytest.mark.parametrize("rate, tempo", [(0, 1000), (50, 2449), (-100, 500), (100, 6000)])
+def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, tempo):
     before = len(daemon.copies_made())
     result = daemon.spd_say("-w", "-o", "orvena", "-l", "pl", "-r", str(rate), "Zażółć gęślą jaźń, źdźbło.")
     assert result.returncode == 0, result.stderr
     document, settings, audio = newest_copy(daemon, before)
     assert "Zażółć gęślą jaźń, źdźbło" in document
-    assert settings["rate"] == engine_rate
+    assert settings["tempo"] == tempo and settings["rate"] == 0
     assert audio == library_audio(engine, document, settings)
 
 
 def test_a_faster_rate_is_shorter(daemon):
-    lengths = []
-    for rate in ("-50", "0", "80"):
+    lengths = {}
+    for rate in (-100, -50, 0, 80, 100):
         before = len(daemon.copies_made())
-        assert daemon.spd_say("-w", "-o", "orvena", "-r", rate, "Dzień dobry, jak się masz?").returncode == 0
-        lengths.append(len(newest_copy(daemon, before)[2]))
-    assert lengths[0] > lengths[1] > lengths[2]
+        assert daemon.spd_say("-w", "-o", "orvena", "-r", str(rate), "Dzień dobry, jak się masz?").returncode == 0
+        lengths[rate] = len(newest_copy(daemon, before)[2])
+    assert lengths[-100] > lengths[-50] > lengths[0] > lengths[80] > lengths[100]
+    # The ends of the range are the tempo's: half and six times the speed.
+    assert lengths[-100] / lengths[0] == pytest.approx(2, rel=0.1)
+    assert lengths[0] / lengths[100] == pytest.approx(6, rel=0.1)
 
 
 def long_text(sentences=60):
