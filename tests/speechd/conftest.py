@@ -28,6 +28,14 @@ def voice_directory():
     return data
 
 
+def library_audio(engine, document, settings):
+    """The same document and settings through orvena_speak_text, as raw samples."""
+    tempo = settings["tempo"] / 1000 if settings["tempo"] else None
+    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True,
+                       tempo=tempo).wav
+    return wav[44:]
+
+
 class Module:
     """sd_orvena on pipes, read a line at a time (a 705 block whole)."""
 
@@ -85,19 +93,23 @@ def module():
 
 
 class Daemon:
-    def __init__(self, base):
+    """speech-dispatcher on a private socket with the module file module
+    as its default, speaking the voice in voice (the module's own default
+    voice when None) and keeping a copy of every message in copies/."""
+
+    def __init__(self, base, module, voice):
         self.base = base
         self.copies = base / "copies"
         self.copies.mkdir()
         conf = base / "conf"
         (conf / "modules").mkdir(parents=True)
         (conf / "modules" / "orvena.conf").write_text(
-            f'OrvenaVoiceDirectory "{voice_directory()}"\nOrvenaAudioCopyDirectory "{self.copies}"\n')
+            (f'OrvenaVoiceDirectory "{voice}"\n' if voice else "") + f'OrvenaAudioCopyDirectory "{self.copies}"\n')
         # libao is the one output that starts without a sound device: the
         # daemon takes the module's audio and goes on when playing fails.
         (conf / "speechd.conf").write_text(
             f'LogLevel 3\nLogDir "{base / "logs"}"\n'
-            f'AddModule "orvena" "{module_path()}" "{conf / "modules" / "orvena.conf"}"\n'
+            f'AddModule "orvena" "{module}" "{conf / "modules" / "orvena.conf"}"\n'
             'DefaultModule orvena\nDefaultLanguage "pl"\nDefaultVolume 100\nAudioOutputMethod "libao"\n')
         (base / "logs").mkdir()
         (base / "run").mkdir()
@@ -153,7 +165,7 @@ class Daemon:
 
 @pytest.fixture(scope="module")
 def daemon(tmp_path_factory):
-    d = Daemon(tmp_path_factory.mktemp("speechd"))
+    d = Daemon(tmp_path_factory.mktemp("speechd"), module_path(), voice_directory())
     yield d
     d.stop()
 

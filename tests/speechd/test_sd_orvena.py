@@ -8,15 +8,9 @@ import time
 import pytest
 import speechd
 
+from conftest import library_audio
+
 SAMPLE_RATE = 14000
-
-
-def library_audio(engine, document, settings):
-    """The same document and settings through orvena_speak_text, as raw samples."""
-    tempo = settings["tempo"] / 1000 if settings["tempo"] else None
-    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True,
-                       tempo=tempo).wav
-    return wav[44:]
 
 
 class Events:
