@@ -123,9 +123,11 @@ def test_stop_in_the_middle_of_a_long_text(daemon, client, engine):
 
 
 def test_pause_falls_at_the_next_mark(module):
-    # (Through speech-dispatcher 0.11.4 the client's pause event is lost now
-    # and then when the module's 704 reaches the daemon's playback queue
-    # right behind the mark, so the pause is checked on the module itself.)
+    # (The pause is checked on the module itself: speech-dispatcher 0.11.4
+    # puts a mark into its playback queue before it marks the queue as
+    # pausing, and where the queue is empty, as in a daemon without a sound
+    # device that drops audio at once, it may play the mark first and then
+    # never complete the pause.)
     module.init()
     body = " ".join(f'<mark name="m{i}"/>Zdanie numer {i} jest tutaj.' for i in range(8))
     speak_on(module, f"<speak>{body}</speak>")
@@ -141,6 +143,34 @@ def test_pause_falls_at_the_next_mark(module):
     assert marks == [f"m{i}" for i in range(1, len(marks) + 1)] and len(marks) <= 2
     speak_on(module, "<speak>Dalej.</speak>")
     assert module.lines_until("702", "703", "301")[-1] == "702 END"
+
+
+# Sentences as the server sends them: its own mark at the end of each, the
+# client's marks inside.
+SERVER_MARKED = ('<speak>Pierwsze <mark name="m0"/>zdanie, dość długie i spokojne.<mark name="__spd_0"/>'
+                 ' Drugie <mark name="m1"/>zdanie, też długie i spokojne.<mark name="__spd_1"/>'
+                 ' Ostatnie <mark name="m2"/>zdanie, bez znaku serwera na końcu.</speak>')
+
+
+@pytest.mark.parametrize("paused_after, marks_then, final", [
+    # Past the phrase boundary and the client's marks, to the server's mark.
+    ("m0", ["__spd_0"], "704 PAUSE"),
+    ("m1", ["__spd_1"], "704 PAUSE"),
+    # No server mark left: the message is spoken to its end.
+    ("m2", [], "702 END"),
+])
+def test_pause_waits_for_the_server_s_mark(module, paused_after, marks_then, final):
+    # speech-dispatcher resumes from its own marks and completes a pause
+    # only at one of them.
+    module.init()
+    speak_on(module, SERVER_MARKED)
+    assert module.lines_until("701") == ["200 OK SPEAKING", "701 BEGIN"]
+    while f"700-{paused_after}" not in module.lines_until("700 INDEX MARK"):
+        pass
+    module.send("PAUSE\n")
+    got = module.lines_until("702", "703", "704")
+    assert got[-1] == final
+    assert [line[4:] for line in got if line.startswith("700-")] == marks_then
 
 
 def test_stop_during_the_first_phrase(daemon, client):
