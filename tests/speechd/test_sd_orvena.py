@@ -98,7 +98,10 @@ def test_a_faster_rate_is_shorter(daemon):
 def long_text(sentences=60):
     body = " ".join(f'<mark name="z{i}"/>To jest zdanie numer {i}, całkiem długie i spokojne.'
                     for i in range(sentences))
-    return f"<speak>{body}</speak>"
+    # The Python client takes a message's callback only once the server has
+    # answered SPEAK, and drops events that come before; the lead word keeps
+    # the first mark well after that.
+    return f"<speak>Uwaga. {body}</speak>"
 
 
 def test_stop_in_the_middle_of_a_long_text(daemon, client, engine):
