@@ -36,7 +36,13 @@ purge() {
     if installed "$package"; then apt-get remove --purge -y -qq "$package" >/dev/null || true; fi
   done
 }
-trap 'status=$?; purge; rm -rf "$work"; exit $status' EXIT
+clean_up() {
+  status=$?
+  purge
+  rm -rf "$work"
+  exit "$status"
+}
+trap clean_up EXIT
 trap 'exit 1' INT TERM
 
 echo "== build the packages"
