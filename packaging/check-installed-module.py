@@ -1,5 +1,7 @@
 """Speaks through a private speech-dispatcher with the installed sd_orvena
-and its default voice, and checks the audio the module produced against the
+and its default voice, once named by its path and once found by the daemon
+in its modules directory with the installed configuration, as a system's
+daemon finds it, and checks the audio the module produced against the
 installed library's for the same document and settings. Run by
 test-debian-package.sh once the package is installed; exits non-zero with
 the reason when anything differs."""
@@ -10,6 +12,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
 MODULE = "/usr/lib/speech-dispatcher-modules/sd_orvena"
+CONFIGURATION = Path("/etc/speech-dispatcher/modules/orvena.conf")
 TEXT = "Zażółć gęślą jaźń, źdźbło."
 
 # The daemon helpers of the module's own tests; they put the source tree's
@@ -30,8 +33,13 @@ def check(condition, message, daemon=None):
 def main():
     check(Path(orvena.__file__).is_relative_to("/usr/lib/python3/dist-packages"),
           f"the binding imported is {orvena.__file__}, not the installed one")
+    speak_through(MODULE, "")
+    speak_through(str(Path(MODULE).parent), CONFIGURATION.read_text(encoding="utf-8"))
+
+
+def speak_through(module, module_config):
     with tempfile.TemporaryDirectory() as base:
-        daemon = conftest.Daemon(Path(base), MODULE, None)
+        daemon = conftest.Daemon(Path(base), module, None, module_config)
         try:
             result = daemon.spd_say("-w", "-o", "orvena", "-l", "pl", "-r", "50", TEXT)
             check(result.returncode == 0, f"spd-say failed: {result.stderr.decode(errors='replace')}", daemon)
@@ -46,7 +54,7 @@ def main():
                   f"the module's audio ({len(audio)} bytes) is not the library's ({len(expected)} bytes)", daemon)
         finally:
             daemon.stop()
-    print(f"speech-dispatcher spoke {TEXT!r} through {MODULE}")
+    print(f"speech-dispatcher spoke {TEXT!r} through {module}")
 
 
 if __name__ == "__main__":
