@@ -82,6 +82,12 @@ cd "$work"
 
 echo "== /usr/bin/orvena"
 /usr/bin/orvena -o "$work/command.wav" "$text" || fail "the command could not speak"
+# The installed voices by name: both listed, ala spoken with.
+voices=$(/usr/bin/orvena --list-voices) || fail "the command lists no voices"
+printf '%s\n' "$voices" | grep -q '^ala  *female' || fail "ala is not listed: $voices"
+printf '%s\n' "$voices" | grep -q '^default  *male' || fail "default is not listed: $voices"
+/usr/bin/orvena --voice ala -o "$work/ala.wav" "$text" || fail "the command could not speak with ala"
+cmp -s "$work/ala.wav" "$work/command.wav" && fail "ala speaks as the default voice does"
 # The WAV is 16-bit mono at the engine's rate, about a second per five
 # words, and the same bytes as the Python binding gives for the text.
 /usr/bin/python3 - "$work/command.wav" "$text" <<'EOF' || fail "the Python binding or the command's WAV is wrong"
