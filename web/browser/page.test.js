@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -23,11 +23,16 @@ const voice = path.join(site, 'orvena/voices/default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0 } = {}) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`, voice, file], { input: Buffer.from(text, 'utf16le') });
+    const flags = ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
+    if (dictionary !== undefined) {
+      writeFileSync(path.join(directory, 'dictionary.txt'), dictionary);
+      flags.push('--dictionary', path.join(directory, 'dictionary.txt'));
+    }
+    const out = execFileSync(required('ORVENA_REFERENCE'), [...flags, voice, file], { input: Buffer.from(text, 'utf16le') });
     const bytes = readFileSync(file);
     return { samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2), events: JSON.parse(out).events };
   } finally {
@@ -213,6 +218,32 @@ test('Stop ends the speech at once, twice and during loading; bad SSML is report
   await loading.waitForTimeout(300);
   assert.equal(await loading.evaluate(() => document.querySelectorAll('#reading mark').length), 0);
   await slow.close();
+});
+
+test('the dictionary box gives words readings of their own; a faulty line is named', async () => {
+  const { page, context, problems } = await openPage();
+  const text = 'Pan Schmidt kupił GUI.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  await page.getByText('Słownik własny').click();
+  await page.getByLabel('Wymowa słów').fill('# nazwiska\nSchmidt = szmit\nGUI\tgu i');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const native = nativeSpeech(text, { dictionary: '# nazwiska\nSchmidt\tszmit\nGUI\tgu i' });
+  assert.notDeepEqual(native.samples, nativeSpeech(text).samples);
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(native.samples), 'the PCM with the dictionary');
+
+  await page.getByLabel('Wymowa słów').fill('Schmidt = szmit\nbez wymowy');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('alert').filter({ hasText: /line 2/ }).waitFor();
+  assert.equal(await page.getByRole('button', { name: 'Mów' }).isEnabled(), true);
+  // Mended, it speaks again.
+  await page.getByLabel('Wymowa słów').fill('');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  assert.equal(await page.getByRole('alert').isHidden(), true);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
 
 test('a voice that fails to load is reported on the page', async () => {

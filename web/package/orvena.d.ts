@@ -8,12 +8,12 @@ export const VOICES: readonly string[];
 
 export type OrvenaErrorCode =
   | 'argument' // a bad text, option or setting
-  | 'not-available' // an option this version of the engine does not offer yet (dictionary)
   | 'no-voice' // the engine has no voice
   | 'voice' // a voice that could not be loaded (see voiceFile, voiceUnit)
   | 'fetch' // a file of the engine or the voice could not be fetched or read
   | 'encoding' // a lone UTF-16 surrogate in the text (see offset)
   | 'ssml' // a malformed SSML document (see offset)
+  | 'dictionary' // a dictionary that could not be read (the message names the line)
   | 'busy' // the engine is already speaking
   | 'memory' // the engine ran out of memory
   | 'destroyed' // the engine has been destroyed
@@ -51,9 +51,17 @@ export interface SpeakOptions extends Settings {
   signal?: AbortSignal;
   /** Called for every event as the engine reports it. */
   onEvent?: (event: SpeechEvent) => void;
-  /** Not available yet: the caller's own pronunciations. Rejects with 'not-available'. */
+  /** The dictionary is the engine's: see Engine.loadDictionary. Rejects with 'argument'. */
   dictionary?: never;
 }
+
+/**
+ * Readings of words the engine gets wrong (names, foreign words): lines
+ * "word<TAB>reading", the word in letters only (at most 40), the reading in
+ * letters and blanks as Polish spells it; blank lines and lines starting
+ * with '#' are passed over. Or an object of words and their readings.
+ */
+export type Dictionary = string | Record<string, string>;
 
 interface EventBase {
   /** Where it stands in the text, in UTF-16 units (string indices). */
@@ -127,6 +135,13 @@ export interface Engine {
   /** The voice loaded, or null. */
   readonly voice: string | null;
   loadVoice(voice?: Voice, options?: { baseUrl?: string | URL }): Promise<Engine>;
+  /**
+   * Replaces the engine's dictionary ('' clears it). A word of the text
+   * matches an entry whole, letter case aside; the first entry of a word
+   * holds. Rejects with code 'dictionary', the faulty line named in the
+   * message, and leaves the dictionary empty.
+   */
+  loadDictionary(dictionary: Dictionary): Promise<Engine>;
   /** Speaks a whole text. Rejects with an OrvenaError. */
   speak(text: string, options?: SpeakOptions): Promise<Speech>;
   /** Speaks a text phrase by phrase, each as soon as it is ready. */
@@ -139,6 +154,8 @@ export interface Engine {
 export interface EngineOptions {
   /** The voice to load ('default' when not given; null for none). */
   voice?: Voice | null;
+  /** The engine's dictionary (see Engine.loadDictionary). */
+  dictionary?: Dictionary;
   /** Where a page serves the voices when not beside this module. */
   voiceBaseUrl?: string | URL;
   /** Where a page serves orvena-engine.wasm when not beside this module. */

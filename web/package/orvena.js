@@ -32,14 +32,11 @@ const status_codes = new Map([
   [-5, 'ssml'],
   [-6, 'busy'],
   [-7, 'memory'],
+  [-8, 'dictionary'],
 ]);
 const input_utf16 = 1;
 const flag_ssml = 1;
 const event_types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];
-
-// Options that are part of the API but that this version of the engine does
-// not offer yet: asking for one rejects instead of speaking differently.
-const not_yet_available = ['dictionary'];
 
 // Text is handed to the engine in parts of this many UTF-16 units when
 // streamed, so that the first phrase is heard without waiting for the rest
@@ -143,12 +140,20 @@ function checkOptions(text, options) {
   if (typeof text !== 'string') throw new OrvenaError('argument', 'the text must be a string');
   if (options === null || typeof options !== 'object')
     throw new OrvenaError('argument', 'the options must be an object');
-  for (const name of not_yet_available) {
-    if (options[name] !== undefined)
-      throw new OrvenaError('not-available', `the ${name} option is not available in this version of the engine`);
-  }
   if (options.voice !== undefined)
     throw new OrvenaError('argument', 'the voice is chosen when the engine is made (createEngine or loadVoice)');
+  if (options.dictionary !== undefined)
+    throw new OrvenaError('argument', 'the dictionary is held by the engine (createEngine or loadDictionary)');
+}
+
+// A dictionary's text: as given, or lines "word<TAB>reading" from an object.
+function dictionaryText(dictionary) {
+  if (typeof dictionary === 'string') return dictionary;
+  if (dictionary !== null && typeof dictionary === 'object' && !Array.isArray(dictionary))
+    return Object.entries(dictionary)
+      .map(([word, reading]) => `${word}\t${reading}\n`)
+      .join('');
+  throw new OrvenaError('argument', 'a dictionary is a text of lines "word<TAB>reading", or an object of words and readings');
 }
 
 let next_handle = 1;
@@ -239,6 +244,29 @@ class Engine {
       M._free(table);
     }
     this.voice = typeof voice === 'string' ? voice : String(voice instanceof URL ? voice : 'custom');
+    return this;
+  }
+
+  /**
+   * Loads the engine's dictionary: readings of words the engine gets wrong,
+   * a text of lines "word<TAB>reading" (or an object of words and their
+   * readings). It replaces the one loaded before; '' clears it. Rejects with
+   * code 'dictionary' and the faulty line in the message, leaving the
+   * dictionary empty.
+   */
+  async loadDictionary(dictionary) {
+    this.#checkIdle();
+    const M = this.#M;
+    const bytes = new TextEncoder().encode(dictionaryText(dictionary));
+    const pointer = M._malloc(Math.max(1, bytes.length));
+    if (pointer === 0) throw new OrvenaError('memory', 'no memory for the dictionary');
+    try {
+      M.HEAPU8.set(bytes, pointer);
+      const status = M._orvena_engine_load_dictionary(this.#engine, pointer, bytes.length);
+      if (status !== OK) throw this.#fail(status);
+    } finally {
+      M._free(pointer);
+    }
     return this;
   }
 
@@ -457,19 +485,19 @@ class SpeechStream {
 
 /**
  * An engine with a voice (options.voice: a name from VOICES, a URL or the
- * five files; 'default' when not given; null for none). options.engineUrl
- * points at orvena-engine.wasm where the page serves it elsewhere.
+ * five files; 'default' when not given; null for none) and, when given,
+ * options.dictionary. options.engineUrl points at orvena-engine.wasm where
+ * the page serves it elsewhere.
  */
 export async function createEngine(options = {}) {
   const M = await loadModule(options.engineUrl);
   const engine = new Engine(M);
-  if (options.voice !== null) {
-    try {
-      await engine.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
-    } catch (error) {
-      engine.destroy();
-      throw error;
-    }
+  try {
+    if (options.voice !== null) await engine.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
+    if (options.dictionary !== undefined) await engine.loadDictionary(options.dictionary);
+  } catch (error) {
+    engine.destroy();
+    throw error;
   }
   return engine;
 }

@@ -9,6 +9,7 @@ const ui = {
   text: $('text'),
   ssml: $('ssml'),
   voice: $('voice'),
+  dictionary: $('dictionary'),
   speak: $('speak'),
   pause: $('pause'),
   stop: $('stop'),
@@ -30,6 +31,8 @@ const lead_seconds = 0.01;
 const ahead_seconds = 8;
 
 let engine_promise = null;
+// The dictionary text the engine holds, so it is loaded again only when changed.
+let loaded_dictionary = '';
 let audio = null;
 // The speech being heard: its stream, scheduled sources, events and the
 // samples so far (for the WAV file).
@@ -51,7 +54,17 @@ function settings() {
   return values;
 }
 
+// The dictionary box's lines as the engine reads them: "word = reading"
+// becomes "word<TAB>reading", line for line, so a fault names the same line.
+function dictionaryText() {
+  return ui.dictionary.value
+    .split('\n')
+    .map((line) => line.replace(/^(\s*[^\s=#][^\s=]*)\s*=\s*/, '$1\t'))
+    .join('\n');
+}
+
 function loadEngine(voice) {
+  loaded_dictionary = '';
   engine_promise = createEngine({ voice });
   engine_promise.then(
     () => setStatus('Gotowe. Wpisz tekst i naciśnij „Mów”.'),
@@ -203,6 +216,19 @@ async function speak() {
   }
   // Stop pressed while the engine was still loading.
   if (speech.cancelled) return;
+  const dictionary = dictionaryText();
+  if (dictionary !== loaded_dictionary) {
+    try {
+      loaded_dictionary = '';
+      await engine.loadDictionary(dictionary);
+      loaded_dictionary = dictionary;
+    } catch (error) {
+      showError(`Słownik: ${error.message}`);
+      finish(speech, 'Popraw słownik, by czytać dalej.');
+      return;
+    }
+    if (speech.cancelled) return;
+  }
   speech.engine = engine;
   speech.stream = engine.stream(text, { ...settings(), ssml: ui.ssml.checked });
   setStatus('Mówię…');

@@ -4,7 +4,8 @@
  * package's results can be compared with it unit for unit.
  *
  *   orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N]
- *                          [--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text
+ *                          [--volume N] [--tempo N] [--dictionary FILE]
+ *                          VOICE_DIR SAMPLES_FILE < text
  *
  * The samples go to SAMPLES_FILE (16-bit, the machine's byte order); standard
  * output gets one JSON object: the status, the engine's message, the error
@@ -79,6 +80,7 @@ static char *read_all(FILE *in, size_t *length)
 int main(int argc, char **argv)
 {
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+    const char *dictionary = NULL;
     int i = 1;
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; ++i) {
         if (strcmp(argv[i], "--utf16") == 0)
@@ -93,12 +95,14 @@ int main(int argc, char **argv)
             speech.settings.volume = atoi(argv[++i]);
         else if (i + 1 < argc && strcmp(argv[i], "--tempo") == 0)
             speech.settings.tempo = atoi(argv[++i]);
+        else if (i + 1 < argc && strcmp(argv[i], "--dictionary") == 0)
+            dictionary = argv[++i];
         else
             break;
     }
     if (argc - i != 2) {
         fprintf(stderr, "usage: orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N] "
-                        "[--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text\n");
+                        "[--volume N] [--tempo N] [--dictionary FILE] VOICE_DIR SAMPLES_FILE < text\n");
         return 2;
     }
     struct output out = {fopen(argv[i + 1], "wb"), stdout, 0};
@@ -110,6 +114,10 @@ int main(int argc, char **argv)
         return 2;
     }
     if (orvena_engine_load_voice(engine, argv[i]) != ORVENA_OK) {
+        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
+        return 2;
+    }
+    if (dictionary != NULL && orvena_engine_load_dictionary_file(engine, dictionary) != ORVENA_OK) {
         fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
         return 2;
     }

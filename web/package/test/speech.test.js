@@ -167,11 +167,11 @@ test('a voice that fails to load rejects with the file and the reason', async ()
   assert.deepEqual(VOICES, ['default']);
 });
 
-test('bad arguments and options this engine does not offer yet are rejected', async () => {
+test('bad arguments and misplaced options are rejected', async () => {
   await assert.rejects(engine.speak(42), { code: 'argument' });
   await assert.rejects(engine.speak('Tak.', { rate: 'szybko' }), { code: 'argument' });
   await assert.rejects(engine.speak('Tak.', { tempo: 'szybko' }), { code: 'argument', message: /tempo/ });
-  await assert.rejects(engine.speak('Tak.', { dictionary: { GUI: 'gui' } }), { code: 'not-available' });
+  await assert.rejects(engine.speak('Tak.', { dictionary: { GUI: 'gui' } }), { code: 'argument', message: /loadDictionary/ });
   // Out-of-range settings are clamped, as the native build clamps them.
   assertSameSamples((await engine.speak('Tak.', { rate: 99, volume: -5 })).samples, nativeSamples('Tak.', { rate: 10, volume: 0 }), 'clamped');
   assertSameSamples((await engine.speak('Tak, tak.', { tempo: 9 })).samples, nativeSamples('Tak, tak.', { tempo: 6 }), 'tempo clamped');
@@ -223,4 +223,61 @@ test('wavFile writes the WAV file the orvena command writes', async () => {
   const text = 'Plik dźwiękowy, proszę. Zapisany w całości.';
   const { samples } = await engine.speak(text, { pitch: 3 });
   assert.deepEqual(wavFile(samples), nativeWav(text, { pitch: 3 }));
+});
+
+test('the engine\'s dictionary: the native readings, replaced, cleared, and its faults by line', async () => {
+  const entries = '# imiona\nVaclav\twaclaw\nŻÓŁW\tżółwik\n\nGUI\tgu i\r\nSchmidt\tszmit\n';
+  const text = 'Vaclav i VACLAV oraz żółw; GUI pana Schmidta i pan Schmidt.';
+  const own = await createEngine({ dictionary: entries });
+  try {
+    const plain = nativeSpeech(text);
+    const read = nativeSpeech(text, { dictionary: entries });
+    assert.notDeepEqual(read.samples, plain.samples, 'the dictionary changes the speech');
+    const spoken = await own.speak(text);
+    assertSameSamples(spoken.samples, read.samples, 'with the dictionary');
+    assert.deepEqual(spoken.events, read.events, 'word events point at the words as written');
+    // The same entries as an object; a load replaces the dictionary, '' clears it.
+    await own.loadDictionary({ Vaclav: 'waclaw', 'ŻÓŁW': 'żółwik', GUI: 'gu i', Schmidt: 'szmit' });
+    assertSameSamples((await own.speak(text)).samples, read.samples, 'the dictionary as an object');
+    await own.loadDictionary('Schmidt\tszmit\n');
+    assertSameSamples((await own.speak(text)).samples, nativeSamples(text, { dictionary: 'Schmidt\tszmit\n' }), 'replaced');
+    await own.loadDictionary('');
+    assertSameSamples((await own.speak(text)).samples, plain.samples, 'cleared');
+
+    // Faults name their line, as the native library names it, and leave the
+    // dictionary empty.
+    const faults = [
+      ['kot\tpies\nbez tabulatora\n', 2],
+      ['kot\tpies\n\n\tpies\n', 3],
+      ['Vaclav\twaclaw\nkot\t\n', 2],
+      ['dwa słowa\tpies\n', 1],
+      ['kot\tpies2\n', 1],
+      [`${'a'.repeat(41)}\tpies\n`, 1],
+    ];
+    for (const [faulty, line] of faults) {
+      await own.loadDictionary(entries);
+      const why = (() => {
+        try {
+          nativeSpeech('Tak.', { dictionary: faulty });
+        } catch (error) {
+          return error.message;
+        }
+        assert.fail(`the native library took ${JSON.stringify(faulty)}`);
+      })();
+      await assert.rejects(own.loadDictionary(faulty), (error) => {
+        assert.ok(error instanceof OrvenaError);
+        assert.equal(error.code, 'dictionary');
+        assert.match(error.message, new RegExp(`, line ${line}: `));
+        assert.equal(error.message.slice(error.message.indexOf(', line ')), why.slice(why.lastIndexOf(', line ')), JSON.stringify(faulty));
+        return true;
+      });
+      assertSameSamples((await own.speak(text)).samples, plain.samples, `after ${JSON.stringify(faulty)}`);
+    }
+    await assert.rejects(own.loadDictionary(42), { code: 'argument' });
+    await assert.rejects(createEngine({ dictionary: 'kot\n' }), { code: 'dictionary', message: /line 1/ });
+  } finally {
+    own.destroy();
+  }
+  // The shared engine has no dictionary of its own.
+  assertSameSamples((await engine.speak(text)).samples, nativeSamples(text), 'another engine');
 });
