@@ -19,11 +19,12 @@ function required(variable) {
 
 const site = required('ORVENA_WEB_SITE');
 const artifacts = required('ORVENA_ARTIFACTS');
-const voice = path.join(site, 'orvena/voices/default');
+const voiceOf = (name) => path.join(site, 'orvena/voices', name);
+const voice = voiceOf('default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary } = {}) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary, voice = 'default' } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
@@ -32,7 +33,7 @@ function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dict
       writeFileSync(path.join(directory, 'dictionary.txt'), dictionary);
       flags.push('--dictionary', path.join(directory, 'dictionary.txt'));
     }
-    const out = execFileSync(required('ORVENA_REFERENCE'), [...flags, voice, file], { input: Buffer.from(text, 'utf16le') });
+    const out = execFileSync(required('ORVENA_REFERENCE'), [...flags, voiceOf(voice), file], { input: Buffer.from(text, 'utf16le') });
     const bytes = readFileSync(file);
     return { samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2), events: JSON.parse(out).events };
   } finally {
@@ -242,6 +243,27 @@ test('the dictionary box gives words readings of their own; a faulty line is nam
   await page.getByRole('button', { name: 'Mów' }).click();
   await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
   assert.equal(await page.getByRole('alert').isHidden(), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the voice chooser offers both voices, and each speaks its own samples', async () => {
+  const { page, context, problems } = await openPage();
+  const chooser = page.getByLabel('Głos', { exact: true });
+  assert.deepEqual(await chooser.locator('option').allTextContents(), ['domyślny (męski)', 'ala (kobiecy)']);
+  const text = 'Ala ma kota, a kot ma Alę.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  const spoken = [];
+  for (const name of ['ala', 'default', 'ala']) {
+    await chooser.selectOption(name);
+    await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+    await page.evaluate(() => (window.orvenaPcm = []));
+    await page.getByRole('button', { name: 'Mów' }).click();
+    await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+    spoken.push(await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b))));
+    assert.deepEqual(spoken.at(-1), Array.from(nativeSpeech(text, { voice: name }).samples), `the ${name} voice`);
+  }
+  assert.notDeepEqual(spoken[0], spoken[1]);
   assert.deepEqual(problems, []);
   await context.close();
 });

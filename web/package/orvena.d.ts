@@ -3,8 +3,22 @@
 /** Samples per second of every result: 16-bit mono PCM. */
 export const SAMPLE_RATE: 14000;
 
-/** The voices this package carries, by name. */
+/** The voices this package carries, by name, the default voice first ('default', 'ala'). */
 export const VOICES: readonly string[];
+
+/** A voice's description, as it came with the voice. */
+export interface VoiceDescription {
+  readonly name: string;
+  /** 'male' or 'female'. */
+  readonly gender: string;
+  /** What the voice was made from. */
+  readonly source: string;
+  readonly licence: string;
+  readonly [key: string]: string;
+}
+
+/** The description of a voice of VOICES; undefined for another name. */
+export function describeVoice(name: string): VoiceDescription | undefined;
 
 export type OrvenaErrorCode =
   | 'argument' // a bad text, option or setting

@@ -13,13 +13,23 @@
 // code says what went wrong and whose message says why.
 import createOrvenaModule from './engine/orvena-engine.js';
 import { wavFile } from './wav.js';
+import { voice_descriptions } from './voices.js';
 
 export { wavFile };
 
 export const SAMPLE_RATE = 14000;
 
-/** The voices this package carries, by name. */
-export const VOICES = Object.freeze(['default']);
+/** The voices this package carries, by name, the default voice first. */
+export const VOICES = Object.freeze(voice_descriptions.map((d) => d.name));
+
+/**
+ * What a voice this package carries is: { name, gender, source, licence, ... }
+ * as its description says; undefined for a name not in VOICES.
+ */
+export function describeVoice(name) {
+  const found = voice_descriptions.find((d) => d.name === name);
+  return found === undefined ? undefined : Object.freeze({ ...found });
+}
 
 // Results of the engine's calls (orvena_text.h).
 const OK = 0;

@@ -1,7 +1,7 @@
 // The page: speaks the text box phrase by phrase through Web Audio, each
 // phrase scheduled as soon as it is made, and marks the word being heard by
 // the audio clock.
-import { createEngine, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
+import { createEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -30,9 +30,9 @@ const lead_seconds = 0.01;
 // takes memory for its next seconds only and new settings are soon heard.
 const ahead_seconds = 8;
 
-let engine_promise = null;
-// The dictionary text the engine holds, so it is loaded again only when changed.
-let loaded_dictionary = '';
+// The dictionary text the engine holds (null: not known), so it is loaded
+// again only when changed.
+let loaded_dictionary = null;
 let audio = null;
 // The speech being heard: its stream, scheduled sources, events and the
 // samples so far (for the WAV file).
@@ -63,17 +63,34 @@ function dictionaryText() {
     .join('\n');
 }
 
-function loadEngine(voice) {
-  loaded_dictionary = '';
-  engine_promise = createEngine({ voice });
-  engine_promise.then(
+// The engine, made once; its voice changes with the chooser. What uses the
+// engine (a voice to load, a text to speak) waits for what came before it:
+// a speech stopped lets go of the engine first. voice_promise resolves with
+// the engine once the chosen voice is loaded, or rejects with why not.
+let engine = null;
+let engine_queue = Promise.resolve();
+let voice_promise = null;
+
+function withEngine(task) {
+  const run = engine_queue.then(task);
+  engine_queue = run.catch(() => {});
+  return run;
+}
+
+function loadVoice(name) {
+  voice_promise = withEngine(async () => {
+    engine ??= await createEngine({ voice: null });
+    loaded_dictionary = null;
+    await engine.loadVoice(name);
+    return engine;
+  });
+  voice_promise.then(
     () => setStatus('Gotowe. Wpisz tekst i naciśnij „Mów”.'),
     (error) => {
       setStatus('Nie udało się wczytać głosu.');
       showError(`Nie udało się wczytać silnika lub głosu: ${error.message}`);
     },
   );
-  return engine_promise;
 }
 
 function showReading(text, word) {
@@ -179,6 +196,8 @@ function finish(speech, message) {
 
 let lastSpeech = null;
 
+// Speaks the text box: the speech before is stopped, this one starts once
+// the engine is free and has its voice.
 async function speak() {
   showError('');
   stop(false);
@@ -207,30 +226,37 @@ async function speak() {
   showReading(text, null);
   showPhrase(null);
   setStatus('Wczytywanie…');
-  let engine;
-  try {
-    engine = await engine_promise;
-  } catch {
-    finish(speech, 'Nie można mówić bez głosu.');
-    return;
-  }
-  // Stop pressed while the engine was still loading.
-  if (speech.cancelled) return;
-  const dictionary = dictionaryText();
-  if (dictionary !== loaded_dictionary) {
+  const voiced = voice_promise;
+  await withEngine(async () => {
+    let engine;
     try {
-      loaded_dictionary = '';
-      await engine.loadDictionary(dictionary);
-      loaded_dictionary = dictionary;
-    } catch (error) {
-      showError(`Słownik: ${error.message}`);
-      finish(speech, 'Popraw słownik, by czytać dalej.');
+      engine = await voiced;
+    } catch {
+      finish(speech, 'Nie można mówić bez głosu.');
       return;
     }
+    // Stop pressed while the engine was still loading.
     if (speech.cancelled) return;
-  }
+    const dictionary = dictionaryText();
+    if (dictionary !== loaded_dictionary) {
+      try {
+        loaded_dictionary = null;
+        await engine.loadDictionary(dictionary);
+        loaded_dictionary = dictionary;
+      } catch (error) {
+        showError(`Słownik: ${error.message}`);
+        finish(speech, 'Popraw słownik, by czytać dalej.');
+        return;
+      }
+      if (speech.cancelled) return;
+    }
+    await speakWith(engine, speech);
+  });
+}
+
+async function speakWith(engine, speech) {
   speech.engine = engine;
-  speech.stream = engine.stream(text, { ...settings(), ssml: ui.ssml.checked });
+  speech.stream = engine.stream(speech.text, { ...settings(), ssml: ui.ssml.checked });
   setStatus('Mówię…');
   requestAnimationFrame(() => follow(speech));
   try {
@@ -299,11 +325,16 @@ function download() {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-for (const name of VOICES) ui.voice.append(new Option(name === 'default' ? 'domyślny' : name, name));
+const genders = { male: 'męski', female: 'kobiecy' };
+for (const name of VOICES) {
+  const gender = genders[describeVoice(name).gender];
+  ui.voice.append(new Option(`${name === 'default' ? 'domyślny' : name}${gender ? ` (${gender})` : ''}`, name));
+}
 ui.voice.addEventListener('change', () => {
   stop();
+  showError('');
   setStatus('Wczytywanie głosu…');
-  loadEngine(ui.voice.value);
+  loadVoice(ui.voice.value);
 });
 for (const { input, output } of sliders) {
   input.addEventListener('input', () => {
@@ -330,4 +361,4 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
 showReading(ui.text.value, null);
-loadEngine(ui.voice.value || 'default');
+loadVoice(ui.voice.value || 'default');

@@ -1,7 +1,8 @@
-// Keeps the page, the engine and the default voice for use offline: every
-// file is served from the cache once it has been fetched, and fetched again
-// in the background so a new version arrives on the next visit.
-const cache_name = 'orvena-page-v1';
+// Keeps the page, the engine and the default voice for use offline (another
+// voice once it has been chosen): every file is served from the cache once
+// it has been fetched, and fetched again in the background so a new version
+// arrives on the next visit.
+const cache_name = 'orvena-page-v2';
 const files = [
   './',
   'index.html',
@@ -9,6 +10,7 @@ const files = [
   'app.js',
   'orvena/orvena.js',
   'orvena/wav.js',
+  'orvena/voices.js',
   'orvena/engine/orvena-engine.js',
   'orvena/engine/orvena-engine.wasm',
   'orvena/voices/default/daneshort.bin',

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 
-import { createEngine, wavFile, OrvenaError, SAMPLE_RATE, VOICES } from '../orvena.js';
-import { fortunes, nativeSamples, nativeSpeech, nativeWav, voiceDirectory } from './native.js';
+import { createEngine, describeVoice, wavFile, OrvenaError, SAMPLE_RATE, VOICES } from '../orvena.js';
+import { fortunes, nativeSamples, nativeSpeech, nativeWav, voiceDirectory, voiceDirectoryOf } from './native.js';
 
 let engine;
 before(async () => {
@@ -164,7 +164,39 @@ test('a voice that fails to load rejects with the file and the reason', async ()
   await bare.loadVoice(files);
   assertSameSamples((await bare.speak('Tak.')).samples, nativeSamples('Tak.'), 'the voice given as files');
   bare.destroy();
-  assert.deepEqual(VOICES, ['default']);
+});
+
+test('every voice carried speaks its own bytes, and an engine changes voice', async () => {
+  assert.deepEqual(VOICES, ['default', 'ala']);
+  for (const name of VOICES) {
+    // Its description is the one that came with it.
+    const lines = readFileSync(path.join(voiceDirectoryOf(name), 'voice.txt'), 'utf8').split('\n').filter((l) => l.includes('='));
+    const described = Object.fromEntries(lines.map((l) => [l.slice(0, l.indexOf('=')), l.slice(l.indexOf('=') + 1)]));
+    assert.deepEqual(describeVoice(name), { ...described, name });
+  }
+  assert.equal(describeVoice('ala').gender, 'female');
+  assert.equal(describeVoice('default').gender, 'male');
+  assert.equal(describeVoice('męski'), undefined);
+
+  const ala = await createEngine({ voice: 'ala' });
+  try {
+    assert.equal(ala.voice, 'ala');
+    for (const { text, settings } of cases.slice(0, 3)) {
+      const native = nativeSpeech(text, { ...settings, voice: 'ala' });
+      const spoken = await ala.speak(text, settings);
+      assertSameSamples(spoken.samples, native.samples, `ala: ${JSON.stringify(text)}`);
+      assert.deepEqual(spoken.events, native.events, `ala: ${JSON.stringify(text)}`);
+      assert.notDeepEqual(spoken.samples, nativeSamples(text, settings), 'ala is not the default voice');
+    }
+    // One engine, the voices in turn.
+    const text = cases[0].text;
+    await ala.loadVoice('default');
+    assertSameSamples((await ala.speak(text)).samples, nativeSamples(text), 'back to the default voice');
+    await ala.loadVoice('ala');
+    assertSameSamples((await ala.speak(text)).samples, nativeSamples(text, { voice: 'ala' }), 'ala again');
+  } finally {
+    ala.destroy();
+  }
 });
 
 test('bad arguments and misplaced options are rejected', async () => {
