@@ -91,7 +91,15 @@ async function openPage() {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.addInitScript(() => {
-    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [] });
+    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [], compiled: 0 });
+    // The engine is compiled in the page's worker, never on its main thread.
+    for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
+      const original = WebAssembly[name];
+      WebAssembly[name] = function (...args) {
+        seen.compiled += 1;
+        return original.apply(this, args);
+      };
+    }
     window.orvenaPcm = [];
     const copy = AudioBuffer.prototype.copyToChannel;
     AudioBuffer.prototype.copyToChannel = function (data, channel, offset) {
@@ -140,6 +148,7 @@ test('speaks typed Polish text: the native PCM, words marked in order, a WAV dow
   assert.deepEqual(pcm, Array.from(native.samples), 'the PCM handed to Web Audio');
   const words = native.events.filter((e) => e.type === 1).map((e) => ({ word: text.slice(e.offset, e.offset + e.length), offset: e.offset }));
   assert.deepEqual(heard.marked, words, 'every word marked once, in the order of the text');
+  assert.equal(heard.compiled, 0, 'the engine works in a worker, not on the page\'s thread');
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Pobierz WAV' }).click()]);
   const wav = readFileSync(await download.path());

@@ -162,6 +162,9 @@ export interface Engine {
   stream(text: string, options?: SpeakOptions): SpeechStream;
   /** The label of a phoneme code, as the orvena command prints it. */
   phonemeLabel(code: number): string;
+  /** The names of the five voice files, in the order loadVoice takes them as an array. */
+  voiceFileNames(): string[];
+  /** Frees the engine (and ends its worker); it cannot be used afterwards. Throws 'busy' while it speaks. */
   destroy(): void;
 }
 
@@ -176,7 +179,17 @@ export interface EngineOptions {
   engineUrl?: string | URL;
 }
 
+/** An engine working in this thread. */
 export function createEngine(options?: EngineOptions): Promise<Engine>;
+
+/**
+ * An engine working in a worker of its own (a Web Worker in a browser, a
+ * worker thread in Node), so that speaking never holds up the page: the
+ * same options, methods and results. onEvent is called for each phrase's
+ * events as the phrase arrives; a worker that fails rejects every call with
+ * code 'engine'.
+ */
+export function createWorkerEngine(options?: EngineOptions): Promise<Engine>;
 
 /** A WAV file (16-bit mono) of samples, as the orvena command writes it. */
 export function wavFile(samples: Int16Array, sampleRate?: number): Uint8Array;

@@ -93,7 +93,7 @@ let module_promise = null;
 // disk in Node), so a damaged or missing module rejects with its reason.
 function loadModule(engineUrl) {
   if (module_promise === null) {
-    const url = engineUrl ?? new URL('./engine/orvena-engine.wasm', import.meta.url);
+    const url = engineUrl === undefined ? new URL('./engine/orvena-engine.wasm', import.meta.url) : new URL(engineUrl, globalThis.location?.href ?? import.meta.url);
     module_promise = readBytes(url)
       .then((bytes) => WebAssembly.compile(bytes))
       .then((compiled) =>
@@ -168,8 +168,58 @@ function dictionaryText(dictionary) {
 
 let next_handle = 1;
 
+// A whole speech from its stream: every phrase, joined.
+async function collect(speech) {
+  const phrases = [];
+  for await (const phrase of speech) phrases.push(phrase);
+  const count = phrases.reduce((sum, p) => sum + p.samples.length, 0);
+  const samples = new Int16Array(count);
+  let at = 0;
+  for (const p of phrases) {
+    samples.set(p.samples, at);
+    at += p.samples.length;
+  }
+  return {
+    samples,
+    sampleRate: SAMPLE_RATE,
+    events: phrases.flatMap((p) => p.events),
+    phrases,
+    stopped: speech.stopped,
+  };
+}
+
 // The walk behind every stream, kept off the engine's public face.
 const walk = Symbol('walk');
+
+// The five files of a voice, in the engine's order (names): fetched for a
+// name from VOICES or a URL, else taken from the object or array given.
+async function voiceFiles(voice, names, baseUrl) {
+  let files;
+  if (typeof voice === 'string' || voice instanceof URL) {
+    let directory;
+    if (typeof voice === 'string' && VOICES.includes(voice))
+      directory = new URL(`./voices/${voice}/`, baseUrl ?? import.meta.url);
+    else if (voice instanceof URL || /^[a-z]+:|^\.{0,2}\//i.test(voice))
+      directory = new URL(String(voice).replace(/\/?$/, '/'), baseUrl ?? globalThis.location?.href ?? import.meta.url);
+    else throw new OrvenaError('voice', `there is no voice named "${voice}" (known: ${VOICES.join(', ')})`);
+    files = await Promise.all(names.map((name) => readBytes(new URL(name, directory))));
+  } else if (Array.isArray(voice)) {
+    files = voice;
+  } else if (voice !== null && typeof voice === 'object') {
+    files = names.map((name) => voice[name]);
+  } else {
+    throw new OrvenaError('argument', 'a voice is a name, a URL or the five voice files');
+  }
+  if (files.length !== names.length)
+    throw new OrvenaError('voice', `a voice is ${names.length} files (${names.join(', ')}), not ${files.length}`);
+  return files;
+}
+
+// What engine.voice says of a voice loaded.
+function voiceNameOf(voice) {
+  if (typeof voice === 'string') return voice;
+  return voice instanceof URL ? voice.href : 'custom';
+}
 
 class Engine {
   #M;
@@ -206,33 +256,15 @@ class Engine {
   async loadVoice(voice = 'default', { baseUrl } = {}) {
     this.#checkIdle();
     const M = this.#M;
-    const names = [];
-    for (let i = 0; i < M._orvena_web_voice_file_count(); i += 1) names.push(cString(M, M._orvena_web_voice_file_name(i)));
-    let files;
-    if (typeof voice === 'string' || voice instanceof URL) {
-      let directory;
-      if (typeof voice === 'string' && VOICES.includes(voice))
-        directory = new URL(`./voices/${voice}/`, baseUrl ?? import.meta.url);
-      else if (voice instanceof URL || /^[a-z]+:|^\.{0,2}\//i.test(voice))
-        directory = new URL(String(voice).replace(/\/?$/, '/'), baseUrl ?? globalThis.location?.href ?? import.meta.url);
-      else throw new OrvenaError('voice', `there is no voice named "${voice}" (known: ${VOICES.join(', ')})`);
-      files = await Promise.all(names.map((name) => readBytes(new URL(name, directory))));
-    } else if (Array.isArray(voice)) {
-      files = voice;
-    } else if (voice !== null && typeof voice === 'object') {
-      files = names.map((name) => voice[name]);
-    } else {
-      throw new OrvenaError('argument', 'a voice is a name, a URL or the five voice files');
-    }
-    if (files.length !== names.length)
-      throw new OrvenaError('voice', `a voice is ${names.length} files (${names.join(', ')}), not ${files.length}`);
+    const names = this.voiceFileNames();
+    const files = await voiceFiles(voice, names, baseUrl);
     this.#checkIdle();
     const pointers = [];
     const table = M._malloc(names.length * 8);
     try {
       files.forEach((file, i) => {
         if (file == null) throw new OrvenaError('voice', `the voice file ${names[i]} is missing`, { voiceFile: names[i] });
-        const bytes = file instanceof Uint8Array ? file : new Uint8Array(ArrayBuffer.isView(file) ? file.buffer : file);
+        const bytes = ArrayBuffer.isView(file) ? new Uint8Array(file.buffer, file.byteOffset, file.byteLength) : new Uint8Array(file);
         const pointer = M._malloc(Math.max(1, bytes.length));
         if (pointer === 0) throw new OrvenaError('memory', 'no memory for the voice');
         pointers.push(pointer);
@@ -253,8 +285,16 @@ class Engine {
       for (const pointer of pointers) M._free(pointer);
       M._free(table);
     }
-    this.voice = typeof voice === 'string' ? voice : String(voice instanceof URL ? voice : 'custom');
+    this.voice = voiceNameOf(voice);
     return this;
+  }
+
+  /** The names of the five voice files, in the order loadVoice takes them as an array. */
+  voiceFileNames() {
+    const M = this.#M;
+    const names = [];
+    for (let i = 0; i < M._orvena_web_voice_file_count(); i += 1) names.push(cString(M, M._orvena_web_voice_file_name(i)));
+    return names;
   }
 
   /**
@@ -284,24 +324,8 @@ class Engine {
    * Speaks a whole text. Resolves with { samples, sampleRate, events,
    * phrases, stopped }; stopped is true when options.signal was aborted.
    */
-  async speak(text, options = {}) {
-    const phrases = [];
-    const speech = this.stream(text, options);
-    for await (const phrase of speech) phrases.push(phrase);
-    const count = phrases.reduce((sum, p) => sum + p.samples.length, 0);
-    const samples = new Int16Array(count);
-    let at = 0;
-    for (const p of phrases) {
-      samples.set(p.samples, at);
-      at += p.samples.length;
-    }
-    return {
-      samples,
-      sampleRate: SAMPLE_RATE,
-      events: phrases.flatMap((p) => p.events),
-      phrases,
-      stopped: speech.stopped,
-    };
+  speak(text, options = {}) {
+    return collect(this.stream(text, options));
   }
 
   /**
@@ -404,7 +428,7 @@ class Engine {
             for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
             apply();
             status = M._orvena_stream_write(this.#engine, part, piece.length);
-            while (ready.length > 0) yield ready.shift();
+            while (ready.length > 0 && !control.stopped) yield ready.shift();
             if (control.stopped && status === OK) status = STOPPED;
           }
         } finally {
@@ -420,7 +444,7 @@ class Engine {
         if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
         else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
       }
-      while (ready.length > 0) yield ready.shift();
+      while (ready.length > 0 && !control.stopped) yield ready.shift();
     } finally {
       // A stream left early (stop, or the caller broke off) is ended all the
       // same, so the engine is free again; its callbacks stop it at once.
@@ -505,6 +529,252 @@ export async function createEngine(options = {}) {
   try {
     if (options.voice !== null) await engine.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
     if (options.dictionary !== undefined) await engine.loadDictionary(options.dictionary);
+  } catch (error) {
+    engine.destroy();
+    throw error;
+  }
+  return engine;
+}
+
+// The engine in a worker: the same Engine, driven by messages (worker.js),
+// behind a proxy with the same methods. Each request gets an answer
+// { id, value } or { id, error }; a stream is pulled phrase by phrase, so
+// the worker makes no more than its listener asks for.
+
+// The worker's answer to a failed request, as an OrvenaError again.
+function errorOf(error) {
+  const { code, message, ...details } = error;
+  delete details.name;
+  return new OrvenaError(code, message, details);
+}
+
+// A worker with the package's worker.js: a module worker in a browser, a
+// worker thread in Node. Kept out of the way of Node's exit while no answer
+// is awaited.
+async function openWorker() {
+  const url = new URL('./worker.js', import.meta.url);
+  if (typeof Worker === 'function') {
+    const worker = new Worker(url, { type: 'module' });
+    return {
+      post: (message, transfer) => worker.postMessage(message, transfer),
+      listen(receive, fail) {
+        worker.onmessage = (event) => receive(event.data);
+        worker.onerror = (event) => {
+          event.preventDefault();
+          fail(event.message || 'the worker could not be started');
+        };
+      },
+      waiting() {},
+      close: () => worker.terminate(),
+    };
+  }
+  const { Worker: Thread } = await import('node:worker_threads');
+  const worker = new Thread(url);
+  return {
+    post: (message, transfer) => worker.postMessage(message, transfer),
+    listen(receive, fail) {
+      worker.on('message', receive);
+      worker.on('error', (error) => fail(error.message));
+      worker.on('exit', () => fail('the worker has ended'));
+    },
+    waiting: (yes) => (yes ? worker.ref() : worker.unref()),
+    close: () => worker.terminate(),
+  };
+}
+
+// The proxy's own requests, kept off its public face.
+const request = Symbol('request');
+const post = Symbol('post');
+const start = Symbol('start');
+
+class WorkerEngine {
+  #channel;
+  #pending = new Map();
+  #next_id = 1;
+  #labels = [];
+  #names = [];
+  #failure = null;
+  #open_streams = 0;
+  voice = null;
+
+  constructor(channel) {
+    this.#channel = channel;
+    channel.listen(
+      (answer) => {
+        const waiting = this.#pending.get(answer.id);
+        if (waiting === undefined) return;
+        this.#pending.delete(answer.id);
+        this.#channel.waiting(this.#pending.size > 0);
+        if (answer.error) waiting.reject(errorOf(answer.error));
+        else waiting.resolve(answer.value);
+      },
+      (why) => this.#end(new OrvenaError('engine', `the engine's worker failed: ${why}`)),
+    );
+    channel.waiting(false);
+  }
+
+  async [start](options) {
+    const engineUrl = options.engineUrl === undefined ? undefined : String(new URL(options.engineUrl, globalThis.location?.href ?? import.meta.url));
+    const { labels, names } = await this[request]('create', { engineUrl });
+    this.#labels = labels;
+    this.#names = names;
+    if (options.voice !== null) await this.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
+    if (options.dictionary !== undefined) await this.loadDictionary(options.dictionary);
+  }
+
+  [request](op, message = {}, transfer = []) {
+    if (this.#failure !== null) return Promise.reject(this.#failure);
+    const id = this.#next_id++;
+    return new Promise((resolve, reject) => {
+      this.#pending.set(id, { resolve, reject });
+      this.#channel.waiting(true);
+      this.#channel.post({ ...message, op, id }, transfer);
+    });
+  }
+
+  // A message that needs no answer (stop, update).
+  [post](op, message) {
+    if (this.#failure === null) this.#channel.post({ ...message, op, id: 0 });
+  }
+
+  #end(failure) {
+    if (this.#failure !== null) return;
+    this.#failure = failure;
+    for (const { reject } of this.#pending.values()) reject(failure);
+    this.#pending.clear();
+    this.#channel.close();
+  }
+
+  #checkUsable() {
+    if (this.#failure !== null) throw this.#failure;
+  }
+
+  voiceFileNames() {
+    return [...this.#names];
+  }
+
+  phonemeLabel(code) {
+    const index = Math.trunc(Number(code));
+    return index >= 0 && index < this.#labels.length ? this.#labels[index] : '?';
+  }
+
+  async loadVoice(voice = 'default', { baseUrl } = {}) {
+    this.#checkUsable();
+    const files = await voiceFiles(voice, this.#names, baseUrl);
+    const copies = files.map((file) => {
+      if (file == null) return file;
+      return ArrayBuffer.isView(file) ? new Uint8Array(file.buffer, file.byteOffset, file.byteLength) : new Uint8Array(file);
+    });
+    await this[request]('loadVoice', { files: copies });
+    this.voice = voiceNameOf(voice);
+    return this;
+  }
+
+  async loadDictionary(dictionary) {
+    this.#checkUsable();
+    await this[request]('loadDictionary', { dictionary: dictionaryText(dictionary) });
+    return this;
+  }
+
+  speak(text, options = {}) {
+    return collect(this.stream(text, options));
+  }
+
+  stream(text, options = {}) {
+    return new WorkerStream(this, text, options, (open) => {
+      this.#open_streams += open ? 1 : -1;
+    });
+  }
+
+  destroy() {
+    if (this.#failure !== null && this.#failure.code === 'destroyed') return;
+    if (this.#open_streams > 0) throw new OrvenaError('busy', 'the engine is already speaking');
+    this.#end(new OrvenaError('destroyed', 'the engine has been destroyed'));
+  }
+}
+
+class WorkerStream {
+  #engine;
+  #text;
+  #options;
+  #counted;
+  #id = 0;
+  #stopped = false;
+  #updates = [];
+
+  constructor(engine, text, options, counted) {
+    this.#engine = engine;
+    this.#text = text;
+    this.#options = options;
+    this.#counted = counted;
+  }
+
+  get stopped() {
+    return this.#stopped;
+  }
+
+  update(settings) {
+    settingsOf(settings);
+    if (this.#id === 0) this.#updates.push(settings);
+    else this.#engine[post]('update', { stream: this.#id, settings: { ...settings } });
+  }
+
+  stop() {
+    this.#stopped = true;
+    if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
+  }
+
+  async *[Symbol.asyncIterator]() {
+    const options = this.#options;
+    checkOptions(this.#text, options);
+    settingsOf(options);
+    const { rate, pitch, volume, tempo, ssml } = options;
+    const signal = options.signal;
+    const onAbort = () => this.stop();
+    if (signal?.aborted) this.stop();
+    signal?.addEventListener('abort', onAbort);
+    this.#counted(true);
+    let open = false;
+    try {
+      this.#id = await this.#engine[request]('stream', { text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
+      open = true;
+      for (const settings of this.#updates) this.update(settings);
+      if (this.#stopped) this.stop();
+      for (;;) {
+        let answer;
+        try {
+          answer = await this.#engine[request]('next', { stream: this.#id });
+        } catch (error) {
+          open = false;
+          throw error;
+        }
+        if (answer.done) {
+          open = false;
+          if (answer.stopped) this.#stopped = true;
+          return;
+        }
+        if (options.onEvent) for (const event of answer.phrase.events) options.onEvent(event);
+        yield answer.phrase;
+      }
+    } finally {
+      signal?.removeEventListener('abort', onAbort);
+      // Left early: the worker ends the stream, and the engine is free again
+      // once this returns.
+      if (open) await this.#engine[request]('return', { stream: this.#id }).catch(() => {});
+      this.#counted(false);
+    }
+  }
+}
+
+/**
+ * An engine like createEngine's, working in a worker of its own (a Web
+ * Worker in a browser, a worker thread in Node), so that speaking a long
+ * text never holds up the page. The same options, methods and results.
+ */
+export async function createWorkerEngine(options = {}) {
+  const engine = new WorkerEngine(await openWorker());
+  try {
+    await engine[start](options);
   } catch (error) {
     engine.destroy();
     throw error;

@@ -1,7 +1,8 @@
 // The page: speaks the text box phrase by phrase through Web Audio, each
-// phrase scheduled as soon as it is made, and marks the word being heard by
-// the audio clock.
-import { createEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
+// phrase scheduled as soon as it is made (by the engine in a worker, so the
+// page stays free to answer), and marks the word being heard by the audio
+// clock.
+import { createWorkerEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -79,7 +80,7 @@ function withEngine(task) {
 
 function loadVoice(name) {
   voice_promise = withEngine(async () => {
-    engine ??= await createEngine({ voice: null });
+    engine ??= await createWorkerEngine({ voice: null });
     loaded_dictionary = null;
     await engine.loadVoice(name);
     return engine;

@@ -2,7 +2,7 @@
 // voice once it has been chosen): every file is served from the cache once
 // it has been fetched, and fetched again in the background so a new version
 // arrives on the next visit.
-const cache_name = 'orvena-page-v2';
+const cache_name = 'orvena-page-v3';
 const files = [
   './',
   'index.html',
@@ -11,6 +11,7 @@ const files = [
   'orvena/orvena.js',
   'orvena/wav.js',
   'orvena/voices.js',
+  'orvena/worker.js',
   'orvena/engine/orvena-engine.js',
   'orvena/engine/orvena-engine.wasm',
   'orvena/voices/default/daneshort.bin',
