@@ -586,6 +586,7 @@ async function openWorker() {
 const request = Symbol('request');
 const post = Symbol('post');
 const start = Symbol('start');
+let next_stream = 1;
 
 class WorkerEngine {
   #channel;
@@ -724,6 +725,9 @@ class WorkerStream {
     if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
   }
 
+  // The stream is opened and its first phrase asked for at once; each
+  // phrase after is asked for as the one before is handed out, so the
+  // worker makes the next while the caller takes this one.
   async *[Symbol.asyncIterator]() {
     const options = this.#options;
     checkOptions(this.#text, options);
@@ -734,16 +738,21 @@ class WorkerStream {
     if (signal?.aborted) this.stop();
     signal?.addEventListener('abort', onAbort);
     this.#counted(true);
-    let open = false;
+    const engine = this.#engine;
+    const id = next_stream++;
+    const ask = () => engine[request]('next', { stream: id });
+    const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
+    let ahead = ask();
+    let open = true;
     try {
-      this.#id = await this.#engine[request]('stream', { text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
-      open = true;
+      this.#id = id;
       for (const settings of this.#updates) this.update(settings);
       if (this.#stopped) this.stop();
+      await opened;
       for (;;) {
         let answer;
         try {
-          answer = await this.#engine[request]('next', { stream: this.#id });
+          answer = await ahead;
         } catch (error) {
           open = false;
           throw error;
@@ -753,14 +762,19 @@ class WorkerStream {
           if (answer.stopped) this.#stopped = true;
           return;
         }
+        ahead = ask();
+        // A phrase made before the stop reached the worker is not heard.
+        if (this.#stopped) continue;
         if (options.onEvent) for (const event of answer.phrase.events) options.onEvent(event);
         yield answer.phrase;
       }
     } finally {
       signal?.removeEventListener('abort', onAbort);
+      ahead.catch(() => {});
+      opened.catch(() => {});
       // Left early: the worker ends the stream, and the engine is free again
       // once this returns.
-      if (open) await this.#engine[request]('return', { stream: this.#id }).catch(() => {});
+      if (open) await engine[request]('return', { stream: id }).catch(() => {});
       this.#counted(false);
     }
   }

@@ -11,7 +11,6 @@ let port = in_web_worker ? self : null;
 
 let engine = null;
 const streams = new Map();
-let next_stream = 1;
 let queue = Promise.resolve();
 
 function errorOf(error) {
@@ -34,13 +33,14 @@ const served = {
     await engine.loadDictionary(dictionary);
     return {};
   },
-  async stream({ text, options }) {
+  async stream({ stream: id, text, options }) {
     const stream = engine.stream(text, options);
-    const id = next_stream++;
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
-    return { value: id };
+    return {};
   },
+  // A stream that failed to open, or has ended, has nothing more to give.
   async next({ stream: id }) {
+    if (!streams.has(id)) return { value: { done: true, stopped: true } };
     const { stream, iterator } = streams.get(id);
     let step;
     try {

@@ -224,7 +224,9 @@ async function speak() {
   current = speech;
   setSpeaking(true);
   ui.download.disabled = true;
-  showReading(text, null);
+  // The text is shown once its first phrase is on its way: laying out a long
+  // text takes the page a while, and the first sound need not wait for it.
+  ui.reading.replaceChildren();
   showPhrase(null);
   setStatus('Wczytywanie…');
   const voiced = voice_promise;
@@ -266,6 +268,7 @@ async function speakWith(engine, speech) {
       for (const event of phrase.events) if (event.type === 'word') speech.words.push(event);
       if (phrase.text !== '' || phrase.phonemes.length > 0) speech.phrases.push(phrase);
       schedule(speech, phrase.samples);
+      if (speech.chunks.length === 1 && speech.nextWord === 0) showReading(speech.text, null);
       while (!speech.cancelled && speech.nextTime - audio.currentTime > ahead_seconds)
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
