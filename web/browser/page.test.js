@@ -24,11 +24,11 @@ const voice = voiceOf('default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary, voice = 'default' } = {}) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary, voice = 'default', ssml = false } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const flags = ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
+    const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
     if (dictionary !== undefined) {
       writeFileSync(path.join(directory, 'dictionary.txt'), dictionary);
       flags.push('--dictionary', path.join(directory, 'dictionary.txt'));
@@ -252,6 +252,20 @@ test('the dictionary box gives words readings of their own; a faulty line is nam
   await page.getByRole('button', { name: 'Mów' }).click();
   await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
   assert.equal(await page.getByRole('alert').isHidden(), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('an SSML document is read on the page as the native library reads it', async () => {
+  const { page, context, problems } = await openPage();
+  const document = '<speak>Dzień <mark name="m"/>dobry.<break time="300ms"/><p>Jak <prosody rate="fast">się masz</prosody>?</p><p>Dobrze.</p></speak>';
+  await page.getByLabel('Tekst w SSML').check();
+  await page.getByLabel('Tekst do przeczytania').fill(document);
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(nativeSpeech(document, { ssml: true }).samples));
+  assert.ok((await seen(page)).buffers >= 3, 'phrase by phrase');
   assert.deepEqual(problems, []);
   await context.close();
 });

@@ -120,7 +120,10 @@ export interface Phrase {
   text: string;
   /** Its phoneme codes. */
   phonemes: number[];
-  /** Its events: the phrase, a sentence where one begins, words and marks, the end after the last. */
+  /**
+   * Its events: SSML marks that stand before it (between two paragraphs), the
+   * phrase, a sentence where one begins, words and marks, the end after the last.
+   */
   events: SpeechEvent[];
 }
 
@@ -158,7 +161,11 @@ export interface Engine {
   loadDictionary(dictionary: Dictionary): Promise<Engine>;
   /** Speaks a whole text. Rejects with an OrvenaError. */
   speak(text: string, options?: SpeakOptions): Promise<Speech>;
-  /** Speaks a text phrase by phrase, each as soon as it is ready. */
+  /**
+   * Speaks a text phrase by phrase, each as soon as it is ready. An SSML
+   * document is read whole before its first phrase, except by an engine in a
+   * worker, which hands each phrase on as it is made.
+   */
   stream(text: string, options?: SpeakOptions): SpeechStream;
   /** The label of a phoneme code, as the orvena command prints it. */
   phonemeLabel(code: number): string;

@@ -191,6 +191,11 @@ async function collect(speech) {
 // The walk behind every stream, kept off the engine's public face.
 const walk = Symbol('walk');
 
+// An option worker.js sets on an SSML stream: a function given each phrase
+// as soon as it is made, while the whole document is spoken in one call
+// (the last phrase, with the end, is handed out as usual).
+const as_made = Symbol.for('orvena.phrases-as-made');
+
 // The five files of a voice, in the engine's order (names): fetched for a
 // name from VOICES or a URL, else taken from the object or array given.
 async function voiceFiles(voice, names, baseUrl) {
@@ -331,7 +336,8 @@ class Engine {
   /**
    * Speaks a text phrase by phrase: an async iterable of { samples,
    * firstSample, text, phonemes, events }, each phrase as soon as it is
-   * ready (plain text; an SSML document is read whole first). The settings
+   * ready (plain text; an SSML document is read whole first, except by an
+   * engine in a worker, which hands each phrase on as it is made). The settings
    * may be changed with update() while it runs; stop() or options.signal
    * ends it after the phrase being made.
    */
@@ -376,12 +382,18 @@ class Engine {
     let ready = [];
     let current = null;
     let pending = [];
+    const deliver = ssml ? options[as_made] : undefined;
+    let held = null;
     this.#listener = {
       audio: (pointer, count) => {
         const samples = M.HEAP16.slice(pointer >> 1, (pointer >> 1) + count);
         if (current === null) current = { firstSample: 0, text: '', phonemes: [], events: [] };
         current.samples = samples;
-        ready.push(current);
+        if (deliver === undefined) ready.push(current);
+        else {
+          if (held !== null) deliver(held);
+          held = current;
+        }
         current = null;
         apply();
         return control.stopped ? 1 : 0;
@@ -389,11 +401,12 @@ class Engine {
       event: (type, offset, length, first, end, name, phonemes, phonemeCount) => {
         const event = { type: event_types[type] ?? String(type), offset, length, firstSample: first, endSample: end };
         if (type === 5) {
+          // Marks reported before the phrase (between two paragraphs) travel with it.
           current = {
             firstSample: first,
             text: cString(M, name),
             phonemes: Array.from(M.HEAPU8.subarray(phonemes, phonemes + phonemeCount)),
-            events: [],
+            events: current?.events ?? [],
           };
           event.text = current.text;
           event.phonemes = current.phonemes;
@@ -418,6 +431,7 @@ class Engine {
         } finally {
           M._free(pointer);
         }
+        if (held !== null) ready.push(held);
       } else {
         status = M._orvena_stream_begin(this.#engine, this.#speech);
         open = status === OK;
@@ -586,6 +600,7 @@ async function openWorker() {
 const request = Symbol('request');
 const post = Symbol('post');
 const start = Symbol('start');
+const inbox = Symbol('inbox');
 let next_stream = 1;
 
 class WorkerEngine {
@@ -596,12 +611,17 @@ class WorkerEngine {
   #names = [];
   #failure = null;
   #open_streams = 0;
+  #inboxes = new Map();
   voice = null;
 
   constructor(channel) {
     this.#channel = channel;
     channel.listen(
       (answer) => {
+        if (answer.made !== undefined) {
+          this.#inboxes.get(answer.made)?.(answer.phrase);
+          return;
+        }
         const waiting = this.#pending.get(answer.id);
         if (waiting === undefined) return;
         this.#pending.delete(answer.id);
@@ -631,6 +651,12 @@ class WorkerEngine {
       this.#channel.waiting(true);
       this.#channel.post({ ...message, op, id }, transfer);
     });
+  }
+
+  // Where the phrases a stream's worker sends as it makes them go (null: nowhere).
+  [inbox](stream, deliver) {
+    if (deliver === null) this.#inboxes.delete(stream);
+    else this.#inboxes.set(stream, deliver);
   }
 
   // A message that needs no answer (stop, update).
@@ -727,7 +753,9 @@ class WorkerStream {
 
   // The stream is opened and its first phrase asked for at once; each
   // phrase after is asked for as the one before is handed out, so the
-  // worker makes the next while the caller takes this one.
+  // worker makes the next while the caller takes this one. The phrases of
+  // an SSML document, spoken in one call, come unasked as they are made,
+  // before the answer that ends that call.
   async *[Symbol.asyncIterator]() {
     const options = this.#options;
     checkOptions(this.#text, options);
@@ -740,36 +768,54 @@ class WorkerStream {
     this.#counted(true);
     const engine = this.#engine;
     const id = next_stream++;
+    const made = [];
+    let arrived = null;
+    engine[inbox](id, (phrase) => {
+      made.push(phrase);
+      arrived?.();
+    });
     const ask = () => engine[request]('next', { stream: id });
     const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
     let ahead = ask();
     let open = true;
+    const handOut = (phrase) => {
+      // A phrase made before the stop reached the worker is not heard.
+      if (this.#stopped) return false;
+      if (options.onEvent) for (const event of phrase.events) options.onEvent(event);
+      return true;
+    };
     try {
       this.#id = id;
       for (const settings of this.#updates) this.update(settings);
       if (this.#stopped) this.stop();
       await opened;
       for (;;) {
+        while (made.length > 0) {
+          const phrase = made.shift();
+          if (handOut(phrase)) yield phrase;
+        }
         let answer;
         try {
-          answer = await ahead;
+          answer = await Promise.race([ahead, new Promise((resolve) => (arrived = resolve))]);
         } catch (error) {
           open = false;
           throw error;
+        } finally {
+          arrived = null;
         }
+        if (answer === undefined) continue;
+        if (made.length > 0) continue;
         if (answer.done) {
           open = false;
           if (answer.stopped) this.#stopped = true;
           return;
         }
         ahead = ask();
-        // A phrase made before the stop reached the worker is not heard.
-        if (this.#stopped) continue;
-        if (options.onEvent) for (const event of answer.phrase.events) options.onEvent(event);
-        yield answer.phrase;
+        if (handOut(answer.phrase)) yield answer.phrase;
       }
     } finally {
       signal?.removeEventListener('abort', onAbort);
+      engine[inbox](id, null);
       ahead.catch(() => {});
       opened.catch(() => {});
       // Left early: the worker ends the stream, and the engine is free again

@@ -117,6 +117,8 @@ for (const [kind, make] of kinds) {
         '<speak>Dzień <mark name="m1"/>dobry. <mark name="drugi"/>Jak się masz?</speak>',
         '<speak>Tak.<break time="500ms"/>Nie. <prosody rate="fast" pitch="high">Może</prosody> jutro.</speak>',
         '<?xml version="1.0"?><speak version="1.0" xml:lang="pl-PL"><p><s>Ala &amp; kot.</s><s>Koniec</s></p></speak>',
+        // Long enough for many phrases, which a worker hands on one by one.
+        `<speak>${fortunes(['puchatek'], 8).map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('<mark name="akapit"/>')}</speak>`,
       ];
       for (const document of documents) {
         const spoken = await engine.speak(document, { ssml: true, rate: 2 });
@@ -241,6 +243,17 @@ for (const [kind, make] of kinds) {
       await assert.rejects(engine.speak('Tak.'), { code: 'busy' });
       await iterator.return();
       assertSameSamples((await engine.speak('Tak.')).samples, nativeSamples('Tak.'), 'after a stop');
+      // An SSML document stops the same way, though it is spoken in one call.
+      const document = `<speak>${fortunes(['puchatek'], 8).map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('')}</speak>`;
+      const ssml = engine.stream(document, { ssml: true });
+      let heard = 0;
+      for await (const phrase of ssml) {
+        assert.ok(phrase.samples.length > 0);
+        if (++heard === 2) ssml.stop();
+      }
+      assert.equal(heard, 2);
+      assert.equal(ssml.stopped, true);
+      assertSameSamples((await engine.speak('Tak.')).samples, nativeSamples('Tak.'), 'after an SSML stop');
       const aborted = new AbortController();
       aborted.abort();
       const none = await engine.speak(text, { signal: aborted.signal });
@@ -346,4 +359,31 @@ test('a worker whose engine cannot be read rejects with the reason', async () =>
     code: 'fetch',
     message: /nonexistent/,
   });
+});
+
+test('an SSML document\'s phrases leave for a worker\'s caller as they are made, not at its end', async () => {
+  const engine = await createEngine();
+  try {
+    const document = `<speak>${fortunes(['puchatek'], 8).map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('')}</speak>`;
+    const whole = await engine.speak(document, { ssml: true });
+    assert.ok(whole.phrases.length > 4, `${whole.phrases.length} phrases`);
+    const order = [];
+    const made = [];
+    const rest = await engine.speak(document, {
+      ssml: true,
+      onEvent: (e) => e.type === 'phrase' && order.push('made next'),
+      [Symbol.for('orvena.phrases-as-made')]: (phrase) => {
+        order.push('handed on');
+        made.push(phrase);
+      },
+    });
+    // Each phrase is handed on once the one after it has begun; the last is
+    // handed out as usual, with the end.
+    assert.deepEqual(order.slice(0, 3), ['made next', 'made next', 'handed on']);
+    assert.equal(rest.phrases.length, 1);
+    assert.deepEqual([...made, ...rest.phrases], whole.phrases);
+    assert.equal(rest.phrases[0].events.at(-1).type, 'end');
+  } finally {
+    engine.destroy();
+  }
 });
