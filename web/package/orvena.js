@@ -743,7 +743,10 @@ class WorkerStream {
   update(settings) {
     settingsOf(settings);
     if (this.#id === 0) this.#updates.push(settings);
-    else this.#engine[post]('update', { stream: this.#id, settings: { ...settings } });
+    else {
+      const { rate, pitch, volume, tempo } = settings;
+      this.#engine[post]('update', { stream: this.#id, settings: { rate, pitch, volume, tempo } });
+    }
   }
 
   stop() {

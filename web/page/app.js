@@ -2,7 +2,7 @@
 // phrase scheduled as soon as it is made (by the engine in a worker, so the
 // page stays free to answer), and marks the word being heard by the audio
 // clock.
-import { createWorkerEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
+import { createEngine, createWorkerEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -80,7 +80,8 @@ function withEngine(task) {
 
 function loadVoice(name) {
   voice_promise = withEngine(async () => {
-    engine ??= await createWorkerEngine({ voice: null });
+    // A browser without module workers speaks on the page's own thread.
+    engine ??= await createWorkerEngine({ voice: null }).catch(() => createEngine({ voice: null }));
     loaded_dictionary = null;
     await engine.loadVoice(name);
     return engine;
