@@ -77,6 +77,32 @@ static char *read_all(FILE *in, size_t *length)
     return text;
 }
 
+/* Loads the voice and the dictionary and speaks the text: 0, or 2 with the
+ * reason on standard error. */
+static int speak_input(orvena_engine *engine, const char *voice, const char *dictionary, const char *text, size_t bytes,
+                       orvena_speech *speech, struct output *out)
+{
+    if (out->samples == NULL || text == NULL || engine == NULL) {
+        fprintf(stderr, "orvena-speak-reference: cannot start\n");
+        return 2;
+    }
+    if (orvena_engine_load_voice(engine, voice) != ORVENA_OK ||
+        (dictionary != NULL && orvena_engine_load_dictionary_file(engine, dictionary) != ORVENA_OK)) {
+        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
+        return 2;
+    }
+    speech->on_audio = on_audio;
+    speech->on_event = on_event;
+    speech->user = out;
+    const size_t length = speech->input == ORVENA_INPUT_UTF16 ? bytes / 2 : bytes;
+    fputs("{\"events\":[", stdout);
+    const int status = orvena_speak_text(engine, text, length, speech);
+    printf("],\"status\":%d,\"offset\":%zu,\"message\":", status, orvena_engine_error_offset(engine));
+    print_json_string(stdout, orvena_engine_message(engine));
+    puts("}");
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
@@ -109,28 +135,10 @@ int main(int argc, char **argv)
     size_t bytes = 0;
     char *text = read_all(stdin, &bytes);
     orvena_engine *engine = orvena_engine_create();
-    if (out.samples == NULL || text == NULL || engine == NULL) {
-        fprintf(stderr, "orvena-speak-reference: cannot start\n");
-        return 2;
-    }
-    if (orvena_engine_load_voice(engine, argv[i]) != ORVENA_OK) {
-        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
-        return 2;
-    }
-    if (dictionary != NULL && orvena_engine_load_dictionary_file(engine, dictionary) != ORVENA_OK) {
-        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
-        return 2;
-    }
-    speech.on_audio = on_audio;
-    speech.on_event = on_event;
-    speech.user = &out;
-    const size_t length = speech.input == ORVENA_INPUT_UTF16 ? bytes / 2 : bytes;
-    fputs("{\"events\":[", stdout);
-    const int status = orvena_speak_text(engine, text, length, &speech);
-    printf("],\"status\":%d,\"offset\":%zu,\"message\":", status, orvena_engine_error_offset(engine));
-    print_json_string(stdout, orvena_engine_message(engine));
-    puts("}");
+    int result = speak_input(engine, argv[i], dictionary, text, bytes, &speech, &out);
     orvena_engine_destroy(engine);
     free(text);
-    return fclose(out.samples) == 0 ? 0 : 2;
+    if (out.samples != NULL && fclose(out.samples) != 0)
+        result = 2;
+    return result;
 }
