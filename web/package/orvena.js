@@ -191,10 +191,13 @@ async function collect(speech) {
 // The walk behind every stream, kept off the engine's public face.
 const walk = Symbol('walk');
 
-// An option worker.js sets on an SSML stream: a function given each phrase
-// as soon as it is made, while the whole document is spoken in one call
-// (the last phrase, with the end, is handed out as usual).
-const as_made = Symbol.for('orvena.phrases-as-made');
+// The option worker.js sets on every stream it serves: { made }, made a
+// function given each phrase of an SSML document as soon as it is made,
+// while the whole document is spoken in one call (the last phrase, with the
+// end, is handed out as usual). Such a stream gives its worker's event loop
+// a turn after every phrase, when the next is asked for, so it is not also
+// cut into slices of time.
+const worker_hooks = Symbol.for('orvena.worker');
 
 // The five files of a voice, in the engine's order (names): fetched for a
 // name from VOICES or a URL, else taken from the object or array given.
@@ -382,7 +385,7 @@ class Engine {
     let ready = [];
     let current = null;
     let pending = [];
-    const deliver = ssml ? options[as_made] : undefined;
+    const deliver = ssml ? options[worker_hooks]?.made : undefined;
     let held = null;
     this.#listener = {
       audio: (pointer, count) => {
@@ -516,11 +519,12 @@ class SpeechStream {
       signal.addEventListener('abort', onAbort);
     }
     try {
+      const sliced = this.#options[worker_hooks] === undefined;
       let since = performance.now();
       for await (const phrase of this.#engine[walk](this.#text, this.#options, this.#control)) {
         yield phrase;
         // Let a page handle its input (Stop) now and then between phrases.
-        if (performance.now() - since > slice_milliseconds) {
+        if (sliced && performance.now() - since > slice_milliseconds) {
           await new Promise((resolve) => setTimeout(resolve, 0));
           since = performance.now();
         }

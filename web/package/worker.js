@@ -9,7 +9,7 @@ import { createEngine, OrvenaError } from './orvena.js';
 const in_web_worker = typeof WorkerGlobalScope === 'function';
 let port = in_web_worker ? self : null;
 
-const as_made = Symbol.for('orvena.phrases-as-made');
+const worker_hooks = Symbol.for('orvena.worker');
 
 let engine = null;
 const streams = new Map();
@@ -37,8 +37,9 @@ const served = {
   },
   async stream({ stream: id, text, options }) {
     // An SSML document is spoken in one call: its phrases leave as they are made.
-    if (options.ssml === true)
-      options[as_made] = (phrase) => port.postMessage({ made: id, phrase }, [phrase.samples.buffer]);
+    options[worker_hooks] = {
+      made: (phrase) => port.postMessage({ made: id, phrase }, [phrase.samples.buffer]),
+    };
     const stream = engine.stream(text, options);
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
     return {};

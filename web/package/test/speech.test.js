@@ -372,9 +372,11 @@ test('an SSML document\'s phrases leave for a worker\'s caller as they are made,
     const rest = await engine.speak(document, {
       ssml: true,
       onEvent: (e) => e.type === 'phrase' && order.push('made next'),
-      [Symbol.for('orvena.phrases-as-made')]: (phrase) => {
-        order.push('handed on');
-        made.push(phrase);
+      [Symbol.for('orvena.worker')]: {
+        made: (phrase) => {
+          order.push('handed on');
+          made.push(phrase);
+        },
       },
     });
     // Each phrase is handed on once the one after it has begun; the last is
