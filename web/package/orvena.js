@@ -606,6 +606,8 @@ const post = Symbol('post');
 const start = Symbol('start');
 const inbox = Symbol('inbox');
 let next_stream = 1;
+// How many phrases a worker's stream has asked for beyond those handed out.
+const worker_phrases_ahead = 2;
 
 class WorkerEngine {
   #channel;
@@ -758,9 +760,9 @@ class WorkerStream {
     if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
   }
 
-  // The stream is opened and its first phrase asked for at once; each
-  // phrase after is asked for as the one before is handed out, so the
-  // worker makes the next while the caller takes this one. The phrases of
+  // The stream is opened and its first phrases asked for at once; one more
+  // is asked for as each is handed out, so the worker makes the next ones
+  // while the caller takes this one. The phrases of
   // an SSML document, spoken in one call, come unasked as they are made,
   // before the answer that ends that call.
   async *[Symbol.asyncIterator]() {
@@ -783,7 +785,7 @@ class WorkerStream {
     });
     const ask = () => engine[request]('next', { stream: id });
     const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
-    let ahead = ask();
+    const asked = Array.from({ length: worker_phrases_ahead }, ask);
     let open = true;
     const handOut = (phrase) => {
       // A phrase made before the stop reached the worker is not heard.
@@ -803,7 +805,7 @@ class WorkerStream {
         }
         let answer;
         try {
-          answer = await Promise.race([ahead, new Promise((resolve) => (arrived = resolve))]);
+          answer = await Promise.race([asked[0], new Promise((resolve) => (arrived = resolve))]);
         } catch (error) {
           open = false;
           throw error;
@@ -817,13 +819,14 @@ class WorkerStream {
           if (answer.stopped) this.#stopped = true;
           return;
         }
-        ahead = ask();
+        asked.shift();
+        asked.push(ask());
         if (handOut(answer.phrase)) yield answer.phrase;
       }
     } finally {
       signal?.removeEventListener('abort', onAbort);
       engine[inbox](id, null);
-      ahead.catch(() => {});
+      for (const answer of asked) answer.catch(() => {});
       opened.catch(() => {});
       // Left early: the worker ends the stream, and the engine is free again
       // once this returns.
