@@ -291,6 +291,30 @@ test('the voice chooser offers both voices, and each speaks its own samples', as
   await context.close();
 });
 
+test('without a worker the page speaks on its own thread, the same samples', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.orvenaPcm = [];
+    const copy = AudioBuffer.prototype.copyToChannel;
+    AudioBuffer.prototype.copyToChannel = function (data, channel, offset) {
+      window.orvenaPcm.push(Int16Array.from(data, (v) => Math.round(v * 32768)));
+      return copy.call(this, data, channel, offset);
+    };
+  });
+  await page.route('**/orvena/worker.js', (route) => route.fulfill({ status: 404, body: '' }));
+  await page.goto(`${origin}/`);
+  await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+  const text = 'Bez wątku roboczego też.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(nativeSpeech(text).samples));
+  assert.equal(await page.getByRole('alert').isHidden(), true);
+  await context.close();
+});
+
 test('a voice that fails to load is reported on the page', async () => {
   const context = await browser.newContext({ serviceWorkers: 'block' });
   const page = await context.newPage();
