@@ -209,5 +209,7 @@ out.push('phrases cross to the page one message each. Speak to first sound is me
 out.push('(which speaks through the worker) from the click on "Mów" to the time the first phrase is');
 out.push('scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms lead on the audio clock;');
 out.push('the output device\'s own latency is not counted): the engine speaks the text in parts of 256');
-out.push('characters, so the first phrase is ready without waiting for the rest.');
+out.push('characters, so the first phrase is ready without waiting for the rest. Through the worker');
+out.push('the first sound also waits for the phrase to cross back and for the page to lay out what');
+out.push('the click changed, some 10 ms more than the engine on the page\'s thread takes.');
 console.log(out.join('\n'));
