@@ -1,59 +1,18 @@
 #include "cli/cp1250_text.h"
 
+#include "text/character_codes.h"
+
 namespace orvena_cli {
 
-namespace {
-
-// The upper half of the code page; the lower half is ASCII. The library
-// reads the same table (the tests hold the two together).
-constexpr char32_t upper_half[128] = {
-    0x20AC, 0xFFFD, 0x201A, 0xFFFD, 0x201E, 0x2026, 0x2020, 0x2021,  // 80  € - ‚ - „ … † ‡
-    0xFFFD, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,  // 88  - ‰ Š ‹ Ś Ť Ž Ź
-    0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90  - ‘ ’ “ ” • – —
-    0xFFFD, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,  // 98  - ™ š › ś ť ž ź
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,  // A0  nbsp ˇ ˘ Ł ¤ Ą ¦ §
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,  // A8  ¨ © Ş « ¬ shy ® Ż
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,  // B0  ° ± ˛ ł ´ µ ¶ ·
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,  // B8  ¸ ą ş » Ľ ˝ ľ ż
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,  // C0  Ŕ Á Â Ă Ä Ĺ Ć Ç
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,  // C8  Č É Ę Ë Ě Í Î Ď
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,  // D0  Đ Ń Ň Ó Ô Ő Ö ×
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,  // D8  Ř Ů Ú Ű Ü Ý Ţ ß
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,  // E0  ŕ á â ă ä ĺ ć ç
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,  // E8  č é ę ë ě í î ď
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,  // F0  đ ń ň ó ô ő ö ÷
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // F8  ř ů ú ű ü ý ţ ˙
-};
-
-void append_utf8(std::string &out, char32_t c)
-{
-    const uint32_t v = static_cast<uint32_t>(c);
-    if (v < 0x80) {
-        out += static_cast<char>(v);
-    } else if (v < 0x800) {
-        out += static_cast<char>(0xC0u | (v >> 6));
-        out += static_cast<char>(0x80u | (v & 0x3Fu));
-    } else {
-        // The code page holds nothing beyond the first plane.
-        out += static_cast<char>(0xE0u | (v >> 12));
-        out += static_cast<char>(0x80u | ((v >> 6) & 0x3Fu));
-        out += static_cast<char>(0x80u | (v & 0x3Fu));
-    }
-}
-
-} // namespace
-
-char32_t cp1250_character(unsigned char b)
-{
-    return b < 0x80 ? char32_t{b} : upper_half[b - 0x80];
-}
+char32_t cp1250_character(unsigned char b) { return orvena::cp1250_to_unicode(b); }
 
 std::string cp1250_to_utf8(std::string_view cp1250)
 {
     std::string out;
     out.reserve(cp1250.size() * 2);
+    char bytes[4];
     for (const char c : cp1250)
-        append_utf8(out, cp1250_character(static_cast<unsigned char>(c)));
+        out.append(bytes, orvena::encode_utf8(cp1250_character(static_cast<unsigned char>(c)), bytes));
     return out;
 }
 

@@ -56,10 +56,10 @@ std::string voice_hint(bool library_chose)
 #if defined(_WIN32)
     if (library_chose)
         return " (the library reads its voice from c:/orvena-data/)";
-    return " (choose the voice directory with --voice DIR)";
+    return " (choose the voice with --voice NAME or DIR; --list-voices lists them)";
 #else
     (void)library_chose;
-    return " (choose the voice directory with --voice DIR or ORVENA_DATA)";
+    return " (choose the voice with --voice NAME or DIR, or ORVENA_DATA; --list-voices lists them)";
 #endif
 }
 
@@ -228,6 +228,14 @@ int run(int argc, char **argv)
         return print_and_exit(usage_text());
     if (opts.version)
         return print_and_exit(std::string("orvena ") + ORVENA_VERSION + "\n");
+    if (opts.list_voices) {
+        engine_handle engine;
+        if (engine.get() == nullptr) {
+            complain("out of memory");
+            return exit_not_spoken;
+        }
+        return list_voices(engine.get());
+    }
 
     text_input input;
     if (!input.open(opts, error)) {

@@ -16,6 +16,7 @@ namespace {
 enum long_only_option {
     option_raw = 256,
     option_voice,
+    option_list_voices,
     option_words,
     option_phonemes,
     option_input_encoding,
@@ -102,8 +103,10 @@ const char *usage_text()
            "  -r, --rate=N              speed, -10 (slow) to 10 (fast); default 0\n"
            "  -p, --pitch=N             pitch, -10 (low) to 10 (high); default 0\n"
            "  -a, --volume=N            volume, 0 to 100; default 100\n"
-           "      --voice=DIR           read the voice from DIR (default: $ORVENA_DATA,\n"
-           "                            then the bundled voice)\n"
+           "      --voice=VOICE         speak with the voice of that name, or the voice\n"
+           "                            in that directory (default: $ORVENA_DATA, then\n"
+           "                            the voice named default)\n"
+           "      --list-voices         list the voices by name and exit\n"
            "      --words=FILE          write the timing of every word to FILE, as JSON\n"
            "                            (FILE.json) or WebVTT (FILE.vtt)\n"
            "      --phonemes[=codes]    print each phrase's phonemes, one phrase a line,\n"
@@ -152,6 +155,7 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"pitch", required_argument, nullptr, 'p'},
         {"volume", required_argument, nullptr, 'a'},
         {"voice", required_argument, nullptr, option_voice},
+        {"list-voices", no_argument, nullptr, option_list_voices},
         {"words", required_argument, nullptr, option_words},
         {"phonemes", optional_argument, nullptr, option_phonemes},
         {"input-encoding", required_argument, nullptr, option_input_encoding},
@@ -202,6 +206,9 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
             break;
         case option_voice:
             result.voice = optarg;
+            break;
+        case option_list_voices:
+            result.list_voices = true;
             break;
         case option_words:
             result.words_file = optarg;

@@ -20,7 +20,8 @@ struct options {
     int rate = 0;
     int pitch = 0;
     int volume = 100;
-    std::string voice;
+    std::string voice;               // a voice's name or directory
+    bool list_voices = false;
     std::string words_file;
     bool phonemes = false;
     phoneme_style phoneme_format = phoneme_style::labels;

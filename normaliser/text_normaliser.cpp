@@ -655,7 +655,8 @@ bool time_context(const text_normaliser &n, gram_case &c)
     }
     const char *p = before(n, 0);
     static constexpr const char *time_words[] = {"o", "od", "do", "po", "przed", "około", "ok", "między", "na",
-                                                 "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy"};
+                                                 "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy",
+                                                 "z", "ze"};
     for (const char *w : time_words)
         if (std::strcmp(p, w) == 0) {
             if (std::strcmp(p, "a") == 0) {
@@ -670,6 +671,8 @@ bool time_context(const text_normaliser &n, gram_case &c)
                 c = gram_case::nominative;
             if (std::strcmp(p, "na") == 0)
                 c = gram_case::accusative;
+            if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0)
+                c = gram_case::genitive;  // "z 14:30", the time something is from
             return true;
         }
     return false;
@@ -731,10 +734,12 @@ bool next_word(const view &v, std::size_t i, char *out, std::size_t size)
 
 std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std::size_t sign)
 {
-    // Groups of digits after single blanks, as written (607 890 123, 12 345 67 89).
+    // Groups of digits after single blanks, or after hyphens, as written
+    // (607 890 123, 12 345 67 89, 601-234-567).
+    const bool hyphens = v.other(from + 1, U'-');
     std::size_t k = from;
     std::size_t groups = 1;
-    while (v.blank(k + 1) && v.number(k + 2) && v.digits(k + 2) <= 4) {
+    while ((hyphens ? v.other(k + 1, U'-') : v.blank(k + 1)) && v.number(k + 2) && v.digits(k + 2) <= 4) {
         k += 2;
         ++groups;
     }
@@ -956,6 +961,25 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
         n.has_carry = false;
         write_words(n, words, v.start(0), v.end(i + 2));
         return i + 3;
+    }
+    // With seconds: "14:38:29" "czternasta trzydzieści osiem i dwadzieścia
+    // dziewięć sekund", "0:00:05" "dwudziesta czwarta i pięć sekund".
+    uint64_t seconds = 0;
+    if (colon && v.digits(i) <= 2 && a <= 24 && v.number(i + 2) && v.digits(i + 2) == 2 && v.value(i + 2, b) &&
+        b <= 59 && v.other(i + 3, U':') && v.number(i + 4) && v.digits(i + 4) == 2 && v.value(i + 4, seconds) &&
+        seconds <= 59 && !(v.other(i + 5, U':') && v.number(i + 6))) {
+        add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
+        if (seconds != 0) {
+            out.add("i");
+            add_cardinal(out, seconds, gram_case::nominative, gender::feminine);
+            char form[40];
+            form_of(second_forms, static_cast<std::size_t>(noun_after_number(seconds, gram_case::nominative)), form,
+                    sizeof form);
+            out.add(form);
+        }
+        n.has_carry = false;
+        write_words(n, words, v.start(0), v.end(i + 4));
+        return i + 5;
     }
     return 0;
 }
@@ -1193,6 +1217,34 @@ std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
+// Whether the number stands behind a word that names a number to dial
+// ("tel.", "numer", "faks:").
+bool after_dial_word(const text_normaliser &n)
+{
+    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
+                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
+    for (const char *w : dial_words)
+        if (std::strcmp(before(n, 0), w) == 0 ||
+            (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0))
+            return true;
+    return false;
+}
+
+// Three or more groups joined by hyphens are a phone number, never a range
+// (601-234-567, 12-345-67-89); so are two behind a word that names one. A
+// postal code (00-950, 31-072 Kraków) is read as written too.
+std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t)
+{
+    if (!v.other(1, U'-') || !v.number(2) || v.digits(0) > 4 || v.digits(2) > 4)
+        return 0;
+    const bool three = v.other(3, U'-') && v.number(4);
+    const bool postal = v.digits(0) == 2 && v.digits(2) == 3 && !v.other(3, U'-') &&
+                        (v.leading_zero(0) || (v.blank(3) && v.first_upper(4)));
+    if (!three && !postal && !after_dial_word(n))
+        return 0;
+    return phone_rule(n, v, 0, none);
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -1290,7 +1342,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         static constexpr rule rules[] = {time_rule,          score_rule,           hour_after_o_rule,
                                          day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
                                          year_after_month_rule, year_after_rok_rule, decade_rule,
-                                         ordinal_rule,       range_rule};
+                                         ordinal_rule,       hyphenated_groups_rule, range_rule};
         for (const rule r : rules)
             if (const std::size_t taken = r(n, v, a))
                 return taken;
@@ -1303,12 +1355,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         return i + 1;
     }
     // After a word that names a number to dial, groups are read as written.
-    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
-                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
-    bool dialled = false;
-    for (const char *w : dial_words)
-        dialled = dialled || std::strcmp(before(n, 0), w) == 0 ||
-                  (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0);
+    const bool dialled = after_dial_word(n);
     if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
         const std::size_t taken = phone_rule(n, v, i, sign);
         if (taken > 0)
@@ -1584,17 +1631,20 @@ bool is_top_level(const char *lower)
     return false;
 }
 
+// The marks that join the parts of an address, by their names.
 const char *separator_name(char32_t c)
 {
     switch (c) {
-    case U'.': return "kropka";
-    case U'@': return "małpa";
-    case U'/': return "ukośnik";
-    case U'-': return "myślnik";
-    case U'_': return "podkreślnik";
-    case U'~': return "tylda";
-    case U':': return "dwukropek";
-    default: return nullptr;
+    case U'.':
+    case U'@':
+    case U'/':
+    case U'-':
+    case U'_':
+    case U'~':
+    case U':':
+        return punctuation_name(c);
+    default:
+        return nullptr;
     }
 }
 

@@ -232,6 +232,8 @@ const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviatio
 
 const char grosz_forms[] = "grosz|grosza|groszowi|grosz|groszem|groszu|grosze|groszy|groszom|grosze|groszami|groszach";
 const char cent_forms[] = "cent|centa|centowi|centa|centem|cencie|centy|centów|centom|centy|centami|centach";
+const char second_forms[] =
+    "sekunda|sekundy|sekundzie|sekundę|sekundą|sekundzie|sekundy|sekund|sekundom|sekundy|sekundami|sekundach";
 
 // clang-format off
 const unit unit_readings[] = {
@@ -277,8 +279,8 @@ const unit unit_readings[] = {
     {"godz.", gender::feminine, "godzina|godziny|godzinie|godzinę|godziną|godzinie|godziny|godzin|godzinom|godziny|godzinami|godzinach"},
     {"min", gender::feminine, "minuta|minuty|minucie|minutę|minutą|minucie|minuty|minut|minutom|minuty|minutami|minutach"},
     {"min.", gender::feminine, "minuta|minuty|minucie|minutę|minutą|minucie|minuty|minut|minutom|minuty|minutami|minutach"},
-    {"s", gender::feminine, "sekunda|sekundy|sekundzie|sekundę|sekundą|sekundzie|sekundy|sekund|sekundom|sekundy|sekundami|sekundach"},
-    {"sek.", gender::feminine, "sekunda|sekundy|sekundzie|sekundę|sekundą|sekundzie|sekundy|sekund|sekundom|sekundy|sekundami|sekundach"},
+    {"s", gender::feminine, second_forms},
+    {"sek.", gender::feminine, second_forms},
     {"kWh", gender::feminine, "kilowatogodzina|kilowatogodziny|kilowatogodzinie|kilowatogodzinę|kilowatogodziną|kilowatogodzinie|kilowatogodziny|kilowatogodzin|kilowatogodzinom|kilowatogodziny|kilowatogodzinami|kilowatogodzinach"},
     {"kW", gender::masculine, "kilowat|kilowata|kilowatowi|kilowat|kilowatem|kilowacie|kilowaty|kilowatów|kilowatom|kilowaty|kilowatami|kilowatach"},
     {"KM", gender::masculine, "koń mechaniczny|konia mechanicznego|koniowi mechanicznemu|konia mechanicznego|koniem mechanicznym|koniu mechanicznym|konie mechaniczne|koni mechanicznych|koniom mechanicznym|konie mechaniczne|końmi mechanicznymi|koniach mechanicznych"},

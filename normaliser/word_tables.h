@@ -58,6 +58,7 @@ extern const unit unit_readings[];
 // The hundredths of the złoty and of the euro and dollar, in unit forms.
 extern const char grosz_forms[];
 extern const char cent_forms[];
+extern const char second_forms[];
 extern const std::size_t unit_count;
 extern const acronym acronyms[];
 extern const std::size_t acronym_count;

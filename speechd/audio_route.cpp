@@ -44,7 +44,7 @@ audio_route::~audio_route()
         std::fclose(copy_);
 }
 
-void audio_route::begin_message(const std::string &document, int rate, int pitch, int volume)
+void audio_route::begin_message(const std::string &document, const orvena_settings &settings)
 {
     ++message_number_;
     if (copy_directory_.empty())
@@ -53,9 +53,10 @@ void audio_route::begin_message(const std::string &document, int rate, int pitch
         std::fwrite(document.data(), 1, document.size(), text);
         std::fclose(text);
     }
-    if (std::FILE *settings = std::fopen(numbered(copy_directory_, message_number_, "settings").c_str(), "wb")) {
-        std::fprintf(settings, "rate=%d\npitch=%d\nvolume=%d\n", rate, pitch, volume);
-        std::fclose(settings);
+    if (std::FILE *file = std::fopen(numbered(copy_directory_, message_number_, "settings").c_str(), "wb")) {
+        std::fprintf(file, "rate=%d\npitch=%d\nvolume=%d\ntempo=%d\n", settings.rate, settings.pitch, settings.volume,
+                     settings.tempo);
+        std::fclose(file);
     }
     copy_ = std::fopen(numbered(copy_directory_, message_number_, "raw").c_str(), "wb");
 }

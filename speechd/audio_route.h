@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include <orvena/orvena_text.h>
+
 #include "speechd/module_output.h"
 
 namespace orvena_speechd {
@@ -28,7 +30,7 @@ public:
     void keep_copies_in(const std::string &directory) { copy_directory_ = directory; }
 
     // A message begins: its document and settings are kept with its audio.
-    void begin_message(const std::string &document, int rate, int pitch, int volume);
+    void begin_message(const std::string &document, const orvena_settings &settings);
     bool send(const int16_t *samples, std::size_t count);
     // The message ends; when cut off, audio still playing is silenced.
     void end_message(bool cut_off);

@@ -53,6 +53,8 @@ module_config parse_module_config(const std::string &text)
         const std::string value = value_of(line.substr(space));
         if (name == "OrvenaVoiceDirectory")
             config.voice_directory = value;
+        else if (name == "OrvenaVoicesDirectory")
+            config.voices_directory = value;
         else if (name == "OrvenaPlayer")
             config.player = value;
         else if (name == "OrvenaAudioCopyDirectory")

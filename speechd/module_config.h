@@ -5,6 +5,8 @@
 // file written for another module does no harm.
 //
 //   OrvenaVoiceDirectory "/path/to/voice"   the voice (default: the installed one)
+//   OrvenaVoicesDirectory "/path/to/voices" the voices chosen by name (default: the
+//                                           library's voices directory)
 //   OrvenaPlayer "aplay -q -t raw -f S16_LE -r 14000 -c 1"
 //                                           the command playing raw samples when the
 //                                           server asks the module to play itself
@@ -18,6 +20,7 @@ namespace orvena_speechd {
 
 struct module_config {
     std::string voice_directory;
+    std::string voices_directory;
     std::string player;
     std::string audio_copy_directory;
 };

@@ -1,5 +1,8 @@
 #include "speechd/module_session.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "speechd/message_text.h"
 
 namespace orvena_speechd {
@@ -10,8 +13,6 @@ constexpr const char bad_syntax[] = "302 ERROR BAD SYNTAX";
 constexpr const char bad_value[] = "303 ERROR INVALID PARAMETER OR VALUE";
 constexpr const char cannot_speak[] = "301 ERROR CANT SPEAK";
 
-// The one voice there is today.
-constexpr const char voice_list[] = "200-orvena\tpl\tmale\n200 OK VOICE LIST SENT";
 
 // How the module plays itself when the server does not take the audio.
 constexpr const char default_player[] = "aplay -q -t raw -f S16_LE -r 14000 -c 1";
@@ -78,7 +79,7 @@ bool module_session::handle(const module_request &request)
             speaker_->pause();
         break;
     case request_kind::list_voices:
-        output_.send_line(voice_list);
+        list_voices();
         break;
     case request_kind::set:
         set(request);
@@ -113,9 +114,7 @@ void module_session::initialize()
     engine_ = orvena_engine_create();
     int status = ORVENA_ERROR_MEMORY;
     if (engine_ != nullptr)
-        status = config_.voice_directory.empty()
-                     ? orvena_engine_load_default_voice(engine_)
-                     : orvena_engine_load_voice(engine_, config_.voice_directory.c_str());
+        status = load_own_voice();
     if (status != ORVENA_OK) {
         std::string why = engine_ != nullptr ? orvena_engine_message(engine_) : "out of memory";
         for (char &c : why)
@@ -141,8 +140,68 @@ void module_session::speak(const module_request &request)
         output_.send_line("305 DATA MORE THAN ONE LINE");
         return;
     }
+    load_wanted_voice();
     speaker_->speak(document_for(kind_of(request.kind), request.text, settings_.spelling),
                     engine_settings_for(settings_));
+}
+
+int module_session::load_own_voice()
+{
+    return config_.voice_directory.empty() ? orvena_engine_load_default_voice(engine_)
+                                           : orvena_engine_load_voice(engine_, config_.voice_directory.c_str());
+}
+
+const char *module_session::voices_directory() const
+{
+    return config_.voices_directory.empty() ? nullptr : config_.voices_directory.c_str();
+}
+
+std::vector<orvena_voice_info> module_session::usable_voices() const
+{
+    std::vector<orvena_voice_info> voices(32);
+    const int found = orvena_list_voices(voices_directory(), voices.data(), voices.size());
+    voices.resize(found < 0 ? 0 : std::min(voices.size(), static_cast<std::size_t>(found)));
+    voices.erase(std::remove_if(voices.begin(), voices.end(),
+                                [](const orvena_voice_info &voice) { return voice.problem[0] != '\0'; }),
+                 voices.end());
+    return voices;
+}
+
+std::string module_session::wanted_voice() const
+{
+    if (!settings_.synthesis_voice.empty())
+        return settings_.synthesis_voice;
+    if (settings_.voice_type.find("female") == std::string::npos)
+        return std::string();
+    for (const orvena_voice_info &voice : usable_voices())
+        if (std::string(voice.gender) == "female")
+            return voice.name;
+    return std::string();
+}
+
+// Loads the voice the settings ask for when it is not the one loaded; a
+// voice that cannot be loaded leaves the module's own voice in its place
+// (and is not tried again until another is asked for).
+void module_session::load_wanted_voice()
+{
+    const std::string wanted = wanted_voice();
+    if (wanted == voice_)
+        return;
+    voice_ = wanted;
+    if (!wanted.empty() && orvena_engine_load_named_voice(engine_, voices_directory(), wanted.c_str()) == ORVENA_OK)
+        return;
+    if (!wanted.empty())
+        log("voice", orvena_engine_message(engine_));
+    if (load_own_voice() != ORVENA_OK)
+        log("voice", orvena_engine_message(engine_));
+}
+
+void module_session::list_voices()
+{
+    std::string list;
+    for (const orvena_voice_info &voice : usable_voices())
+        list += std::string("200-") + voice.name + "\t" + voice.language + "\t" + voice.gender + "\n";
+    output_.send_line(list + "200 OK VOICE LIST SENT");
 }
 
 void module_session::set(const module_request &request)

@@ -6,11 +6,18 @@
 // a parameter block with a line that is not name=value gets 302, an
 // unknown name or a bad value 303 (the other lines still apply); an
 // unknown command 300. STOP and PAUSE get no answer.
+//
+// The voice list holds the voices of the voices directory that can be used;
+// a message is spoken with the synthesis voice the server names, else with a
+// voice of the gender of the voice type (the module's own voice for male
+// types), and with the module's own voice when the one asked for cannot be
+// loaded.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <orvena/orvena_text.h>
 
@@ -44,6 +51,12 @@ private:
     void set_log_level(const module_request &request);
     void debug(const std::string &words);
     void log(const char *what, const std::string &detail);
+    int load_own_voice();
+    const char *voices_directory() const;
+    std::string wanted_voice() const;
+    void load_wanted_voice();
+    void list_voices();
+    std::vector<orvena_voice_info> usable_voices() const;
 
     module_config config_;
     module_output &output_;
@@ -51,6 +64,7 @@ private:
     bool initialized_ = false;
     bool failed_ = false;
     module_settings settings_;
+    std::string voice_;  // the voice asked for when the engine's was loaded; "" for the module's own
     audio_route audio_;
     std::unique_ptr<speaker> speaker_;
     std::FILE *debug_file_ = nullptr;

@@ -1,6 +1,9 @@
 #include "speechd/module_settings.h"
 
+#include "tempo/tempo_plan.h"
+
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 namespace orvena_speechd {
@@ -90,15 +93,22 @@ setting_result apply_setting(module_settings &settings, const std::string &name,
     return ok ? setting_result::applied : setting_result::bad_value;
 }
 
-int engine_rate_for(int rate)
+int engine_tempo_for(int rate)
 {
-    return tenth_of(rate);
+    // Equal steps of rate are equal ratios of speed, as a listener hears
+    // them; at 0 both sides give the normal speed, so the curve has no jump.
+    const double fastest = static_cast<double>(orvena::fastest_tempo) / 1000.0;
+    const double slowest = static_cast<double>(orvena::slowest_tempo) / 1000.0;
+    const double range = rate >= 0 ? fastest : 1.0 / slowest;
+    const double speed = std::pow(range, static_cast<double>(rate) / 100.0);
+    return static_cast<int>(std::lround(speed * 1000.0));
 }
 
 orvena_settings engine_settings_for(const module_settings &settings)
 {
     orvena_settings engine{};
-    engine.rate = engine_rate_for(settings.rate);
+    // The tempo decides the speed; the engine's rate is left at 0.
+    engine.tempo = engine_tempo_for(settings.rate);
     engine.pitch = tenth_of(settings.pitch);
     // -100 is silence, 100 full volume.
     engine.volume = (settings.volume + 100) / 2;

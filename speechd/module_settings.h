@@ -32,8 +32,11 @@ enum class setting_result { applied, unknown_name, bad_value };
 // Takes one name=value line of a SET block into settings.
 setting_result apply_setting(module_settings &settings, const std::string &name, const std::string &value);
 
-// The engine's rate for speech-dispatcher's: -100..100 onto -10..10.
-int engine_rate_for(int rate);
+// The engine's tempo, in thousandths of the normal speed, for
+// speech-dispatcher's rate: 0 is the normal speed, every step up is the same
+// factor faster up to six times at 100, every step down the same factor
+// slower down to half at -100.
+int engine_tempo_for(int rate);
 // The engine's settings for a message.
 orvena_settings engine_settings_for(const module_settings &settings);
 

@@ -11,6 +11,8 @@ namespace {
 // second ahead of its time.
 constexpr std::size_t block_samples = ORVENA_SAMPLE_RATE / 10;
 constexpr uint64_t lead_samples = ORVENA_SAMPLE_RATE / 4;
+// The server's own index marks, put at the ends of sentences, begin so.
+constexpr const char server_mark_prefix[] = "__spd_";
 
 int on_audio(void *user, const short *samples, std::size_t count)
 {
@@ -46,6 +48,7 @@ void speaker::speak(const std::string &document, const orvena_settings &settings
     speech_.on_event = on_event;
     speech_.user = this;
     accepted_ = false;
+    server_marks_ = document.find(server_mark_prefix) != std::string::npos;
     paused_ = false;
     sent_ = 0;
     marks_.clear();
@@ -56,7 +59,7 @@ void speaker::speak(const std::string &document, const orvena_settings &settings
         verdict_ = verdict::pending;
     }
     busy_ = true;
-    audio_.begin_message(document_, settings.rate, settings.pitch, settings.volume);
+    audio_.begin_message(document_, settings);
     thread_ = std::thread([this] { run(); });
     std::unique_lock<std::mutex> hold(mutex_);
     changed_.wait(hold, [this] { return verdict_ != verdict::pending; });
@@ -133,14 +136,20 @@ bool speaker::report_marks_up_to(uint64_t sample)
     while (!marks_.empty() && marks_.front().first <= sample) {
         if (!output_.send("700-" + marks_.front().second + "\n700 INDEX MARK\n"))
             return false;
+        const bool pause_here = pauses_at(marks_.front().second);
         marks_.pop_front();
         // A pause takes effect at the mark reached, where the server resumes.
-        if (pause_requested_) {
+        if (pause_requested_ && pause_here) {
             paused_ = true;
             return false;
         }
     }
     return true;
+}
+
+bool speaker::pauses_at(const std::string &mark) const
+{
+    return !server_marks_ || mark.compare(0, sizeof server_mark_prefix - 1, server_mark_prefix) == 0;
 }
 
 bool speaker::wait_for_time_of(uint64_t sample)
@@ -173,8 +182,9 @@ int speaker::take_audio(const short *samples, std::size_t count)
     if (sent_ == 0)
         first_audio_ = std::chrono::steady_clock::now();
     // A pause asked for while the last phrase was heard, with no mark at
-    // its end, falls in front of this one (after the marks standing there).
-    if (pause_requested_ && sent_ > 0) {
+    // its end, falls in front of this one (after the marks standing there),
+    // unless it waits for one of the server's marks.
+    if (pause_requested_ && sent_ > 0 && !server_marks_) {
         paused_ = true;
         return 1;
     }

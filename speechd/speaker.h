@@ -10,7 +10,9 @@
 //   200 OK SPEAKING, 701 BEGIN, then audio and 700 index marks, then one of
 //   702 END, 703 STOP (after STOP), 704 PAUSE (after PAUSE: at the next
 //   index mark, or in front of the next phrase when the phrase being heard
-//   has none)
+//   has none; in a document that holds the server's own marks, __spd_...,
+//   only at one of those, since the server resumes from them and completes
+//   a pause only there; with none of them left the message runs to its end)
 //
 // or, when the engine refuses the document (malformed SSML), only
 // 301 ERROR CANT SPEAK.
@@ -59,6 +61,7 @@ private:
     void run();
     bool accept();
     bool report_marks_up_to(uint64_t sample);
+    bool pauses_at(const std::string &mark) const;
     bool wait_for_time_of(uint64_t sample);
     void settle(verdict v);
 
@@ -78,6 +81,7 @@ private:
     std::string document_;
     orvena_speech speech_{};
     bool accepted_ = false;
+    bool server_marks_ = false; // the document holds the server's own marks
     bool paused_ = false;
     uint64_t sent_ = 0;
     std::chrono::steady_clock::time_point first_audio_;

@@ -31,6 +31,8 @@
 
 #include <cstddef>
 
+#include "text/character_codes.h"
+
 namespace orvena {
 
 enum class input_encoding : int { utf8, utf16, cp1250 };
@@ -68,24 +70,14 @@ private:
     bool failed_ = false;
 };
 
-// The Unicode character of a Windows-1250 byte (U+FFFD for the five undefined
-// bytes 0x81 0x83 0x88 0x90 0x98).
 // Whether the text holds a unit that does not start a valid character, and
 // the offset of the first such unit: what a char_source over the whole text
 // would stop at, found without composing.
 bool first_malformed_unit(const void *units, std::size_t count, input_encoding encoding, std::size_t &offset);
 
-char32_t cp1250_to_unicode(unsigned char b);
-
 // Writes count characters as UTF-8 into out (size bytes, NUL-terminated),
 // dropping whole characters that do not fit.
 void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t size);
-
-// The Windows-1250 byte of c, or -1 when the code page does not hold it.
-int cp1250_byte_of(char32_t c);
-
-// The UTF-8 bytes of c (1 to 4) into out; returns their number.
-std::size_t encode_utf8(char32_t c, char out[4]);
 
 // Whether c is a Latin letter (ASCII, Latin-1 or Latin Extended-A and -B).
 bool is_latin_letter(char32_t c);

@@ -24,6 +24,21 @@ constexpr letter_entry letter_names[] = {
     {U'ś', "eś"}, {U'ź', "ziet"}, {U'ż', "żet"},
 };
 
+// The marks as Polish spelling names them, by code point.
+constexpr letter_entry punctuation_names[] = {
+    {U'!', "wykrzyknik"}, {U'"', "cudzysłów"}, {U'#', "krzyżyk"}, {U'$', "dolar"}, {U'%', "procent"},
+    {U'&', "ampersand"}, {U'\'', "apostrof"}, {U'(', "nawias otwierający"}, {U')', "nawias zamykający"},
+    {U'*', "gwiazdka"}, {U'+', "plus"}, {U',', "przecinek"}, {U'-', "myślnik"}, {U'.', "kropka"},
+    {U'/', "ukośnik"}, {U':', "dwukropek"}, {U';', "średnik"}, {U'<', "mniejsze niż"}, {U'=', "równa się"},
+    {U'>', "większe niż"}, {U'?', "pytajnik"}, {U'@', "małpa"},
+    {U'[', "nawias kwadratowy otwierający"}, {U'\\', "ukośnik wsteczny"},
+    {U']', "nawias kwadratowy zamykający"}, {U'^', "daszek"}, {U'_', "podkreślnik"}, {U'`', "grawis"},
+    {U'{', "nawias klamrowy otwierający"}, {U'|', "kreska pionowa"}, {U'}', "nawias klamrowy zamykający"},
+    {U'~', "tylda"}, {U'§', "paragraf"}, {U'«', "cudzysłów"}, {U'°', "stopień"}, {U'»', "cudzysłów"},
+    {U'–', "półpauza"}, {U'—', "pauza"}, {U'’', "apostrof"}, {U'“', "cudzysłów"}, {U'”', "cudzysłów"},
+    {U'„', "cudzysłów"}, {U'…', "wielokropek"}, {U'€', "euro"},
+};
+
 constexpr const char *months[] = {"stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca",
                                   "sierpnia", "września", "października", "listopada", "grudnia"};
 
@@ -33,6 +48,14 @@ const char *letter_name(char32_t lower_case_letter)
 {
     for (const letter_entry &e : letter_names)
         if (e.letter == lower_case_letter)
+            return e.name;
+    return nullptr;
+}
+
+const char *punctuation_name(char32_t mark)
+{
+    for (const letter_entry &e : punctuation_names)
+        if (e.letter == mark)
             return e.name;
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // Polish words for what is read out rather than read: the names of the
-// letters, the ordinal numbers and the months. The words are UTF-8.
+// letters and punctuation marks, the ordinal numbers and the months. The
+// words are UTF-8.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +12,11 @@ namespace orvena {
 // "jot", "igrek"), for a lower-case letter of Polish or q, v, x; nullptr
 // for anything else.
 const char *letter_name(char32_t lower_case_letter);
+
+// The name of a punctuation mark or symbol as Polish spelling says it
+// ("kropka", "przecinek", "nawias otwierający", "małpa"); nullptr for a
+// letter, a digit, a blank or a mark without a name here.
+const char *punctuation_name(char32_t mark);
 
 // Grammatical forms an ordinal is written in.
 enum class ordinal_form { nominative, genitive };

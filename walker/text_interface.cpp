@@ -7,8 +7,10 @@
 
 #include <orvena/orvena_ext.h>
 
+#include "engine/voice_catalogue.h"
 #include "engine/voice_loading.h"
 #include "normaliser/user_dictionary.h"
+#include "platform/directory_listing.h"
 #include "platform/file.h"
 #include "walker/input_feed.h"
 #include "walker/ssml_speech.h"
@@ -62,6 +64,16 @@ int voice_result(orvena_engine &engine)
         break;
     }
     return ORVENA_ERROR_VOICE;
+}
+
+// A voice refused before its files were read: the engine is left without
+// one, its status naming the voice's directory.
+void refuse_voice(orvena_engine &engine, const char *directory)
+{
+    orvena::load_report &r = engine.context.last_load;
+    engine.context.database_loaded = 0;
+    r = orvena::load_report{ORVENA_LOAD_MISSING, -1, -1, {}, ""};
+    std::snprintf(r.path, sizeof r.path, "%s", directory);
 }
 
 // What every speaking call checks first.
@@ -178,6 +190,65 @@ int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *cons
         return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
     orvena::load_voice_from_memory(engine->context, data, sizes);
     return voice_result(*engine);
+}
+
+int orvena_voices_directory(char *out, size_t size)
+{
+    if (out == nullptr || !orvena::voices_directory(out, size))
+        return ORVENA_ERROR_ARGUMENT;
+    return ORVENA_OK;
+}
+
+int orvena_list_voices(const char *voices_directory, orvena_voice_info *voices, size_t capacity)
+{
+    char directory[sizeof orvena_voice_info::directory];
+    if (!orvena::given_or_library_voices(voices_directory, directory, sizeof directory))
+        return ORVENA_ERROR_ARGUMENT;
+    const int found = orvena::list_voices(directory, voices, capacity);
+    return found < 0 ? ORVENA_ERROR_ARGUMENT : found;
+}
+
+int orvena_engine_load_named_voice(orvena_engine *engine, const char *voices_directory, const char *name)
+{
+    if (engine == nullptr || name == nullptr)
+        return ORVENA_ERROR_ARGUMENT;
+    if (engine->busy)
+        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    if (!orvena::valid_voice_name(name)) {
+        std::snprintf(engine->message, sizeof engine->message,
+                      "\"%.40s\" is not a voice name (up to 32 letters, digits, '-' and '_')", name);
+        engine->error_offset = 0;
+        return ORVENA_ERROR_ARGUMENT;
+    }
+    char directory[sizeof orvena_voice_info::directory];
+    if (!orvena::given_or_library_voices(voices_directory, directory, sizeof directory))
+        return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
+    const std::size_t root_length = std::strlen(directory);
+    if (std::snprintf(directory + root_length, sizeof directory - root_length, "%s/", name) >=
+        static_cast<int>(sizeof directory - root_length))
+        return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
+
+    char message[sizeof engine->message];
+    if (!orvena::is_directory(directory)) {
+        refuse_voice(*engine, directory);
+        directory[root_length] = '\0';
+        std::snprintf(message, sizeof message, "voice \"%s\": there is no voice of that name in %.1000s", name,
+                      directory);
+        return fail(*engine, ORVENA_ERROR_VOICE, message);
+    }
+    orvena_voice_info info;
+    if (!orvena::read_voice_description(directory, name, info)) {
+        refuse_voice(*engine, directory);
+        std::snprintf(message, sizeof message, "voice \"%s\": %s", name, info.problem);
+        return fail(*engine, ORVENA_ERROR_VOICE, message);
+    }
+    orvena::load_voice_from_directory(engine->context, directory);
+    const int result = voice_result(*engine);
+    if (result != ORVENA_OK) {
+        std::snprintf(message, sizeof message, "voice \"%s\": %.1200s", name, engine->message);
+        std::memcpy(engine->message, message, sizeof message);
+    }
+    return result;
 }
 
 int orvena_engine_voice_status(const orvena_engine *engine)

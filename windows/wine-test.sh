@@ -154,6 +154,17 @@ check_sapi_exports() {
     echo "$2: exports and imports as expected"
 }
 
+# references VOICES: what the native whole-text engine says with each
+# voice of the source tree, found under VOICES as the engine's host finds
+# it, into $work/native/<voice>.
+references() {
+    for voice in "$source_dir"/voices/*/; do
+        folder=$(basename "$voice")
+        mkdir -p "$work/native/$folder"
+        "$sapi_reference" "$1/$folder" "$work/texts.txt" "$work/native/$folder"
+    done
+}
+
 fresh_work() {
     work="$state/$1"
     rm -rf "$work"
@@ -361,9 +372,10 @@ sapi-exports)
     ;;
 
 sapi | sapi-64)
-    # The engine in c:/orvena with the shipped voice beside it, registered;
-    # its host's checks, and what it said against the native whole-text
-    # engine; then unregistered, leaving no key behind.
+    # The engine in c:/orvena with the shipped voices beside it, registered;
+    # its host's checks, and what it said with each voice against the
+    # native whole-text engine with that voice; then unregistered, leaving
+    # no key behind.
     sapi_reference=$native_cli
     [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
     built="$cross/windows/sapi"
@@ -374,8 +386,12 @@ sapi | sapi-64)
     fresh_work "$step"
     install="$prefix/prefix/drive_c/orvena"
     rm -rf "$install"
-    mkdir -p "$install/voices/Orvena-pl-PL" "$work/native" "$work/windows"
-    cp "$source_dir"/voices/default/*.bin "$install/voices/Orvena-pl-PL/"
+    mkdir -p "$install/voices" "$work/native" "$work/windows"
+    for voice in "$source_dir"/voices/*/; do
+        folder=$(basename "$voice")
+        mkdir -p "$install/voices/$folder"
+        cp "$voice"*.bin "${voice}voice.txt" "$install/voices/$folder/"
+    done
     cp "$built/orvena-sapi.dll" "$built/orvena_sapi_test_host.exe" "$install/"
     cp "$source_dir/windows/sapi/texts.txt" "$work/"
     {
@@ -385,19 +401,27 @@ sapi | sapi-64)
         fi
     } >>"$work/texts.txt"
     run() { (cd "$work" && WINEPREFIX="$prefix/prefix" timeout 600 wine "$@"); }
-    registry_has() { run reg query "$1" >/dev/null 2>&1; }
+    # Wine's reg reads the 32-bit view unless told.
+    view=32
+    [ "$step" = sapi-64 ] && view=64
+    registry_has() { run reg query "$1" /reg:$view >/dev/null 2>&1; }
     class='HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}'
-    token='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens\Orvena-pl-PL'
+    tokens='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens'
+    # Any of our voices' tokens left, by their key's name.
+    registry_has_token() { run reg query "$tokens" /reg:$view 2>/dev/null | grep -qi '\\Orvena'; }
 
     run regsvr32 /s 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 failed"; exit 1; }
     run 'C:\orvena\orvena_sapi_test_host.exe' 'C:\orvena\orvena-sapi.dll' texts.txt windows
-    "$sapi_reference" "$install/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
+    run reg query "$tokens" /reg:$view >"$work/tokens.txt" 2>&1
+    [ "$(grep -ci '\\Orvena' "$work/tokens.txt")" -eq "$(ls -d "$source_dir"/voices/*/ | wc -l)" ] ||
+        { echo "not one token per voice:"; cat "$work/tokens.txt"; exit 1; }
+    references "$install/voices"
     if ! diff -r "$work/native" "$work/windows" >"$work/differences.txt"; then
         echo "orvena-sapi.dll differs from the native whole-text engine:"
         head -n 20 "$work/differences.txt"
         exit 1
     fi
-    echo "$(ls "$work/native" | grep -c '^[0-9]*\.raw$') texts at three rates, identical audio and events"
+    echo "$(find "$work/native" -name '[0-9][0-9][0-9].raw' | wc -l) texts of $(ls "$work/native" | wc -l) voices at three rates, identical audio and events"
     # Through the system's voice object, as programs speak: Wine 8.0's is
     # a stub there, so the client must fail on it; any later Wine must
     # speak through the engine.
@@ -415,7 +439,7 @@ sapi | sapi-64)
         esac
     fi
     run regsvr32 /s /u 'C:\orvena\orvena-sapi.dll' || { echo "regsvr32 /u failed"; exit 1; }
-    if registry_has "$class" || registry_has "$token"; then
+    if registry_has "$class" || registry_has_token; then
         echo "unregistering left keys behind"
         exit 1
     fi
@@ -425,10 +449,11 @@ sapi | sapi-64)
 
 installer | installer-64)
     # The installer, silent: in a 32-bit prefix the 32-bit engine, in a
-    # 64-bit prefix both engines, with the voice, in place and registered in
-    # each registry view, each engine driven by the host of its bitness
-    # against the native whole-text engine; then the silent uninstaller,
-    # leaving no file and no key.
+    # 64-bit prefix both engines, with the voices, in place and registered
+    # in each registry view, each engine driven by the host of its bitness
+    # against the native whole-text engine; the installed command speaking
+    # with the installed default voice; then the silent uninstaller, leaving
+    # no file and no key.
     need makensis
     sapi_reference=$native_cli
     [ -n "$sapi_reference" ] && [ -x "$sapi_reference" ] || skip "no native reference"
@@ -445,7 +470,7 @@ installer | installer-64)
     fi
     prefix=$(prefix_dir)
     fresh_work "$step"
-    makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voices/default" -DCLI_DIR="$cross/cli" \
+    makensis -V2 -DX86_DIR="$x86" -DX64_DIR="$x64" -DVOICE_DIR="$source_dir/voices" -DCLI_DIR="$cross/cli" \
         -DLIBRARY_DIR="$cross" -DOUTFILE="$work/orvena-setup.exe" "$source_dir/windows/installer/orvena.nsi"
     cp "$x86/orvena_sapi_test_host.exe" "$work/host-x86.exe"
     cp "$x64/orvena_sapi_test_host.exe" "$work/host-x64.exe"
@@ -453,7 +478,9 @@ installer | installer-64)
     run() { (cd "$work" && WINEPREFIX="$prefix/prefix" timeout 600 wine "$@"); }
     settle() { WINEPREFIX="$prefix/prefix" wineserver -w; }
     installed="$prefix/prefix/drive_c/Program Files/Orvena"
-    keys='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens\Orvena-pl-PL
+    tokens='HKLM\SOFTWARE\Microsoft\Speech\Voices\Tokens'
+    keys="$tokens\\Orvena-pl-PL
+$tokens\\Orvena-pl-PL-Ala"'
 HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvena'
 
@@ -462,7 +489,7 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     # A failed check leaves no installation behind for the next test.
     trap 'run "C:\\Program Files\\Orvena\\uninstall.exe" /S >/dev/null 2>&1; settle' EXIT
     for file in $(for bits in $engines; do echo $bits/orvena-sapi.dll; done) orvena.exe orvena.dll uninstall.exe \
-        voices/Orvena-pl-PL/daneshort.bin voices/Orvena-pl-PL/lenkaj.bin; do
+        $(cd "$source_dir" && ls voices/*/*.bin voices/*/voice.txt); do
         [ -f "$installed/$file" ] || { echo "not installed: $file"; exit 1; }
     done
     echo "$keys" | while read -r key; do
@@ -472,8 +499,7 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
     done
     # The entry is in the system's own view.
     run reg query "$uninstall_key" /reg:${views##* } >/dev/null 2>&1 || { echo "no uninstall entry"; exit 1; }
-    mkdir -p "$work/native"
-    "$sapi_reference" "$installed/voices/Orvena-pl-PL" "$work/texts.txt" "$work/native"
+    references "$installed/voices"
     for bits in $engines; do
         mkdir -p "$work/$bits"
         run "host-$bits.exe" "C:\\Program Files\\Orvena\\$bits\\orvena-sapi.dll" texts.txt $bits
@@ -481,6 +507,26 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
             { echo "the installed $bits engine differs from the native whole-text engine:"; head -n 20 "$work/differences.txt"; exit 1; }
     done
     echo "installed engines $engines: every check held, identical audio and events"
+    # The installed command, with nothing in c:/orvena-data/, speaks the
+    # first text at the normal rate and volume with the installed default
+    # voice, and with each other installed voice by its name: the samples
+    # after the WAV header are the native engine's with that voice.
+    rm -rf "$prefix/prefix/drive_c/orvena-data"
+    plain=$(awk '!/^#/ && NF { ++n } !/^#/ && $1 == 0 && $2 == 100 { printf "%03d", n; exit }' "$work/texts.txt")
+    [ -n "$plain" ] || { echo "no text at the normal rate and volume"; exit 1; }
+    awk '!/^#/ && $1 == 0 && $2 == 100 { sub(/^[^ ]+ [^ ]+ /, ""); printf "%s", $0; exit }' "$work/texts.txt" \
+        >"$work/plain.txt"
+    for voice in "$source_dir"/voices/*/; do
+        folder=$(basename "$voice")
+        # The default voice unasked for, the others by name.
+        choice=
+        [ "$folder" = default ] || choice="--voice=$folder"
+        run 'C:\Program Files\Orvena\orvena.exe' $choice -f plain.txt -o command.wav ||
+            { echo "the installed orvena.exe did not speak with $folder"; exit 1; }
+        tail -c +45 "$work/command.wav" | cmp -s - "$work/native/$folder/$plain.raw" ||
+            { echo "the installed orvena.exe did not speak with the installed voice $folder"; exit 1; }
+    done
+    echo "the installed orvena.exe speaks with the installed voices"
 
     trap - EXIT
     run 'C:\Program Files\Orvena\uninstall.exe' /S || { echo "the uninstaller failed"; exit 1; }

@@ -174,6 +174,49 @@ ORVENA_API int orvena_engine_load_voice_from_memory(orvena_engine *engine, const
                                                     const size_t sizes[5]);
 
 /*
+ * Voices by name. A voices directory holds one directory per voice, named
+ * for the voice (letters, digits, '-' and '_', at most 32), with the five
+ * voice files and a description, voice.txt: lines "key=value" naming at
+ * least name (the directory's name), gender ("male", "female" or
+ * "neutral"), source and licence, and language when it is not "pl"; other
+ * keys, blank lines and lines starting with '#' are passed over.
+ *
+ * The library's voices directory is ORVENA_VOICES when set; otherwise
+ * voices/ beside the library's installed voice (<libdir>/../share/orvena/
+ * voices/ for the usual layout; voices/ beside the DLL or the program on
+ * Windows); otherwise the directory the library was configured for.
+ * orvena_voices_directory() writes it, ending in '/', into out (ORVENA_OK,
+ * or ORVENA_ERROR_ARGUMENT when it does not fit).
+ *
+ * orvena_list_voices() reads the voices of voices_directory (NULL: the
+ * library's) and writes the first capacity of them, in name order, into
+ * voices; it returns how many there are (which may be more than capacity),
+ * or ORVENA_ERROR_ARGUMENT when the directory cannot be read. A voice whose
+ * description is missing or malformed is listed with the reason in
+ * problem; the voice files themselves are checked only when loaded.
+ *
+ * orvena_engine_load_named_voice() loads the voice of that name from
+ * voices_directory (NULL: the library's): ORVENA_OK, or ORVENA_ERROR_VOICE
+ * with a message that names the voice and the reason (no such voice, its
+ * description, its files); ORVENA_ERROR_ARGUMENT for a name that is not a
+ * voice name.
+ */
+typedef struct orvena_voice_info {
+    char name[33];
+    char gender[17];
+    char language[9];
+    char source[161];
+    char licence[65];
+    char directory[1024];             /* the voice's directory, ending in '/' */
+    char problem[256];                /* why it cannot be used; "" when its description is sound */
+} orvena_voice_info;
+
+ORVENA_API int orvena_voices_directory(char *out, size_t size);
+ORVENA_API int orvena_list_voices(const char *voices_directory, orvena_voice_info *voices, size_t capacity);
+ORVENA_API int orvena_engine_load_named_voice(orvena_engine *engine, const char *voices_directory,
+                                              const char *name);
+
+/*
  * Why the last voice load failed: one of the orvena_load_status values of
  * <orvena/orvena_ext.h> (ORVENA_LOAD_OK once loaded), the file concerned
  * ("" when none) and the damaged unit (-1 when none).

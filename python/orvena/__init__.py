@@ -22,8 +22,10 @@ The binding calls the shared library's whole-text interface through
 ctypes; it needs no build step. The library is the one $ORVENA_LIBRARY
 names, else the source tree's default build (build/) when this package is
 used from there, else the installed one (liborvena.so.1). The voice is the
-directory given to Engine(voice=...), else $ORVENA_DATA, else the source
-tree's voice (with a library from the build tree), else the installed voice.
+one given to Engine(voice=...), by name (voices() lists them) or by
+directory; else $ORVENA_DATA; else the voice named default. Voices are
+looked up by name in $ORVENA_VOICES, else the source tree's voices/ (with a
+library from the build tree), else the library's installed voices.
 
 An Engine serves one call at a time; calls from several threads wait for
 each other. Two Engines are independent and speak at once.
@@ -39,7 +41,7 @@ from typing import Callable, Iterator, List, NamedTuple, Optional, Union
 
 from . import _library
 
-__all__ = ["speak", "stream", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
+__all__ = ["speak", "stream", "voices", "Voice", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
            "VoiceError", "NothingToSpeakError", "InputError", "SAMPLE_RATE", "library_path"]
 __version__ = "1.0.0"
 
@@ -206,10 +208,66 @@ def _text_of(raw) -> str:
     return raw.decode("utf-8", errors="replace") if raw else ""
 
 
+class Voice(NamedTuple):
+    """A voice of the voices directory. problem says why it cannot be used
+    ("" when its description is sound; its files are checked when loaded)."""
+    name: str
+    gender: str
+    language: str
+    source: str
+    licence: str
+    directory: str
+    problem: str
+
+
+def _voices_root() -> Optional[bytes]:
+    """The directory voice names are looked up in; None for the library's."""
+    configured = os.environ.get("ORVENA_VOICES")
+    if configured:
+        return os.fsencode(configured)
+    _lib()
+    bundled = _library.build_tree_voices() if _loaded[2] else None
+    return os.fsencode(bundled) if bundled is not None else None
+
+
+def voices() -> List[Voice]:
+    """The voices that can be chosen by name, in name order."""
+    lib = _lib()
+    root = _voices_root()
+    capacity = 16
+    while True:
+        found = (_library.VoiceInfo * capacity)()
+        count = lib.orvena_list_voices(root, found, capacity)
+        if count < 0:
+            raise OrvenaError("cannot read the voices directory " +
+                              (os.fsdecode(root) if root is not None else _library_voices_directory(lib)))
+        if count <= capacity:
+            break
+        capacity = count
+    return [Voice(*(os.fsdecode(getattr(v, field)) for field, _ in _library.VoiceInfo._fields_))
+            for v in found[:count]]
+
+
+def _library_voices_directory(lib) -> str:
+    out = ctypes.create_string_buffer(1024)
+    lib.orvena_voices_directory(out, len(out))
+    return os.fsdecode(out.value)
+
+
+def _names_a_directory(voice: str) -> bool:
+    """Whether Engine(voice=...) was given a directory rather than a name:
+    a path, or a directory of voice files here that no voice is named for."""
+    if os.sep in voice or "/" in voice or voice in (".", ".."):
+        return True
+    if not os.path.isfile(os.path.join(voice, "daneshort.bin")):
+        return False
+    return all(known.name != voice for known in voices())
+
+
 class Engine:
     """An engine of its own with a voice of its own."""
 
-    def __init__(self, voice: Optional[str] = None):
+    def __init__(self, voice: Optional[Union[str, "os.PathLike"]] = None):
         lib = _lib()
         self._lib = lib
         self._lock = threading.Lock()
@@ -217,19 +275,18 @@ class Engine:
         if not handle:
             raise MemoryError("cannot allocate an orvena engine")
         self._handle = ctypes.c_void_p(handle)
-        if voice is not None:
+        hint = " (choose the voice by name, orvena.voices() lists them, or by directory)"
+        if isinstance(voice, os.PathLike) or (voice is not None and _names_a_directory(voice)):
             status = lib.orvena_engine_load_voice(self._handle, os.fsencode(voice))
-            hint = ""
-        elif os.environ.get("ORVENA_DATA"):
-            status = lib.orvena_engine_load_default_voice(self._handle)
-            hint = " (choose the voice directory with ORVENA_DATA)"
+        elif voice is not None:
+            status = lib.orvena_engine_load_named_voice(self._handle, _voices_root(), voice.encode("utf-8"))
         else:
-            bundled = _library.build_tree_voice() if _loaded[2] else None
-            if bundled is not None:
-                status = lib.orvena_engine_load_voice(self._handle, os.fsencode(bundled))
+            bundled = _library.build_tree_voices() if _loaded[2] else None
+            if bundled is not None and not os.environ.get("ORVENA_DATA"):
+                status = lib.orvena_engine_load_named_voice(self._handle, os.fsencode(bundled), b"default")
             else:
                 status = lib.orvena_engine_load_default_voice(self._handle)
-            hint = " (choose the voice directory with ORVENA_DATA)"
+                hint = " (choose the voice directory with ORVENA_DATA)"
         if status != _OK:
             error = VoiceError(_text_of(lib.orvena_engine_message(self._handle)) + hint,
                                lib.orvena_engine_voice_status(self._handle),

@@ -50,6 +50,18 @@ def _candidates() -> Iterator[Tuple[str, bool]]:
         yield _VERSIONED_NAME, False
 
 
+class VoiceInfo(ctypes.Structure):
+    _fields_ = [
+        ("name", ctypes.c_char * 33),
+        ("gender", ctypes.c_char * 17),
+        ("language", ctypes.c_char * 9),
+        ("source", ctypes.c_char * 161),
+        ("licence", ctypes.c_char * 65),
+        ("directory", ctypes.c_char * 1024),
+        ("problem", ctypes.c_char * 256),
+    ]
+
+
 class Event(ctypes.Structure):
     _fields_ = [
         ("type", ctypes.c_int),
@@ -90,6 +102,9 @@ def _declare(lib: ctypes.CDLL) -> None:
         "orvena_engine_destroy": (None, [engine]),
         "orvena_engine_load_voice": (ctypes.c_int, [engine, ctypes.c_char_p]),
         "orvena_engine_load_default_voice": (ctypes.c_int, [engine]),
+        "orvena_engine_load_named_voice": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_char_p]),
+        "orvena_list_voices": (ctypes.c_int, [ctypes.c_char_p, ctypes.POINTER(VoiceInfo), ctypes.c_size_t]),
+        "orvena_voices_directory": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_size_t]),
         "orvena_engine_voice_status": (ctypes.c_int, [engine]),
         "orvena_engine_voice_file": (ctypes.c_char_p, [engine]),
         "orvena_engine_voice_unit": (ctypes.c_int, [engine]),
@@ -127,10 +142,10 @@ def load():
     raise LibraryNotFound("cannot load the orvena library (set ORVENA_LIBRARY to its path): " + tried)
 
 
-def build_tree_voice() -> Optional[str]:
-    """The voice shipped in the source tree, when it is there."""
+def build_tree_voices() -> Optional[str]:
+    """The voices directory of the source tree, when its default voice is there."""
     root = _repository_root()
     if root is None:
         return None
-    voice = root / "voice"
-    return str(voice) + os.sep if (voice / "daneshort.bin").is_file() else None
+    voices = root / "voices"
+    return str(voices) + os.sep if (voices / "default" / "voice.txt").is_file() else None

@@ -303,3 +303,53 @@ def test_literal_reads_as_written_and_the_dictionary_changes_words(orvena, engin
     with pytest.raises(OSError):
         engine.load_dictionary(tmp_path / "missing.txt")
     engine.close()
+
+
+REPOSITORY_VOICES = Path(__file__).resolve().parent.parent.parent / "voices"
+
+
+def test_the_repository_voices_are_listed_and_chosen_by_name(orvena):
+    result = run_python(
+        "import orvena\n"
+        "print([(v.name, v.gender, v.language, v.problem) for v in orvena.voices()])\n"
+        "by_name = orvena.Engine('ala').speak('Ala ma kota.').wav\n"
+        "by_dir = orvena.Engine(orvena.voices()[0].directory).speak('Ala ma kota.').wav\n"
+        "default = orvena.Engine('default').speak('Ala ma kota.').wav\n"
+        "print(by_name == by_dir, by_name != default)\n",
+        {"ORVENA_VOICES": str(REPOSITORY_VOICES)})
+    assert result.returncode == 0, result.stderr
+    listed, compared = result.stdout.splitlines()
+    assert listed == "[('ala', 'female', 'pl', ''), ('default', 'male', 'pl', '')]"
+    assert compared == "True True"
+
+
+@pytest.mark.parametrize("name, description, reason", [
+    ("absent", None, 'voice "absent": there is no voice of that name in'),
+    ("broken", "name=broken\ngender=female\nsource=x\n", 'voice "broken": its description voice.txt names no licence'),
+    ("../voices/x", None, "cannot open the voice file"),  # a path is a directory, not a name
+    ("ala ma", None, '"ala ma" is not a voice name'),
+])
+def test_a_voice_that_cannot_be_chosen_is_named_with_the_reason(orvena, tmp_path, name, description, reason):
+    from synthetic_voice import write_synthetic_voice
+    if description is not None:
+        (tmp_path / name).mkdir()
+        write_synthetic_voice(tmp_path / name)
+        (tmp_path / name / "voice.txt").write_text(description)
+    (tmp_path / "good").mkdir()
+    write_synthetic_voice(tmp_path / "good")
+    (tmp_path / "good" / "voice.txt").write_text("name=good\ngender=male\nsource=x\nlicence=y\n")
+    result = run_python(
+        "import orvena, sys\n"
+        "try:\n"
+        f"    orvena.Engine({name!r})\n"
+        "except orvena.VoiceError as error:\n"
+        "    print(error)\n"
+        "print([(v.name, bool(v.problem)) for v in orvena.voices()])\n"
+        "print(len(orvena.Engine('good').speak('Ala ma kota.').wav) > 44)\n",
+        {"ORVENA_VOICES": str(tmp_path)})
+    assert result.returncode == 0, result.stderr
+    message, listed, good = result.stdout.splitlines()
+    assert reason in message
+    expected = sorted([("good", False)] + ([(name, True)] if description is not None else []))
+    assert listed == repr(expected)
+    assert good == "True"

@@ -14,7 +14,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 prefix="$work/prefix"
-unset ORVENA_DATA
+unset ORVENA_DATA ORVENA_VOICES
 
 fail() { echo "$*"; exit 1; }
 
@@ -69,6 +69,13 @@ if [ -x "$prefix/bin/orvena" ]; then
     check_loads_installed_library "$prefix/bin/orvena"
     "$prefix/bin/orvena" -o "$work/cli.wav" "Dzień dobry." || fail "the installed orvena does not speak"
     check_wav "$work/cli.wav"
+    # The installed voices, by name, with no variable pointing at them.
+    listed=$("$prefix/bin/orvena" --list-voices) || fail "the installed orvena lists no voices"
+    echo "$listed" | grep -q "^ala  *female" || fail "the installed voices lack ala: $listed"
+    echo "$listed" | grep -q "^default  *male" || fail "the installed voices lack default: $listed"
+    "$prefix/bin/orvena" --voice ala -o "$work/cli-ala.wav" "Dzień dobry." || fail "the installed orvena does not speak with ala"
+    "$prefix/bin/orvena" --voice "$prefix/share/orvena/voices/ala" -o "$work/cli-ala-dir.wav" "Dzień dobry."
+    cmp "$work/cli-ala.wav" "$work/cli-ala-dir.wav" || fail "--voice ala is not the installed ala"
 fi
 module=$(find "$prefix" -name sd_orvena -type f)
 if [ -n "$module" ]; then

@@ -28,13 +28,23 @@ def voice_directory():
     return data
 
 
+def library_audio(engine, document, settings):
+    """The same document and settings through orvena_speak_text, as raw samples."""
+    tempo = settings["tempo"] / 1000 if settings["tempo"] else None
+    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True,
+                       tempo=tempo).wav
+    return wav[44:]
+
+
 class Module:
     """sd_orvena on pipes, read a line at a time (a 705 block whole)."""
 
     def __init__(self, config_path=None):
         args = [module_path()] + ([str(config_path)] if config_path else [])
         self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, env=dict(os.environ, ORVENA_DATA=voice_directory()))
+                                        stderr=subprocess.DEVNULL,
+                                        env=dict(os.environ, ORVENA_DATA=voice_directory(),
+                                                 ORVENA_VOICES=str(ROOT / "voices")))
         self.pending = b""
 
     def send(self, text):
@@ -85,30 +95,41 @@ def module():
 
 
 class Daemon:
-    def __init__(self, base):
+    """speech-dispatcher on a private socket with orvena as its default
+    module, speaking the voice in voice (the module's own default voice when
+    None) and keeping a copy of every message in copies/. module is the
+    module's file, or a modules directory where the daemon finds sd_orvena
+    by itself (and reads modules/orvena.conf, which begins with
+    module_config)."""
+
+    def __init__(self, base, module, voice, module_config=""):
         self.base = base
         self.copies = base / "copies"
         self.copies.mkdir()
         conf = base / "conf"
         (conf / "modules").mkdir(parents=True)
         (conf / "modules" / "orvena.conf").write_text(
-            f'OrvenaVoiceDirectory "{voice_directory()}"\nOrvenaAudioCopyDirectory "{self.copies}"\n')
+            module_config + (f'OrvenaVoiceDirectory "{voice}"\n' if voice else "")
+            + f'OrvenaAudioCopyDirectory "{self.copies}"\n')
+        found = Path(module).is_dir()
+        modules = Path(module) if found else base / "no-modules"
         # libao is the one output that starts without a sound device: the
         # daemon takes the module's audio and goes on when playing fails.
         (conf / "speechd.conf").write_text(
             f'LogLevel 3\nLogDir "{base / "logs"}"\n'
-            f'AddModule "orvena" "{module_path()}" "{conf / "modules" / "orvena.conf"}"\n'
-            'DefaultModule orvena\nDefaultLanguage "pl"\nDefaultVolume 100\nAudioOutputMethod "libao"\n')
+            + ("" if found else f'AddModule "orvena" "{module}" "{conf / "modules" / "orvena.conf"}"\n')
+            + 'DefaultModule orvena\nDefaultLanguage "pl"\nDefaultVolume 100\nAudioOutputMethod "libao"\n')
         (base / "logs").mkdir()
         (base / "run").mkdir()
-        (base / "no-modules").mkdir()
+        if not found:
+            modules.mkdir()
         self.socket = base / "run" / "speechd.sock"
         self.address = f"unix_socket:{self.socket}"
         self.env = dict(os.environ, XDG_RUNTIME_DIR=str(base / "run"), SPEECHD_ADDRESS=self.address)
         daemon = shutil.which("speech-dispatcher")
         assert daemon, "speech-dispatcher is not installed (apt-get install speech-dispatcher)"
         self.process = subprocess.Popen(
-            [daemon, "-s", "-t", "0", "-C", str(conf), "-S", str(self.socket), "-m", str(base / "no-modules"),
+            [daemon, "-s", "-t", "0", "-C", str(conf), "-S", str(self.socket), "-m", str(modules),
              "-L", str(base / "logs")], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         deadline = time.monotonic() + 20
         while not self.connectable():
@@ -153,7 +174,8 @@ class Daemon:
 
 @pytest.fixture(scope="module")
 def daemon(tmp_path_factory):
-    d = Daemon(tmp_path_factory.mktemp("speechd"))
+    d = Daemon(tmp_path_factory.mktemp("speechd"), module_path(), voice_directory(),
+               f'OrvenaVoicesDirectory "{ROOT / "voices"}"\n')
     yield d
     d.stop()
 

@@ -183,12 +183,26 @@ TEST(ModuleSettings, ValuesAreCheckedAndMapped)
     EXPECT_EQ(s.rate, -100);
     EXPECT_TRUE(s.spelling);
     const orvena_settings engine = orvena_speechd::engine_settings_for(s);
-    EXPECT_EQ(engine.rate, -10);
+    EXPECT_EQ(engine.rate, 0);
+    EXPECT_EQ(engine.tempo, 500);
     EXPECT_EQ(engine.pitch, -4);
     EXPECT_EQ(engine.volume, 50);
-    const int rates[][2] = {{-100, -10}, {-55, -6}, {-4, 0}, {0, 0}, {5, 1}, {30, 3}, {100, 10}};
-    for (const auto &r : rates)
-        EXPECT_EQ(orvena_speechd::engine_rate_for(r[0]), r[1]) << r[0];
+}
+
+TEST(ModuleSettings, RateRunsOverTheWholeTempoWithoutJumps)
+{
+    using orvena_speechd::engine_tempo_for;
+    // Equal steps are equal ratios: half of 100 is the square root of six.
+    const int tempos[][2] = {{-100, 500}, {-50, 707}, {-1, 993}, {0, 1000}, {1, 1018}, {50, 2449}, {100, 6000}};
+    for (const auto &t : tempos)
+        EXPECT_EQ(engine_tempo_for(t[0]), t[1]) << "rate " << t[0];
+    // Every step is faster than the one below, by under 2 per cent.
+    for (int rate = -99; rate <= 100; ++rate) {
+        const int below = engine_tempo_for(rate - 1);
+        const int here = engine_tempo_for(rate);
+        EXPECT_GT(here, below) << "rate " << rate;
+        EXPECT_LE(here * 100, below * 102) << "rate " << rate;
+    }
 }
 
 TEST(AudioBlock, EscapesLineFeedsAndEscapesAndComesBack)

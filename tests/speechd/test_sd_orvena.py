@@ -4,17 +4,14 @@ Python speechd client), and on its own over pipes with bad input."""
 import os
 import threading
 import time
+from pathlib import Path
 
 import pytest
 import speechd
 
+from conftest import library_audio
+
 SAMPLE_RATE = 14000
-
-
-def library_audio(engine, document, settings):
-    """The same document and settings through orvena_speak_text, as raw samples."""
-    wav = engine.speak(document, settings["rate"], settings["pitch"], settings["volume"], ssml=True).wav
-    return wav[44:]
 
 
 class Events:
@@ -56,11 +53,27 @@ def newest_copy(daemon, after):
 
 # --- through the daemon -------------------------------------------------------
 
-def test_voice_is_listed(daemon, client):
-    voices = client.list_synthesis_voices()
-    assert ("orvena", "pl", "male") in [tuple(v) for v in voices]
+def test_the_voices_are_listed(daemon, client):
+    voices = [tuple(v) for v in client.list_synthesis_voices()]
+    assert voices == [("ala", "pl", "female"), ("default", "pl", "male")]
     listed = daemon.spd_say("-o", "orvena", "-L")
-    assert listed.returncode == 0 and "orvena" in listed.stdout.decode()
+    assert listed.returncode == 0 and "ala" in listed.stdout.decode() and "default" in listed.stdout.decode()
+
+
+@pytest.mark.parametrize("choose, voice", [
+    (lambda c: c.set_synthesis_voice("ala"), "ala"),
+    (lambda c: c.set_voice("female1"), "ala"),
+    (lambda c: c.set_voice("male2"), "default"),
+    (lambda c: c.set_synthesis_voice("nope"), "default"),  # the module's own voice stands in
+])
+def test_a_voice_chosen_by_name_or_type_speaks(daemon, client, choose, voice):
+    import orvena
+    choose(client)
+    before = len(daemon.copies_made())
+    speak(client, "<speak>Dzień dobry, Alu.</speak>").wait_for(END, CANCEL)
+    document, settings, audio = newest_copy(daemon, before)
+    with orvena.Engine(voice=str(Path(__file__).resolve().parents[2] / "voices" / voice)) as engine:
+        assert audio == library_audio(engine, document, settings)
 
 
 def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
@@ -72,34 +85,40 @@ def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
     assert items == [BEGIN, "pierwszy", "drugi", "trzeci", "koniec", END]
     document, settings, audio = newest_copy(daemon, before)
     assert "Zażółć" in document and "gęślą jaźń" in document and "Alę" in document
-    assert settings == {"rate": 0, "pitch": 0, "volume": 100}
+    assert settings == {"rate": 0, "pitch": 0, "volume": 100, "tempo": 1000}
     assert len(audio) > SAMPLE_RATE and audio == library_audio(engine, document, settings)
 
 
-@pytest.mark.parametrize("rate, engine_rate", [(0, 0), (50, 5), (-100, -10), (100, 10)])
-def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, engine_rate):
+@pytest.mark.parametrize("rate, tempo", [(0, 1000), (50, 2449), (-100, 500), (100, 6000)])
+def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, tempo):
     before = len(daemon.copies_made())
     result = daemon.spd_say("-w", "-o", "orvena", "-l", "pl", "-r", str(rate), "Zażółć gęślą jaźń, źdźbło.")
     assert result.returncode == 0, result.stderr
     document, settings, audio = newest_copy(daemon, before)
     assert "Zażółć gęślą jaźń, źdźbło" in document
-    assert settings["rate"] == engine_rate
+    assert settings["tempo"] == tempo and settings["rate"] == 0
     assert audio == library_audio(engine, document, settings)
 
 
 def test_a_faster_rate_is_shorter(daemon):
-    lengths = []
-    for rate in ("-50", "0", "80"):
+    lengths = {}
+    for rate in (-100, -50, 0, 80, 100):
         before = len(daemon.copies_made())
-        assert daemon.spd_say("-w", "-o", "orvena", "-r", rate, "Dzień dobry, jak się masz?").returncode == 0
-        lengths.append(len(newest_copy(daemon, before)[2]))
-    assert lengths[0] > lengths[1] > lengths[2]
+        assert daemon.spd_say("-w", "-o", "orvena", "-r", str(rate), "Dzień dobry, jak się masz?").returncode == 0
+        lengths[rate] = len(newest_copy(daemon, before)[2])
+    assert lengths[-100] > lengths[-50] > lengths[0] > lengths[80] > lengths[100]
+    # The ends of the range are the tempo's: half and six times the speed.
+    assert lengths[-100] / lengths[0] == pytest.approx(2, rel=0.1)
+    assert lengths[0] / lengths[100] == pytest.approx(6, rel=0.1)
 
 
 def long_text(sentences=60):
     body = " ".join(f'<mark name="z{i}"/>To jest zdanie numer {i}, całkiem długie i spokojne.'
                     for i in range(sentences))
-    return f"<speak>{body}</speak>"
+    # The Python client takes a message's callback only once the server has
+    # answered SPEAK, and drops events that come before; the lead word keeps
+    # the first mark well after that.
+    return f"<speak>Uwaga. {body}</speak>"
 
 
 def test_stop_in_the_middle_of_a_long_text(daemon, client, engine):
@@ -124,9 +143,11 @@ def test_stop_in_the_middle_of_a_long_text(daemon, client, engine):
 
 
 def test_pause_falls_at_the_next_mark(module):
-    # (Through speech-dispatcher 0.11.4 the client's pause event is lost now
-    # and then when the module's 704 reaches the daemon's playback queue
-    # right behind the mark, so the pause is checked on the module itself.)
+    # (The pause is checked on the module itself: speech-dispatcher 0.11.4
+    # puts a mark into its playback queue before it marks the queue as
+    # pausing, and where the queue is empty, as in a daemon without a sound
+    # device that drops audio at once, it may play the mark first and then
+    # never complete the pause.)
     module.init()
     body = " ".join(f'<mark name="m{i}"/>Zdanie numer {i} jest tutaj.' for i in range(8))
     speak_on(module, f"<speak>{body}</speak>")
@@ -142,6 +163,34 @@ def test_pause_falls_at_the_next_mark(module):
     assert marks == [f"m{i}" for i in range(1, len(marks) + 1)] and len(marks) <= 2
     speak_on(module, "<speak>Dalej.</speak>")
     assert module.lines_until("702", "703", "301")[-1] == "702 END"
+
+
+# Sentences as the server sends them: its own mark at the end of each, the
+# client's marks inside.
+SERVER_MARKED = ('<speak>Pierwsze <mark name="m0"/>zdanie, dość długie i spokojne.<mark name="__spd_0"/>'
+                 ' Drugie <mark name="m1"/>zdanie, też długie i spokojne.<mark name="__spd_1"/>'
+                 ' Ostatnie <mark name="m2"/>zdanie, bez znaku serwera na końcu.</speak>')
+
+
+@pytest.mark.parametrize("paused_after, marks_then, final", [
+    # Past the phrase boundary and the client's marks, to the server's mark.
+    ("m0", ["__spd_0"], "704 PAUSE"),
+    ("m1", ["__spd_1"], "704 PAUSE"),
+    # No server mark left: the message is spoken to its end.
+    ("m2", [], "702 END"),
+])
+def test_pause_waits_for_the_server_s_mark(module, paused_after, marks_then, final):
+    # speech-dispatcher resumes from its own marks and completes a pause
+    # only at one of them.
+    module.init()
+    speak_on(module, SERVER_MARKED)
+    assert module.lines_until("701") == ["200 OK SPEAKING", "701 BEGIN"]
+    while f"700-{paused_after}" not in module.lines_until("700 INDEX MARK"):
+        pass
+    module.send("PAUSE\n")
+    got = module.lines_until("702", "703", "704")
+    assert got[-1] == final
+    assert [line[4:] for line in got if line.startswith("700-")] == marks_then
 
 
 def test_stop_during_the_first_phrase(daemon, client):
@@ -229,7 +278,7 @@ def test_stop_at_once_leaves_no_audio_behind(module):
     assert got[-1] == "703 STOP" and got[:2] == ["200 OK SPEAKING", "701 BEGIN"]
     module.send("LIST VOICES\n")
     # Nothing of the stopped message comes after its STOP.
-    assert module.line() == "200-orvena\tpl\tmale"
+    assert module.line() == "200-ala\tpl\tfemale"
 
 
 def test_a_text_of_megabytes(module):

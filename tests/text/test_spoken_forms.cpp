@@ -1,4 +1,5 @@
-// Ordinals, months and letter names as they are read out.
+// Ordinals, months and the names of letters and marks as they are read
+// out.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -52,4 +53,21 @@ TEST(SpokenForms, MonthsAndLetters)
     EXPECT_STREQ(orvena::letter_name(U'x'), "iks");
     EXPECT_EQ(orvena::letter_name(U'K'), nullptr);
     EXPECT_EQ(orvena::letter_name(U'1'), nullptr);
+}
+
+TEST(SpokenForms, PunctuationNames)
+{
+    // Every ASCII mark has a name; letters, digits and blanks have none.
+    for (char32_t c = 0x21; c < 0x7F; ++c) {
+        const bool mark = !(c >= U'0' && c <= U'9') && !(c >= U'a' && c <= U'z') && !(c >= U'A' && c <= U'Z');
+        EXPECT_EQ(orvena::punctuation_name(c) != nullptr, mark) << static_cast<unsigned>(c);
+    }
+    EXPECT_EQ(orvena::punctuation_name(U' '), nullptr);
+    EXPECT_EQ(orvena::punctuation_name(U'ż'), nullptr);
+    EXPECT_STREQ(orvena::punctuation_name(U'.'), "kropka");
+    EXPECT_STREQ(orvena::punctuation_name(U','), "przecinek");
+    EXPECT_STREQ(orvena::punctuation_name(U'?'), "pytajnik");
+    EXPECT_STREQ(orvena::punctuation_name(U'('), "nawias otwierający");
+    EXPECT_STREQ(orvena::punctuation_name(U'„'), "cudzysłów");
+    EXPECT_STREQ(orvena::punctuation_name(U'…'), "wielokropek");
 }

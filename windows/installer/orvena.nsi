@@ -1,8 +1,10 @@
 ; The Windows installer: the speech engine for 32-bit programs and, on
 ; 64-bit Windows, for 64-bit programs too; the voices once, beside both; the
-; orvena command with its library. Both engines are registered with the
-; regsvr32 of their own bitness, and the uninstaller unregisters them and
-; removes every file and key the installer made. /S installs silently.
+; orvena command with its library. The voices' folders are those of the
+; source tree's voices/ (VOICE_DIR), each with its tables and description.
+; Both engines are registered with the regsvr32 of their own bitness, and
+; the uninstaller unregisters them and removes every file and key the
+; installer made. /S installs silently.
 ;
 ;   makensis -DX86_DIR=... -DX64_DIR=... -DVOICE_DIR=... [-DCLI_DIR=... -DLIBRARY_DIR=...]
 ;            -DOUTFILE=orvena-setup.exe orvena.nsi
@@ -17,7 +19,20 @@ InstallDir "$PROGRAMFILES\Orvena"
 !include x64.nsh
 
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Orvena"
-!define VOICE_KEY "Orvena-pl-PL"
+
+; One voice: its folder under VOICE_DIR, installed as voices\<folder>. Each
+; folder of the source tree's voices/ (and so each voice the engine has a
+; token for) is installed and removed below; the installer test checks it.
+!macro INSTALL_VOICE folder
+  SetOutPath "$INSTDIR\voices\${folder}"
+  File "${VOICE_DIR}\${folder}\*.bin"
+  File "${VOICE_DIR}\${folder}\voice.txt"
+!macroend
+!macro REMOVE_VOICE folder
+  Delete "$INSTDIR\voices\${folder}\*.bin"
+  Delete "$INSTDIR\voices\${folder}\voice.txt"
+  RMDir "$INSTDIR\voices\${folder}"
+!macroend
 
 Page directory
 Page instfiles
@@ -31,12 +46,8 @@ Function .onInit
 FunctionEnd
 
 Section "Orvena"
-  SetOutPath "$INSTDIR\voices\${VOICE_KEY}"
-  File "${VOICE_DIR}\daneshort.bin"
-  File "${VOICE_DIR}\adrlong.bin"
-  File "${VOICE_DIR}\intershort.bin"
-  File "${VOICE_DIR}\dlugkaj.bin"
-  File "${VOICE_DIR}\lenkaj.bin"
+  !insertmacro INSTALL_VOICE default
+  !insertmacro INSTALL_VOICE ala
 
   SetOutPath "$INSTDIR\x86"
   File "${X86_DIR}\orvena-sapi.dll"
@@ -92,17 +103,13 @@ Section "Uninstall"
 
   Delete "$INSTDIR\x64\orvena-sapi.dll"
   Delete "$INSTDIR\x86\orvena-sapi.dll"
-  Delete "$INSTDIR\voices\${VOICE_KEY}\daneshort.bin"
-  Delete "$INSTDIR\voices\${VOICE_KEY}\adrlong.bin"
-  Delete "$INSTDIR\voices\${VOICE_KEY}\intershort.bin"
-  Delete "$INSTDIR\voices\${VOICE_KEY}\dlugkaj.bin"
-  Delete "$INSTDIR\voices\${VOICE_KEY}\lenkaj.bin"
+  !insertmacro REMOVE_VOICE default
+  !insertmacro REMOVE_VOICE ala
   Delete "$INSTDIR\orvena.exe"
   Delete "$INSTDIR\orvena.dll"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR\x64"
   RMDir "$INSTDIR\x86"
-  RMDir "$INSTDIR\voices\${VOICE_KEY}"
   RMDir "$INSTDIR\voices"
   RMDir "$INSTDIR"
   DeleteRegKey HKLM "${UNINSTALL_KEY}"

@@ -42,19 +42,30 @@ bool is_directory(const std::wstring &path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
-// A voice's folder: voices\<key>\ beside the DLL, or beside the folder the
-// DLL is in, where one installation holds a DLL for each bitness in a
+// The folder of the voice a token's key names: a shipped voice's own, and
+// for a token of any other voice its key.
+std::wstring voice_folder(const std::wstring &key)
+{
+    for (const voice_entry &voice : shipped_voices)
+        if (_wcsicmp(voice.key, key.c_str()) == 0)
+            return voice.folder;
+    return key;
+}
+
+// A voice's folder: voices\<folder>\ beside the DLL, or beside the folder
+// the DLL is in, where one installation holds a DLL for each bitness in a
 // folder of its own and the voices once.
 std::wstring voice_directory(const std::wstring &key)
 {
+    const std::wstring folder = voice_folder(key);
     const std::wstring beside = module_directory();
-    const std::wstring here = beside + L"voices\\" + key + L"\\";
+    const std::wstring here = beside + L"voices\\" + folder + L"\\";
     if (is_directory(here) || beside.size() < 2)
         return here;
     const size_t parent = beside.find_last_of(L"\\/", beside.size() - 2);
     if (parent == std::wstring::npos)
         return here;
-    const std::wstring above = beside.substr(0, parent + 1) + L"voices\\" + key + L"\\";
+    const std::wstring above = beside.substr(0, parent + 1) + L"voices\\" + folder + L"\\";
     return is_directory(above) ? above : here;
 }
 

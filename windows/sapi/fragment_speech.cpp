@@ -1,5 +1,6 @@
 #include "fragment_speech.h"
 
+#include "phone_spelling.h"
 #include "speech_settings.h"
 #include "text/spoken_forms.h"
 
@@ -72,28 +73,48 @@ uint64_t audio_offset(const fragment_speech &speaking, uint64_t position)
     return at * engine_sample_bytes;
 }
 
-// The caller's offset of a stream position: inside a fragment, its place
-// there (all of a spelled name, its letter); in a blank put between two
-// fragments, the end of the first.
-ULONG source_offset(fragment_speech &speaking, size_t stream_offset)
+// The span a stream position is in, or the last one before it.
+const fragment_span &span_at(fragment_speech &speaking, size_t stream_offset)
 {
     std::vector<fragment_span> &spans = speaking.spans;
-    if (spans.empty())
-        return speaking.source_end;
     size_t &cursor = speaking.span_cursor;
     if (cursor >= spans.size() || spans[cursor].stream_start > stream_offset)
         cursor = 0;
     while (cursor + 1 < spans.size() && spans[cursor + 1].stream_start <= stream_offset)
         ++cursor;
-    const fragment_span &span = spans[cursor];
-    const size_t inside = stream_offset < span.stream_start ? 0 : stream_offset - span.stream_start;
-    if (inside >= span.stream_length || span.source_length == 0)
+    return spans[cursor];
+}
+
+// How far into the span a position is; one before the first span counts
+// as its start.
+size_t within(const fragment_span &span, size_t stream_offset)
+{
+    return stream_offset < span.stream_start ? 0 : stream_offset - span.stream_start;
+}
+
+bool inside(const fragment_span &span, size_t stream_offset)
+{
+    return within(span, stream_offset) < span.stream_length;
+}
+
+// The caller's offset of a stream position: inside a fragment, its place
+// there (inside words that stand for text, the start of that text); in a
+// blank put between two fragments, the end of the first.
+ULONG source_offset(fragment_speech &speaking, size_t stream_offset)
+{
+    if (speaking.spans.empty())
+        return speaking.source_end;
+    const fragment_span &span = span_at(speaking, stream_offset);
+    if (!inside(span, stream_offset) || span.source_length == 0)
         return span.source_start + span.source_length;
-    return span.source_start + static_cast<ULONG>(inside < span.source_length ? inside : span.source_length - 1);
+    if (span.replaced)
+        return span.source_start;
+    const size_t at = within(span, stream_offset);
+    return span.source_start + static_cast<ULONG>(at < span.source_length ? at : span.source_length - 1);
 }
 
 // The caller's text a stream range covers: its first unit to one past its
-// last.
+// last; a range ending inside words that stand for text covers that text.
 void source_range(fragment_speech &speaking, size_t offset, size_t length, ULONG &start, ULONG &source_length)
 {
     start = source_offset(speaking, offset);
@@ -101,8 +122,14 @@ void source_range(fragment_speech &speaking, size_t offset, size_t length, ULONG
         source_length = 0;
         return;
     }
-    const ULONG last = source_offset(speaking, offset + length - 1);
-    source_length = last >= start ? last - start + 1 : 0;
+    const size_t last = offset + length - 1;
+    ULONG end = source_offset(speaking, last) + 1;
+    if (!speaking.spans.empty()) {
+        const fragment_span &span = span_at(speaking, last);
+        if (span.replaced && inside(span, last))
+            end = span.source_start + span.source_length;
+    }
+    source_length = end >= start ? end - start : 0;
 }
 
 void read_actions(fragment_speech &speaking);
@@ -240,8 +267,9 @@ int write_fragment_text(fragment_speech &speaking, const WCHAR *text, size_t len
 const WCHAR blanks[16] = {L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' ',
                           L' ', L' ', L' ', L' ', L' ', L' ', L' ', L' '};
 
-// A spelled fragment: each letter by its Polish name, each digit as
-// itself, a word each; anything else is passed over.
+// A spelled fragment: each letter and punctuation mark by its Polish
+// name, each digit as itself, a word each; blanks and anything without a
+// name are passed over.
 int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
 {
     int status = ORVENA_OK;
@@ -258,6 +286,8 @@ int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
             if (LCMapStringW(LOCALE_INVARIANT, LCMAP_LOWERCASE, &unit, 1, &lower, 1) == 1)
                 unit = lower;
             const char *name = orvena::letter_name(static_cast<char32_t>(unit));
+            if (name == nullptr)
+                name = orvena::punctuation_name(static_cast<char32_t>(unit));
             if (name != nullptr)
                 length = MultiByteToWideChar(CP_UTF8, 0, name, -1, spoken, 32) - 1;
         }
@@ -269,11 +299,12 @@ int spell_fragment(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
         if (status != ORVENA_OK)
             break;
         speaking.spans.push_back(fragment_span{speaking.stream_length, static_cast<size_t>(length),
-                                               fragment.ulTextSrcOffset + i, 1});
+                                               fragment.ulTextSrcOffset + i, 1, true});
         status = write_units(speaking, spoken, static_cast<size_t>(length));
     }
     // The last name's blank behind it maps to the fragment's end.
-    speaking.spans.push_back(fragment_span{speaking.stream_length, 0, fragment.ulTextSrcOffset + fragment.ulTextLen, 0});
+    speaking.spans.push_back(
+        fragment_span{speaking.stream_length, 0, fragment.ulTextSrcOffset + fragment.ulTextLen, 0, false});
     return status;
 }
 
@@ -320,7 +351,9 @@ HRESULT begin_stream(fragment_speech &speaking, const SPVSTATE &state)
 
 HRESULT speak_text(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
 {
-    if (fragment.pTextStart == nullptr || fragment.ulTextLen == 0)
+    const bool pronounced = fragment.State.eAction == SPVA_Pronounce &&
+                            spell_phones(fragment.State.pPhoneIds, speaking.pronunciation);
+    if (!pronounced && (fragment.pTextStart == nullptr || fragment.ulTextLen == 0))
         return S_OK;
     if (speaking.stream_open && !same_settings(speaking.stream_state, fragment.State)) {
         const HRESULT ended = end_stream(speaking);
@@ -334,22 +367,31 @@ HRESULT speak_text(fragment_speech &speaking, const SPVTEXTFRAG &fragment)
     }
     // Fragments apart in the caller's text stay apart as words: as many
     // blanks as units between them, up to a few, so that text cut at its
-    // blanks reads as the text. A spelled fragment is always apart.
+    // blanks reads as the text. A spelled or pronounced fragment is always
+    // apart.
     const bool spelled = fragment.State.eAction == SPVA_SpellOut;
+    const bool apart = spelled || pronounced;
     if (!speaking.spans.empty() &&
-        (fragment.ulTextSrcOffset != speaking.source_end || speaking.apart || spelled)) {
+        (fragment.ulTextSrcOffset != speaking.source_end || speaking.apart || apart)) {
         const ULONG gap = fragment.ulTextSrcOffset > speaking.source_end ? fragment.ulTextSrcOffset - speaking.source_end : 1;
         const int status = write_units(speaking, blanks, gap < 16 ? gap : 16);
         if (status < 0 || status == ORVENA_STOPPED)
             return stream_result(speaking, status);
     }
     speaking.source_end = fragment.ulTextSrcOffset + fragment.ulTextLen;
-    speaking.apart = spelled;
+    speaking.apart = apart;
     if (spelled)
         return stream_result(speaking, spell_fragment(speaking, fragment));
-    speaking.spans.push_back(
-        fragment_span{speaking.stream_length, fragment.ulTextLen, fragment.ulTextSrcOffset, fragment.ulTextLen});
-    const int status = write_fragment_text(speaking, fragment.pTextStart, fragment.ulTextLen);
+    int status;
+    if (pronounced) {
+        speaking.spans.push_back(fragment_span{speaking.stream_length, speaking.pronunciation.size(),
+                                               fragment.ulTextSrcOffset, fragment.ulTextLen, true});
+        status = write_units(speaking, speaking.pronunciation.data(), speaking.pronunciation.size());
+    } else {
+        speaking.spans.push_back(fragment_span{speaking.stream_length, fragment.ulTextLen, fragment.ulTextSrcOffset,
+                                               fragment.ulTextLen, false});
+        status = write_fragment_text(speaking, fragment.pTextStart, fragment.ulTextLen);
+    }
     if (status < 0 || status == ORVENA_STOPPED)
         return stream_result(speaking, status);
     return S_OK;

@@ -5,12 +5,14 @@
 // stand. Words and sentences are reported at their place in the caller's
 // text, with the byte of the output they start at. The site's actions are
 // read after every phrase: abort, skip forward by sentences, a new rate or
-// volume for the phrases that follow.
+// volume for the phrases that follow. A pronounced fragment is read as the
+// Polish spelling of its phones where they have one, else as its text.
 #ifndef ORVENA_SAPI_FRAGMENT_SPEECH_H
 #define ORVENA_SAPI_FRAGMENT_SPEECH_H
 
 #include <stdint.h>
 
+#include <string>
 #include <vector>
 
 #include <orvena/orvena_text.h>
@@ -21,12 +23,14 @@
 namespace orvena_sapi {
 
 // Where a piece of a fragment's text stands in the current stream and in
-// the caller's text: the same text, or a letter's spelled name.
+// the caller's text: the same text unit for unit, or words standing for
+// all of it (a letter's spelled name, a pronunciation's spelling).
 struct fragment_span {
     size_t stream_start;
     size_t stream_length;
     ULONG source_start;
     ULONG source_length;
+    bool replaced;
 };
 
 // What one Speak call keeps. The vectors keep their capacity from one
@@ -57,6 +61,7 @@ struct fragment_speech {
     bool stopped = false;            // aborted, or the skip ran past the text
     HRESULT failure = S_OK;
     std::vector<WCHAR> bookmark;
+    std::wstring pronunciation;      // a pronounced fragment's phones, spelled
 };
 
 // Speaks the fragments at speaking.output_rate (the engine's rate, or one

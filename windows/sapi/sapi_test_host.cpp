@@ -4,14 +4,15 @@
 //   orvena_sapi_test_host DLL TEXTS OUTDIR
 //
 // It makes the engine by its class (the DLL registered) and through the
-// DLL's DllGetClassObject, gives it the voice's token and speaks:
+// DLL's DllGetClassObject, gives it each shipped voice's token and speaks:
 //   - every line of TEXTS ("rate volume text", UTF-8) whole, cut into words
 //     and cut every few units: the three must sound the same, and the whole
-//     one goes to OUTDIR/NNN.raw and NNN.events for comparison with the
-//     native whole-text engine;
+//     one goes to OUTDIR/FOLDER/NNN.raw and NNN.events (FOLDER the voice's)
+//     for comparison with the native whole-text engine;
 //   - the cases a screen reader meets: abort, skip, rate and volume
-//     changes, bookmarks, silences, bad fragments and formats, a site that
-//     refuses audio, two threads, a token whose voice is missing.
+//     changes, pronunciations, bookmarks, silences, bad fragments and
+//     formats, a site that refuses audio, two threads, a token whose voice
+//     is missing.
 // The site checks every call it gets. Exit status 0 when every check held.
 #include "test_host_speech.h"
 #include "voices.h"
@@ -20,10 +21,14 @@ using namespace sapi_host;
 
 namespace {
 
-const WCHAR *const token_path =
-    L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-pl-PL";
+const orvena_sapi::voice_entry &default_voice = orvena_sapi::shipped_voices[0];
 
-ISpObjectToken *make_token(const WCHAR *id)
+std::wstring token_id(const WCHAR *key)
+{
+    return std::wstring(L"HKEY_LOCAL_MACHINE\\") + orvena_sapi::voice_tokens_key + L"\\" + key;
+}
+
+ISpObjectToken *make_token(const std::wstring &id)
 {
     ISpObjectToken *token = nullptr;
     if (FAILED(CoCreateInstance(CLSID_SpObjectToken, nullptr, CLSCTX_ALL, IID_ISpObjectToken,
@@ -31,7 +36,7 @@ ISpObjectToken *make_token(const WCHAR *id)
         fail("no token object");
         return nullptr;
     }
-    check_hr(token->SetId(nullptr, id, FALSE), S_OK, "the token's SetId");
+    check_hr(token->SetId(nullptr, id.c_str(), FALSE), S_OK, "the token's SetId");
     return token;
 }
 
@@ -44,7 +49,7 @@ std::wstring voices_directory(const WCHAR *dll)
     std::wstring directory(full);
     directory.resize(directory.find_last_of(L"\\/") + 1);
     const std::wstring beside = directory + L"voices\\";
-    if (GetFileAttributesW((beside + L"Orvena-pl-PL").c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (GetFileAttributesW((beside + default_voice.folder).c_str()) != INVALID_FILE_ATTRIBUTES)
         return beside;
     directory.resize(directory.find_last_of(L"\\/", directory.size() - 2) + 1);
     return directory + L"voices\\";
@@ -94,9 +99,8 @@ void check_tokens(ISpTTSEngine *engine, const std::wstring &voices)
             RegCloseKey(created);
     }
     write_broken_voice(voices + L"Orvena-broken\\");
-    ISpObjectToken *token = make_token(token_path);
-    ISpObjectToken *missing =
-        make_token(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-missing");
+    ISpObjectToken *token = make_token(token_id(default_voice.key));
+    ISpObjectToken *missing = make_token(token_id(L"Orvena-missing"));
     if (token != nullptr && missing != nullptr) {
         check_hr(with_token->SetObjectToken(token), S_OK, "SetObjectToken");
         ISpObjectToken *given = nullptr;
@@ -105,8 +109,7 @@ void check_tokens(ISpTTSEngine *engine, const std::wstring &voices)
         if (given != nullptr)
             given->Release();
         check(FAILED(with_token->SetObjectToken(missing)), "a token of a missing voice was taken");
-        ISpObjectToken *broken =
-            make_token(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Speech\\Voices\\Tokens\\Orvena-broken");
+        ISpObjectToken *broken = make_token(token_id(L"Orvena-broken"));
         if (broken != nullptr) {
             check_hr(with_token->SetObjectToken(broken), HRESULT_FROM_WIN32(ERROR_FILE_CORRUPT),
                      "SetObjectToken of a damaged voice");
@@ -125,40 +128,97 @@ void check_tokens(ISpTTSEngine *engine, const std::wstring &voices)
     remove_broken_voice(voices + L"Orvena-broken\\");
 }
 
-// The class and the voice token as DllRegisterServer wrote them.
-void check_registry(const WCHAR *dll)
+// A value of a voice's description (voice.txt, "name=value" lines), or
+// "" when the description or the value is not there.
+std::wstring description_value(const std::wstring &voice_directory, const char *name)
 {
-    const std::wstring token_key = std::wstring(orvena_sapi::voice_tokens_key) + L"\\Orvena-pl-PL";
-    const struct {
+    FILE *file = _wfopen((voice_directory + L"voice.txt").c_str(), L"rb");
+    if (file == nullptr)
+        return std::wstring();
+    char line[512];
+    std::wstring value;
+    const size_t length = strlen(name);
+    while (fgets(line, sizeof line, file) != nullptr)
+        if (strncmp(line, name, length) == 0 && line[length] == '=') {
+            line[strcspn(line, "\r\n")] = '\0';
+            value = widen(line + length + 1);
+            break;
+        }
+    fclose(file);
+    return value;
+}
+
+// The class and each voice's token as DllRegisterServer wrote them, each
+// token's gender the one its voice's description gives.
+void check_registry(const WCHAR *dll, const std::wstring &voices)
+{
+    const std::wstring server_key = L"CLSID\\" ORVENA_ENGINE_CLSID_TEXT L"\\InprocServer32";
+    struct expected_value {
         HKEY root;
         std::wstring key;
         const WCHAR *name;
-        const WCHAR *value;
-    } expected[] = {
-        {HKEY_CLASSES_ROOT, L"CLSID\\" ORVENA_ENGINE_CLSID_TEXT L"\\InprocServer32", L"ThreadingModel", L"Both"},
-        {HKEY_LOCAL_MACHINE, token_key, L"CLSID", ORVENA_ENGINE_CLSID_TEXT},
-        {HKEY_LOCAL_MACHINE, token_key, nullptr, L"Orvena Polish"},
-        {HKEY_LOCAL_MACHINE, token_key, L"415", L"Orvena Polish"},
-        {HKEY_LOCAL_MACHINE, token_key + L"\\Attributes", L"Language", L"415"},
-        {HKEY_LOCAL_MACHINE, token_key + L"\\Attributes", L"Gender", L"Male"},
-        {HKEY_LOCAL_MACHINE, token_key + L"\\Attributes", L"Age", L"Adult"},
-        {HKEY_LOCAL_MACHINE, token_key + L"\\Attributes", L"Name", L"Orvena Polish"},
-        {HKEY_LOCAL_MACHINE, token_key + L"\\Attributes", L"Vendor", L"Orvena"},
+        std::wstring value;
     };
-    for (const auto &entry : expected) {
+    std::vector<expected_value> expected = {{HKEY_CLASSES_ROOT, server_key, L"ThreadingModel", L"Both"}};
+    for (const orvena_sapi::voice_entry &voice : orvena_sapi::shipped_voices) {
+        const std::wstring token_key = std::wstring(orvena_sapi::voice_tokens_key) + L"\\" + voice.key;
+        const std::wstring attributes = token_key + L"\\Attributes";
+        expected.insert(expected.end(), {
+            {HKEY_LOCAL_MACHINE, token_key, L"CLSID", ORVENA_ENGINE_CLSID_TEXT},
+            {HKEY_LOCAL_MACHINE, token_key, nullptr, voice.name},
+            {HKEY_LOCAL_MACHINE, token_key, L"415", voice.name},
+            {HKEY_LOCAL_MACHINE, attributes, L"Language", L"415"},
+            {HKEY_LOCAL_MACHINE, attributes, L"Gender", voice.gender},
+            {HKEY_LOCAL_MACHINE, attributes, L"Age", voice.age},
+            {HKEY_LOCAL_MACHINE, attributes, L"Name", voice.name},
+            {HKEY_LOCAL_MACHINE, attributes, L"Vendor", L"Orvena"},
+        });
+        const std::wstring gender = description_value(voices + voice.folder + L"\\", "gender");
+        check(!gender.empty() && _wcsicmp(gender.c_str(), voice.gender) == 0,
+              "the token's gender is not its voice's", narrow(voice.folder).c_str());
+    }
+    for (const expected_value &entry : expected) {
         WCHAR value[512] = {};
         DWORD size = sizeof value;
         const LSTATUS status = RegGetValueW(entry.root, entry.key.c_str(), entry.name, RRF_RT_REG_SZ, nullptr, value, &size);
-        check(status == ERROR_SUCCESS && wcscmp(value, entry.value) == 0, "registry value",
+        check(status == ERROR_SUCCESS && entry.value == value, "registry value",
               narrow(entry.key + L" " + (entry.name ? entry.name : L"(default)")).c_str());
     }
     WCHAR server[MAX_PATH] = {};
     DWORD size = sizeof server;
-    RegGetValueW(HKEY_CLASSES_ROOT, L"CLSID\\" ORVENA_ENGINE_CLSID_TEXT L"\\InprocServer32", nullptr, RRF_RT_REG_SZ,
-                 nullptr, server, &size);
+    RegGetValueW(HKEY_CLASSES_ROOT, server_key.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, server, &size);
     WCHAR full[MAX_PATH] = {};
     GetFullPathNameW(dll, MAX_PATH, full, nullptr);
     check(_wcsicmp(server, full) == 0, "the server's path is not the DLL's");
+}
+
+// Each shipped voice through its token, into OUTDIR/FOLDER; the engine
+// keeps the default voice after.
+void speak_with_every_voice(ISpTTSEngine *engine, const char *texts, const std::string &outdir)
+{
+    ISpObjectWithToken *with_token = nullptr;
+    check_hr(engine->QueryInterface(IID_ISpObjectWithToken, reinterpret_cast<void **>(&with_token)), S_OK,
+             "ISpObjectWithToken");
+    if (with_token == nullptr)
+        return;
+    std::vector<std::vector<unsigned char>> first_texts;
+    for (size_t i = 0; i < orvena_sapi::shipped_voice_count + 1; ++i) {
+        const orvena_sapi::voice_entry &voice = orvena_sapi::shipped_voices[i % orvena_sapi::shipped_voice_count];
+        ISpObjectToken *token = make_token(token_id(voice.key));
+        if (token == nullptr)
+            continue;
+        check_hr(with_token->SetObjectToken(token), S_OK, "SetObjectToken of a shipped voice");
+        token->Release();
+        if (i == orvena_sapi::shipped_voice_count)
+            break;
+        const std::string directory = outdir + "/" + narrow(voice.folder);
+        CreateDirectoryA(directory.c_str(), nullptr);
+        speak_texts(engine, texts, directory);
+        first_texts.push_back(speak_plainly(engine, whole(three_sentences)).audio);
+    }
+    with_token->Release();
+    for (size_t i = 1; i < first_texts.size(); ++i)
+        check(first_texts[i] != first_texts[0], "two voices sound the same");
 }
 
 ISpTTSEngine *engine_by_class()
@@ -215,7 +275,7 @@ int wmain(int argc, wchar_t **argv)
         fail("CoInitializeEx");
         return 1;
     }
-    check_registry(argv[1]);
+    check_registry(argv[1], voices_directory(argv[1]));
     HMODULE dll = LoadLibraryW(argv[1]);
     if (dll == nullptr) {
         fail("cannot load", narrow(argv[1]).c_str());
@@ -226,13 +286,14 @@ int wmain(int argc, wchar_t **argv)
     if (by_class != nullptr && direct != nullptr) {
         check_tokens(by_class, voices_directory(argv[1]));
         check_tokens(direct, voices_directory(argv[1]));
-        speak_texts(by_class, narrow(argv[2]).c_str(), narrow(argv[3]));
+        speak_with_every_voice(by_class, narrow(argv[2]).c_str(), narrow(argv[3]));
         check_abort(direct);
         check_skip(by_class);
         check_setting_changes(direct);
         check_rate_scales(by_class);
         check_fragment_states(direct);
         check_spelling(by_class);
+        check_pronunciation(direct);
         check_bookmarks_and_silence(by_class);
         check_bad_input(direct);
         check_threads(by_class, direct);

@@ -263,26 +263,88 @@ void check_fragment_states(ISpTTSEngine *engine)
     check(site.of_type(SPEI_SENTENCE_BOUNDARY).size() == 4, "not four sentences");
 }
 
-// A spelled fragment: its letters by name and its digits, each a word at
-// its own letter, between the words around it.
+// A spelled fragment: its letters and marks by name and its digits, each
+// a word (or the words of a mark's name) at its own character, between the
+// words around it.
 void check_spelling(ISpTTSEngine *engine)
 {
-    const std::wstring text = L"Słowo Kot1, koniec.";
-    fragment_list list;
-    list.add(SPVA_Speak, text.c_str(), 5, 0);
-    list.add(SPVA_SpellOut, text.c_str() + 6, 5, 6);
-    list.add(SPVA_Speak, text.c_str() + 12, 7, 12);
-    strict_site site;
-    check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
-    check(site.audio == speak_plainly(engine, whole(L"Słowo ka o te 1 koniec.")).audio,
-          "a spelled fragment does not sound as its letters' names");
-    const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
-    const ULONG starts[] = {0, 6, 7, 8, 9, 12};
-    const ULONG lengths[] = {5, 1, 1, 1, 1, 6};
-    check(said.size() == 6, "not six words in a spelled text");
-    for (size_t i = 0; i < said.size() && i < 6; ++i)
-        check(static_cast<ULONG>(said[i].lparam) == starts[i] && said[i].wparam == lengths[i],
-              "a spelled word's place", std::to_string(i).c_str());
+    const struct {
+        const WCHAR *text;
+        ULONG spelled_start;
+        ULONG spelled_length;
+        const WCHAR *heard;
+        std::vector<ULONG> starts;
+        std::vector<ULONG> lengths;
+    } cases[] = {
+        {L"Słowo Kot1, koniec.", 6, 5, L"Słowo ka o te 1 przecinek koniec.", {0, 6, 7, 8, 9, 10, 12},
+         {5, 1, 1, 1, 1, 1, 6}},
+        {L"Znak (ą) tu.", 5, 3, L"Znak nawias otwierający ą nawias zamykający tu.", {0, 5, 5, 6, 7, 7, 9},
+         {4, 1, 1, 1, 1, 1, 2}},
+    };
+    for (const auto &entry : cases) {
+        const std::wstring text = entry.text;
+        const ULONG rest = entry.spelled_start + entry.spelled_length + 1;
+        fragment_list list;
+        list.add(SPVA_Speak, text.c_str(), entry.spelled_start - 1, 0);
+        list.add(SPVA_SpellOut, text.c_str() + entry.spelled_start, entry.spelled_length, entry.spelled_start);
+        list.add(SPVA_Speak, text.c_str() + rest, static_cast<ULONG>(text.size()) - rest, rest);
+        strict_site site;
+        check_hr(speak(engine, site, list), S_OK, "Speak with a spelled fragment");
+        check(site.audio == speak_plainly(engine, whole(entry.heard)).audio,
+              "a spelled fragment does not sound as its letters' and marks' names", narrow(text).c_str());
+        const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
+        check(said.size() == entry.starts.size(), "not a word for each spelled name", narrow(text).c_str());
+        for (size_t i = 0; i < said.size() && i < entry.starts.size(); ++i)
+            check(static_cast<ULONG>(said[i].lparam) == entry.starts[i] && said[i].wparam == entry.lengths[i],
+                  "a spelled word's place", (narrow(text) + " " + std::to_string(i)).c_str());
+    }
+}
+
+// Pronounced fragments between words: phones with a Polish spelling sound
+// as that spelling, a word at the pronounced text (or, with no text, at
+// its place with no length); phones without one leave the text read as
+// it is written.
+void check_pronunciation(ISpTTSEngine *engine)
+{
+    static const WCHAR universal_rzeka[] = {0x0290, 0x025B, 0x006B, 0x0061, 0};  // ʐ ɛ k a
+    static const WCHAR universal_kot[] = {0x02C8, 0x006B, 0x0254, 0x0074, 0};   // ˈk ɔ t
+    static const WCHAR english_phones[] = {0x0003, 0x0010, 0x0025, 0};
+    // "Mam", the pronounced fragment, "i psa.": with text, and with none
+    // (a pronunciation standing on its own between two blanks).
+    const std::wstring with_text = L"Mam rzekę i psa.";
+    const std::wstring without_text = L"Mam  i psa.";
+    const struct {
+        const WCHAR *phones;
+        const std::wstring *text;
+        const WCHAR *heard;
+        const char *what;
+    } cases[] = {
+        {universal_rzeka, &with_text, L"Mam żeka i psa.", "the universal phones of a word"},
+        {universal_kot, &without_text, L"Mam kot i psa.", "phones with no text"},
+        {english_phones, &with_text, L"Mam rzekę i psa.", "another language's phones"},
+        {nullptr, &with_text, L"Mam rzekę i psa.", "no phones"},
+    };
+    for (const auto &entry : cases) {
+        const std::wstring &text = *entry.text;
+        const ULONG pronounced_length = text == with_text ? 5 : 0;
+        const ULONG rest = static_cast<ULONG>(text.find(L"i psa"));
+        fragment_list list;
+        list.add(SPVA_Speak, text.c_str(), 3, 0);
+        list.add(SPVA_Pronounce, pronounced_length == 0 ? nullptr : text.c_str() + 4, pronounced_length, 4);
+        list.fragments.back().State.pPhoneIds = const_cast<WCHAR *>(entry.phones);
+        list.add(SPVA_Speak, text.c_str() + rest, 6, rest);
+        strict_site site;
+        check_hr(speak(engine, site, list), S_OK, "Speak with a pronounced fragment");
+        check(site.audio == speak_plainly(engine, whole(entry.heard)).audio, "a pronounced fragment sounds wrong",
+              entry.what);
+        const std::vector<recorded_event> said = site.of_type(SPEI_WORD_BOUNDARY);
+        const ULONG starts[] = {0, 4, rest, rest + 2};
+        const ULONG lengths[] = {3, pronounced_length, 1, 3};
+        check(said.size() == 4, "not four words around a pronounced fragment", entry.what);
+        for (size_t i = 0; i < said.size() && i < 4; ++i)
+            check(static_cast<ULONG>(said[i].lparam) == starts[i] && said[i].wparam == lengths[i],
+                  "a word's place around a pronounced fragment", entry.what);
+    }
 }
 
 // Bookmarks and silences between parts of a text: each part sounds as it

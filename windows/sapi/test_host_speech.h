@@ -14,6 +14,7 @@ void check_setting_changes(ISpTTSEngine *engine);
 void check_rate_scales(ISpTTSEngine *engine);
 void check_fragment_states(ISpTTSEngine *engine);
 void check_spelling(ISpTTSEngine *engine);
+void check_pronunciation(ISpTTSEngine *engine);
 void check_bookmarks_and_silence(ISpTTSEngine *engine);
 void check_bad_input(ISpTTSEngine *engine);
 void check_threads(ISpTTSEngine *one, ISpTTSEngine *other);

@@ -1,5 +1,6 @@
-// The voices this engine ships, one token each. A voice's five files are
-// in voices\<key>\ beside the DLL or beside the DLL's folder.
+// The voices this engine ships, one token each. A voice's files are in
+// voices\<folder>\ beside the DLL or beside the DLL's folder, the folder
+// named as in the source tree's voices/.
 #ifndef ORVENA_SAPI_VOICES_H
 #define ORVENA_SAPI_VOICES_H
 
@@ -8,14 +9,16 @@
 namespace orvena_sapi {
 
 struct voice_entry {
-    const wchar_t *key;      // the token's key and the voice's folder
+    const wchar_t *key;      // the token's key
+    const wchar_t *folder;   // the voice's folder
     const wchar_t *name;
     const wchar_t *gender;
     const wchar_t *age;
 };
 
 constexpr voice_entry shipped_voices[] = {
-    {L"Orvena-pl-PL", L"Orvena Polish", L"Male", L"Adult"},
+    {L"Orvena-pl-PL", L"default", L"Orvena Polish", L"Male", L"Adult"},
+    {L"Orvena-pl-PL-Ala", L"ala", L"Orvena Ala Polish", L"Female", L"Adult"},
 };
 constexpr size_t shipped_voice_count = sizeof shipped_voices / sizeof shipped_voices[0];
 
