@@ -2,14 +2,13 @@
 // the page's proxy. Requests are served one after another, in the order
 // sent, except stop and update, which reach a stream at once, between two
 // of its phrases.
-import { createEngine, OrvenaError } from './orvena.js';
+import { OrvenaError, worker_hooks } from './common.js';
+import { createEngine } from './engine.js';
 
 // A Web Worker listens at once (before any await, so no message is missed);
 // a Node worker thread's port holds messages until it is listened to.
 const in_web_worker = typeof WorkerGlobalScope === 'function';
 let port = in_web_worker ? self : null;
-
-const worker_hooks = Symbol.for('orvena.worker');
 
 let engine = null;
 const streams = new Map();

@@ -2,13 +2,16 @@
 // voice once it has been chosen): every file is served from the cache once
 // it has been fetched, and fetched again in the background so a new version
 // arrives on the next visit.
-const cache_name = 'orvena-page-v3';
+const cache_name = 'orvena-page-v4';
 const files = [
   './',
   'index.html',
   'style.css',
   'app.js',
   'orvena/orvena.js',
+  'orvena/common.js',
+  'orvena/engine.js',
+  'orvena/worker-engine.js',
   'orvena/wav.js',
   'orvena/voices.js',
   'orvena/worker.js',
