@@ -35,7 +35,9 @@ const served = {
     return {};
   },
   async stream({ stream: id, text, options }) {
-    // An SSML document is spoken in one call: its phrases leave as they are made.
+    // Marked as served here: the stream gives this worker's event loop a turn
+    // at every phrase asked for, and an SSML document, spoken in one call,
+    // sends its phrases as they are made.
     options[worker_hooks] = {
       made: (phrase) => port.postMessage({ made: id, phrase }, [phrase.samples.buffer]),
     };
