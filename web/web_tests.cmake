@@ -59,8 +59,9 @@ add_custom_target(orvena_wasm_build ALL
   COMMENT "Building the WebAssembly module, the npm package and the page"
   VERBATIM)
 
-# playwright-core from the npm registry, at the committed lock's versions; it
-# drives the system's Chromium and never downloads a browser.
+# playwright-core and TypeScript from the npm registry, at the committed
+# lock's versions; playwright-core drives the system's Chromium and never
+# downloads a browser, TypeScript checks the package's declarations.
 set(orvena_browser_deps ${PROJECT_BINARY_DIR}/web-test-deps)
 add_custom_command(OUTPUT ${orvena_browser_deps}/node_modules/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E make_directory ${orvena_browser_deps}
@@ -69,7 +70,7 @@ add_custom_command(OUTPUT ${orvena_browser_deps}/node_modules/.package-lock.json
   COMMAND ${CMAKE_COMMAND} -E env PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1
           ${ORVENA_NPM} ci --no-audit --no-fund --silent --prefix ${orvena_browser_deps}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/browser/package.json ${CMAKE_CURRENT_LIST_DIR}/browser/package-lock.json
-  COMMENT "Installing playwright-core for the page test")
+  COMMENT "Installing playwright-core and TypeScript for the page and declarations tests")
 add_custom_target(orvena_browser_deps ALL DEPENDS ${orvena_browser_deps}/node_modules/.package-lock.json)
 
 set(orvena_web_env
@@ -77,6 +78,7 @@ set(orvena_web_env
   ORVENA_CLI=$<TARGET_FILE:orvena_cli>
   ORVENA_CHROMIUM=${ORVENA_CHROMIUM}
   ORVENA_WEB_SITE=${orvena_web_build}/web/site
+  ORVENA_WEB_PACKAGE=${orvena_web_package}
   ORVENA_BROWSER_DEPS=${orvena_browser_deps}
   ORVENA_ARTIFACTS=${PROJECT_BINARY_DIR}/web-artifacts)
 

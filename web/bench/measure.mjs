@@ -1,12 +1,13 @@
 // Speed and size of the WebAssembly build: CPU per second of speech in Node
-// and in Chromium against the native library, the page's first load
-// compressed, and the time from Speak to the first sound for a 10 000-word
-// text. Prints the BENCHMARKS.md section. Run by run-web-benchmarks.sh.
+// and in Chromium (on the page's thread and in a worker) against the native
+// library, the page's first load compressed, each other voice's size, and
+// the time from Speak to the first sound for a 10 000-word text. Prints the
+// BENCHMARKS.md section. Run by run-web-benchmarks.sh.
 import { execFileSync } from 'node:child_process';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { readFileSync, writeFileSync, mkdtempSync, rmSync, readdirSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { cpus, loadavg, tmpdir } from 'node:os';
 import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
@@ -18,6 +19,8 @@ const env = (name) => {
 const site = env('ORVENA_WEB_SITE');
 const text = readFileSync(env('ORVENA_BENCH_TEXT'), 'utf8');
 const longText = readFileSync(env('ORVENA_BENCH_LONG_TEXT'), 'utf8');
+const copies = env('ORVENA_BENCH_COPIES');
+const longCopies = env('ORVENA_BENCH_LONG_COPIES');
 const voice = path.join(site, 'orvena/voices/default');
 const repetitions = 5;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -106,23 +109,34 @@ await page.addInitScript(() => {
 });
 await page.goto(`http://127.0.0.1:${server.address().port}/`);
 await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
-const browserCpu = await page.evaluate(async ({ input, repetitions }) => {
-  const { createEngine } = await import('./orvena/orvena.js');
-  const engine = await createEngine();
-  await engine.speak(input);
-  const runs = [];
-  let samples = 0;
-  for (let i = 0; i < repetitions; i += 1) {
-    const start = performance.now();
-    samples = (await engine.speak(input)).samples.length;
-    runs.push((performance.now() - start) / 1000);
-  }
-  runs.sort((a, b) => a - b);
-  return { cpu: runs[Math.floor(runs.length / 2)], speech: samples / 14000 };
-}, { input: text, repetitions });
+// The engine speaking the whole text inside the page: on its thread, and in
+// a worker (wall time, the samples passed back phrase by phrase).
+const browserSeconds = (maker) =>
+  page.evaluate(
+    async ({ input, repetitions, maker }) => {
+      const orvena = await import('./orvena/orvena.js');
+      const engine = await orvena[maker]();
+      await engine.speak(input);
+      const runs = [];
+      let samples = 0;
+      for (let i = 0; i < repetitions; i += 1) {
+        const start = performance.now();
+        samples = (await engine.speak(input)).samples.length;
+        runs.push((performance.now() - start) / 1000);
+      }
+      engine.destroy();
+      runs.sort((a, b) => a - b);
+      return { cpu: runs[Math.floor(runs.length / 2)], speech: samples / 14000 };
+    },
+    { input: text, repetitions, maker },
+  );
+const browserCpu = await browserSeconds('createEngine');
+const browserWorker = await browserSeconds('createWorkerEngine');
 const firstSound = [];
 for (let i = 0; i < repetitions; i += 1) {
   await page.getByLabel('Tekst do przeczytania').fill(longText);
+  // The click comes to a page at rest, the text box laid out, as a reader's would.
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
   await page.evaluate(() => (window.firstSound = null));
   await page.getByRole('button', { name: 'Mów' }).click();
   await page.waitForFunction(() => window.firstSound !== null);
@@ -132,8 +146,10 @@ for (let i = 0; i < repetitions; i += 1) {
 await browser.close();
 server.close();
 
-// The first load: the page, the package, the engine and the default voice.
+// The first load: the page, the package, the engine and the default voice;
+// each other voice is fetched when it is chosen.
 const loadFiles = [];
+const otherVoices = new Map();
 const walk = (directory) => {
   for (const entry of readdirSync(directory, { withFileTypes: true })) {
     const file = path.join(directory, entry.name);
@@ -145,9 +161,16 @@ walk(site);
 let raw = 0;
 let gzipped = 0;
 let engineAndVoice = 0;
+let firstLoadFiles = 0;
 for (const file of loadFiles) {
   const bytes = readFileSync(file);
   const packed = gzipSync(bytes, { level: 9 }).length;
+  const voice = /voices[/\\]([^/\\]+)[/\\]/.exec(file)?.[1];
+  if (voice !== undefined && voice !== 'default') {
+    otherVoices.set(voice, (otherVoices.get(voice) ?? 0) + packed);
+    continue;
+  }
+  firstLoadFiles += 1;
   raw += bytes.length;
   gzipped += packed;
   if (/orvena-engine|voices/.test(file)) engineAndVoice += packed;
@@ -163,24 +186,30 @@ out.push('The package and the page of `web/`, built with the `wasm` preset (Debi
 out.push('`-O3`), against the native library on the same text. Written by');
 out.push('`web/bench/run-web-benchmarks.sh` (which builds both); repeat it to update this section.');
 out.push('');
-out.push(`- Text: \`bench/long_text.py 10\` (${words(text)} words, ${node.speech.toFixed(0)} s of speech); for the first sound, \`bench/long_text.py 50\` (${words(longText)} words)`);
+out.push(`- Text: \`bench/long_text.py ${copies}\` (${words(text)} words, ${node.speech.toFixed(0)} s of speech); for the first sound, \`bench/long_text.py ${longCopies}\` (${words(longText)} words)`);
 out.push(`- Node ${process.version}; ${execFileSync(env('ORVENA_CHROMIUM'), ['--version'], { encoding: 'utf8' }).trim()} headless`);
-out.push(`- Medians of ${repetitions} runs`);
+out.push(`- Medians of ${repetitions} runs; load average ${loadavg()[0].toFixed(1)} on ${cpus().length} processors when done`);
 out.push('');
 out.push('| Measure | Figure | Target |');
 out.push('|---|---|---|');
 out.push(`| CPU per second of speech, native library (whole-text interface) | ${ms(perSecond(native))} ms | |`);
 out.push(`| CPU per second of speech, WebAssembly in Node | ${ms(perSecond(node))} ms (${(perSecond(node) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
-out.push(`| Time per second of speech, WebAssembly in Chromium (wall, one thread) | ${ms(perSecond(browserCpu))} ms (${(perSecond(browserCpu) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(`| Time per second of speech, WebAssembly in Chromium (wall, the page's thread) | ${ms(perSecond(browserCpu))} ms (${(perSecond(browserCpu) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(`| Time per second of speech, WebAssembly in Chromium (wall, in a worker, as the page speaks) | ${ms(perSecond(browserWorker))} ms (${(perSecond(browserWorker) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
 out.push(`| First load, engine and default voice, gzip -9 | ${kib(engineAndVoice)} | under 1.5 MB |`);
-out.push(`| First load, the whole page (${loadFiles.length} files), gzip -9 / uncompressed | ${kib(gzipped)} / ${kib(raw)} | |`);
+out.push(`| First load, the whole page (${firstLoadFiles} files), gzip -9 / uncompressed | ${kib(gzipped)} / ${kib(raw)} | |`);
+for (const [voice, size] of otherVoices) out.push(`| Voice ${voice}, fetched when chosen, gzip -9 | ${kib(size)} | |`);
 out.push(`| Speak to first sound in Chromium, ${words(longText)}-word text | ${median(firstSound).toFixed(1)} ms | under 50 ms |`);
 out.push(`| First phrase of the same text in Node (stream) | ${nodeFirst.toFixed(1)} ms | |`);
 out.push('');
 out.push('The native figure includes starting the process and loading the voice (about a');
-out.push('millisecond); the Chromium figure is wall time of `engine.speak` in the page, which runs on');
-out.push('one thread. Speak to first sound is measured in the page from the click on "Mów" to the');
-out.push('time the first phrase is scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms');
-out.push('lead on the audio clock; the output device\'s own latency is not counted): the engine speaks');
-out.push('the text in parts of 256 characters, so the first phrase is ready without waiting for the rest.');
+out.push('millisecond); the Chromium figures are wall time of `engine.speak` in the page, the engine');
+out.push('of `createEngine` on the page\'s thread and that of `createWorkerEngine` in a worker, whose');
+out.push('phrases cross to the page one message each. Speak to first sound is measured in the page');
+out.push('(which speaks through the worker) from the click on "Mów" to the time the first phrase is');
+out.push('scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms lead on the audio clock;');
+out.push('the output device\'s own latency is not counted): the engine speaks the text in parts of 256');
+out.push('characters, so the first phrase is ready without waiting for the rest. Through the worker');
+out.push('the first sound also waits for the phrase to cross back and for the page to lay out what');
+out.push('the click changed, some 10 ms more than the engine on the page\'s thread takes.');
 console.log(out.join('\n'));

@@ -9,13 +9,16 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENA_BUILD_TESTS=ON
 cmake --build "$build" -j "$(nproc)" --target orvena_speak_reference orvena_wasm_build orvena_browser_deps >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-python3 bench/long_text.py 400 >"$work/text.txt"
-python3 bench/long_text.py 70 >"$work/long.txt"
+copies=400
+long_copies=70
+python3 bench/long_text.py "$copies" >"$work/text.txt"
+python3 bench/long_text.py "$long_copies" >"$work/long.txt"
 ORVENA_WEB_SITE="$build/wasm/web/site" \
 ORVENA_REFERENCE="$build/orvena-speak-reference" \
 ORVENA_BROWSER_DEPS="$build/web-test-deps" \
 ORVENA_CHROMIUM="$(command -v chromium)" \
 ORVENA_BENCH_TEXT="$work/text.txt" ORVENA_BENCH_LONG_TEXT="$work/long.txt" \
+ORVENA_BENCH_COPIES="$copies" ORVENA_BENCH_LONG_COPIES="$long_copies" \
   node web/bench/measure.mjs >"$work/section.md"
 # The section replaces the one there, or goes at the end.
 sed '/^## WebAssembly/,$d' BENCHMARKS.md >"$work/report.md"

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { createServer } from 'node:http';
 import { execFileSync } from 'node:child_process';
 import { createRequire } from 'node:module';
-import { mkdirSync, readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, readFileSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
@@ -19,15 +19,21 @@ function required(variable) {
 
 const site = required('ORVENA_WEB_SITE');
 const artifacts = required('ORVENA_ARTIFACTS');
-const voice = path.join(site, 'orvena/voices/default');
+const voiceOf = (name) => path.join(site, 'orvena/voices', name);
+const voice = voiceOf('default');
 const { chromium } = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
 
 // The native library's samples and events for text (orvena-speak-reference).
-function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0 } = {}) {
+function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, dictionary, voice = 'default', ssml = false } = {}) {
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-page-'));
   try {
     const file = path.join(directory, 'samples.raw');
-    const out = execFileSync(required('ORVENA_REFERENCE'), ['--utf16', '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`, voice, file], { input: Buffer.from(text, 'utf16le') });
+    const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
+    if (dictionary !== undefined) {
+      writeFileSync(path.join(directory, 'dictionary.txt'), dictionary);
+      flags.push('--dictionary', path.join(directory, 'dictionary.txt'));
+    }
+    const out = execFileSync(required('ORVENA_REFERENCE'), [...flags, voiceOf(voice), file], { input: Buffer.from(text, 'utf16le') });
     const bytes = readFileSync(file);
     return { samples: new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length / 2), events: JSON.parse(out).events };
   } finally {
@@ -85,7 +91,15 @@ async function openPage() {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.addInitScript(() => {
-    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [] });
+    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [], compiled: 0 });
+    // The engine is compiled in the page's worker, never on its main thread.
+    for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
+      const original = WebAssembly[name];
+      WebAssembly[name] = function (...args) {
+        seen.compiled += 1;
+        return original.apply(this, args);
+      };
+    }
     window.orvenaPcm = [];
     const copy = AudioBuffer.prototype.copyToChannel;
     AudioBuffer.prototype.copyToChannel = function (data, channel, offset) {
@@ -134,6 +148,7 @@ test('speaks typed Polish text: the native PCM, words marked in order, a WAV dow
   assert.deepEqual(pcm, Array.from(native.samples), 'the PCM handed to Web Audio');
   const words = native.events.filter((e) => e.type === 1).map((e) => ({ word: text.slice(e.offset, e.offset + e.length), offset: e.offset }));
   assert.deepEqual(heard.marked, words, 'every word marked once, in the order of the text');
+  assert.equal(heard.compiled, 0, 'the engine works in a worker, not on the page\'s thread');
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Pobierz WAV' }).click()]);
   const wav = readFileSync(await download.path());
@@ -213,6 +228,91 @@ test('Stop ends the speech at once, twice and during loading; bad SSML is report
   await loading.waitForTimeout(300);
   assert.equal(await loading.evaluate(() => document.querySelectorAll('#reading mark').length), 0);
   await slow.close();
+});
+
+test('the dictionary box gives words readings of their own; a faulty line is named', async () => {
+  const { page, context, problems } = await openPage();
+  const text = 'Pan Schmidt kupił GUI.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  await page.getByText('Słownik własny').click();
+  await page.getByLabel('Wymowa słów').fill('# nazwiska\nSchmidt = szmit\nGUI\tgu i');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const native = nativeSpeech(text, { dictionary: '# nazwiska\nSchmidt\tszmit\nGUI\tgu i' });
+  assert.notDeepEqual(native.samples, nativeSpeech(text).samples);
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(native.samples), 'the PCM with the dictionary');
+
+  await page.getByLabel('Wymowa słów').fill('Schmidt = szmit\nbez wymowy');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('alert').filter({ hasText: /line 2/ }).waitFor();
+  assert.equal(await page.getByRole('button', { name: 'Mów' }).isEnabled(), true);
+  // Mended, it speaks again.
+  await page.getByLabel('Wymowa słów').fill('');
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  assert.equal(await page.getByRole('alert').isHidden(), true);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('an SSML document is read on the page as the native library reads it', async () => {
+  const { page, context, problems } = await openPage();
+  const document = '<speak>Dzień <mark name="m"/>dobry.<break time="300ms"/><p>Jak <prosody rate="fast">się masz</prosody>?</p><p>Dobrze.</p></speak>';
+  await page.getByLabel('Tekst w SSML').check();
+  await page.getByLabel('Tekst do przeczytania').fill(document);
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(nativeSpeech(document, { ssml: true }).samples));
+  assert.ok((await seen(page)).buffers >= 3, 'phrase by phrase');
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('the voice chooser offers both voices, and each speaks its own samples', async () => {
+  const { page, context, problems } = await openPage();
+  const chooser = page.getByLabel('Głos', { exact: true });
+  assert.deepEqual(await chooser.locator('option').allTextContents(), ['domyślny (męski)', 'ala (kobiecy)']);
+  const text = 'Ala ma kota, a kot ma Alę.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  const spoken = [];
+  for (const name of ['ala', 'default', 'ala']) {
+    await chooser.selectOption(name);
+    await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+    await page.evaluate(() => (window.orvenaPcm = []));
+    await page.getByRole('button', { name: 'Mów' }).click();
+    await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+    spoken.push(await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b))));
+    assert.deepEqual(spoken.at(-1), Array.from(nativeSpeech(text, { voice: name }).samples), `the ${name} voice`);
+  }
+  assert.notDeepEqual(spoken[0], spoken[1]);
+  assert.deepEqual(problems, []);
+  await context.close();
+});
+
+test('without a worker the page speaks on its own thread, the same samples', async () => {
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    window.orvenaPcm = [];
+    const copy = AudioBuffer.prototype.copyToChannel;
+    AudioBuffer.prototype.copyToChannel = function (data, channel, offset) {
+      window.orvenaPcm.push(Int16Array.from(data, (v) => Math.round(v * 32768)));
+      return copy.call(this, data, channel, offset);
+    };
+  });
+  await page.route('**/orvena/worker.js', (route) => route.fulfill({ status: 404, body: '' }));
+  await page.goto(`${origin}/`);
+  await page.getByRole('status').filter({ hasText: 'Gotowe' }).waitFor();
+  const text = 'Bez wątku roboczego też.';
+  await page.getByLabel('Tekst do przeczytania').fill(text);
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(nativeSpeech(text).samples));
+  assert.equal(await page.getByRole('alert').isHidden(), true);
+  await context.close();
 });
 
 test('a voice that fails to load is reported on the page', async () => {

@@ -3,17 +3,31 @@
 /** Samples per second of every result: 16-bit mono PCM. */
 export const SAMPLE_RATE: 14000;
 
-/** The voices this package carries, by name. */
+/** The voices this package carries, by name, the default voice first ('default', 'ala'). */
 export const VOICES: readonly string[];
+
+/** A voice's description, as it came with the voice. */
+export interface VoiceDescription {
+  readonly name: string;
+  /** 'male' or 'female'. */
+  readonly gender: string;
+  /** What the voice was made from. */
+  readonly source: string;
+  readonly licence: string;
+  readonly [key: string]: string;
+}
+
+/** The description of a voice of VOICES; undefined for another name. */
+export function describeVoice(name: string): VoiceDescription | undefined;
 
 export type OrvenaErrorCode =
   | 'argument' // a bad text, option or setting
-  | 'not-available' // an option this version of the engine does not offer yet (dictionary)
   | 'no-voice' // the engine has no voice
   | 'voice' // a voice that could not be loaded (see voiceFile, voiceUnit)
   | 'fetch' // a file of the engine or the voice could not be fetched or read
   | 'encoding' // a lone UTF-16 surrogate in the text (see offset)
   | 'ssml' // a malformed SSML document (see offset)
+  | 'dictionary' // a dictionary that could not be read (the message names the line)
   | 'busy' // the engine is already speaking
   | 'memory' // the engine ran out of memory
   | 'destroyed' // the engine has been destroyed
@@ -51,9 +65,17 @@ export interface SpeakOptions extends Settings {
   signal?: AbortSignal;
   /** Called for every event as the engine reports it. */
   onEvent?: (event: SpeechEvent) => void;
-  /** Not available yet: the caller's own pronunciations. Rejects with 'not-available'. */
+  /** The dictionary is the engine's: see Engine.loadDictionary. Rejects with 'argument'. */
   dictionary?: never;
 }
+
+/**
+ * Readings of words the engine gets wrong (names, foreign words): lines
+ * "word<TAB>reading", the word in letters only (at most 40), the reading in
+ * letters and blanks as Polish spells it; blank lines and lines starting
+ * with '#' are passed over. Or an object of words and their readings.
+ */
+export type Dictionary = string | Record<string, string>;
 
 interface EventBase {
   /** Where it stands in the text, in UTF-16 units (string indices). */
@@ -98,7 +120,10 @@ export interface Phrase {
   text: string;
   /** Its phoneme codes. */
   phonemes: number[];
-  /** Its events: the phrase, a sentence where one begins, words and marks, the end after the last. */
+  /**
+   * Its events: SSML marks that stand before it (between two paragraphs), the
+   * phrase, a sentence where one begins, words and marks, the end after the last.
+   */
   events: SpeechEvent[];
 }
 
@@ -127,25 +152,51 @@ export interface Engine {
   /** The voice loaded, or null. */
   readonly voice: string | null;
   loadVoice(voice?: Voice, options?: { baseUrl?: string | URL }): Promise<Engine>;
+  /**
+   * Replaces the engine's dictionary ('' clears it). A word of the text
+   * matches an entry whole, letter case aside; the first entry of a word
+   * holds. Rejects with code 'dictionary', the faulty line named in the
+   * message, and leaves the dictionary empty.
+   */
+  loadDictionary(dictionary: Dictionary): Promise<Engine>;
   /** Speaks a whole text. Rejects with an OrvenaError. */
   speak(text: string, options?: SpeakOptions): Promise<Speech>;
-  /** Speaks a text phrase by phrase, each as soon as it is ready. */
+  /**
+   * Speaks a text phrase by phrase, each as soon as it is ready. An SSML
+   * document is read whole before its first phrase, except by an engine in a
+   * worker, which hands each phrase on as it is made.
+   */
   stream(text: string, options?: SpeakOptions): SpeechStream;
   /** The label of a phoneme code, as the orvena command prints it. */
   phonemeLabel(code: number): string;
+  /** The names of the five voice files, in the order loadVoice takes them as an array. */
+  voiceFileNames(): string[];
+  /** Frees the engine (and ends its worker); it cannot be used afterwards. Throws 'busy' while it speaks. */
   destroy(): void;
 }
 
 export interface EngineOptions {
   /** The voice to load ('default' when not given; null for none). */
   voice?: Voice | null;
+  /** The engine's dictionary (see Engine.loadDictionary). */
+  dictionary?: Dictionary;
   /** Where a page serves the voices when not beside this module. */
   voiceBaseUrl?: string | URL;
   /** Where a page serves orvena-engine.wasm when not beside this module. */
   engineUrl?: string | URL;
 }
 
+/** An engine working in this thread. */
 export function createEngine(options?: EngineOptions): Promise<Engine>;
+
+/**
+ * An engine working in a worker of its own (a Web Worker in a browser, a
+ * worker thread in Node), so that speaking never holds up the page: the
+ * same options, methods and results. onEvent is called for each phrase's
+ * events as the phrase arrives; a worker that fails rejects every call with
+ * code 'engine'.
+ */
+export function createWorkerEngine(options?: EngineOptions): Promise<Engine>;
 
 /** A WAV file (16-bit mono) of samples, as the orvena command writes it. */
 export function wavFile(samples: Int16Array, sampleRate?: number): Uint8Array;

@@ -1,7 +1,8 @@
 // The page: speaks the text box phrase by phrase through Web Audio, each
-// phrase scheduled as soon as it is made, and marks the word being heard by
-// the audio clock.
-import { createEngine, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
+// phrase scheduled as soon as it is made (by the engine in a worker, so the
+// page stays free to answer), and marks the word being heard by the audio
+// clock.
+import { createEngine, createWorkerEngine, describeVoice, wavFile, SAMPLE_RATE, VOICES } from './orvena/orvena.js';
 
 const $ = (id) => document.getElementById(id);
 const ui = {
@@ -9,6 +10,7 @@ const ui = {
   text: $('text'),
   ssml: $('ssml'),
   voice: $('voice'),
+  dictionary: $('dictionary'),
   speak: $('speak'),
   pause: $('pause'),
   stop: $('stop'),
@@ -29,7 +31,9 @@ const lead_seconds = 0.01;
 // takes memory for its next seconds only and new settings are soon heard.
 const ahead_seconds = 8;
 
-let engine_promise = null;
+// The dictionary text the engine holds (null: not known), so it is loaded
+// again only when changed.
+let loaded_dictionary = null;
 let audio = null;
 // The speech being heard: its stream, scheduled sources, events and the
 // samples so far (for the WAV file).
@@ -51,16 +55,44 @@ function settings() {
   return values;
 }
 
-function loadEngine(voice) {
-  engine_promise = createEngine({ voice });
-  engine_promise.then(
+// The dictionary box's lines as the engine reads them: "word = reading"
+// becomes "word<TAB>reading", line for line, so a fault names the same line.
+function dictionaryText() {
+  return ui.dictionary.value
+    .split('\n')
+    .map((line) => line.replace(/^(\s*[^\s=#][^\s=]*)\s*=\s*/, '$1\t'))
+    .join('\n');
+}
+
+// The engine, made once; its voice changes with the chooser. What uses the
+// engine (a voice to load, a text to speak) waits for what came before it:
+// a speech stopped lets go of the engine first. voice_promise resolves with
+// the engine once the chosen voice is loaded, or rejects with why not.
+let engine = null;
+let engine_queue = Promise.resolve();
+let voice_promise = null;
+
+function withEngine(task) {
+  const run = engine_queue.then(task);
+  engine_queue = run.catch(() => {});
+  return run;
+}
+
+function loadVoice(name) {
+  voice_promise = withEngine(async () => {
+    // A browser without module workers speaks on the page's own thread.
+    engine ??= await createWorkerEngine({ voice: null }).catch(() => createEngine({ voice: null }));
+    loaded_dictionary = null;
+    await engine.loadVoice(name);
+    return engine;
+  });
+  voice_promise.then(
     () => setStatus('Gotowe. Wpisz tekst i naciśnij „Mów”.'),
     (error) => {
       setStatus('Nie udało się wczytać głosu.');
       showError(`Nie udało się wczytać silnika lub głosu: ${error.message}`);
     },
   );
-  return engine_promise;
 }
 
 function showReading(text, word) {
@@ -166,6 +198,8 @@ function finish(speech, message) {
 
 let lastSpeech = null;
 
+// Speaks the text box: the speech before is stopped, this one starts once
+// the engine is free and has its voice.
 async function speak() {
   showError('');
   stop(false);
@@ -191,20 +225,42 @@ async function speak() {
   current = speech;
   setSpeaking(true);
   ui.download.disabled = true;
-  showReading(text, null);
+  // The text is shown once its first phrase is on its way: laying out a long
+  // text takes the page a while, and the first sound need not wait for it.
+  ui.reading.replaceChildren();
   showPhrase(null);
   setStatus('Wczytywanie…');
-  let engine;
-  try {
-    engine = await engine_promise;
-  } catch {
-    finish(speech, 'Nie można mówić bez głosu.');
-    return;
-  }
-  // Stop pressed while the engine was still loading.
-  if (speech.cancelled) return;
+  const voiced = voice_promise;
+  await withEngine(async () => {
+    let engine;
+    try {
+      engine = await voiced;
+    } catch {
+      finish(speech, 'Nie można mówić bez głosu.');
+      return;
+    }
+    // Stop pressed while the engine was still loading.
+    if (speech.cancelled) return;
+    const dictionary = dictionaryText();
+    if (dictionary !== loaded_dictionary) {
+      try {
+        loaded_dictionary = null;
+        await engine.loadDictionary(dictionary);
+        loaded_dictionary = dictionary;
+      } catch (error) {
+        showError(`Słownik: ${error.message}`);
+        finish(speech, 'Popraw słownik, by czytać dalej.');
+        return;
+      }
+      if (speech.cancelled) return;
+    }
+    await speakWith(engine, speech);
+  });
+}
+
+async function speakWith(engine, speech) {
   speech.engine = engine;
-  speech.stream = engine.stream(text, { ...settings(), ssml: ui.ssml.checked });
+  speech.stream = engine.stream(speech.text, { ...settings(), ssml: ui.ssml.checked });
   setStatus('Mówię…');
   requestAnimationFrame(() => follow(speech));
   try {
@@ -213,6 +269,7 @@ async function speak() {
       for (const event of phrase.events) if (event.type === 'word') speech.words.push(event);
       if (phrase.text !== '' || phrase.phonemes.length > 0) speech.phrases.push(phrase);
       schedule(speech, phrase.samples);
+      if (speech.chunks.length === 1 && speech.nextWord === 0) showReading(speech.text, null);
       while (!speech.cancelled && speech.nextTime - audio.currentTime > ahead_seconds)
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
@@ -273,11 +330,16 @@ function download() {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-for (const name of VOICES) ui.voice.append(new Option(name === 'default' ? 'domyślny' : name, name));
+const genders = { male: 'męski', female: 'kobiecy' };
+for (const name of VOICES) {
+  const gender = genders[describeVoice(name).gender];
+  ui.voice.append(new Option(`${name === 'default' ? 'domyślny' : name}${gender ? ` (${gender})` : ''}`, name));
+}
 ui.voice.addEventListener('change', () => {
   stop();
+  showError('');
   setStatus('Wczytywanie głosu…');
-  loadEngine(ui.voice.value);
+  loadVoice(ui.voice.value);
 });
 for (const { input, output } of sliders) {
   input.addEventListener('input', () => {
@@ -304,4 +366,4 @@ if ('serviceWorker' in navigator && location.protocol !== 'file:')
   navigator.serviceWorker.register('service-worker.js').catch(() => {});
 
 showReading(ui.text.value, null);
-loadEngine(ui.voice.value || 'default');
+loadVoice(ui.voice.value || 'default');

@@ -1,14 +1,20 @@
-// Keeps the page, the engine and the default voice for use offline: every
-// file is served from the cache once it has been fetched, and fetched again
-// in the background so a new version arrives on the next visit.
-const cache_name = 'orvena-page-v1';
+// Keeps the page, the engine and the default voice for use offline (another
+// voice once it has been chosen): every file is served from the cache once
+// it has been fetched, and fetched again in the background so a new version
+// arrives on the next visit.
+const cache_name = 'orvena-page-v4';
 const files = [
   './',
   'index.html',
   'style.css',
   'app.js',
   'orvena/orvena.js',
+  'orvena/common.js',
+  'orvena/engine.js',
+  'orvena/worker-engine.js',
   'orvena/wav.js',
+  'orvena/voices.js',
+  'orvena/worker.js',
   'orvena/engine/orvena-engine.js',
   'orvena/engine/orvena-engine.wasm',
   'orvena/voices/default/daneshort.bin',

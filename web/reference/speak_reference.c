@@ -4,7 +4,8 @@
  * package's results can be compared with it unit for unit.
  *
  *   orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N]
- *                          [--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text
+ *                          [--volume N] [--tempo N] [--dictionary FILE]
+ *                          VOICE_DIR SAMPLES_FILE < text
  *
  * The samples go to SAMPLES_FILE (16-bit, the machine's byte order); standard
  * output gets one JSON object: the status, the engine's message, the error
@@ -76,9 +77,36 @@ static char *read_all(FILE *in, size_t *length)
     return text;
 }
 
+/* Loads the voice and the dictionary and speaks the text: 0, or 2 with the
+ * reason on standard error. */
+static int speak_input(orvena_engine *engine, const char *voice, const char *dictionary, const char *text, size_t bytes,
+                       orvena_speech *speech, struct output *out)
+{
+    if (out->samples == NULL || text == NULL || engine == NULL) {
+        fprintf(stderr, "orvena-speak-reference: cannot start\n");
+        return 2;
+    }
+    if (orvena_engine_load_voice(engine, voice) != ORVENA_OK ||
+        (dictionary != NULL && orvena_engine_load_dictionary_file(engine, dictionary) != ORVENA_OK)) {
+        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
+        return 2;
+    }
+    speech->on_audio = on_audio;
+    speech->on_event = on_event;
+    speech->user = out;
+    const size_t length = speech->input == ORVENA_INPUT_UTF16 ? bytes / 2 : bytes;
+    fputs("{\"events\":[", stdout);
+    const int status = orvena_speak_text(engine, text, length, speech);
+    printf("],\"status\":%d,\"offset\":%zu,\"message\":", status, orvena_engine_error_offset(engine));
+    print_json_string(stdout, orvena_engine_message(engine));
+    puts("}");
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+    const char *dictionary = NULL;
     int i = 1;
     for (; i < argc && strncmp(argv[i], "--", 2) == 0; ++i) {
         if (strcmp(argv[i], "--utf16") == 0)
@@ -93,36 +121,24 @@ int main(int argc, char **argv)
             speech.settings.volume = atoi(argv[++i]);
         else if (i + 1 < argc && strcmp(argv[i], "--tempo") == 0)
             speech.settings.tempo = atoi(argv[++i]);
+        else if (i + 1 < argc && strcmp(argv[i], "--dictionary") == 0)
+            dictionary = argv[++i];
         else
             break;
     }
     if (argc - i != 2) {
         fprintf(stderr, "usage: orvena-speak-reference [--utf16] [--ssml] [--rate N] [--pitch N] "
-                        "[--volume N] [--tempo N] VOICE_DIR SAMPLES_FILE < text\n");
+                        "[--volume N] [--tempo N] [--dictionary FILE] VOICE_DIR SAMPLES_FILE < text\n");
         return 2;
     }
     struct output out = {fopen(argv[i + 1], "wb"), stdout, 0};
     size_t bytes = 0;
     char *text = read_all(stdin, &bytes);
     orvena_engine *engine = orvena_engine_create();
-    if (out.samples == NULL || text == NULL || engine == NULL) {
-        fprintf(stderr, "orvena-speak-reference: cannot start\n");
-        return 2;
-    }
-    if (orvena_engine_load_voice(engine, argv[i]) != ORVENA_OK) {
-        fprintf(stderr, "orvena-speak-reference: %s\n", orvena_engine_message(engine));
-        return 2;
-    }
-    speech.on_audio = on_audio;
-    speech.on_event = on_event;
-    speech.user = &out;
-    const size_t length = speech.input == ORVENA_INPUT_UTF16 ? bytes / 2 : bytes;
-    fputs("{\"events\":[", stdout);
-    const int status = orvena_speak_text(engine, text, length, &speech);
-    printf("],\"status\":%d,\"offset\":%zu,\"message\":", status, orvena_engine_error_offset(engine));
-    print_json_string(stdout, orvena_engine_message(engine));
-    puts("}");
+    int result = speak_input(engine, argv[i], dictionary, text, bytes, &speech, &out);
     orvena_engine_destroy(engine);
     free(text);
-    return fclose(out.samples) == 0 ? 0 : 2;
+    if (out.samples != NULL && fclose(out.samples) != 0)
+        result = 2;
+    return result;
 }

@@ -1,13 +1,14 @@
 // The native build as the reference: the orvena command named by ORVENA_CLI,
 // speaking with the voice this package carries.
 import { execFileSync } from 'node:child_process';
-import { readFileSync, readdirSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 
-export const voiceDirectory = fileURLToPath(new URL('../voices/default/', import.meta.url));
+// The directory of a voice this package carries.
+export const voiceDirectoryOf = (name) => fileURLToPath(new URL(`../voices/${name}/`, import.meta.url));
+export const voiceDirectory = voiceDirectoryOf('default');
 
 function command(variable, what) {
   const value = process.env[variable];
@@ -17,20 +18,32 @@ function command(variable, what) {
 
 const cli = () => command('ORVENA_CLI', 'the native orvena command');
 
-function settingsArguments({ rate = 0, pitch = 0, volume = 100 } = {}) {
-  return [`--voice=${voiceDirectory}`, `--rate=${rate}`, `--pitch=${pitch}`, `--volume=${volume}`];
+function settingsArguments({ rate = 0, pitch = 0, volume = 100, voice = 'default' } = {}) {
+  return [`--voice=${voiceDirectoryOf(voice)}`, `--rate=${rate}`, `--pitch=${pitch}`, `--volume=${volume}`];
 }
 
 // What the native library's whole-text interface gives for text (handed to
-// it as UTF-16, as the package hands it): { samples, events, status,
-// message, offset }, events as the package reports them.
-export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, ssml = false } = {}) {
+// it as UTF-16, as the package hands it) with the engine's dictionary given
+// as text: { samples, events, status, message, offset }, events as the
+// package reports them. A dictionary the library refuses throws an error
+// whose message is the library's.
+export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 0, ssml = false, dictionary, voice = 'default' } = {}) {
   const reference = command('ORVENA_REFERENCE', 'orvena-speak-reference');
   const directory = mkdtempSync(path.join(tmpdir(), 'orvena-reference-'));
   try {
     const file = path.join(directory, 'samples.raw');
     const flags = ['--utf16', ...(ssml ? ['--ssml'] : []), '--rate', `${rate}`, '--pitch', `${pitch}`, '--volume', `${volume}`, '--tempo', `${Math.round(tempo * 1000)}`];
-    const out = execFileSync(reference, [...flags, voiceDirectory, file], { input: Buffer.from(text, 'utf16le'), maxBuffer: 1 << 30 });
+    if (dictionary !== undefined) {
+      const words = path.join(directory, 'dictionary.txt');
+      writeFileSync(words, dictionary);
+      flags.push('--dictionary', words);
+    }
+    let out;
+    try {
+      out = execFileSync(reference, [...flags, voiceDirectoryOf(voice), file], { input: Buffer.from(text, 'utf16le'), maxBuffer: 1 << 30, stdio: ['pipe', 'pipe', 'pipe'] });
+    } catch (error) {
+      throw new Error(error.stderr.toString('utf8').trim().replace(/^orvena-speak-reference: /, ''));
+    }
     const result = JSON.parse(out.toString('utf8'));
     const bytes = readFileSync(file);
     const types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];

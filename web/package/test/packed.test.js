@@ -1,5 +1,6 @@
 // The package as npm packs it: unpacked into a project of its own and
-// imported by name, it speaks what the native library speaks.
+// imported by name, it speaks what the native library speaks, in the
+// importing thread and in a worker.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -19,16 +20,24 @@ test('npm pack gives a package that works from node_modules', () => {
     const target = path.join(project, 'node_modules', 'orvena');
     mkdirSync(target, { recursive: true });
     execFileSync('tar', ['-xzf', path.join(project, tarball), '-C', target, '--strip-components=1']);
-    assert.deepEqual(readdirSync(target).sort(), ['README.md', 'engine', 'orvena.d.ts', 'orvena.js', 'package.json', 'voices', 'wav.js']);
+    assert.deepEqual(readdirSync(target).sort(), ['README.md', 'common.js', 'engine', 'engine.js', 'orvena.d.ts', 'orvena.js', 'package.json', 'voices', 'voices.js', 'wav.js', 'worker-engine.js', 'worker.js']);
+    const voiceFiles = ['adrlong.bin', 'daneshort.bin', 'dlugkaj.bin', 'intershort.bin', 'lenkaj.bin', 'voice.txt'];
+    assert.deepEqual(readdirSync(path.join(target, 'voices')).sort(), ['ala', 'default']);
+    for (const voice of ['ala', 'default']) assert.deepEqual(readdirSync(path.join(target, 'voices', voice)).sort(), voiceFiles);
     const text = 'Pakiet z rejestru mówi tak samo.';
-    writeFileSync(path.join(project, 'speak.mjs'), [
-      "import { createEngine } from 'orvena';",
-      'const engine = await createEngine();',
-      `const { samples } = await engine.speak(${JSON.stringify(text)});`,
-      'process.stdout.write(Buffer.from(samples.buffer, samples.byteOffset, samples.byteLength));',
-    ].join('\n'));
-    const out = execFileSync(process.execPath, ['speak.mjs'], { cwd: project, maxBuffer: 1 << 26 });
-    assert.deepEqual(new Int16Array(out.buffer, out.byteOffset, out.length / 2), nativeSamples(text));
+    // Each engine, the one in a worker left undestroyed: it does not keep
+    // the process from ending (a process still running after minutes is
+    // ended, and the test fails).
+    for (const [make, voice] of [['createEngine', 'default'], ['createWorkerEngine', 'ala']]) {
+      writeFileSync(path.join(project, 'speak.mjs'), [
+        `import { ${make} } from 'orvena';`,
+        `const engine = await ${make}({ voice: '${voice}' });`,
+        `const { samples } = await engine.speak(${JSON.stringify(text)});`,
+        'process.stdout.write(Buffer.from(samples.buffer, samples.byteOffset, samples.byteLength));',
+      ].join('\n'));
+      const out = execFileSync(process.execPath, ['speak.mjs'], { cwd: project, maxBuffer: 1 << 26, timeout: 300000 });
+      assert.deepEqual(new Int16Array(out.buffer, out.byteOffset, out.length / 2), nativeSamples(text, { voice }), make);
+    }
   } finally {
     rmSync(project, { recursive: true, force: true });
   }

@@ -1,0 +1,151 @@
+// What both engines share: the package's facts (the sample rate, the
+// voices), its error, and the checks and readings of what a caller gives.
+import { voice_descriptions } from './voices.js';
+
+export const SAMPLE_RATE = 14000;
+
+/** The voices this package carries, by name, the default voice first. */
+export const VOICES = Object.freeze(voice_descriptions.map((d) => d.name));
+
+/**
+ * What a voice this package carries is: { name, gender, source, licence, ... }
+ * as its description says; undefined for a name not in VOICES.
+ */
+export function describeVoice(name) {
+  const found = voice_descriptions.find((d) => d.name === name);
+  return found === undefined ? undefined : Object.freeze({ ...found });
+}
+
+export class OrvenaError extends Error {
+  constructor(code, message, details = {}) {
+    super(message);
+    this.name = 'OrvenaError';
+    this.code = code;
+    Object.assign(this, details);
+  }
+}
+
+const in_node = typeof process === 'object' && process.versions != null && process.versions.node != null;
+
+export async function readBytes(url) {
+  if (in_node && url.protocol === 'file:') {
+    const { readFile } = await import('node:fs/promises');
+    try {
+      return new Uint8Array(await readFile(url));
+    } catch (error) {
+      throw new OrvenaError('fetch', `cannot read ${url.pathname}: ${error.code ?? error.message}`);
+    }
+  }
+  let response;
+  try {
+    response = await fetch(url);
+  } catch (error) {
+    throw new OrvenaError('fetch', `cannot fetch ${url.href}: ${error.message}`);
+  }
+  if (!response.ok) throw new OrvenaError('fetch', `cannot fetch ${url.href}: HTTP ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+function clamp(value, low, high, name) {
+  if (value === undefined) return undefined;
+  if (typeof value !== 'number' || !Number.isFinite(value))
+    throw new OrvenaError('argument', `${name} must be a number, not ${String(value)}`);
+  return Math.min(high, Math.max(low, Math.round(value)));
+}
+
+// Tempo crosses in thousandths of rate 0's speed; 0 leaves the speed to
+// the rate.
+function tempoOf(value, base) {
+  if (value === undefined) return base;
+  if (value === null || value === 0) return 0;
+  if (typeof value !== 'number' || !Number.isFinite(value))
+    throw new OrvenaError('argument', `tempo must be a number, not ${String(value)}`);
+  return Math.min(6000, Math.max(500, Math.round(value * 1000)));
+}
+
+export function settingsOf(options, base = { rate: 0, pitch: 0, volume: 100, tempo: 0 }) {
+  return {
+    rate: clamp(options.rate, -10, 10, 'rate') ?? base.rate,
+    pitch: clamp(options.pitch, -10, 10, 'pitch') ?? base.pitch,
+    volume: clamp(options.volume, 0, 100, 'volume') ?? base.volume,
+    tempo: tempoOf(options.tempo, base.tempo),
+  };
+}
+
+export function checkOptions(text, options) {
+  if (typeof text !== 'string') throw new OrvenaError('argument', 'the text must be a string');
+  if (options === null || typeof options !== 'object')
+    throw new OrvenaError('argument', 'the options must be an object');
+  if (options.voice !== undefined)
+    throw new OrvenaError('argument', 'the voice is chosen when the engine is made (createEngine or loadVoice)');
+  if (options.dictionary !== undefined)
+    throw new OrvenaError('argument', 'the dictionary is held by the engine (createEngine or loadDictionary)');
+}
+
+// A dictionary's text: as given, or lines "word<TAB>reading" from an object.
+export function dictionaryText(dictionary) {
+  if (typeof dictionary === 'string') return dictionary;
+  if (dictionary !== null && typeof dictionary === 'object' && !Array.isArray(dictionary))
+    return Object.entries(dictionary)
+      .map(([word, reading]) => `${word}\t${reading}\n`)
+      .join('');
+  throw new OrvenaError('argument', 'a dictionary is a text of lines "word<TAB>reading", or an object of words and readings');
+}
+
+// A whole speech from its stream: every phrase, joined.
+export async function collect(speech) {
+  const phrases = [];
+  for await (const phrase of speech) phrases.push(phrase);
+  const count = phrases.reduce((sum, p) => sum + p.samples.length, 0);
+  const samples = new Int16Array(count);
+  let at = 0;
+  for (const p of phrases) {
+    samples.set(p.samples, at);
+    at += p.samples.length;
+  }
+  return {
+    samples,
+    sampleRate: SAMPLE_RATE,
+    events: phrases.flatMap((p) => p.events),
+    phrases,
+    stopped: speech.stopped,
+  };
+}
+
+// The option worker.js sets on every stream it serves: { made }, made a
+// function given each phrase of an SSML document as soon as it is made,
+// while the whole document is spoken in one call (the last phrase, with the
+// end, is handed out as usual). Such a stream gives its worker's event loop
+// a turn after every phrase, when the next is asked for, so it is not also
+// cut into slices of time.
+export const worker_hooks = Symbol.for('orvena.worker');
+
+// The five files of a voice, in the engine's order (names): fetched for a
+// name from VOICES or a URL, else taken from the object or array given.
+export async function voiceFiles(voice, names, baseUrl) {
+  let files;
+  if (typeof voice === 'string' || voice instanceof URL) {
+    let directory;
+    if (typeof voice === 'string' && VOICES.includes(voice))
+      directory = new URL(`./voices/${voice}/`, baseUrl ?? import.meta.url);
+    else if (voice instanceof URL || /^[a-z]+:|^\.{0,2}\//i.test(voice))
+      directory = new URL(String(voice).replace(/\/?$/, '/'), baseUrl ?? globalThis.location?.href ?? import.meta.url);
+    else throw new OrvenaError('voice', `there is no voice named "${voice}" (known: ${VOICES.join(', ')})`);
+    files = await Promise.all(names.map((name) => readBytes(new URL(name, directory))));
+  } else if (Array.isArray(voice)) {
+    files = voice;
+  } else if (voice !== null && typeof voice === 'object') {
+    files = names.map((name) => voice[name]);
+  } else {
+    throw new OrvenaError('argument', 'a voice is a name, a URL or the five voice files');
+  }
+  if (files.length !== names.length)
+    throw new OrvenaError('voice', `a voice is ${names.length} files (${names.join(', ')}), not ${files.length}`);
+  return files;
+}
+
+// What engine.voice says of a voice loaded.
+export function voiceNameOf(voice) {
+  if (typeof voice === 'string') return voice;
+  return voice instanceof URL ? voice.href : 'custom';
+}

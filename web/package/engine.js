@@ -1,0 +1,403 @@
+// The engine in the caller's thread: the WebAssembly module and the
+// engine's calls behind promises and async iterables.
+import createOrvenaModule from './engine/orvena-engine.js';
+import {
+  OrvenaError,
+  checkOptions,
+  collect,
+  dictionaryText,
+  readBytes,
+  settingsOf,
+  voiceFiles,
+  voiceNameOf,
+  worker_hooks,
+} from './common.js';
+
+// Results of the engine's calls (orvena_text.h).
+const OK = 0;
+const STOPPED = 1;
+const status_codes = new Map([
+  [-1, 'argument'],
+  [-2, 'no-voice'],
+  [-3, 'voice'],
+  [-4, 'encoding'],
+  [-5, 'ssml'],
+  [-6, 'busy'],
+  [-7, 'memory'],
+  [-8, 'dictionary'],
+]);
+const input_utf16 = 1;
+const flag_ssml = 1;
+const event_types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];
+
+// Text is handed to the engine in parts of this many UTF-16 units when
+// streamed, so that the first phrase is heard without waiting for the rest
+// and a page stays responsive between parts.
+const stream_part_units = 256;
+
+// The longest the engine works before a stream gives the event loop a turn.
+const slice_milliseconds = 10;
+
+let module_promise = null;
+
+// One module per page or process, made on first use; every engine lives in
+// it. The package compiles the bytes itself (fetched in a browser, read from
+// disk in Node), so a damaged or missing module rejects with its reason.
+function loadModule(engineUrl) {
+  if (module_promise === null) {
+    const url = engineUrl === undefined ? new URL('./engine/orvena-engine.wasm', import.meta.url) : new URL(engineUrl, globalThis.location?.href ?? import.meta.url);
+    module_promise = readBytes(url)
+      .then((bytes) => WebAssembly.compile(bytes))
+      .then((compiled) =>
+        createOrvenaModule({
+          orvenaListeners: new Map(),
+          instantiateWasm(imports, receive) {
+            WebAssembly.instantiate(compiled, imports).then(receive);
+            return {};
+          },
+        }),
+      )
+      .catch((error) => {
+        module_promise = null;
+        throw error instanceof OrvenaError ? error : new OrvenaError('engine', `cannot start the engine: ${error.message}`);
+      });
+  }
+  return module_promise;
+}
+
+function cString(M, pointer) {
+  const heap = M.HEAPU8;
+  let end = pointer;
+  while (heap[end] !== 0) end += 1;
+  return new TextDecoder().decode(heap.subarray(pointer, end));
+}
+
+let next_handle = 1;
+
+// The walk behind every stream, kept off the engine's public face.
+const walk = Symbol('walk');
+
+class Engine {
+  #M;
+  #engine;
+  #speech;
+  #handle;
+  #speaking = false;
+  #listener = null;
+  voice = null;
+
+  constructor(M) {
+    this.#M = M;
+    this.#engine = M._orvena_engine_create();
+    if (this.#engine === 0) throw new OrvenaError('memory', 'the engine could not be allocated');
+    this.#handle = next_handle++;
+    this.#speech = M._orvena_web_speech_create(this.#handle);
+    if (this.#speech === 0) throw new OrvenaError('memory', 'the engine could not be allocated');
+    M.orvenaListeners.set(this.#handle, {
+      audio: (pointer, count) => this.#listener.audio(pointer, count),
+      event: (...args) => this.#listener.event(...args),
+    });
+  }
+
+  /** The UTF-8 label of a phoneme code (0-41 sounds, 42 a pause, 43 a word boundary). */
+  phonemeLabel(code) {
+    return cString(this.#M, this.#M._orvena_web_phoneme_label(code));
+  }
+
+  /**
+   * Loads a voice: a name from VOICES, a URL of a directory holding the five
+   * voice files, or the five files themselves (an object keyed by file name,
+   * or an array in the engine's order). Rejects with code 'voice' or 'fetch'.
+   */
+  async loadVoice(voice = 'default', { baseUrl } = {}) {
+    this.#checkIdle();
+    const M = this.#M;
+    const names = this.voiceFileNames();
+    const files = await voiceFiles(voice, names, baseUrl);
+    this.#checkIdle();
+    const pointers = [];
+    const table = M._malloc(names.length * 8);
+    try {
+      files.forEach((file, i) => {
+        if (file == null) throw new OrvenaError('voice', `the voice file ${names[i]} is missing`, { voiceFile: names[i] });
+        const bytes = ArrayBuffer.isView(file) ? new Uint8Array(file.buffer, file.byteOffset, file.byteLength) : new Uint8Array(file);
+        const pointer = M._malloc(Math.max(1, bytes.length));
+        if (pointer === 0) throw new OrvenaError('memory', 'no memory for the voice');
+        pointers.push(pointer);
+        M.HEAPU8.set(bytes, pointer);
+        M.HEAPU32[(table >> 2) + i] = pointer;
+        M.HEAPU32[(table >> 2) + names.length + i] = bytes.length;
+      });
+      const status = M._orvena_engine_load_voice_from_memory(this.#engine, table, table + names.length * 4);
+      if (status !== OK) {
+        const voiceFile = cString(M, M._orvena_engine_voice_file(this.#engine)) || null;
+        const unit = M._orvena_engine_voice_unit(this.#engine);
+        throw new OrvenaError('voice', cString(M, M._orvena_engine_message(this.#engine)), {
+          voiceFile,
+          voiceUnit: unit < 0 ? null : unit,
+        });
+      }
+    } finally {
+      for (const pointer of pointers) M._free(pointer);
+      M._free(table);
+    }
+    this.voice = voiceNameOf(voice);
+    return this;
+  }
+
+  /** The names of the five voice files, in the order loadVoice takes them as an array. */
+  voiceFileNames() {
+    const M = this.#M;
+    const names = [];
+    for (let i = 0; i < M._orvena_web_voice_file_count(); i += 1) names.push(cString(M, M._orvena_web_voice_file_name(i)));
+    return names;
+  }
+
+  /**
+   * Loads the engine's dictionary: readings of words the engine gets wrong,
+   * a text of lines "word<TAB>reading" (or an object of words and their
+   * readings). It replaces the one loaded before; '' clears it. Rejects with
+   * code 'dictionary' and the faulty line in the message, leaving the
+   * dictionary empty.
+   */
+  async loadDictionary(dictionary) {
+    this.#checkIdle();
+    const M = this.#M;
+    const bytes = new TextEncoder().encode(dictionaryText(dictionary));
+    const pointer = M._malloc(Math.max(1, bytes.length));
+    if (pointer === 0) throw new OrvenaError('memory', 'no memory for the dictionary');
+    try {
+      M.HEAPU8.set(bytes, pointer);
+      const status = M._orvena_engine_load_dictionary(this.#engine, pointer, bytes.length);
+      if (status !== OK) throw this.#fail(status);
+    } finally {
+      M._free(pointer);
+    }
+    return this;
+  }
+
+  /**
+   * Speaks a whole text. Resolves with { samples, sampleRate, events,
+   * phrases, stopped }; stopped is true when options.signal was aborted.
+   */
+  speak(text, options = {}) {
+    return collect(this.stream(text, options));
+  }
+
+  /**
+   * Speaks a text phrase by phrase: an async iterable of { samples,
+   * firstSample, text, phonemes, events }, each phrase as soon as it is
+   * ready (plain text; an SSML document is read whole first, except by an
+   * engine in a worker, which hands each phrase on as it is made). The settings
+   * may be changed with update() while it runs; stop() or options.signal
+   * ends it after the phrase being made.
+   */
+  stream(text, options = {}) {
+    return new SpeechStream(this, text, options);
+  }
+
+  /** Frees the engine; it cannot be used afterwards. */
+  destroy() {
+    if (this.#engine === 0) return;
+    this.#checkIdle();
+    this.#M._orvena_web_speech_destroy(this.#speech);
+    this.#M._orvena_engine_destroy(this.#engine);
+    this.#M.orvenaListeners.delete(this.#handle);
+    this.#engine = 0;
+  }
+
+  #checkIdle() {
+    if (this.#engine === 0) throw new OrvenaError('destroyed', 'the engine has been destroyed');
+    if (this.#speaking) throw new OrvenaError('busy', 'the engine is already speaking');
+  }
+
+  #fail(status) {
+    const M = this.#M;
+    const message = cString(M, M._orvena_engine_message(this.#engine)) || `the engine returned ${status}`;
+    const details = {};
+    if (status === -4 || status === -5) details.offset = M._orvena_engine_error_offset(this.#engine);
+    return new OrvenaError(status_codes.get(status) ?? 'engine', message, details);
+  }
+
+  // The walk behind SpeechStream: runs the engine over the text and hands
+  // each finished phrase to deliver. Yields to the event loop between parts.
+  async *[walk](text, options, control) {
+    this.#checkIdle();
+    if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
+    const M = this.#M;
+    const ssml = options.ssml === true;
+    const apply = () => {
+      const s = control.settings;
+      M._orvena_web_speech_set(this.#speech, input_utf16, ssml ? flag_ssml : 0, s.rate, s.pitch, s.volume, s.tempo);
+    };
+    let ready = [];
+    let current = null;
+    let pending = [];
+    const deliver = ssml ? options[worker_hooks]?.made : undefined;
+    let held = null;
+    this.#listener = {
+      audio: (pointer, count) => {
+        const samples = M.HEAP16.slice(pointer >> 1, (pointer >> 1) + count);
+        if (current === null) current = { firstSample: 0, text: '', phonemes: [], events: [] };
+        current.samples = samples;
+        if (deliver === undefined) ready.push(current);
+        else {
+          if (held !== null) deliver(held);
+          held = current;
+        }
+        current = null;
+        apply();
+        return control.stopped ? 1 : 0;
+      },
+      event: (type, offset, length, first, end, name, phonemes, phonemeCount) => {
+        const event = { type: event_types[type] ?? String(type), offset, length, firstSample: first, endSample: end };
+        if (type === 5) {
+          // Marks reported before the phrase (between two paragraphs) travel with it.
+          current = {
+            firstSample: first,
+            text: cString(M, name),
+            phonemes: Array.from(M.HEAPU8.subarray(phonemes, phonemes + phonemeCount)),
+            events: current?.events ?? [],
+          };
+          event.text = current.text;
+          event.phonemes = current.phonemes;
+        } else if (type === 3) {
+          event.name = cString(M, name);
+        }
+        if (type === 4) pending.push(event);
+        else (current ?? (current = { firstSample: first, text: '', phonemes: [], events: [] })).events.push(event);
+        if (options.onEvent) options.onEvent(event);
+        return control.stopped ? 1 : 0;
+      },
+    };
+    this.#speaking = true;
+    let open = false;
+    try {
+      apply();
+      let status;
+      if (ssml) {
+        const pointer = this.#copyText(text);
+        try {
+          status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
+        } finally {
+          M._free(pointer);
+        }
+        if (held !== null) ready.push(held);
+      } else {
+        status = M._orvena_stream_begin(this.#engine, this.#speech);
+        open = status === OK;
+        const part = M._malloc(stream_part_units * 2);
+        try {
+          for (let at = 0; status === OK && at < text.length; at += stream_part_units) {
+            const piece = text.slice(at, at + stream_part_units);
+            for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
+            apply();
+            status = M._orvena_stream_write(this.#engine, part, piece.length);
+            while (ready.length > 0 && !control.stopped) yield ready.shift();
+            if (control.stopped && status === OK) status = STOPPED;
+          }
+        } finally {
+          M._free(part);
+        }
+        open = false;
+        const end = M._orvena_stream_end(this.#engine);
+        if (status === OK) status = end;
+      }
+      if (status < 0) throw this.#fail(status);
+      if (status === STOPPED) control.stopped = true;
+      if (pending.length > 0) {
+        if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
+        else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
+      }
+      while (ready.length > 0 && !control.stopped) yield ready.shift();
+    } finally {
+      // A stream left early (stop, or the caller broke off) is ended all the
+      // same, so the engine is free again; its callbacks stop it at once.
+      if (open) {
+        control.stopped = true;
+        M._orvena_stream_end(this.#engine);
+      }
+      this.#speaking = false;
+      this.#listener = null;
+    }
+  }
+
+  #copyText(text) {
+    const M = this.#M;
+    const pointer = M._malloc(Math.max(2, text.length * 2));
+    if (pointer === 0) throw new OrvenaError('memory', 'no memory for the text');
+    for (let i = 0; i < text.length; i += 1) M.HEAPU16[(pointer >> 1) + i] = text.charCodeAt(i);
+    return pointer;
+  }
+}
+
+class SpeechStream {
+  #engine;
+  #text;
+  #options;
+  #control;
+
+  constructor(engine, text, options) {
+    this.#engine = engine;
+    this.#text = text;
+    this.#options = options;
+    this.#control = { stopped: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
+  }
+
+  get stopped() {
+    return this.#control.stopped;
+  }
+
+  /** New rate, pitch or volume, read before the next phrase. */
+  update(settings) {
+    this.#control.settings = settingsOf(settings, this.#control.settings);
+  }
+
+  stop() {
+    this.#control.stopped = true;
+  }
+
+  async *[Symbol.asyncIterator]() {
+    checkOptions(this.#text, this.#options);
+    this.#control.settings = settingsOf(this.#options);
+    const signal = this.#options.signal;
+    const onAbort = () => this.stop();
+    if (signal) {
+      if (signal.aborted) this.stop();
+      signal.addEventListener('abort', onAbort);
+    }
+    try {
+      const sliced = this.#options[worker_hooks] === undefined;
+      let since = performance.now();
+      for await (const phrase of this.#engine[walk](this.#text, this.#options, this.#control)) {
+        yield phrase;
+        // Let a page handle its input (Stop) now and then between phrases.
+        if (sliced && performance.now() - since > slice_milliseconds) {
+          await new Promise((resolve) => setTimeout(resolve, 0));
+          since = performance.now();
+        }
+      }
+    } finally {
+      signal?.removeEventListener('abort', onAbort);
+    }
+  }
+}
+
+/**
+ * An engine with a voice (options.voice: a name from VOICES, a URL or the
+ * five files; 'default' when not given; null for none) and, when given,
+ * options.dictionary. options.engineUrl points at orvena-engine.wasm where
+ * the page serves it elsewhere.
+ */
+export async function createEngine(options = {}) {
+  const M = await loadModule(options.engineUrl);
+  const engine = new Engine(M);
+  try {
+    if (options.voice !== null) await engine.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
+    if (options.dictionary !== undefined) await engine.loadDictionary(options.dictionary);
+  } catch (error) {
+    engine.destroy();
+    throw error;
+  }
+  return engine;
+}

@@ -1,0 +1,298 @@
+// The engine in a worker: the same Engine, driven by messages (worker.js),
+// behind a proxy with the same methods. Each request gets an answer
+// { id, value } or { id, error }; a stream is pulled phrase by phrase, a
+// few phrases ahead of its listener.
+import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, voiceFiles, voiceNameOf } from './common.js';
+
+// The worker's answer to a failed request, as an OrvenaError again.
+function errorOf(error) {
+  const { code, message, ...details } = error;
+  delete details.name;
+  return new OrvenaError(code, message, details);
+}
+
+// A worker with the package's worker.js: a module worker in a browser, a
+// worker thread in Node. Kept out of the way of Node's exit while no answer
+// is awaited.
+async function openWorker() {
+  const url = new URL('./worker.js', import.meta.url);
+  if (typeof Worker === 'function') {
+    const worker = new Worker(url, { type: 'module' });
+    return {
+      post: (message, transfer) => worker.postMessage(message, transfer),
+      listen(receive, fail) {
+        worker.onmessage = (event) => receive(event.data);
+        worker.onerror = (event) => {
+          event.preventDefault();
+          fail(event.message || 'the worker could not be started');
+        };
+      },
+      waiting() {},
+      close: () => worker.terminate(),
+    };
+  }
+  const { Worker: Thread } = await import('node:worker_threads');
+  const worker = new Thread(url);
+  return {
+    post: (message, transfer) => worker.postMessage(message, transfer),
+    listen(receive, fail) {
+      worker.on('message', receive);
+      worker.on('error', (error) => fail(error.message));
+      worker.on('exit', () => fail('the worker has ended'));
+    },
+    waiting: (yes) => (yes ? worker.ref() : worker.unref()),
+    close: () => worker.terminate(),
+  };
+}
+
+// The proxy's own requests, kept off its public face.
+const request = Symbol('request');
+const post = Symbol('post');
+const start = Symbol('start');
+const inbox = Symbol('inbox');
+let next_stream = 1;
+// How many phrases a worker's stream has asked for beyond those handed out.
+const worker_phrases_ahead = 2;
+
+class WorkerEngine {
+  #channel;
+  #pending = new Map();
+  #next_id = 1;
+  #labels = [];
+  #names = [];
+  #failure = null;
+  #open_streams = 0;
+  #inboxes = new Map();
+  voice = null;
+
+  constructor(channel) {
+    this.#channel = channel;
+    channel.listen(
+      (answer) => {
+        if (answer.made !== undefined) {
+          this.#inboxes.get(answer.made)?.(answer.phrase);
+          return;
+        }
+        const waiting = this.#pending.get(answer.id);
+        if (waiting === undefined) return;
+        this.#pending.delete(answer.id);
+        this.#channel.waiting(this.#pending.size > 0);
+        if (answer.error) waiting.reject(errorOf(answer.error));
+        else waiting.resolve(answer.value);
+      },
+      (why) => this.#end(new OrvenaError('engine', `the engine's worker failed: ${why}`)),
+    );
+    channel.waiting(false);
+  }
+
+  async [start](options) {
+    const engineUrl = options.engineUrl === undefined ? undefined : String(new URL(options.engineUrl, globalThis.location?.href ?? import.meta.url));
+    const { labels, names } = await this[request]('create', { engineUrl });
+    this.#labels = labels;
+    this.#names = names;
+    if (options.voice !== null) await this.loadVoice(options.voice ?? 'default', { baseUrl: options.voiceBaseUrl });
+    if (options.dictionary !== undefined) await this.loadDictionary(options.dictionary);
+  }
+
+  [request](op, message = {}, transfer = []) {
+    if (this.#failure !== null) return Promise.reject(this.#failure);
+    const id = this.#next_id++;
+    return new Promise((resolve, reject) => {
+      this.#pending.set(id, { resolve, reject });
+      this.#channel.waiting(true);
+      this.#channel.post({ ...message, op, id }, transfer);
+    });
+  }
+
+  // Where the phrases a stream's worker sends as it makes them go (null: nowhere).
+  [inbox](stream, deliver) {
+    if (deliver === null) this.#inboxes.delete(stream);
+    else this.#inboxes.set(stream, deliver);
+  }
+
+  // A message that needs no answer (stop, update).
+  [post](op, message) {
+    if (this.#failure === null) this.#channel.post({ ...message, op, id: 0 });
+  }
+
+  #end(failure) {
+    if (this.#failure !== null) return;
+    this.#failure = failure;
+    for (const { reject } of this.#pending.values()) reject(failure);
+    this.#pending.clear();
+    this.#channel.close();
+  }
+
+  #checkUsable() {
+    if (this.#failure !== null) throw this.#failure;
+  }
+
+  voiceFileNames() {
+    return [...this.#names];
+  }
+
+  phonemeLabel(code) {
+    const index = Math.trunc(Number(code));
+    return index >= 0 && index < this.#labels.length ? this.#labels[index] : '?';
+  }
+
+  async loadVoice(voice = 'default', { baseUrl } = {}) {
+    this.#checkUsable();
+    const files = await voiceFiles(voice, this.#names, baseUrl);
+    const copies = files.map((file) => {
+      if (file == null) return file;
+      return ArrayBuffer.isView(file) ? new Uint8Array(file.buffer, file.byteOffset, file.byteLength) : new Uint8Array(file);
+    });
+    await this[request]('loadVoice', { files: copies });
+    this.voice = voiceNameOf(voice);
+    return this;
+  }
+
+  async loadDictionary(dictionary) {
+    this.#checkUsable();
+    await this[request]('loadDictionary', { dictionary: dictionaryText(dictionary) });
+    return this;
+  }
+
+  speak(text, options = {}) {
+    return collect(this.stream(text, options));
+  }
+
+  stream(text, options = {}) {
+    return new WorkerStream(this, text, options, (open) => {
+      this.#open_streams += open ? 1 : -1;
+    });
+  }
+
+  destroy() {
+    if (this.#failure !== null && this.#failure.code === 'destroyed') return;
+    if (this.#open_streams > 0) throw new OrvenaError('busy', 'the engine is already speaking');
+    this.#end(new OrvenaError('destroyed', 'the engine has been destroyed'));
+  }
+}
+
+class WorkerStream {
+  #engine;
+  #text;
+  #options;
+  #counted;
+  #id = 0;
+  #stopped = false;
+  #updates = [];
+
+  constructor(engine, text, options, counted) {
+    this.#engine = engine;
+    this.#text = text;
+    this.#options = options;
+    this.#counted = counted;
+  }
+
+  get stopped() {
+    return this.#stopped;
+  }
+
+  update(settings) {
+    settingsOf(settings);
+    if (this.#id === 0) this.#updates.push(settings);
+    else {
+      const { rate, pitch, volume, tempo } = settings;
+      this.#engine[post]('update', { stream: this.#id, settings: { rate, pitch, volume, tempo } });
+    }
+  }
+
+  stop() {
+    this.#stopped = true;
+    if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
+  }
+
+  // The stream is opened and its first phrases asked for at once; one more
+  // is asked for as each is handed out, so the worker makes the next ones
+  // while the caller takes this one. The phrases of
+  // an SSML document, spoken in one call, come unasked as they are made,
+  // before the answer that ends that call.
+  async *[Symbol.asyncIterator]() {
+    const options = this.#options;
+    checkOptions(this.#text, options);
+    settingsOf(options);
+    const { rate, pitch, volume, tempo, ssml } = options;
+    const signal = options.signal;
+    const onAbort = () => this.stop();
+    if (signal?.aborted) this.stop();
+    signal?.addEventListener('abort', onAbort);
+    this.#counted(true);
+    const engine = this.#engine;
+    const id = next_stream++;
+    const made = [];
+    let arrived = null;
+    engine[inbox](id, (phrase) => {
+      made.push(phrase);
+      arrived?.();
+    });
+    const ask = () => engine[request]('next', { stream: id });
+    const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
+    const asked = Array.from({ length: worker_phrases_ahead }, ask);
+    let open = true;
+    const handOut = (phrase) => {
+      // A phrase made before the stop reached the worker is not heard.
+      if (this.#stopped) return false;
+      if (options.onEvent) for (const event of phrase.events) options.onEvent(event);
+      return true;
+    };
+    try {
+      this.#id = id;
+      for (const settings of this.#updates) this.update(settings);
+      if (this.#stopped) this.stop();
+      await opened;
+      for (;;) {
+        while (made.length > 0) {
+          const phrase = made.shift();
+          if (handOut(phrase)) yield phrase;
+        }
+        let answer;
+        try {
+          answer = await Promise.race([asked[0], new Promise((resolve) => (arrived = resolve))]);
+        } catch (error) {
+          open = false;
+          throw error;
+        } finally {
+          arrived = null;
+        }
+        if (answer === undefined) continue;
+        if (made.length > 0) continue;
+        if (answer.done) {
+          open = false;
+          if (answer.stopped) this.#stopped = true;
+          return;
+        }
+        asked.shift();
+        asked.push(ask());
+        if (handOut(answer.phrase)) yield answer.phrase;
+      }
+    } finally {
+      signal?.removeEventListener('abort', onAbort);
+      engine[inbox](id, null);
+      for (const answer of asked) answer.catch(() => {});
+      opened.catch(() => {});
+      // Left early: the worker ends the stream, and the engine is free again
+      // once this returns.
+      if (open) await engine[request]('return', { stream: id }).catch(() => {});
+      this.#counted(false);
+    }
+  }
+}
+
+/**
+ * An engine like createEngine's, working in a worker of its own (a Web
+ * Worker in a browser, a worker thread in Node), so that speaking a long
+ * text never holds up the page. The same options, methods and results.
+ */
+export async function createWorkerEngine(options = {}) {
+  const engine = new WorkerEngine(await openWorker());
+  try {
+    await engine[start](options);
+  } catch (error) {
+    engine.destroy();
+    throw error;
+  }
+  return engine;
+}

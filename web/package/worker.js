@@ -1,0 +1,102 @@
+// The worker behind createWorkerEngine: one engine, run by the requests of
+// the page's proxy. Requests are served one after another, in the order
+// sent, except stop and update, which reach a stream at once, between two
+// of its phrases.
+import { OrvenaError, worker_hooks } from './common.js';
+import { createEngine } from './engine.js';
+
+// A Web Worker listens at once (before any await, so no message is missed);
+// a Node worker thread's port holds messages until it is listened to.
+const in_web_worker = typeof WorkerGlobalScope === 'function';
+let port = in_web_worker ? self : null;
+
+let engine = null;
+const streams = new Map();
+let queue = Promise.resolve();
+
+function errorOf(error) {
+  if (error instanceof OrvenaError) return { ...error, message: error.message };
+  return { code: 'engine', message: String(error?.message ?? error) };
+}
+
+const labels = (e) => Array.from({ length: 256 }, (_, code) => e.phonemeLabel(code));
+
+const served = {
+  async create({ engineUrl }) {
+    engine = await createEngine({ voice: null, engineUrl });
+    return { value: { labels: labels(engine), names: engine.voiceFileNames() } };
+  },
+  async loadVoice({ files }) {
+    await engine.loadVoice(files);
+    return {};
+  },
+  async loadDictionary({ dictionary }) {
+    await engine.loadDictionary(dictionary);
+    return {};
+  },
+  async stream({ stream: id, text, options }) {
+    // Marked as served here: the stream gives this worker's event loop a turn
+    // at every phrase asked for, and an SSML document, spoken in one call,
+    // sends its phrases as they are made.
+    options[worker_hooks] = {
+      made: (phrase) => port.postMessage({ made: id, phrase }, [phrase.samples.buffer]),
+    };
+    const stream = engine.stream(text, options);
+    streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
+    return {};
+  },
+  // A stream that failed to open, or has ended, has nothing more to give.
+  async next({ stream: id }) {
+    if (!streams.has(id)) return { value: { done: true, stopped: true } };
+    const { stream, iterator } = streams.get(id);
+    let step;
+    try {
+      step = await iterator.next();
+    } catch (error) {
+      streams.delete(id);
+      throw error;
+    }
+    if (step.done) {
+      streams.delete(id);
+      return { value: { done: true, stopped: stream.stopped } };
+    }
+    return { value: { done: false, phrase: step.value }, transfer: [step.value.samples.buffer] };
+  },
+  async return({ stream: id }) {
+    const open = streams.get(id);
+    streams.delete(id);
+    await open?.iterator.return();
+    return {};
+  },
+};
+
+const immediate = {
+  stop: ({ stream: id }) => streams.get(id)?.stream.stop(),
+  update: ({ stream: id, settings }) => streams.get(id)?.stream.update(settings),
+};
+
+function receive(message) {
+  if (immediate[message.op]) {
+    try {
+      immediate[message.op](message);
+    } catch {
+      // Settings were checked by the proxy before they were sent.
+    }
+    return;
+  }
+  queue = queue.then(async () => {
+    try {
+      const { value, transfer = [] } = await served[message.op](message);
+      port.postMessage({ id: message.id, value }, transfer);
+    } catch (error) {
+      port.postMessage({ id: message.id, error: errorOf(error) });
+    }
+  });
+}
+
+if (in_web_worker) {
+  self.addEventListener('message', (event) => receive(event.data));
+} else {
+  port = (await import('node:worker_threads')).parentPort;
+  port.on('message', receive);
+}
