@@ -101,9 +101,9 @@ prosody_change prosody_of(const ssml_item &item)
 prosody_change emphasis_of(ssml_emphasis level)
 {
     switch (level) {
-    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0};
-    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0};
-    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85};
+    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0, 180};
+    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0, 140};
+    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85, 50};
     default: return {};
     }
 }
