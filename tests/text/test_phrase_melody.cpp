@@ -284,6 +284,40 @@ TEST(PhraseMelody, IsOnByDefaultAndKeepsTheDurations)
     orvena_engine_destroy(engine);
 }
 
+// Emphasis raises (or, reduced, lowers) the accent of the words inside it
+// beyond what its pitch setting does: the same words at the same settings
+// without the element have a smaller (larger) accent.
+TEST(PhraseMelody, EmphasisMovesTheAccents)
+{
+    struct {
+        const char *level;
+        int rate, pitch;
+        int sign;  // of the accent's change
+    } cases[] = {{"strong", -2, 2, 1}, {"moderate", -1, 1, 1}, {"reduced", 1, -1, -1}};
+    orvena_engine *engine = engine_with(shipped_voice_dir());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.level);
+        const std::string document =
+            std::string("<speak><emphasis level=\"") + c.level + "\">bardzo ważne</emphasis></speak>";
+        const melody_capture emphasised = speak_with_melody(engine, document, ORVENA_SSML);
+        // A short break ends the words without a contour, as the element's end does.
+        const std::string same = "<speak>bardzo ważne<break time=\"10ms\"/></speak>";
+        melody_capture plain;
+        plain.engine = engine;
+        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.flags = ORVENA_SSML;
+        speech.settings = {c.rate, c.pitch, 100, 0};
+        speech.on_event = read_phrase;
+        speech.user = &plain;
+        ASSERT_EQ(ORVENA_OK, orvena_speak_text(engine, same.data(), same.size(), &speech));
+        ASSERT_EQ(1u, emphasised.phrases.size());
+        ASSERT_EQ(1u, plain.phrases.size());
+        const vowel_pitch e = at_vowels(emphasised.phrases[0]), p = at_vowels(plain.phrases[0]);
+        EXPECT_GT(c.sign * ((e.highest - e.lowest) - (p.highest - p.lowest)), 3);
+    }
+    orvena_engine_destroy(engine);
+}
+
 // A sentence declines across its phrases and starts again at the next
 // sentence.
 TEST(PhraseMelody, DeclinesAcrossASentenceAndResetsAtTheNext)

@@ -134,10 +134,13 @@ TEST(SsmlSpeech, SubSpeaksItsAliasForTheWholeElement)
     }
 }
 
+// Emphasis moves the rate and the pitch setting (and the melody's accents,
+// left out here; PhraseMelody.EmphasisMovesTheAccents).
 TEST(SsmlSpeech, EmphasisMovesRateAndPitch)
 {
-    const capture strong = ssml("<speak><emphasis level=\"strong\">Tak</emphasis></speak>");
-    EXPECT_EQ(strong.audio, plain("Tak\x1A", {-2, 2, 100}).audio);
+    const orvena_settings usual = {0, 0, 100};
+    const capture strong = ssml("<speak><emphasis level=\"strong\">Tak</emphasis></speak>", usual, ORVENA_FLAT_MELODY);
+    EXPECT_EQ(strong.audio, plain("Tak\x1A", {-2, 2, 100}, ORVENA_FLAT_MELODY).audio);
     const capture none = ssml("<speak><emphasis level=\"none\">Tak</emphasis></speak>");
     EXPECT_EQ(none.audio, plain("Tak\x1A").audio);
 }
