@@ -19,6 +19,10 @@ struct frame_span {
 // octave off goes, a glide stays.
 contour median_smoothed(const contour &hz);
 
+// The contour without the frames further than limit semitones from its
+// median (the tracker's octave and fifth errors): they become unvoiced.
+contour without_outliers(const contour &hz, double limit);
+
 // Semitones from the median of the voiced frames (0 for unvoiced frames).
 contour semitones_from_median(const contour &hz);
 
@@ -36,5 +40,11 @@ std::vector<double> time_normalised(const contour &hz, std::size_t points);
 
 // Pearson's correlation of two equally long series (0 when either is flat).
 double correlation(const std::vector<double> &a, const std::vector<double> &b);
+
+// The correlation of two time-normalised series after dynamic time
+// warping: the path of least squared difference from the first points to
+// the last, never further than band points from the diagonal, each point
+// pair on the path counted once.
+double warped_correlation(const std::vector<double> &a, const std::vector<double> &b, std::size_t band);
 
 } // namespace melody_evaluation

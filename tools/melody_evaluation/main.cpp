@@ -37,7 +37,12 @@ constexpr double engine_lowest_hz = 70, engine_highest_hz = 300;
 constexpr double espeak_lowest_hz = 50, espeak_highest_hz = 220;
 constexpr double voicing = 0.7;
 constexpr double silence_db = 35.0;  // frames this far below the loudest are left out
+// No melody here reaches this far from its median; a frame that does is
+// the tracker's octave or fifth error.
+constexpr double outlier_semitones = 8.0;
 constexpr std::size_t shape_points = 200;
+// Dynamic time warping may move a point at most a tenth of the sentence.
+constexpr std::size_t warp_band = shape_points / 10;
 constexpr int timing_rounds = 400;
 
 struct sentence {
@@ -53,8 +58,8 @@ const sentence sentences[] = {
     {"Kiedy skończysz pracę, zadzwoń do mnie.", "comma", true},
     {"Mama kupiła chleb, masło i mleko.", "comma", false},
     {"Jeśli będzie padać, zostaniemy w domu.", "comma", false},
-    {"Czy masz dzisiaj czas?", "czy", true},
-    {"Czy pójdziesz ze mną do kina?", "czy", false},
+    {"Czy masz dzisiaj czas?", "czy", false},
+    {"Czy pójdziesz ze mną do kina?", "czy", true},
     {"Kto zostawił otwarte drzwi?", "wh", false},
     {"Co robisz w sobotę wieczorem?", "wh", false},
     {"Gdzie jest najbliższa apteka?", "wh", true},
@@ -125,7 +130,7 @@ contour f0_of(const signal &x, double lowest_hz, double highest_hz)
     for (std::size_t f = 0; f < hz.size(); ++f)
         if (f >= level.size() || level[f] < top * std::pow(10.0, -silence_db / 20.0))
             hz[f] = 0;
-    return melody_evaluation::median_smoothed(hz);
+    return melody_evaluation::without_outliers(melody_evaluation::median_smoothed(hz), outlier_semitones);
 }
 
 std::vector<frame_span> word_frames(const capture &c)
@@ -229,9 +234,10 @@ int main(int argc, char **argv)
             throw std::runtime_error(std::string("no voice in ") + argv[1]);
 
         std::printf("| sentence | kind | range: melody / plain / espeak-ng (st) | largest step in a word: melody / plain (st) | "
-                    "correlation with espeak-ng: melody / plain | duration: melody / plain |\n");
-        std::printf("|---|---|---|---|---|---|\n");
+                    "correlation with espeak-ng: melody / plain | the same after time warping | duration: melody / plain |\n");
+        std::printf("|---|---|---|---|---|---|---|\n");
         double range_sum = 0, plain_range_sum = 0, espeak_range_sum = 0, r_sum = 0, plain_r_sum = 0;
+        double warped_sum = 0, plain_warped_sum = 0;
         double worst_step = 0, plain_worst_step = 0, shortest = 10, longest = 0;
         bool ranges_in = true;
         std::vector<pictured> panels;
@@ -250,15 +256,19 @@ int main(int argc, char **argv)
             const auto te = melody_evaluation::time_normalised(e, shape_points);
             const double r = melody_evaluation::correlation(ta, te);
             const double plain_r = melody_evaluation::correlation(tb, te);
+            const double warped_r = melody_evaluation::warped_correlation(ta, te, warp_band);
+            const double plain_warped_r = melody_evaluation::warped_correlation(tb, te, warp_band);
             const double duration = static_cast<double>(with.samples.size()) / static_cast<double>(without.samples.size());
-            std::printf("| %s | %s | %.1f / %.1f / %.1f | %.2f / %.2f | %.2f / %.2f | %.3f |\n", s.text, s.kind, range,
-                        melody_evaluation::pitch_range(b), melody_evaluation::pitch_range(e), step, plain_step, r,
-                        plain_r, duration);
+            std::printf("| %s | %s | %.1f / %.1f / %.1f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.3f |\n", s.text,
+                        s.kind, range, melody_evaluation::pitch_range(b), melody_evaluation::pitch_range(e), step,
+                        plain_step, r, plain_r, warped_r, plain_warped_r, duration);
             range_sum += range;
             plain_range_sum += melody_evaluation::pitch_range(b);
             espeak_range_sum += melody_evaluation::pitch_range(e);
             r_sum += r;
             plain_r_sum += plain_r;
+            warped_sum += warped_r;
+            plain_warped_sum += plain_warped_r;
             worst_step = std::max(worst_step, step);
             plain_worst_step = std::max(plain_worst_step, plain_step);
             shortest = std::min(shortest, duration);
@@ -275,8 +285,10 @@ int main(int argc, char **argv)
                     espeak_range_sum / static_cast<double>(n), ranges_in ? "yes" : "no");
         std::printf("largest step between neighbouring voiced frames in a word: %.2f st (plain %.2f)\n", worst_step,
                     plain_worst_step);
-        std::printf("mean correlation with espeak-ng (time-normalised): %.2f (plain %.2f)\n", mean_r,
-                    plain_r_sum / static_cast<double>(n));
+        std::printf("mean correlation with espeak-ng, time-normalised: %.2f (plain %.2f); after time warping: %.2f "
+                    "(plain %.2f)\n",
+                    mean_r, plain_r_sum / static_cast<double>(n), warped_sum / static_cast<double>(n),
+                    plain_warped_sum / static_cast<double>(n));
         std::printf("duration against the plain contour: %.3f to %.3f\n", shortest, longest);
         std::printf("CPU per second of speech: melody %.1f us, plain %.1f us, ratio %.3f\n",
                     1e6 * c.melody, 1e6 * c.plain, cost_ratio);
