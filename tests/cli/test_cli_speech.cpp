@@ -352,6 +352,33 @@ TEST_F(CommandSpeech, OnATerminalItPlaysThroughTheFirstPlayerOnThePath)
     EXPECT_FALSE(file_exists(dir + "/aplay.wav"));
 }
 
+// The melody is on unless the design's contour is asked for, in either
+// spelling; the two differ in sound, not in length by much.
+TEST_F(CommandSpeech, SpeaksWithTheMelodyUnlessAskedForTheDesignsContour)
+{
+    const std::string text = "Czy pójdziesz ze mną do kina? Nie, jutro pracuję.";
+    const struct {
+        std::vector<std::string> options;
+        bool melody;
+    } cases[] = {
+        {{}, true}, {{"--melody=phrase"}, true}, {{"--melody=design"}, false}, {{"--no-melody"}, false},
+    };
+    std::vector<int16_t> with, without;
+    for (const auto &c : cases) {
+        std::vector<std::string> arguments = c.options;
+        for (const std::string &a : {std::string("-o"), dir + "/m.wav", text})
+            arguments.push_back(a);
+        ASSERT_EQ(0, run_orvena(arguments).status) << (c.options.empty() ? "" : c.options[0]);
+        std::vector<int16_t> &same = c.melody ? with : without;
+        const std::vector<int16_t> samples = wav_samples_of_file(dir + "/m.wav");
+        if (same.empty())
+            same = samples;
+        EXPECT_EQ(same, samples) << (c.options.empty() ? "" : c.options[0]);
+    }
+    EXPECT_NE(with, without);
+    EXPECT_NEAR(static_cast<double>(with.size()), static_cast<double>(without.size()), 0.15 * without.size());
+}
+
 TEST_F(CommandSpeech, AnExistingTargetIsReplacedWhole)
 {
     write_file(dir + "/x.wav", std::string(1000000, 'z'));
