@@ -108,7 +108,7 @@ phrase_melody *melody_for(text_walk &walk, const phrase_piece &piece)
     walk.melody.sentence_start = walk.sentence_pending;
     walk.melody.sentence_end = sentence_end_of(walk, piece);
     walk.melody.accent_percent = current_accent_percent(walk);
-    walk.melody.range_percent = 100;
+    walk.melody.range_percent = current_range_percent(walk);
     return &walk.melody;
 }
 
@@ -354,14 +354,23 @@ orvena_settings current_settings(const text_walk &walk)
     return s;
 }
 
-int16_t current_accent_percent(const text_walk &walk)
+namespace {
+
+// The product of the percentages the open elements set, from 0 to 300.
+int16_t combined_percent(const text_walk &walk, int16_t prosody_change::*member)
 {
     int32_t percent = 100;
     for (int32_t i = 0; i < walk.prosody_count; ++i)
-        if (walk.prosody[i].accent_percent != 0)
-            percent = clamp(percent * walk.prosody[i].accent_percent / 100, 0, 300);
+        if (walk.prosody[i].*member != 0)
+            percent = clamp(percent * (walk.prosody[i].*member) / 100, 0, 300);
     return static_cast<int16_t>(percent);
 }
+
+} // namespace
+
+int16_t current_accent_percent(const text_walk &walk) { return combined_percent(walk, &prosody_change::accent_percent); }
+
+int16_t current_range_percent(const text_walk &walk) { return combined_percent(walk, &prosody_change::range_percent); }
 
 void begin_walk(orvena_engine &engine, const orvena_speech *speech)
 {

@@ -60,6 +60,7 @@ struct prosody_change {
     int8_t rate_mode, pitch_mode, volume_mode;  // 0 keep, 1 set, 2 add (volume: scale)
     int16_t rate, pitch, volume;
     int16_t accent_percent;  // scales the melody's pitch accents; 0 keeps them
+    int16_t range_percent;   // scales the whole melody; 0 keeps it
 };
 constexpr int32_t prosody_depth = 64;
 
@@ -153,7 +154,9 @@ int finish_walk(orvena_engine &engine);
 // The settings the next phrase is spoken with.
 orvena_settings current_settings(const text_walk &walk);
 
-// The height of the next phrase's pitch accents, in percent of the usual.
+// The height of the next phrase's pitch accents and the width of its
+// melody, in percent of the usual.
 int16_t current_accent_percent(const text_walk &walk);
+int16_t current_range_percent(const text_walk &walk);
 
 } // namespace orvena

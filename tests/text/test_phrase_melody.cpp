@@ -118,7 +118,10 @@ const std::vector<std::string> &extreme_documents()
     static const std::vector<std::string> documents = {
         "<speak><prosody pitch=\"x-high\"><emphasis level=\"strong\"><emphasis level=\"strong\">"
         "<emphasis level=\"strong\">Czy to naprawdę prawda?</emphasis></emphasis></emphasis></prosody></speak>",
-        "<speak><prosody pitch=\"+100st\">Kto to zrobił? Dlaczego tak późno?</prosody></speak>",
+        "<speak><prosody pitch=\"+100st\" range=\"+100st\">Kto to zrobił? Dlaczego tak późno?</prosody></speak>",
+        "<speak><prosody range=\"x-high\"><prosody range=\"+1000%\"><emphasis level=\"strong\">"
+        "Czy pójdziesz ze mną do kina?</emphasis></prosody></prosody></speak>",
+        "<speak><prosody range=\"100000Hz\" pitch=\"x-low\">Tak, tak.</prosody></speak>",
         "<speak><prosody pitch=\"-100%\">Nie wiem, naprawdę nie wiem.</prosody></speak>",
         "<speak><prosody pitch=\"10000Hz\">Ala ma kota.</prosody><prosody pitch=\"1Hz\">Kot ma Alę?</prosody></speak>",
         "<speak><emphasis level=\"reduced\"><emphasis level=\"reduced\">Cicho, bardzo cicho.</emphasis>"
@@ -284,22 +287,30 @@ TEST(PhraseMelody, IsOnByDefaultAndKeepsTheDurations)
     orvena_engine_destroy(engine);
 }
 
-// Emphasis raises (or, reduced, lowers) the accent of the words inside it
-// beyond what its pitch setting does: the same words at the same settings
-// without the element have a smaller (larger) accent.
-TEST(PhraseMelody, EmphasisMovesTheAccents)
+// Emphasis raises (or, reduced, lowers) the accents of the words inside
+// it beyond what its rate and pitch do, and a prosody range widens (or
+// narrows) the melody: the same words at the same settings without the
+// element move less (more).
+TEST(PhraseMelody, EmphasisAndRangeMoveTheMelody)
 {
     struct {
-        const char *level;
+        const char *start, *end;
         int rate, pitch;
-        int sign;  // of the accent's change
-    } cases[] = {{"strong", -2, 2, 1}, {"moderate", -1, 1, 1}, {"reduced", 1, -1, -1}};
+        int sign;  // of the change in the melody's span
+    } cases[] = {
+        {"<emphasis level=\"strong\">", "</emphasis>", -2, 2, 1},
+        {"<emphasis level=\"moderate\">", "</emphasis>", -1, 1, 1},
+        {"<emphasis level=\"reduced\">", "</emphasis>", 1, -1, -1},
+        {"<prosody range=\"x-high\">", "</prosody>", 0, 0, 1},
+        {"<prosody range=\"+4st\">", "</prosody>", 0, 0, 1},
+        {"<prosody range=\"x-low\">", "</prosody>", 0, 0, -1},
+        {"<prosody range=\"-100%\">", "</prosody>", 0, 0, -1},
+    };
     orvena_engine *engine = engine_with(shipped_voice_dir());
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.level);
-        const std::string document =
-            std::string("<speak><emphasis level=\"") + c.level + "\">bardzo ważne</emphasis></speak>";
-        const melody_capture emphasised = speak_with_melody(engine, document, ORVENA_SSML);
+        SCOPED_TRACE(c.start);
+        const std::string document = std::string("<speak>") + c.start + "bardzo ważne" + c.end + "</speak>";
+        const melody_capture marked = speak_with_melody(engine, document, ORVENA_SSML);
         // A short break ends the words without a contour, as the element's end does.
         const std::string same = "<speak>bardzo ważne<break time=\"10ms\"/></speak>";
         melody_capture plain;
@@ -310,10 +321,10 @@ TEST(PhraseMelody, EmphasisMovesTheAccents)
         speech.on_event = read_phrase;
         speech.user = &plain;
         ASSERT_EQ(ORVENA_OK, orvena_speak_text(engine, same.data(), same.size(), &speech));
-        ASSERT_EQ(1u, emphasised.phrases.size());
+        ASSERT_EQ(1u, marked.phrases.size());
         ASSERT_EQ(1u, plain.phrases.size());
-        const vowel_pitch e = at_vowels(emphasised.phrases[0]), p = at_vowels(plain.phrases[0]);
-        EXPECT_GT(c.sign * ((e.highest - e.lowest) - (p.highest - p.lowest)), 3);
+        const vowel_pitch m = at_vowels(marked.phrases[0]), p = at_vowels(plain.phrases[0]);
+        EXPECT_GT(c.sign * ((m.highest - m.lowest) - (p.highest - p.lowest)), 3);
     }
     orvena_engine_destroy(engine);
 }
