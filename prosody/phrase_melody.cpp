@@ -18,6 +18,9 @@ constexpr byte blank = ' ';
 constexpr int32_t largest_step = 12;
 // Far beyond any voice's range: the search for the range stops there.
 constexpr int32_t farthest_reach = 4 * eighths_per_octave;
+// Syllables of a sentence counted at most (a text without a full stop is
+// one sentence).
+constexpr int32_t longest_counted_sentence = 100000;
 // Vowel periods shorter than this cannot carry a melody.
 constexpr int32_t shortest_vowel_period = 16;
 
@@ -426,7 +429,9 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
         for (int32_t i = 0; i <= count; ++i)
             context.pitch_track[i] = static_cast<int16_t>(window.vowel_period - period_at(window.base_period, u[i]));
     }
-    melody.syllables += vowel_count;
+    // Far past the declination's floor the count needs to go no further.
+    melody.syllables = melody.syllables < longest_counted_sentence ? melody.syllables + vowel_count
+                                                                      : longest_counted_sentence;
     melody.sentence_start = false;
 }
 
