@@ -38,25 +38,4 @@ const int32_t octave_ratios[eighths_per_octave] = {
     123715, 124612, 125515, 126425, 127341, 128263, 129193, 130129,
 };
 
-// ą is 0xB9, ę 0xEA, ż 0xBF; ó is read as u.
-const char *const question_words[] = {
-    "kto",    "kogo",   "komu",    "kim",     "co",      "czego",  "czemu",   "czym",
-    "gdzie",  "kiedy",  "dlaczego", "jak",    "jaki",   "jaka",    "jakie",
-    "jakiego", "jakiej", "jakim",  "ktury",   "ktura",   "kture",  "kturego", "kturej",
-    "ile",    "ilu",    "sk\xB9" "d", "dok\xB9" "d", "czyj", "czyja", "czyje",
-    nullptr,
-};
-
-const char *const unaccented_words[] = {
-    "a",   "i",   "czy", "\xBF" "e", "bo",  "ale",  "lub", "albo", "oraz", "lecz", "ani", "jest",
-    "s\xB9", "to", "si\xEA", "by",  "ju\xBF", "te\xBF", "no",  "o",   "w",    "z",    "u",    "do",
-    nullptr,
-};
-
-const char *const opening_words[] = {
-    "a", "i", "no", "to", "ale", "wi\xEA" "c", "oraz", nullptr,
-};
-
-const char *const yes_no_words[] = {"czy", "czyli", "czy\xBF" "by", nullptr};
-
 } // namespace orvena

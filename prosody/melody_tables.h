@@ -34,10 +34,28 @@ const ending_shape &shape_of(phrase_ending ending);
 extern const int32_t octave_ratios[eighths_per_octave];
 
 // Words of a letter string (lower case, Windows-1250, ó read as u), each
-// list ended by a null pointer.
-extern const char *const question_words[];    // a question that opens with one asks for something
-extern const char *const unaccented_words[];  // conjunctions, particles and forms of "być" that carry no accent
-extern const char *const opening_words[];
-extern const char *const yes_no_words[];      // a question that opens with one asks yes or no     // passed over when looking for a sentence's first word
+// entry preceded by '$' and the list ended by '$', as word stress's lists
+// are. ą is 0xB9, ę 0xEA, ż 0xBF.
+struct word_list {
+    const byte *entries;
+    int32_t length;  // bytes, without the NUL
+};
+
+// A question that opens with one of these asks for something.
+constexpr byte question_word_entries[] =
+    "$kto$kogo$komu$kim$co$czego$czemu$czym$gdzie$kiedy$dlaczego$jak$jaki$jaka$jakie$jakiego$jakiej$jakim"
+    "$ktury$ktura$kture$kturego$kturej$ile$ilu$sk\xB9" "d$dok\xB9" "d$czyj$czyja$czyje$";
+// Conjunctions, particles and forms of "być" that carry no accent.
+constexpr byte unaccented_word_entries[] =
+    "$a$i$czy$\xBF" "e$bo$ale$lub$albo$oraz$lecz$ani$jest$s\xB9$to$si\xEA$by$ju\xBF$te\xBF$no$o$w$z$u$do$";
+// Passed over when looking for a sentence's first word.
+constexpr byte opening_word_entries[] = "$a$i$no$to$ale$wi\xEA" "c$oraz$";
+// A question that opens with one of these asks yes or no.
+constexpr byte yes_no_word_entries[] = "$czy$czyli$czy\xBF" "by$";
+
+constexpr word_list question_words{question_word_entries, sizeof question_word_entries - 1};
+constexpr word_list unaccented_words{unaccented_word_entries, sizeof unaccented_word_entries - 1};
+constexpr word_list opening_words{opening_word_entries, sizeof opening_word_entries - 1};
+constexpr word_list yes_no_words{yes_no_word_entries, sizeof yes_no_word_entries - 1};
 
 } // namespace orvena

@@ -1,7 +1,6 @@
 #include "prosody/phrase_melody.h"
 
 #include <cstring>
-#include <utility>
 
 #include "engine/voice_loading.h"
 #include "phonetics/phoneme_codes.h"
@@ -65,16 +64,30 @@ void find_words(const byte *letter_string, const byte *phoneme_string, int32_t c
     }
 }
 
-bool word_is(const byte *letter_string, const phrase_words &words, int32_t k, const char *const *list)
+// Whether word (length bytes) is an entry of list, whole. Only the places
+// where its first letter stands are looked at.
+bool is_entry(const word_list &list, const byte *word, int32_t length)
+{
+    if (length <= 0)
+        return false;
+    const byte *const end = list.entries + list.length;
+    for (const byte *at = list.entries; at < end;) {
+        const auto *found = static_cast<const byte *>(std::memchr(at, word[0], static_cast<std::size_t>(end - at)));
+        if (found == nullptr)
+            return false;
+        if (found > list.entries && found[-1] == '$' && found + length < end && found[length] == '$' &&
+            std::memcmp(found, word, static_cast<std::size_t>(length)) == 0)
+            return true;
+        at = found + 1;
+    }
+    return false;
+}
+
+bool word_is(const byte *letter_string, const phrase_words &words, int32_t k, const word_list &list)
 {
     if (k < 0 || k >= words.letters)
         return false;
-    const auto length = static_cast<std::size_t>(words.letter_length[k]);
-    for (; *list != nullptr; ++list)
-        if (std::strlen(*list) == length &&
-            std::memcmp(*list, letter_string + words.letter_start[k], length) == 0)
-            return true;
-    return false;
+    return is_entry(list, letter_string + words.letter_start[k], words.letter_length[k]);
 }
 
 // The word a sentence starts with, once the conjunctions in front of it
@@ -237,18 +250,11 @@ void fit_into(int16_t *u, int32_t count, const pitch_window &w)
 }
 
 // Whether the word is an entry of one of word stress's lists of words
-// that lean on a neighbour.
+// that lean on a neighbour, whole.
 bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, int32_t k)
 {
-    const int32_t length = words.letter_length[k];
-    const byte *word = letter_string + words.letter_start[k];
-    for (const auto &list : {std::pair<const byte *, int32_t>{preposition_list, preposition_list_length},
-                             std::pair<const byte *, int32_t>{clitic_list, clitic_list_length}})
-        for (int32_t at = 0; at + length + 1 < list.second; ++at)
-            if (list.first[at] == '$' && list.first[at + length + 1] == '$' &&
-                std::memcmp(list.first + at + 1, word, static_cast<std::size_t>(length)) == 0)
-                return true;
-    return false;
+    return word_is(letter_string, words, k, {preposition_list, preposition_list_length}) ||
+           word_is(letter_string, words, k, {clitic_list, clitic_list_length});
 }
 
 // The accents of the phrase: the height at the stressed vowel of every
