@@ -3,7 +3,7 @@
 namespace orvena {
 namespace {
 
-// A statement starts a little above the voice's pitch and declines; its
+// A statement starts at the voice's pitch and declines; its
 // last accent is the top of the final fall. A comma dips on its last
 // accent and rises to go on. A question with "czy" (or without a question
 // word) dips on its last stressed syllable and rises high; a question with

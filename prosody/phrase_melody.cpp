@@ -167,7 +167,10 @@ int32_t between(int32_t from, int32_t to, int32_t step, int32_t steps)
 }
 
 // 65536 times 2 to the power u / 96, for u from 0 to farthest_reach.
-int64_t ratio_of(int32_t u) { return static_cast<int64_t>(octave_ratios[u % eighths_per_octave]) << (u / eighths_per_octave); }
+int64_t ratio_of(int32_t u)
+{
+    return static_cast<int64_t>(octave_ratios[u % eighths_per_octave]) << (u / eighths_per_octave);
+}
 
 // The period u eighths of a semitone above (below, when negative) base.
 int32_t period_at(int32_t base, int32_t u)

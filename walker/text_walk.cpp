@@ -368,9 +368,15 @@ int16_t combined_percent(const text_walk &walk, int16_t prosody_change::*member)
 
 } // namespace
 
-int16_t current_accent_percent(const text_walk &walk) { return combined_percent(walk, &prosody_change::accent_percent); }
+int16_t current_accent_percent(const text_walk &walk)
+{
+    return combined_percent(walk, &prosody_change::accent_percent);
+}
 
-int16_t current_range_percent(const text_walk &walk) { return combined_percent(walk, &prosody_change::range_percent); }
+int16_t current_range_percent(const text_walk &walk)
+{
+    return combined_percent(walk, &prosody_change::range_percent);
+}
 
 void begin_walk(orvena_engine &engine, const orvena_speech *speech)
 {
