@@ -22,6 +22,8 @@ enum long_only_option {
     option_input_encoding,
     option_ssml,
     option_literal,
+    option_melody,
+    option_no_melody,
     option_print_text,
     option_tempo,
     option_dictionary,
@@ -117,6 +119,10 @@ const char *usage_text()
            "                            (instead of --rate)\n"
            "      --literal             read the text as written: numbers, dates,\n"
            "                            abbreviations and symbols are not expanded\n"
+           "      --melody=KIND         the pitch of the phrases: 'phrase' (default: a\n"
+           "                            melody with accents, falls and rises) or\n"
+           "                            'design' (level until the last two vowels)\n"
+           "      --no-melody           the same as --melody=design\n"
            "      --dictionary=FILE     readings of your own, one 'word<TAB>reading' a line\n"
            "      --print-text          print each phrase as the engine reads it, one a line\n"
            "  -h, --help                show this help and exit\n"
@@ -161,6 +167,8 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"input-encoding", required_argument, nullptr, option_input_encoding},
         {"ssml", no_argument, nullptr, option_ssml},
         {"literal", no_argument, nullptr, option_literal},
+        {"melody", required_argument, nullptr, option_melody},
+        {"no-melody", no_argument, nullptr, option_no_melody},
         {"print-text", no_argument, nullptr, option_print_text},
         {"tempo", required_argument, nullptr, option_tempo},
         {"dictionary", required_argument, nullptr, option_dictionary},
@@ -243,6 +251,19 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
             break;
         case option_literal:
             result.literal = true;
+            break;
+        case option_melody:
+            if (std::strcmp(optarg, "phrase") == 0) {
+                result.flat_melody = false;
+            } else if (std::strcmp(optarg, "design") == 0) {
+                result.flat_melody = true;
+            } else {
+                error = std::string("--melody takes 'phrase' or 'design', not '") + optarg + "'";
+                return false;
+            }
+            break;
+        case option_no_melody:
+            result.flat_melody = true;
             break;
         case option_print_text:
             result.print_text = true;

@@ -28,6 +28,7 @@ struct options {
     input_encoding encoding = input_encoding::utf8;
     bool ssml = false;               // the text is an SSML document
     bool literal = false;            // read the text as written
+    bool flat_melody = false;        // each phrase level until its last two vowels
     bool print_text = false;         // print each phrase as the engine reads it
     int tempo = 0;                   // thousandths of rate 0's speed; 0 for none
     std::string dictionary;          // the user dictionary's file

@@ -76,7 +76,8 @@ orvena_speech listening_speech(speech_listener &listener, const options &opts)
 {
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
     speech.input = opts.encoding == input_encoding::cp1250 ? ORVENA_INPUT_CP1250 : ORVENA_INPUT_UTF8;
-    speech.flags = (opts.ssml ? ORVENA_SSML : 0u) | (opts.literal ? ORVENA_LITERAL : 0u);
+    speech.flags = (opts.ssml ? ORVENA_SSML : 0u) | (opts.literal ? ORVENA_LITERAL : 0u) |
+                   (opts.flat_melody ? ORVENA_FLAT_MELODY : 0u);
     speech.settings = {opts.rate, opts.pitch, opts.volume, opts.tempo};
     speech.on_audio = hear_audio;
     speech.on_event = hear_event;

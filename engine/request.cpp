@@ -45,7 +45,8 @@ void apply_settings(engine_context &context, int32_t rate, int32_t pitch, int32_
 
 } // namespace
 
-int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume)
+int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume,
+                  phrase_melody *melody)
 {
     context.input_consumed = 0;
     context.has_phoneme_string = false;
@@ -75,8 +76,17 @@ int speak_request(engine_context &context, const char *text, int32_t rate, int32
 
     // From here on the request always succeeds.
     apply_settings(context, rate, pitch, volume, count);
-    apply_word_stress(context, letter_string, context.phoneme_string, count);
-    apply_phrase_intonation(context, context.phoneme_string, count);
+    if (melody == nullptr) {
+        apply_word_stress(context, letter_string, context.phoneme_string, count);
+        apply_phrase_intonation(context, context.phoneme_string, count);
+    } else {
+        // The plain contour's lengthening of a question's end stays; the
+        // melody then lays the whole pitch track anew.
+        stressed_vowels stressed;
+        apply_word_stress(context, letter_string, context.phoneme_string, count, &stressed);
+        apply_phrase_intonation(context, context.phoneme_string, count);
+        apply_phrase_melody(context, letter_string, context.phoneme_string, count, stressed, *melody);
+    }
 
     context.output_position = header_elements;
     sequence_units(context, context.phoneme_string, count);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine_context.h"
+#include "prosody/phrase_melody.h"
 
 namespace orvena {
 
@@ -13,6 +14,12 @@ namespace orvena {
 // has no voice, the text is null, nothing could be spoken, or the text
 // before the phrase's end is too long to be counted in an int. A failed
 // request leaves the output as it was.
-int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume);
+//
+// With melody, the phrase is spoken with the whole-text engine's phrase
+// melody instead of the plain end contour, and melody carries what it
+// keeps to the next phrase; without it (as speak() asks) every byte is
+// that of the plain contour.
+int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume,
+                  phrase_melody *melody = nullptr);
 
 } // namespace orvena

@@ -76,7 +76,7 @@ int16_t stress_value(int16_t volume_level)
 
 } // namespace
 
-void stress_word_group(engine_context &context, const byte *phoneme_string, int32_t end, bool stay_in_word)
+int32_t stress_word_group(engine_context &context, const byte *phoneme_string, int32_t end, bool stay_in_word)
 {
     // Start from the group's last code: the markers behind it, pauses as
     // well as boundaries, carry no syllable.
@@ -105,11 +105,29 @@ void stress_word_group(engine_context &context, const byte *phoneme_string, int3
         const int16_t value = stress_value(context.volume_level);
         context.amplitude_track[i] = value;
         context.amplitude_track[i + 1] = value;
+        return i + 1;
     }
+    return 0;
 }
 
-void apply_word_stress(engine_context &context, const byte *letter_string, const byte *phoneme_string, int32_t count)
+namespace {
+
+void note_stress(stressed_vowels *stressed, int32_t position)
 {
+    if (stressed == nullptr || position == 0)
+        return;
+    constexpr int32_t room = static_cast<int32_t>(sizeof stressed->positions / sizeof stressed->positions[0]);
+    if (stressed->count < room)
+        stressed->positions[stressed->count++] = position;
+}
+
+} // namespace
+
+void apply_word_stress(engine_context &context, const byte *letter_string, const byte *phoneme_string, int32_t count,
+                       stressed_vowels *stressed)
+{
+    if (stressed != nullptr)
+        stressed->count = 0;
     const int32_t n = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(letter_string)));
     int32_t t = 0;
     int32_t p = 0;
@@ -131,7 +149,7 @@ void apply_word_stress(engine_context &context, const byte *letter_string, const
         if (is_in_list(preposition_list, preposition_list_length, word, word_length)) {
             t = skip_word(letter_string, skip_blanks(letter_string, t, n), n);
             p = take_next_word(phoneme_string, p, count);
-            stress_word_group(context, phoneme_string, p, true);
+            note_stress(stressed, stress_word_group(context, phoneme_string, p, true));
             continue;
         }
 
@@ -145,7 +163,7 @@ void apply_word_stress(engine_context &context, const byte *letter_string, const
         } else {
             t = next_start;
         }
-        stress_word_group(context, phoneme_string, p, stay_in_word);
+        note_stress(stressed, stress_word_group(context, phoneme_string, p, stay_in_word));
     }
 }
 

@@ -147,7 +147,7 @@ std::string render_item(const ssml_item &item)
     }
     case ssml_item_kind::prosody_start:
         return "<prosody" + render_value("rate", item.rate) + render_value("pitch", item.pitch) +
-               render_value("volume", item.volume) + ">";
+               render_value("volume", item.volume) + render_value("range", item.range) + ">";
     case ssml_item_kind::prosody_end:
         return "</prosody>";
     case ssml_item_kind::say_as_start: {
@@ -274,6 +274,8 @@ const document_case document_cases[] = {
     {"<prosody pitch=\"200Hz\" volume=\"+6dB\"/>", "<prosody pitch =200 volume +6dB></prosody>"},
     {"<prosody pitch=\"3st\" volume=\"100\" contour=\"(0%,+20Hz)\"/>",
      "<prosody pitch +3st volume =100></prosody>"},
+    {"<prosody range=\"x-low\"/><prosody range=\"+50%\"/><prosody range=\"-2st\"/>",
+     "<prosody range x-low></prosody><prosody range +50%></prosody><prosody range -2st></prosody>"},
     // say-as.
     {"<say-as interpret-as=\"characters\">PKP</say-as>", "<say-as characters>\"PKP\"</say-as>"},
     {"<say-as interpret-as=\"spell-out\">a</say-as>", "<say-as characters>\"a\"</say-as>"},
@@ -380,6 +382,7 @@ const document_case error_cases[] = {
     {"<prosody rate=\"+1.5\">", "error at 15: invalid prosody rate"},
     {"<prosody pitch=\"50%\">", "error at 16: invalid prosody pitch"},
     {"<prosody pitch=\"\">", "error at 16: invalid prosody pitch"},
+    {"<prosody range=\"wide\">", "error at 16: invalid prosody range"},
     {"<prosody volume=\"101\">", "error at 17: prosody volume beyond 100"},
     {"<prosody volume=\"+10\">", "error at 17: invalid prosody volume"},
     {"<emphasis level=\"loud\">", "error at 17: invalid emphasis level"},

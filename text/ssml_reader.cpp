@@ -169,7 +169,8 @@ ssml_item blank_item(ssml_item_kind kind, std::size_t offset, std::size_t length
     item.strength = ssml_strength::medium;
     item.emphasis = ssml_emphasis::moderate;
     item.interpretation = ssml_interpretation::unknown;
-    item.rate = item.pitch = item.volume = ssml_prosody_value{ssml_value_kind::absent, ssml_level::medium, 0.0};
+    item.rate = item.pitch = item.volume = item.range =
+        ssml_prosody_value{ssml_value_kind::absent, ssml_level::medium, 0.0};
     return item;
 }
 
@@ -186,6 +187,7 @@ constexpr attribute_rule attribute_rules[] = {
     {role::prosody, "rate", ssml_attribute::rate},
     {role::prosody, "pitch", ssml_attribute::pitch},
     {role::prosody, "volume", ssml_attribute::volume},
+    {role::prosody, "range", ssml_attribute::range},
     {role::say_as, "interpret-as", ssml_attribute::interpretation},
     {role::say_as, "format", ssml_attribute::format},
     {role::say_as, "detail", ssml_attribute::detail},

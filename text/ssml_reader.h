@@ -49,7 +49,7 @@
 // Attribute values
 // The values the reader interprets are strict, so that a typing mistake is
 // reported before anything is spoken: a break time or strength, a prosody
-// rate, pitch or volume and an emphasis level outside their forms are errors,
+// rate, pitch, volume or range and an emphasis level outside their forms are errors,
 // as are a sub without alias and a mark without name. Everything else is
 // lenient: unknown attributes are ignored, an unknown or missing interpret-as
 // gives ssml_interpretation::unknown, say-as format and detail are passed as
@@ -91,7 +91,7 @@ enum class ssml_item_kind : uint8_t {
     sentence_start,
     sentence_end,
     pause, // a break: break_milliseconds, break_timed, strength
-    prosody_start, // rate, pitch, volume
+    prosody_start, // rate, pitch, volume, range
     prosody_end,
     say_as_start, // interpretation, text (format), detail
     say_as_end,
@@ -160,6 +160,7 @@ struct ssml_item {
     ssml_prosody_value rate;
     ssml_prosody_value pitch;
     ssml_prosody_value volume;
+    ssml_prosody_value range;
     const char32_t *text; // alias, mark name or say-as format
     std::size_t text_length;
     const char32_t *detail; // say-as detail

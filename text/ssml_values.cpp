@@ -244,6 +244,9 @@ const char *interpret_ssml_value(ssml_attribute attribute, const char32_t *value
         return read_pitch(value, length, item.pitch) ? nullptr : "invalid prosody pitch";
     case ssml_attribute::volume:
         return read_volume(value, length, item.volume);
+    case ssml_attribute::range:
+        // The width of the melody, in the forms of a pitch.
+        return read_pitch(value, length, item.range) ? nullptr : "invalid prosody range";
     case ssml_attribute::interpretation:
         // An interpretation the reader does not know leaves the text as it is.
         if (!find_keyword(interpretations, value, length, item.interpretation))

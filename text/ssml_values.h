@@ -17,6 +17,7 @@ enum class ssml_attribute : uint8_t {
     rate,           // prosody
     pitch,          // prosody
     volume,         // prosody
+    range,          // prosody
     interpretation, // say-as interpret-as
     format,         // say-as, kept as written
     detail,         // say-as, kept as written

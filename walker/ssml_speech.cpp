@@ -44,6 +44,35 @@ int16_t level_value(ssml_level level, const int16_t (&values)[5])
     }
 }
 
+// The melody's width for a prosody range: levels from 40 to 180 %, a
+// change in percent, or in semitones (or Hz at the voice's pitch) added
+// to the usual 5 semitones; 0 where the range is absent.
+int16_t range_percent(const ssml_prosody_value &range)
+{
+    constexpr double usual_semitones = 5.0;
+    static constexpr int16_t levels[5] = {40, 70, 100, 140, 180};
+    switch (range.kind) {
+    case ssml_value_kind::level:
+        return range.level == ssml_level::default_level ? int16_t{100} : level_value(range.level, levels);
+    case ssml_value_kind::relative_percent:
+        return rounded(100.0 + range.number, 1, 300);
+    case ssml_value_kind::semitones:
+        return rounded(100.0 * (usual_semitones + range.number) / usual_semitones, 1, 300);
+    case ssml_value_kind::hertz:
+        return rounded(100.0 * (usual_semitones + 12.0 * std::log2((base_frequency + range.number) / base_frequency)) /
+                           usual_semitones,
+                       1, 300);
+    case ssml_value_kind::absolute:
+        return rounded(100.0 * 12.0 * std::log2((base_frequency + range.number / 2) /
+                                                 (base_frequency > range.number / 2 ? base_frequency - range.number / 2
+                                                                                    : 1.0)) /
+                           usual_semitones,
+                       1, 300);
+    default:
+        return 0;
+    }
+}
+
 // What a prosody element does to the settings.
 prosody_change prosody_of(const ssml_item &item)
 {
@@ -80,6 +109,8 @@ prosody_change prosody_of(const ssml_item &item)
         c.pitch = rounded(pitch_steps(1.0 + pitch.number / 100.0), -20, 20);
     }
 
+    c.range_percent = range_percent(item.range);
+
     const ssml_prosody_value &volume = item.volume;
     if (volume.kind == ssml_value_kind::level && volume.level != ssml_level::default_level) {
         static constexpr int16_t levels[5] = {20, 45, 70, 85, 100};
@@ -101,9 +132,9 @@ prosody_change prosody_of(const ssml_item &item)
 prosody_change emphasis_of(ssml_emphasis level)
 {
     switch (level) {
-    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0};
-    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0};
-    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85};
+    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0, 180, 0};
+    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0, 140, 0};
+    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85, 50, 0};
     default: return {};
     }
 }

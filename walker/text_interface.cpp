@@ -87,7 +87,7 @@ int check_speech(orvena_engine *engine, const orvena_speech *speech)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
     if (speech->input < ORVENA_INPUT_UTF8 || speech->input > ORVENA_INPUT_CP1250)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
-    if ((speech->flags & ~(ORVENA_SSML | ORVENA_LITERAL)) != 0)
+    if ((speech->flags & ~(ORVENA_SSML | ORVENA_LITERAL | ORVENA_FLAT_MELODY)) != 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
     if (engine->context.database_loaded != 1)
         return fail(*engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");

@@ -87,6 +87,31 @@ std::size_t sentence_length(const text_walk &walk, const phrase_piece &piece)
     return end > start ? end - start : piece.words[0].length;
 }
 
+// The byte that ends the sentence the piece belongs to, as far as the
+// lookahead reaches; 0 when none is in sight.
+byte sentence_end_of(const text_walk &walk, const phrase_piece &piece)
+{
+    const unit_queue &q = walk.queue;
+    const std::size_t first = static_cast<std::size_t>(piece.first_unit - q.head);
+    const std::size_t known = queued_units(q) < walk_lookahead + 1 ? queued_units(q) : walk_lookahead + 1;
+    for (std::size_t i = first; i < known; ++i)
+        if (ends_sentence(queued_unit(q, i).value))
+            return queued_unit(q, i).value;
+    return ends_sentence(piece.terminator) ? piece.terminator : byte{0};
+}
+
+// The melody the piece is spoken with, or none for the plain contour.
+phrase_melody *melody_for(text_walk &walk, const phrase_piece &piece)
+{
+    if (!walk.melody_on)
+        return nullptr;
+    walk.melody.sentence_start = walk.sentence_pending;
+    walk.melody.sentence_end = sentence_end_of(walk, piece);
+    walk.melody.accent_percent = current_accent_percent(walk);
+    walk.melody.range_percent = current_range_percent(walk);
+    return &walk.melody;
+}
+
 uint64_t sample_of(unsigned int element, uint64_t samples)
 {
     const uint64_t sample = element < static_cast<unsigned int>(header_elements) ? 0 : element - header_elements;
@@ -122,7 +147,8 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
     }
     context.output = {engine.output.samples, engine.output.word_starts, &engine.output.word_count,
                       &engine.output.size};
-    if (speak_request(context, reinterpret_cast<const char *>(piece.text), rate, s.pitch, s.volume) != 0)
+    if (speak_request(context, reinterpret_cast<const char *>(piece.text), rate, s.pitch, s.volume,
+                      melody_for(walk, piece)) != 0)
         return piece_result::refused;
 
     const uint64_t base = walk.samples;
@@ -328,6 +354,30 @@ orvena_settings current_settings(const text_walk &walk)
     return s;
 }
 
+namespace {
+
+// The product of the percentages the open elements set, from 0 to 300.
+int16_t combined_percent(const text_walk &walk, int16_t prosody_change::*member)
+{
+    int32_t percent = 100;
+    for (int32_t i = 0; i < walk.prosody_count; ++i)
+        if (walk.prosody[i].*member != 0)
+            percent = clamp(percent * (walk.prosody[i].*member) / 100, 0, 300);
+    return static_cast<int16_t>(percent);
+}
+
+} // namespace
+
+int16_t current_accent_percent(const text_walk &walk)
+{
+    return combined_percent(walk, &prosody_change::accent_percent);
+}
+
+int16_t current_range_percent(const text_walk &walk)
+{
+    return combined_percent(walk, &prosody_change::range_percent);
+}
+
 void begin_walk(orvena_engine &engine, const orvena_speech *speech)
 {
     text_walk &walk = engine.walk;
@@ -340,6 +390,8 @@ void begin_walk(orvena_engine &engine, const orvena_speech *speech)
     walk.spoke = false;
     walk.stopped = false;
     walk.prosody_count = 0;
+    walk.melody_on = speech == nullptr || (speech->flags & ORVENA_FLAT_MELODY) == 0;
+    walk.melody = plain_melody();
     begin_normalising(engine, speech);
 }
 

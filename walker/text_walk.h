@@ -16,6 +16,7 @@
 
 #include "engine/bytes.h"
 #include "engine/engine_context.h"
+#include "prosody/phrase_melody.h"
 #include "tempo/time_scale.h"
 #include "normaliser/text_normaliser.h"
 #include "normaliser/user_dictionary.h"
@@ -58,6 +59,8 @@ struct mark_queue {
 struct prosody_change {
     int8_t rate_mode, pitch_mode, volume_mode;  // 0 keep, 1 set, 2 add (volume: scale)
     int16_t rate, pitch, volume;
+    int16_t accent_percent;  // scales the melody's pitch accents; 0 keeps them
+    int16_t range_percent;   // scales the whole melody; 0 keeps it
 };
 constexpr int32_t prosody_depth = 64;
 
@@ -73,6 +76,8 @@ struct text_walk {
     prosody_change prosody[prosody_depth];
     int32_t prosody_count;
     time_scaler scaler;     // a phrase's speech shortened for a tempo beyond the rate
+    bool melody_on;         // phrases get the phrase melody (not ORVENA_FLAT_MELODY)
+    phrase_melody melody;   // what the melody carries from phrase to phrase
 };
 
 // The engine behind the whole-text interface: a context with an output of
@@ -148,5 +153,10 @@ int finish_walk(orvena_engine &engine);
 
 // The settings the next phrase is spoken with.
 orvena_settings current_settings(const text_walk &walk);
+
+// The height of the next phrase's pitch accents and the width of its
+// melody, in percent of the usual.
+int16_t current_accent_percent(const text_walk &walk);
+int16_t current_range_percent(const text_walk &walk);
 
 } // namespace orvena

@@ -86,6 +86,8 @@ enum orvena_input {
 #define ORVENA_SSML 1u                /* the text is an SSML document */
 #define ORVENA_LITERAL 2u             /* read the text as written, without expanding numbers,
                                          abbreviations and symbols */
+#define ORVENA_FLAT_MELODY 4u         /* no phrase melody: each phrase level until its last two
+                                         vowels, exactly as orvena_speak() speaks it */
 
 enum orvena_event_type {
     ORVENA_EVENT_WORD = 1,            /* a word is about to be heard */
@@ -139,7 +141,7 @@ typedef struct orvena_settings {
  */
 typedef struct orvena_speech {
     int input;                        /* orvena_input */
-    unsigned int flags;               /* ORVENA_SSML, ORVENA_LITERAL */
+    unsigned int flags;               /* ORVENA_SSML, ORVENA_LITERAL, ORVENA_FLAT_MELODY */
     orvena_settings settings;
     orvena_audio_callback on_audio;   /* may be NULL */
     orvena_event_callback on_event;   /* may be NULL */

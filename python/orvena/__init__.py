@@ -61,6 +61,7 @@ _ERROR_DICTIONARY = -8
 _INPUT_UTF8 = 0
 _SSML = 1
 _LITERAL = 2
+_FLAT_MELODY = 4
 _EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
 # Characters handed to the library at a time when a plain text is streamed.
 _PART = 8192
@@ -331,12 +332,16 @@ class Engine:
         raise OSError(message)
 
     def speak(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-              ssml: bool = False, tempo: Optional[float] = None, literal: bool = False) -> Speech:
+              ssml: bool = False, tempo: Optional[float] = None, literal: bool = False,
+              melody: bool = True) -> Speech:
         """Speaks a whole text and returns Speech(wav, words).
 
         Numbers, dates, abbreviations, acronyms, addresses and symbols are
         read as words the way a Polish reader says them; literal=True reads
-        the text as written.
+        the text as written. Each phrase is spoken with a melody (accents on
+        stressed syllables, a fall at a full stop, a rise to a comma or at a
+        yes-or-no question); melody=False keeps each phrase level until its
+        last two vowels, exactly as the one-phrase request speaks it.
 
         rate and pitch run from -10 to 10, volume from 0 to 100 (ValueError
         outside, TypeError for anything but a whole number). tempo, from 0.5
@@ -362,7 +367,7 @@ class Engine:
                                   item.start, item.end))
             return True
 
-        self._walk(text, rate, pitch, volume, ssml, tempo, take, literal)
+        self._walk(text, rate, pitch, volume, ssml, tempo, take, literal, melody)
         data = b"".join(chunks)
         header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
@@ -370,7 +375,7 @@ class Engine:
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
                ssml: bool = False, tempo: Optional[float] = None,
-               literal: bool = False) -> Iterator[Union[Audio, Event]]:
+               literal: bool = False, melody: bool = True) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
         then its Audio, as soon as the phrase is ready; the "end" event comes
         last. Closing the generator early stops the speech. The same errors
@@ -390,7 +395,7 @@ class Engine:
 
         def work():
             try:
-                self._walk(text, rate, pitch, volume, ssml, tempo, put, literal)
+                self._walk(text, rate, pitch, volume, ssml, tempo, put, literal, melody)
             except BaseException as error:  # handed to the consumer
                 put(error)
             put(finished)
@@ -411,7 +416,7 @@ class Engine:
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
               tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool],
-              literal: bool = False) -> None:
+              literal: bool = False, melody: bool = True) -> None:
         """Speaks text, handing every Audio and Event to take; take returns
         False to stop the speech."""
         if not isinstance(text, str):
@@ -451,7 +456,7 @@ class Engine:
 
         audio_callback = _library.AUDIO_CALLBACK(on_audio)
         event_callback = _library.EVENT_CALLBACK(on_event)
-        flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0)
+        flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0) | (0 if melody else _FLAT_MELODY)
         speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         with self._lock:
             if not self._handle:
@@ -503,12 +508,15 @@ def _default_engine() -> Engine:
 
 
 def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
-          tempo: Optional[float] = None, literal: bool = False) -> Speech:
+          tempo: Optional[float] = None, literal: bool = False, melody: bool = True) -> Speech:
     """Engine.speak() with the default engine (made on first use)."""
-    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal)
+    return _default_engine().speak(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
+                                   melody=melody)
 
 
 def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
-           tempo: Optional[float] = None, literal: bool = False) -> Iterator[Union[Audio, Event]]:
+           tempo: Optional[float] = None, literal: bool = False,
+           melody: bool = True) -> Iterator[Union[Audio, Event]]:
     """Engine.stream() with the default engine (made on first use)."""
-    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal)
+    return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
+                                    melody=melody)

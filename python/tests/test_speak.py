@@ -206,6 +206,17 @@ def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
 
 
 
+def test_melody_false_is_the_commands_design_contour(orvena, engine_speaks, cli, tmp_path):
+    text = "Czy pójdziesz ze mną do kina? Nie, jutro pracuję."
+    out = tmp_path / "design.wav"
+    command = subprocess.run([cli, "--melody=design", "-o", str(out), text], capture_output=True, check=False)
+    assert command.returncode == 0, command.stderr
+    plain = orvena.speak(text, melody=False).wav
+    assert plain == out.read_bytes()
+    assert orvena.speak(text).wav != plain
+    assert [w.text for w in orvena.speak(text).words] == [w.text for w in orvena.speak(text, melody=False).words]
+
+
 def test_stream_hands_out_the_speech_of_speak_phrase_by_phrase(orvena, engine_speaks):
     text = "Ala ma kota. Kot ma Alę! Czy pies ma kość?"
     wav, words = orvena.speak(text, rate=2)

@@ -96,6 +96,7 @@ TEST_F(CommandFailures, UsageErrors)
         {"--words", "timings.txt", "Ala"},
         {"-o", "both.json", "--words", "both.json", "Ala"},  // one file for two outputs
         {"--input-encoding", "latin2", "Ala"},
+        {"--melody=flat", "Ala"},
         {"-o"},
     };
     for (const auto &arguments : cases) {

@@ -149,6 +149,8 @@ const std::vector<segment> &sentences()
     return list;
 }
 
+// The command against speak() phrase by phrase: those comparisons ask for
+// the one-phrase contour (--melody=design).
 class CommandSpeech : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { install_fixture_voice(); }
@@ -167,27 +169,27 @@ TEST_F(CommandSpeech, ArgumentsFileAndStandardInputGiveTheSameSpeechAsThePhrases
     const expectation expected = speak_segments(segments);
     ASSERT_FALSE(expected.samples.empty());
 
-    const command_result from_arguments = run_orvena({"--literal", "-o", dir + "/a.wav", text});
+    const command_result from_arguments = run_orvena({"--literal", "--melody=design", "-o", dir + "/a.wav", text});
     ASSERT_EQ(0, from_arguments.status) << from_arguments.err;
     EXPECT_TRUE(from_arguments.err.empty()) << from_arguments.err;
     EXPECT_EQ(expected.samples, wav_samples_of_file(dir + "/a.wav"));
 
     write_file(dir + "/text.txt", text);
-    ASSERT_EQ(0, run_orvena({"--literal", "-f", dir + "/text.txt", "-o", dir + "/f.wav"}).status);
-    ASSERT_EQ(0, run_orvena({"--literal", "-o", dir + "/s.wav"}, text).status);
-    ASSERT_EQ(0, run_orvena({"--literal", "-f", "-", "-o", dir + "/s2.wav"}, text).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-f", dir + "/text.txt", "-o", dir + "/f.wav"}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-o", dir + "/s.wav"}, text).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-f", "-", "-o", dir + "/s2.wav"}, text).status);
     write_file(dir + "/text1250.txt", to_cp1250(text));
-    ASSERT_EQ(0, run_orvena({"--literal", "--input-encoding", "cp1250", "-f", dir + "/text1250.txt", "-o", dir + "/c.wav"}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "--input-encoding", "cp1250", "-f", dir + "/text1250.txt", "-o", dir + "/c.wav"}).status);
     const std::string reference = read_file(dir + "/a.wav");
     for (const char *name : {"f.wav", "s.wav", "s2.wav", "c.wav"})
         EXPECT_EQ(reference, read_file(dir + "/" + name)) << name;
 
     // Without -o and with standard output not a terminal: the WAV goes there.
-    const command_result piped = run_orvena({"--literal"}, text);
+    const command_result piped = run_orvena({"--literal", "--melody=design"}, text);
     EXPECT_EQ(0, piped.status);
     EXPECT_EQ(reference, piped.out);
     // Bare samples are the WAV file without its header.
-    const command_result raw = run_orvena({"--literal", "--raw", "-o", "-", text});
+    const command_result raw = run_orvena({"--literal", "--melody=design", "--raw", "-o", "-", text});
     EXPECT_EQ(reference.substr(44), raw.out);
 }
 
@@ -195,7 +197,7 @@ TEST_F(CommandSpeech, SettingsReachEveryPhrase)
 {
     const std::vector<segment> &segments = sentences();
     const expectation expected = speak_segments(segments, 7, -4, 60);
-    ASSERT_EQ(0, run_orvena({"--literal", "-r", "7", "--pitch=-4", "--volume", "60", "-o", dir + "/x.wav", joined(segments)}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-r", "7", "--pitch=-4", "--volume", "60", "-o", dir + "/x.wav", joined(segments)}).status);
     EXPECT_EQ(expected.samples, wav_samples_of_file(dir + "/x.wav"));
     EXPECT_NE(speak_segments(segments).samples, expected.samples);
 }
@@ -217,7 +219,7 @@ TEST_F(CommandSpeech, ALongTextBecomesOneWavWithWordTimingsIntoIt)
     ASSERT_GT(expected.samples.size(), 3u * 60 * 14000) << "the text should give minutes of speech";
 
     write_file(dir + "/long.txt", joined(segments));
-    const command_result r = run_orvena({"--literal", "-f", dir + "/long.txt", "-o", dir + "/long.wav", "--words",
+    const command_result r = run_orvena({"--literal", "--melody=design", "-f", dir + "/long.txt", "-o", dir + "/long.wav", "--words",
                                          dir + "/long.json", "--phonemes=codes"});
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_EQ(expected.samples, wav_samples_of_file(dir + "/long.wav"));
@@ -256,7 +258,7 @@ TEST_F(CommandSpeech, ALongTextBecomesOneWavWithWordTimingsIntoIt)
 TEST_F(CommandSpeech, WebVttCarriesTheSameWords)
 {
     const std::vector<segment> &segments = sentences();
-    ASSERT_EQ(0, run_orvena({"--literal", "-o", dir + "/x.wav", "--words", dir + "/x.vtt", joined(segments)}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-o", dir + "/x.wav", "--words", dir + "/x.vtt", joined(segments)}).status);
     const std::string vtt = read_file(dir + "/x.vtt");
     EXPECT_EQ(0u, vtt.find("WEBVTT\n\n1\n00:00:00.000 --> "));
     const std::regex cue(R"re((\d\d):(\d\d):(\d\d)\.(\d\d\d) --> (\d\d):(\d\d):(\d\d)\.(\d\d\d)\n([^\n]*)\n)re");
@@ -330,7 +332,7 @@ TEST_F(CommandSpeech, CharactersOutsideTheCodePageEndAPhraseLikePunctuation)
 {
     const std::vector<segment> segments = {{"Ala ma kota", {"Ala", "ma", "kota"}}, {"\x1A", {}}, {" i psa", {"i", "psa"}}};
     const expectation expected = speak_segments(segments);
-    ASSERT_EQ(0, run_orvena({"--literal", "-o", dir + "/x.wav", "--words", dir + "/x.json", "Ala ma kota\xE2\x98\x83 i psa"}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-o", dir + "/x.wav", "--words", dir + "/x.json", "Ala ma kota\xE2\x98\x83 i psa"}).status);
     EXPECT_EQ(expected.samples, wav_samples_of_file(dir + "/x.wav"));
     EXPECT_NE(std::string::npos, read_file(dir + "/x.json").find("\"word\": \"psa\", \"offset\": 17,"));
 }
@@ -350,10 +352,37 @@ TEST_F(CommandSpeech, OnATerminalItPlaysThroughTheFirstPlayerOnThePath)
     EXPECT_FALSE(file_exists(dir + "/aplay.wav"));
 }
 
+// The melody is on unless the design's contour is asked for, in either
+// spelling; the two differ in sound, not in length by much.
+TEST_F(CommandSpeech, SpeaksWithTheMelodyUnlessAskedForTheDesignsContour)
+{
+    const std::string text = "Czy pójdziesz ze mną do kina? Nie, jutro pracuję.";
+    const struct {
+        std::vector<std::string> options;
+        bool melody;
+    } cases[] = {
+        {{}, true}, {{"--melody=phrase"}, true}, {{"--melody=design"}, false}, {{"--no-melody"}, false},
+    };
+    std::vector<int16_t> with, without;
+    for (const auto &c : cases) {
+        std::vector<std::string> arguments = c.options;
+        for (const std::string &a : {std::string("-o"), dir + "/m.wav", text})
+            arguments.push_back(a);
+        ASSERT_EQ(0, run_orvena(arguments).status) << (c.options.empty() ? "" : c.options[0]);
+        std::vector<int16_t> &same = c.melody ? with : without;
+        const std::vector<int16_t> samples = wav_samples_of_file(dir + "/m.wav");
+        if (same.empty())
+            same = samples;
+        EXPECT_EQ(same, samples) << (c.options.empty() ? "" : c.options[0]);
+    }
+    EXPECT_NE(with, without);
+    EXPECT_NEAR(static_cast<double>(with.size()), static_cast<double>(without.size()), 0.15 * without.size());
+}
+
 TEST_F(CommandSpeech, AnExistingTargetIsReplacedWhole)
 {
     write_file(dir + "/x.wav", std::string(1000000, 'z'));
-    ASSERT_EQ(0, run_orvena({"--literal", "-o", dir + "/x.wav", "Ala."}).status);
+    ASSERT_EQ(0, run_orvena({"--literal", "--melody=design", "-o", dir + "/x.wav", "Ala."}).status);
     EXPECT_EQ(speak_segments({{"Ala.", {"Ala"}}}).samples, wav_samples_of_file(dir + "/x.wav"));
     EXPECT_EQ(std::vector<std::string>{"x.wav"}, directory_entries(dir));
 }

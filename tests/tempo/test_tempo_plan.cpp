@@ -35,9 +35,10 @@ const std::string &sentences()
 
 std::vector<int16_t> spoken(const std::string &text, int rate)
 {
-    // Read as written: the table is about the engine's rate, not the reading.
+    // Read as written and without the melody: the table is about the
+    // engine's rate, not the reading or the pitch.
     orvena_test::capture c = orvena_test::speak_whole(orvena_test::shipped_engine(), text, ORVENA_INPUT_UTF8,
-                                                      ORVENA_LITERAL, {rate, 0, 100, 0});
+                                                      ORVENA_LITERAL | ORVENA_FLAT_MELODY, {rate, 0, 100, 0});
     EXPECT_EQ(ORVENA_OK, c.status) << "rate " << rate;
     return c.audio;
 }

@@ -41,7 +41,10 @@ const samples &speech()
     static const samples audio = [] {
         const std::string text = "Pociąg do Krakowa odjeżdża z peronu trzeciego o godzinie dwunastej. "
                                  "W Szczebrzeszynie chrząszcz brzmi w trzcinie. Dzień dobry, jak się masz?";
-        orvena_test::capture c = orvena_test::speak_whole(orvena_test::shipped_engine(), text);
+        // Without the melody the speech holds one pitch, so its median
+        // period is what a shortened copy must keep.
+        orvena_test::capture c =
+            orvena_test::speak_whole(orvena_test::shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_FLAT_MELODY);
         if (c.status != ORVENA_OK || c.audio.size() < 14000u)
             ADD_FAILURE() << "the engine did not speak: status " << c.status;
         return samples(c.audio.begin(), c.audio.end());

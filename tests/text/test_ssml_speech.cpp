@@ -12,14 +12,14 @@ using namespace orvena_test;
 
 namespace {
 
-capture ssml(const std::string &document, orvena_settings settings = {0, 0, 100})
+capture ssml(const std::string &document, orvena_settings settings = {0, 0, 100}, unsigned flags = 0)
 {
-    return speak_whole(shipped_engine(), document, ORVENA_INPUT_UTF8, ORVENA_SSML, settings);
+    return speak_whole(shipped_engine(), document, ORVENA_INPUT_UTF8, ORVENA_SSML | flags, settings);
 }
 
-capture plain(const std::string &text, orvena_settings settings = {0, 0, 100})
+capture plain(const std::string &text, orvena_settings settings = {0, 0, 100}, unsigned flags = 0)
 {
-    return speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, 0, settings);
+    return speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, flags, settings);
 }
 
 } // namespace
@@ -71,11 +71,13 @@ TEST(SsmlSpeech, ElementsSayWhatPlainTextWouldSay)
     }
 }
 
+// Without the melody, which carries the sentence on across the break.
 TEST(SsmlSpeech, ABreakIsSilenceOfItsLength)
 {
-    const capture s = ssml("<speak>Ala<break time=\"500ms\"/>ma</speak>");
-    const capture a = plain("Ala\x1A");
-    const capture b = plain("ma");
+    const orvena_settings usual = {0, 0, 100};
+    const capture s = ssml("<speak>Ala<break time=\"500ms\"/>ma</speak>", usual, ORVENA_FLAT_MELODY);
+    const capture a = plain("Ala\x1A", usual, ORVENA_FLAT_MELODY);
+    const capture b = plain("ma", usual, ORVENA_FLAT_MELODY);
     ASSERT_EQ(ORVENA_OK, s.status);
     std::vector<int16_t> expected = a.audio;
     expected.insert(expected.end(), 7000, 0);
@@ -132,10 +134,13 @@ TEST(SsmlSpeech, SubSpeaksItsAliasForTheWholeElement)
     }
 }
 
+// Emphasis moves the rate and the pitch setting (and the melody's accents,
+// left out here; PhraseMelody.EmphasisMovesTheAccents).
 TEST(SsmlSpeech, EmphasisMovesRateAndPitch)
 {
-    const capture strong = ssml("<speak><emphasis level=\"strong\">Tak</emphasis></speak>");
-    EXPECT_EQ(strong.audio, plain("Tak\x1A", {-2, 2, 100}).audio);
+    const orvena_settings usual = {0, 0, 100};
+    const capture strong = ssml("<speak><emphasis level=\"strong\">Tak</emphasis></speak>", usual, ORVENA_FLAT_MELODY);
+    EXPECT_EQ(strong.audio, plain("Tak\x1A", {-2, 2, 100}, ORVENA_FLAT_MELODY).audio);
     const capture none = ssml("<speak><emphasis level=\"none\">Tak</emphasis></speak>");
     EXPECT_EQ(none.audio, plain("Tak\x1A").audio);
 }

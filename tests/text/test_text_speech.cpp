@@ -62,8 +62,8 @@ std::string utf16_of(const std::u16string &text)
 
 } // namespace
 
-// The walk cuts real text into the phrases speak() finds in it, and speaks
-// each with speak()'s own bytes.
+// The walk cuts real text into the phrases speak() finds in it, and
+// without the melody speaks each with speak()'s own bytes.
 TEST(TextSpeech, FortunesSoundAsPhraseByPhraseSpeak)
 {
     const std::vector<std::string> texts = fortunes();
@@ -74,7 +74,8 @@ TEST(TextSpeech, FortunesSoundAsPhraseByPhraseSpeak)
         if (!utf8_to_cp1250(text, cp1250) || !read_alike(cp1250))
             continue;
         ++compared;
-        const capture whole = speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_LITERAL);
+        const capture whole =
+            speak_whole(shipped_engine(), text, ORVENA_INPUT_UTF8, ORVENA_LITERAL | ORVENA_FLAT_MELODY);
         const std::vector<int16_t> reference = speak_phrase_by_phrase(cp1250);
         ASSERT_EQ(whole.audio, reference) << text;
         // Words in order, each inside the audio and the text.
@@ -142,7 +143,7 @@ TEST(TextSpeech, ASplitPhraseKeepsItsContourOnTheLastPiece)
     while (run.size() < 299)
         run += "kota ";
     run.resize(299);
-    const capture spoken = speak_whole(shipped_engine(), run + ".");
+    const capture spoken = speak_whole(shipped_engine(), run + ".", ORVENA_INPUT_UTF8, ORVENA_FLAT_MELODY);
     ASSERT_EQ(ORVENA_OK, spoken.status);
     // The last blank within 198 bytes is at 194.
     std::vector<int16_t> expected = speak_phrase_by_phrase(run.substr(0, 194) + "\x1A");
@@ -319,7 +320,7 @@ TEST(TextSpeech, AStreamCutAnywhereSpeaksAsTheWholeText)
 TEST(TextSpeech, SettingsChangedByACallbackApplyFromTheNextPhrase)
 {
     capture c;
-    capture_speech h(c);
+    capture_speech h(c, ORVENA_INPUT_UTF8, ORVENA_FLAT_MELODY);
     h.speech.on_audio = [](void *user, const short *samples, size_t count) {
         auto *self = static_cast<capture_speech *>(user);
         self->target->audio.insert(self->target->audio.end(), samples, samples + count);

@@ -1,0 +1,61 @@
+// The constant data of the phrase melody: the shapes of a phrase's end,
+// the words that steer it and the semitone scale.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bytes.h"
+
+namespace orvena {
+
+// Melody values are eighths of a semitone.
+constexpr int32_t eighths_per_octave = 96;
+
+// What a phrase's end does to the melody: the kinds of ending and, for
+// each, its shape.
+enum class phrase_ending : uint8_t { statement, exclamation, continuation, yes_no_question, word_question, open };
+
+struct ending_shape {
+    int16_t line_start;      // the declination line at a sentence's first syllable, against the base
+    int16_t line_slope;      // what the line loses each syllable
+    int16_t line_floor;      // below which it does not go
+    int16_t accent;          // the height of an accent on a stressed syllable
+    int16_t first_accent;    // the height of a sentence's first accent (on a question word that opens it)
+    bool glides;             // whether the end glides from the last accent on
+    int16_t nucleus;         // the last accented syllable, against the line
+    int16_t end;             // the phrase's last sound, against the base (or the line)
+    bool end_on_line;        // end is measured from the line at the last accent
+};
+
+const ending_shape &shape_of(phrase_ending ending);
+
+// 65536 times 2 to the power k / 96, for k from 0 to 95: one octave in
+// eighths of a semitone.
+extern const int32_t octave_ratios[eighths_per_octave];
+
+// Words of a letter string (lower case, Windows-1250, ó read as u), each
+// entry preceded by '$' and the list ended by '$', as word stress's lists
+// are. ą is 0xB9, ę 0xEA, ż 0xBF.
+struct word_list {
+    const byte *entries;
+    int32_t length;  // bytes, without the NUL
+};
+
+// A question that opens with one of these asks for something.
+constexpr byte question_word_entries[] =
+    "$kto$kogo$komu$kim$co$czego$czemu$czym$gdzie$kiedy$dlaczego$jak$jaki$jaka$jakie$jakiego$jakiej$jakim"
+    "$ktury$ktura$kture$kturego$kturej$ile$ilu$sk\xB9" "d$dok\xB9" "d$czyj$czyja$czyje$";
+// Conjunctions, particles and forms of "być" that carry no accent.
+constexpr byte unaccented_word_entries[] =
+    "$a$i$czy$\xBF" "e$bo$ale$lub$albo$oraz$lecz$ani$jest$s\xB9$to$si\xEA$by$ju\xBF$te\xBF$no$o$w$z$u$do$";
+// Passed over when looking for a sentence's first word.
+constexpr byte opening_word_entries[] = "$a$i$no$to$ale$wi\xEA" "c$oraz$";
+// A question that opens with one of these asks yes or no.
+constexpr byte yes_no_word_entries[] = "$czy$czyli$czy\xBF" "by$";
+
+constexpr word_list question_words{question_word_entries, sizeof question_word_entries - 1};
+constexpr word_list unaccented_words{unaccented_word_entries, sizeof unaccented_word_entries - 1};
+constexpr word_list opening_words{opening_word_entries, sizeof opening_word_entries - 1};
+constexpr word_list yes_no_words{yes_no_word_entries, sizeof yes_no_word_entries - 1};
+
+} // namespace orvena

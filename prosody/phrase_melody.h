@@ -1,0 +1,56 @@
+// The melody of a phrase spoken as part of a whole text: a gentle
+// declination across each sentence, a pitch accent on the stressed syllable
+// of every accented word, and a glide at the phrase's end that depends on
+// what the phrase is (a statement falls, a comma rises to go on, a question
+// with "czy" rises from a low stressed syllable, a question with a question
+// word starts high and falls).
+//
+// The contour is planned in eighths of a semitone against the voice's
+// period at the request's pitch setting, squeezed into the periods the
+// voice takes at that setting, and written as pitch_track values. Integer
+// arithmetic only, so every build speaks the same bytes.
+//
+// Reads the context's voice, current_pitch and phrase_terminator; writes
+// pitch_track at positions 0 to count.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bytes.h"
+#include "engine/engine_context.h"
+#include "prosody/word_stress.h"
+
+namespace orvena {
+
+enum class sentence_kind : uint8_t { statement, yes_no_question, word_question };
+
+// What the whole-text engine knows of a phrase beyond its text, and what
+// the melody carries from one phrase of a sentence to the next.
+struct phrase_melody {
+    // Set by the caller before each phrase.
+    bool sentence_start;     // the phrase begins a sentence
+    byte sentence_end;       // the byte that ends the phrase's sentence, 0 when not known
+    int16_t accent_percent;  // the height of the pitch accents, 100 as usual
+    int16_t range_percent;   // the width of the whole melody, 100 as usual
+
+    // Kept by the melody between the phrases of a sentence.
+    int32_t syllables;   // syllables of the sentence spoken before this phrase
+    sentence_kind kind;  // what the sentence is, decided by its first phrase
+};
+
+// A melody for a new text: a sentence starts, accents and range as usual.
+constexpr phrase_melody plain_melody() { return {true, 0, 100, 100, 0, sentence_kind::statement}; }
+
+// The lowest and highest pitch_track values any melody writes: the range
+// the voices are built and validated for.
+constexpr int16_t lowest_melody_pitch = -48;
+constexpr int16_t highest_melody_pitch = 56;
+
+// Replaces pitch_track[0..count] by the phrase's melody. letter_string and
+// phoneme_string are the request's; stressed holds word stress's vowels.
+// A voice whose vowel period is too short to carry a melody keeps the
+// track as it is.
+void apply_phrase_melody(engine_context &context, const byte *letter_string, const byte *phoneme_string,
+                         int32_t count, const stressed_vowels &stressed, phrase_melody &melody);
+
+} // namespace orvena
