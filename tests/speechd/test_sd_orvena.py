@@ -9,7 +9,7 @@ from pathlib import Path
 import pytest
 import speechd
 
-from conftest import library_audio
+from conftest import ROOT, Daemon, library_audio, module_path, voice_directory
 
 SAMPLE_RATE = 14000
 
@@ -163,6 +163,47 @@ def test_pause_falls_at_the_next_mark(module):
     assert marks == [f"m{i}" for i in range(1, len(marks) + 1)] and len(marks) <= 2
     speak_on(module, "<speak>Dalej.</speak>")
     assert module.lines_until("702", "703", "301")[-1] == "702 END"
+
+
+def test_pause_and_resume_through_the_daemon(tmp_path):
+    # The module stops within a sentence of the pause, whatever the daemon
+    # does. speech-dispatcher 0.11.4 can then lose the pause of its own when
+    # its playback queue is empty (see above), as in a daemon without a sound
+    # device, and keeps that client waiting; where it does report the pause,
+    # the speech resumes where it paused and finishes the text.
+    d = Daemon(tmp_path, module_path(), voice_directory(), f'OrvenaVoicesDirectory "{ROOT / "voices"}"\n')
+    c = speechd.SSIPClient("orvena-pause", address=d.address, autospawn=False)
+    try:
+        c.set_output_module("orvena")
+        c.set_language("pl")
+        events = speak(c, long_text(8))
+        events.wait_for("z1")
+        c.pause()
+        try:
+            events.wait_for(PAUSE, END, timeout=8)
+        except AssertionError:
+            pass
+        raw = d.copies_made()[-1]
+        size = raw.stat().st_size
+        time.sleep(1.5)
+        assert raw.stat().st_size == size, "the module speaks on after the pause"
+        paused = list(events.items)
+        assert END not in paused and "z4" not in paused, paused
+        if paused[-1] != PAUSE:
+            return  # the daemon lost its pause: nothing to resume
+        c.resume()
+        items = events.wait_for(END, CANCEL, timeout=60)
+        assert items[-1] == END and RESUME in items, items
+        # Every mark comes in order; the ones around the pause may come
+        # twice (the server resumes from its own mark before them), none is
+        # lost.
+        numbers = [int(i[1:]) for i in items if i not in (BEGIN, END, CANCEL, PAUSE, RESUME)]
+        assert numbers[0] == 0 and numbers[-1] == 7, items
+        assert all(b - a <= 1 for a, b in zip(numbers, numbers[1:])), items
+        assert sorted(set(numbers)) == list(range(8)), items
+    finally:
+        c.close()
+        d.stop()
 
 
 # Sentences as the server sends them: its own mark at the end of each, the
