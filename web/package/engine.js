@@ -28,6 +28,8 @@ const status_codes = new Map([
 ]);
 const input_utf16 = 1;
 const flag_ssml = 1;
+const flag_literal = 2;
+const flag_flat_melody = 4;
 const event_types = [undefined, 'word', 'sentence', 'mark', 'end', 'phrase'];
 
 // Text is handed to the engine in parts of this many UTF-16 units when
@@ -226,9 +228,11 @@ class Engine {
     if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
     const M = this.#M;
     const ssml = options.ssml === true;
+    const flags = (ssml ? flag_ssml : 0) | (options.literal === true ? flag_literal : 0) |
+      (options.melody === false ? flag_flat_melody : 0);
     const apply = () => {
       const s = control.settings;
-      M._orvena_web_speech_set(this.#speech, input_utf16, ssml ? flag_ssml : 0, s.rate, s.pitch, s.volume, s.tempo);
+      M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
     };
     let ready = [];
     let current = null;

@@ -61,6 +61,10 @@ export interface Settings {
 export interface SpeakOptions extends Settings {
   /** The text is an SSML document. */
   ssml?: boolean;
+  /** Read the text as written: numbers, dates, abbreviations and symbols are not expanded. */
+  literal?: boolean;
+  /** false: no phrase melody, each phrase level until its last two vowels (the one-phrase contour). */
+  melody?: boolean;
   /** Stops the speech after the phrase being made. */
   signal?: AbortSignal;
   /** Called for every event as the engine reports it. */

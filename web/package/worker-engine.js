@@ -214,7 +214,7 @@ class WorkerStream {
     const options = this.#options;
     checkOptions(this.#text, options);
     settingsOf(options);
-    const { rate, pitch, volume, tempo, ssml } = options;
+    const { rate, pitch, volume, tempo, ssml, literal, melody } = options;
     const signal = options.signal;
     const onAbort = () => this.stop();
     if (signal?.aborted) this.stop();
@@ -229,7 +229,7 @@ class WorkerStream {
       arrived?.();
     });
     const ask = () => engine[request]('next', { stream: id });
-    const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml } });
+    const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml, literal, melody } });
     const asked = Array.from({ length: worker_phrases_ahead }, ask);
     let open = true;
     const handOut = (phrase) => {

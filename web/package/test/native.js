@@ -69,9 +69,10 @@ export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 
 
 export const nativeSamples = (text, settings) => nativeSpeech(text, settings).samples;
 
-// The WAV file the native build writes for text.
-export function nativeWav(text, settings) {
-  return new Uint8Array(execFileSync(cli(), [...settingsArguments(settings), '-o', '-', '-f', '-'], { input: text, maxBuffer: 1 << 30 }));
+// The WAV file the native build writes for text; extra are more of the
+// command's options (--literal, --melody=design).
+export function nativeWav(text, settings, extra = []) {
+  return new Uint8Array(execFileSync(cli(), [...settingsArguments(settings), ...extra, '-o', '-', '-f', '-'], { input: text, maxBuffer: 1 << 30 }));
 }
 
 // Sayings from Debian's Polish fortunes: the first count of each file named,

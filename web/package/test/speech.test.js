@@ -73,6 +73,21 @@ for (const [kind, make] of kinds) {
       assertSameSamples(joined, nativeSamples(long), 'the sayings as one text');
     });
 
+    test('literal and melody: false read as the command does with --literal and --melody=design', async () => {
+      const text = 'Dnia 23.12.2026 o 14:30 kupiłem 3 kg jabłek. Czy pójdziesz ze mną do kina?';
+      for (const [options, extra] of [
+        [{ literal: true }, ['--literal']],
+        [{ melody: false }, ['--melody=design']],
+        [{ literal: true, melody: false }, ['--literal', '--melody=design']],
+      ]) {
+        const { samples } = await engine.speak(text, options);
+        assert.deepEqual(wavFile(samples), nativeWav(text, {}, extra), JSON.stringify(options));
+      }
+      const melody = (await engine.speak(text)).samples;
+      const level = (await engine.speak(text, { melody: false })).samples;
+      assert.notDeepEqual(melody, level, 'the melody is on unless turned off');
+    });
+
     test('events are the native events, with offsets into the string', async () => {
       for (const { text, settings } of cases) {
         const { events, samples } = await engine.speak(text, settings);
