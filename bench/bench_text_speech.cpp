@@ -113,12 +113,16 @@ void speak_fortunes(benchmark::State &state, unsigned flags)
     report_speech(state, samples);
 }
 
-// The whole-text interface as it reads by default (normalised), and as
-// written: the difference is what normalising costs.
+// The whole-text interface as it reads by default (normalised, with the
+// phrase melody); as written with the one-phrase contour, which gives
+// speak()'s bytes phrase by phrase; and as written with the melody: the
+// differences are what normalising and the melody cost.
 void BM_text_speech(benchmark::State &state) { speak_fortunes(state, 0u); }
 BENCHMARK(BM_text_speech)->Unit(benchmark::kMillisecond);
-void BM_text_speech_literal(benchmark::State &state) { speak_fortunes(state, ORVENA_LITERAL); }
+void BM_text_speech_literal(benchmark::State &state) { speak_fortunes(state, ORVENA_LITERAL | ORVENA_FLAT_MELODY); }
 BENCHMARK(BM_text_speech_literal)->Unit(benchmark::kMillisecond);
+void BM_text_speech_literal_melody(benchmark::State &state) { speak_fortunes(state, ORVENA_LITERAL); }
+BENCHMARK(BM_text_speech_literal_melody)->Unit(benchmark::kMillisecond);
 
 bool discard(void *, char32_t, std::size_t, std::size_t) { return true; }
 

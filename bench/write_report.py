@@ -131,6 +131,9 @@ def main():
     in_process_ratio = speak_speech / espeak_speech
     text_api_cpu = cpu_seconds(bench, "BM_text_speech")
     text_literal_cpu = cpu_seconds(bench, "BM_text_speech_literal")
+    text_melody_cpu = cpu_seconds(bench, "BM_text_speech_literal_melody")
+    text_literal_speech = median(bench, "BM_text_speech_literal", "speech_s")
+    text_melody_speech = median(bench, "BM_text_speech_literal_melody", "speech_s")
     normaliser_cpu = cpu_seconds(bench, "BM_normaliser")
     phrase_cpu = cpu_seconds(bench, "BM_speak_phrase_by_phrase")
     first_audio = cpu_seconds(bench, "BM_first_audio_of_1MB")
@@ -193,6 +196,8 @@ def main():
       f"| {process_ms:.3f} ms | | {process_ms / ms_per_speech_second(speak_speech):.1f} times | |")
     w(f"| Whole-text interface read literally against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
       f"{text_literal_cpu * 1e3:.1f} ms | | {text_literal_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
+    w(f"| Phrase melody against the one-phrase contour, CPU per second of speech (fortunes-pl, read as written) | "
+      f"{1e3 / text_melody_speech:.3f} ms | | {text_literal_speech / text_melody_speech:.2f} times | within 1.1 times |")
     w(f"| Normalising, share of the whole-text interface's CPU (fortunes-pl) | "
       f"{normaliser_cpu * 1e3:.1f} ms | | {100 * normaliser_cpu / text_api_cpu:.0f} % | at most 20 % |")
     w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")
@@ -219,10 +224,12 @@ def main():
       f"({synthesis_speech:,.0f} s of speech per CPU s) |")
     w(f"| BM_espeak_ng | `espeak_Synth` (synchronous, voice pl) over every sentence, audio discarded | "
       f"{cpu_seconds(bench, 'BM_espeak_ng') * 1e3:.3f} ms | {espeak_speech:,.0f} s of speech per CPU s |")
-    w(f"| BM_text_speech | `orvena_speak_text` over 200 KB of fortunes-pl (UTF-8), normalised | "
+    w(f"| BM_text_speech | `orvena_speak_text` over 200 KB of fortunes-pl (UTF-8), normalised, with the phrase melody | "
       f"{text_api_cpu * 1e3:.1f} ms | {median(bench, 'BM_text_speech', 'speech_s'):,.0f} s of speech per CPU s |")
-    w(f"| BM_text_speech_literal | the same, read as written (`ORVENA_LITERAL`) | "
-      f"{text_literal_cpu * 1e3:.1f} ms | {median(bench, 'BM_text_speech_literal', 'speech_s'):,.0f} s of speech per CPU s |")
+    w(f"| BM_text_speech_literal | the same, read as written with the one-phrase contour (`ORVENA_LITERAL`, `ORVENA_FLAT_MELODY`) | "
+      f"{text_literal_cpu * 1e3:.1f} ms | {text_literal_speech:,.0f} s of speech per CPU s |")
+    w(f"| BM_text_speech_literal_melody | read as written with the phrase melody (`ORVENA_LITERAL`) | "
+      f"{text_melody_cpu * 1e3:.1f} ms | {text_melody_speech:,.0f} s of speech per CPU s |")
     w(f"| BM_normaliser | the normaliser alone over the same text, its output dropped | "
       f"{normaliser_cpu * 1e3:.1f} ms | {median(bench, 'BM_normaliser', 'bytes_per_second') / 1e6:.1f} MB/s |")
     w(f"| BM_speak_phrase_by_phrase | the same text (Windows-1250) through `speak` from where each phrase ended | "
