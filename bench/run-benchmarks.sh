@@ -50,9 +50,12 @@ for copies in 1 10 100; do
         espeak-ng -v pl -f "$run/text-$copies.txt" -w "$run/espeak-$copies.wav"
 done
 
+# Against speak() in process, so with speak()'s own contour: the same work
+# in a process of its own.
 echo "== whole process, 10 times the sentences, the speech to /dev/null" >&2
 hyperfine --style basic -N --warmup 2 --runs 15 --export-json "$run/hyperfine-null.json" \
-    -n orvena-null "$orvena -f $run/text-10.txt --raw -o /dev/null" >&2
+    -n orvena-null "$orvena --melody=design -f $run/text-10.txt --raw -o /dev/null" >&2
+$orvena --melody=design -f "$run/text-10.txt" -o "$run/orvena-design-10.wav"
 
 echo "== a 50 MB text spoken to a file" >&2
 python3 bench/long_text.py 50000 >"$run/text-50MB.txt"
@@ -66,8 +69,8 @@ echo "== time-scale pictures" >&2
 bench/time-scale-pictures.sh "$build" >&2
 
 # The report names the voice directory only when it is the checkout's own.
-if [ "$voice" = voice ]; then
-    shown="$build/cli/orvena --voice voice"
+if [ "$voice" = voices/default ]; then
+    shown="$build/cli/orvena --voice voices/default"
     voice_note="the default voice (voices/default/ of the checkout)"
 else
     shown="$build/cli/orvena --voice \"\$ORVENA_DATA\""

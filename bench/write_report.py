@@ -188,8 +188,9 @@ def main():
       f"| {mem_e / mem_o:.2f} times less | lower |")
     process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
     null = hyperfine(run / "hyperfine-null.json")["orvena-null"]
-    null_ms = (null["user"] + null["system"]) / speech[LONG]["orvena"] * 1e3
-    w(f"| Whole process against in process, CPU per second of speech ({LONG}× text, speech to /dev/null) "
+    null_ms = (null["user"] + null["system"]) / speech_seconds(run / f"orvena-design-{LONG}.wav") * 1e3
+    w(f"| Whole process against in process, CPU per second of speech ({LONG}× text, speech to /dev/null, "
+      f"`--melody=design` as `speak` speaks) "
       f"| {null_ms:.3f} ms | | {null_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost "
       f"| at most 2 times |")
     w(f"| The same, the speech written to a WAV file ({LONG}× text; the kernel's writing included) "
