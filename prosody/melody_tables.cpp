@@ -11,7 +11,7 @@ namespace {
 // little from its last stressed syllable.
 constexpr ending_shape shapes[] = {
     //  start slope floor accent first glides nucleus end  on line
-    {0, 2, -16, 20, 24, true, 40, -32, false},   // statement
+    {0, 2, -16, 20, 24, true, 40, -40, false},   // statement
     {4, 2, -16, 26, 30, true, 20, -30, false},   // exclamation
     {0, 2, -16, 20, 24, true, -4, 22, true},     // continuation
     {-4, 2, -14, 14, 24, true, -10, 30, false},  // yes_no_question
