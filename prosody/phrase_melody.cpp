@@ -344,18 +344,21 @@ void plan_contour(const byte *phoneme_string, int32_t count, const int16_t *acce
     for (int32_t i = 0; i < count; ++i)
         u[i] = static_cast<int16_t>((u[i] + u[i + 1]) / 2);
 
-    // The end glides from the sound in front of the last accented vowel
-    // (not from before the vowel ahead of it) to the second half of the
-    // last vowel, and stays there. A rise onto a last syllable that is
-    // also the last accented one starts at the vowel before it, so the
+    // The end glides from the last accented vowel to the second half of
+    // the last vowel, and stays there. A fall leaves the top in the
+    // vowel's first half, so the peak is heard on the stressed syllable
+    // and the fall after it; a rise leaves the low vowel whole and goes
+    // up over what follows. A rise onto a last syllable that is also the
+    // last accented one starts just behind the vowel before it, so the
     // rise is heard across the syllable.
     if (shape.glides) {
         const int32_t end = shape.end + (shape.end_on_line ? nucleus_line : 0);
         const int32_t earliest = nucleus > 0 ? vowels[nucleus - 1] : 0;
         const bool rises = end > targets[nucleus];
-        int32_t from = vowels[nucleus] - 2 > earliest ? vowels[nucleus] - 2 : earliest;
+        int32_t from = rises ? vowels[nucleus] : vowels[nucleus] - 2;
+        from = from > earliest ? from : earliest;
         if (rises && nucleus == vowel_count - 1 && nucleus > 0)
-            from = earliest;
+            from = earliest + 1;
         const int32_t to = vowels[vowel_count - 1];
         for (int32_t i = from; i <= count; ++i)
             u[i] = static_cast<int16_t>(i <= to ? between(targets[nucleus], end, i - from, to - from) : end);

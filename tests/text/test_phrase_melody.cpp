@@ -180,6 +180,7 @@ struct vowel_pitch {
     int last = 0;   // the last vowel's second half
     int highest = -1000, lowest = 1000;
     std::size_t highest_at = 0;  // the index of the vowel with the highest value
+    std::vector<int> tops;       // the higher half of each vowel
 };
 
 vowel_pitch at_vowels(const spoken_phrase &p)
@@ -192,6 +193,7 @@ vowel_pitch at_vowels(const spoken_phrase &p)
         if (n == 0)
             v.first = p.pitch[i - 1];
         v.last = p.pitch[i];
+        v.tops.push_back(std::max(p.pitch[i - 1], p.pitch[i]));
         for (const int value : {p.pitch[i - 1], p.pitch[i]}) {
             if (value > v.highest) {
                 v.highest = value;
@@ -208,7 +210,7 @@ vowel_pitch at_vowels(const spoken_phrase &p)
 // pitch 0 (a pitch value of 6 is about a semitone there).
 TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
 {
-    enum shape { falls, rises, goes_on, opens_high };
+    enum shape { falls, falls_from_a_peak, rises, goes_on, opens_high };
     struct {
         const char *text;
         shape expected;
@@ -216,6 +218,8 @@ TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
         {"Kot siedzi na oknie i patrzy na ptaki.", falls},
         {"Jutro rano pojedziemy do Krakowa.", falls},
         {"Nie.", falls},
+        {"To była bardzo dobra decyzja.", falls_from_a_peak},
+        {"Jutro rano pojedziemy pociągiem do Krakowa.", falls_from_a_peak},
         {"Czy pójdziesz ze mną do kina?", rises},
         {"Czy masz dzisiaj wolny wieczór?", rises},
         {"Masz dzisiaj czas?", rises},
@@ -237,6 +241,15 @@ TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
             EXPECT_LT(v.last, v.first - 6);
             EXPECT_EQ(v.last, v.lowest);
             break;
+        case falls_from_a_peak: {
+            // The last word's stressed vowel stands a semitone above the
+            // vowel in front of it, and the fall starts there.
+            ASSERT_GE(v.tops.size(), 3u);
+            const std::size_t n = v.tops.size();
+            EXPECT_GE(v.tops[n - 2], v.tops[n - 3] + 6);
+            EXPECT_LT(v.last, v.tops[n - 2] - 12);
+            break;
+        }
         case rises:
             EXPECT_GT(v.last, v.lowest + 6);
             EXPECT_GT(v.last, v.first);
