@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <zlib.h>
+
 namespace voice_builder {
 
 namespace {
@@ -102,7 +104,7 @@ void write_png(const std::string &path, const picture &p)
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, no interlace
     chunk(out, "IHDR", header);
 
-    // Each row behind a filter byte 0, in stored deflate blocks.
+    // Each row behind a filter byte 0, compressed by zlib.
     std::vector<uint8_t> raw;
     const std::size_t row = static_cast<std::size_t>(p.width) * 3;
     for (int y = 0; y < p.height; ++y) {
@@ -110,26 +112,11 @@ void write_png(const std::string &path, const picture &p)
         const auto first = p.rgb.begin() + static_cast<long>(static_cast<std::size_t>(y) * row);
         raw.insert(raw.end(), first, first + static_cast<long>(row));
     }
-    std::vector<uint8_t> z = {0x78, 0x01};
-    for (std::size_t at = 0; at < raw.size() || at == 0;) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        const bool last = at + n >= raw.size();
-        z.push_back(last ? 1 : 0);
-        z.push_back(static_cast<uint8_t>(n & 0xFF));
-        z.push_back(static_cast<uint8_t>(n >> 8));
-        z.push_back(static_cast<uint8_t>(~n & 0xFF));
-        z.push_back(static_cast<uint8_t>((~n >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<long>(at), raw.begin() + static_cast<long>(at + n));
-        at += n;
-        if (last)
-            break;
-    }
-    uint32_t s1 = 1, s2 = 0;
-    for (uint8_t b : raw) {
-        s1 = (s1 + b) % 65521u;
-        s2 = (s2 + s1) % 65521u;
-    }
-    put32(z, (s2 << 16) | s1);
+    uLongf length = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<uint8_t> z(length);
+    if (compress2(z.data(), &length, raw.data(), static_cast<uLong>(raw.size()), 9) != Z_OK)
+        throw std::runtime_error("cannot compress the picture for " + path);
+    z.resize(length);
     chunk(out, "IDAT", z);
     chunk(out, "IEND", {});
     std::ofstream f(path, std::ios::binary);

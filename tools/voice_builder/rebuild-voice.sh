@@ -2,9 +2,10 @@
 # Rebuilds every voice from its sources into a temporary directory,
 # validates and evaluates it, and compares its bytes with the shipped one:
 # each voice under voices/ (whose voice.txt names its espeak-ng source
-# voice, a file of espeak-voice/, and its glottal period). Needs espeak-ng, libespeak-ng-dev, libsoxr-dev,
-# libfftw3-dev, sox and wpolish (Debian 12 is the reference: the espeak-ng
-# version and the word list decide the bytes).
+# voice, a file of espeak-voice/, and its glottal period). Needs espeak-ng,
+# libespeak-ng-dev, libsoxr-dev, libfftw3-dev, zlib1g-dev, sox and wpolish
+# (Debian 12 is the reference: the espeak-ng version and the word list
+# decide the bytes).
 #
 #   tools/voice_builder/rebuild-voice.sh [DIR...]            rebuild, validate, evaluate, compare
 #   tools/voice_builder/rebuild-voice.sh --strict [DIR...]   the same, and fail when an evaluation misses its targets
