@@ -53,15 +53,14 @@ public:
 
     int32_t value() const { return negative_ ? -quotient_ : quotient_; }
 
-    // The carry is taken as a number, not a branch: its pattern changes
-    // with m, and a period length that changes from period to period
-    // would have every pattern guessed anew.
     void next()
     {
+        quotient_ += whole_;
         remainder_ += part_;
-        const int32_t carry = static_cast<int32_t>(remainder_ >= m_);
-        remainder_ -= m_ * carry;
-        quotient_ += whole_ + carry;
+        if (remainder_ >= m_) {
+            remainder_ -= m_;
+            ++quotient_;
+        }
     }
 
 private:
