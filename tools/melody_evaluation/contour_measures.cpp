@@ -134,52 +134,11 @@ double warped_correlation(const std::vector<double> &a, const std::vector<double
     const std::size_t n = a.size(), m = b.size();
     if (n < 2 || m < 2)
         return 0.0;
-    constexpr double far = 1e300;
-    std::vector<double> cost(n * m, far);
-    const auto inside = [&](std::size_t i, std::size_t j) {
-        const double diagonal = static_cast<double>(i) * static_cast<double>(m - 1) / static_cast<double>(n - 1);
-        return std::fabs(static_cast<double>(j) - diagonal) <= static_cast<double>(band);
-    };
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < m; ++j) {
-            if (!inside(i, j))
-                continue;
-            const double d = (a[i] - b[j]) * (a[i] - b[j]);
-            double best = i == 0 && j == 0 ? 0.0 : far;
-            if (i > 0)
-                best = std::min(best, cost[(i - 1) * m + j]);
-            if (j > 0)
-                best = std::min(best, cost[i * m + j - 1]);
-            if (i > 0 && j > 0)
-                best = std::min(best, cost[(i - 1) * m + j - 1]);
-            cost[i * m + j] = best + d;
-        }
-    // Back from the last pair along the cheapest predecessors.
     std::vector<double> x, y;
-    std::size_t i = n - 1, j = m - 1;
-    while (true) {
+    const auto squared = [&](std::size_t i, std::size_t j) { return (a[i] - b[j]) * (a[i] - b[j]); };
+    for (const auto &[i, j] : voice_builder::warping_path(n, m, squared, band)) {
         x.push_back(a[i]);
         y.push_back(b[j]);
-        if (i == 0 && j == 0)
-            break;
-        double best = far;
-        std::size_t bi = i, bj = j;
-        if (i > 0 && j > 0 && cost[(i - 1) * m + j - 1] < best) {
-            best = cost[(i - 1) * m + j - 1];
-            bi = i - 1;
-            bj = j - 1;
-        }
-        if (i > 0 && cost[(i - 1) * m + j] < best) {
-            best = cost[(i - 1) * m + j];
-            bi = i - 1;
-            bj = j;
-        }
-        if (j > 0 && cost[i * m + j - 1] < best) {
-            bi = i;
-            bj = j - 1;
-        }
-        i = bi;
-        j = bj;
     }
     return correlation(x, y);
 }

@@ -370,46 +370,18 @@ double aligned_distance(const signal &x, const signal &y, measure kind = measure
     if (n == 0 || m == 0)
         return std::numeric_limits<double>::infinity();
     const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> cost(n * m, inf);
     std::vector<double> d(n * m);
     for (std::size_t i = 0; i < n; ++i)
         for (std::size_t j = 0; j < m; ++j)
             d[i * m + j] = frame_distance(a.c[i], b.c[j]);
-    for (std::size_t i = 0; i < n; ++i)
-        for (std::size_t j = 0; j < m; ++j) {
-            double best = i == 0 && j == 0 ? 0.0 : inf;
-            if (i > 0)
-                best = std::min(best, cost[(i - 1) * m + j]);
-            if (j > 0)
-                best = std::min(best, cost[i * m + j - 1]);
-            if (i > 0 && j > 0)
-                best = std::min(best, cost[(i - 1) * m + j - 1]);
-            cost[i * m + j] = best + d[i * m + j];
-        }
-    std::size_t i = n - 1, j = m - 1;
     double sum = 0;
     long used = 0;
-    for (;;) {
+    for (const auto &[i, j] : warping_path(n, m, [&](std::size_t i, std::size_t j) { return d[i * m + j]; })) {
         if (a.speech[i] && b.speech[j]) {
             sum += d[i * m + j];
             ++used;
             if (frames != nullptr)
                 frames->push_back({j * frame_hop, d[i * m + j]});
-        }
-        if (i == 0 && j == 0)
-            break;
-        if (i == 0)
-            --j;
-        else if (j == 0)
-            --i;
-        else {
-            const double diag = cost[(i - 1) * m + j - 1], up = cost[(i - 1) * m + j], left = cost[i * m + j - 1];
-            if (diag <= up && diag <= left)
-                --i, --j;
-            else if (up <= left)
-                --i;
-            else
-                --j;
         }
     }
     return used > 0 ? sum / static_cast<double>(used) : inf;

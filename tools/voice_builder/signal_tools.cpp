@@ -103,6 +103,54 @@ signal frame_rms(const signal &x, int hop, int window)
     return e;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> warping_path(std::size_t n, std::size_t m,
+                                                              const cell_distance &distance, std::size_t band)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const auto inside = [&](std::size_t i, std::size_t j) {
+        if (band == std::numeric_limits<std::size_t>::max())
+            return true;
+        const double diagonal =
+            n < 2 ? 0.0 : static_cast<double>(i) * static_cast<double>(m - 1) / static_cast<double>(n - 1);
+        return std::fabs(static_cast<double>(j) - diagonal) <= static_cast<double>(band);
+    };
+    std::vector<double> cost(n * m, inf);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = 0; j < m; ++j) {
+            if (!inside(i, j))
+                continue;
+            double best = i == 0 && j == 0 ? 0.0 : inf;
+            if (i > 0)
+                best = std::min(best, cost[(i - 1) * m + j]);
+            if (j > 0)
+                best = std::min(best, cost[i * m + j - 1]);
+            if (i > 0 && j > 0)
+                best = std::min(best, cost[(i - 1) * m + j - 1]);
+            cost[i * m + j] = best + distance(i, j);
+        }
+    std::vector<std::pair<std::size_t, std::size_t>> path;
+    std::size_t i = n - 1, j = m - 1;
+    for (;;) {
+        path.emplace_back(i, j);
+        if (i == 0 && j == 0)
+            break;
+        if (i == 0)
+            --j;
+        else if (j == 0)
+            --i;
+        else {
+            const double diag = cost[(i - 1) * m + j - 1], up = cost[(i - 1) * m + j], left = cost[i * m + j - 1];
+            if (diag <= up && diag <= left)
+                --i, --j;
+            else if (up <= left)
+                --i;
+            else
+                --j;
+        }
+    }
+    return path;
+}
+
 double percentile(std::vector<double> values, double p)
 {
     if (values.empty())

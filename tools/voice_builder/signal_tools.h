@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <limits>
+#include <utility>
 #include <vector>
 
 namespace voice_builder {
@@ -25,6 +28,15 @@ signal frame_rms(const signal &x, int hop, int window);
 
 // The p-th percentile (0..100) with linear interpolation between ranks.
 double percentile(std::vector<double> values, double p);
+
+// Dynamic time warping: the path of least summed distance(i, j) from (0, 0)
+// to (n - 1, m - 1) (n, m > 0), each step one along i, along j or both,
+// through the cells within band of the diagonal only. Its cells from the
+// last to the first; a tie goes to the step along both, then along i.
+using cell_distance = std::function<double(std::size_t, std::size_t)>;
+std::vector<std::pair<std::size_t, std::size_t>> warping_path(
+    std::size_t n, std::size_t m, const cell_distance &distance,
+    std::size_t band = std::numeric_limits<std::size_t>::max());
 
 // Zero-crossing rate of x[begin, begin+length): the share of neighbouring
 // samples with opposite signs.
