@@ -38,6 +38,15 @@ BEGIN, END, CANCEL = speechd.CallbackType.BEGIN, speechd.CallbackType.END, speec
 PAUSE, RESUME = speechd.CallbackType.PAUSE, speechd.CallbackType.RESUME
 
 
+def after_begin(items):
+    """The events behind BEGIN. The Python client takes a message's callback
+    only once the server has answered SPEAK and drops what comes before, so
+    BEGIN, sent right behind that answer, may be missing; where it is there
+    it comes first. (The module's own 701 is checked on pipes.)"""
+    assert BEGIN not in items[1:], items
+    return items[1:] if items and items[0] == BEGIN else items
+
+
 def speak(client, text, ssml=True):
     events = Events()
     client.set_data_mode(speechd.DataMode.SSML if ssml else speechd.DataMode.TEXT)
@@ -82,7 +91,7 @@ def test_marks_come_in_order_and_audio_is_the_library_s(daemon, client, engine):
             ' a kot <mark name="trzeci"/>ma Alę.<mark name="koniec"/></speak>')
     events = speak(client, text)
     items = events.wait_for(END, CANCEL)
-    assert items == [BEGIN, "pierwszy", "drugi", "trzeci", "koniec", END]
+    assert after_begin(items) == ["pierwszy", "drugi", "trzeci", "koniec", END]
     document, settings, audio = newest_copy(daemon, before)
     assert "Zażółć" in document and "gęślą jaźń" in document and "Alę" in document
     assert settings == {"rate": 0, "pitch": 0, "volume": 100, "tempo": 1000}
@@ -235,11 +244,16 @@ def test_pause_waits_for_the_server_s_mark(module, paused_after, marks_then, fin
 
 
 def test_stop_during_the_first_phrase(daemon, client):
+    before = len(daemon.copies_made())
     events = speak(client, long_text())
-    events.wait_for(BEGIN)
+    # Stopped once the first audio has been made.
+    deadline = time.monotonic() + 30
+    while len(daemon.copies_made()) == before or daemon.copies_made()[-1].stat().st_size == 0:
+        assert time.monotonic() < deadline, "no audio was made"
+        time.sleep(0.01)
     client.stop()
     # At most the mark in front of the first word is reached.
-    assert events.wait_for(CANCEL, END) in ([BEGIN, CANCEL], [BEGIN, "z0", CANCEL])
+    assert after_begin(events.wait_for(CANCEL, END)) in ([CANCEL], ["z0", CANCEL])
     assert speak(client, "<speak>Jeszcze raz.</speak>").wait_for(END, CANCEL)[-1] == END
 
 
