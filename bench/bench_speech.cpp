@@ -13,6 +13,7 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
+#include "bench_voice.h"
 #include "engine/engine_context.h"
 #include "synthesis/unit_sequencer.h"
 
@@ -53,11 +54,7 @@ const std::vector<sentence> &sentences()
     return all;
 }
 
-void use_voice()
-{
-    if (std::getenv("ORVENA_DATA") == nullptr)
-        setenv("ORVENA_DATA", ORVENA_SOURCE_DIR "/voice", 1);
-}
+void use_voice() { orvena_bench::use_bench_voice(); }
 
 // Speaks a whole sentence phrase by phrase; returns the samples produced.
 long speak_whole(const std::string &text)

@@ -17,6 +17,7 @@
 #include <orvena/orvena_ext.h>
 #include <orvena/orvena_text.h>
 
+#include "bench_voice.h"
 #include "normaliser/text_normaliser.h"
 #include "text/input_decoding.h"
 
@@ -74,18 +75,6 @@ const corpus &fortunes()
     return text;
 }
 
-orvena_engine *engine()
-{
-    static orvena_engine *e = [] {
-        orvena_engine *made = orvena_engine_create();
-        const char *voice = std::getenv("ORVENA_DATA");
-        if (orvena_engine_load_voice(made, voice != nullptr ? voice : ORVENA_SOURCE_DIR "/voice") != ORVENA_OK)
-            throw std::runtime_error(orvena_engine_message(made));
-        return made;
-    }();
-    return e;
-}
-
 int count_samples(void *user, const short *, size_t count)
 {
     *static_cast<uint64_t *>(user) += count;
@@ -108,7 +97,7 @@ void speak_fortunes(benchmark::State &state, unsigned flags)
         speech.flags = flags;
         speech.on_audio = count_samples;
         speech.user = &samples;
-        orvena_speak_text(engine(), text.data(), text.size(), &speech);
+        orvena_speak_text(orvena_bench::bench_engine(), text.data(), text.size(), &speech);
     }
     report_speech(state, samples);
 }
@@ -148,8 +137,7 @@ BENCHMARK(BM_normaliser)->Unit(benchmark::kMillisecond);
 void BM_speak_phrase_by_phrase(benchmark::State &state)
 {
     const std::string &text = fortunes().cp1250;
-    if (std::getenv("ORVENA_DATA") == nullptr)
-        setenv("ORVENA_DATA", ORVENA_SOURCE_DIR "/voice", 1);
+    orvena_bench::use_bench_voice();
     uint64_t samples = 0;
     for (auto _ : state) {
         samples = 0;
@@ -183,7 +171,7 @@ void BM_first_audio_of_1MB(benchmark::State &state)
     for (auto _ : state) {
         orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
         speech.on_audio = stop_at_first_audio;
-        orvena_speak_text(engine(), text.data(), text.size(), &speech);
+        orvena_speak_text(orvena_bench::bench_engine(), text.data(), text.size(), &speech);
     }
 }
 BENCHMARK(BM_first_audio_of_1MB)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,7 @@
 #include "time_scale_speech.h"
 
+#include "bench_voice.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -13,18 +15,6 @@
 namespace orvena_bench {
 
 namespace {
-
-orvena_engine *engine()
-{
-    static orvena_engine *e = [] {
-        orvena_engine *made = orvena_engine_create();
-        const char *voice = std::getenv("ORVENA_DATA");
-        if (orvena_engine_load_voice(made, voice != nullptr ? voice : ORVENA_SOURCE_DIR "/voice") != ORVENA_OK)
-            throw std::runtime_error(orvena_engine_message(made));
-        return made;
-    }();
-    return e;
-}
 
 int keep_audio(void *user, const short *samples, size_t count)
 {
@@ -63,7 +53,7 @@ std::vector<int16_t> speak_at_rate_0(const std::string &text)
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
     speech.on_audio = keep_audio;
     speech.user = &audio;
-    if (orvena_speak_text(engine(), text.data(), text.size(), &speech) != ORVENA_OK)
+    if (orvena_speak_text(bench_engine(), text.data(), text.size(), &speech) != ORVENA_OK)
         throw std::runtime_error("the library did not speak the text");
     return audio;
 }
