@@ -167,16 +167,23 @@ std::vector<orvena_voice_info> module_session::usable_voices() const
     return voices;
 }
 
-std::string module_session::wanted_voice() const
+std::string module_session::wanted_voice()
 {
     if (!settings_.synthesis_voice.empty())
         return settings_.synthesis_voice;
     if (settings_.voice_type.find("female") == std::string::npos)
         return std::string();
-    for (const orvena_voice_info &voice : usable_voices())
-        if (std::string(voice.gender) == "female")
-            return voice.name;
-    return std::string();
+    // The voices directory is read once for the female types, not for
+    // every message.
+    if (!female_voice_found_) {
+        female_voice_found_ = true;
+        for (const orvena_voice_info &voice : usable_voices())
+            if (std::string(voice.gender) == "female") {
+                female_voice_ = voice.name;
+                break;
+            }
+    }
+    return female_voice_;
 }
 
 // Loads the voice the settings ask for when it is not the one loaded; a

@@ -53,7 +53,7 @@ private:
     void log(const char *what, const std::string &detail);
     int load_own_voice();
     const char *voices_directory() const;
-    std::string wanted_voice() const;
+    std::string wanted_voice();
     void load_wanted_voice();
     void list_voices();
     std::vector<orvena_voice_info> usable_voices() const;
@@ -65,6 +65,8 @@ private:
     bool failed_ = false;
     module_settings settings_;
     std::string voice_;  // the voice asked for when the engine's was loaded; "" for the module's own
+    bool female_voice_found_ = false;
+    std::string female_voice_;  // the first female voice listed, "" when none
     audio_route audio_;
     std::unique_ptr<speaker> speaker_;
     std::FILE *debug_file_ = nullptr;
