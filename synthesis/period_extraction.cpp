@@ -37,39 +37,41 @@ int32_t envelope(int32_t i, int32_t m, int32_t w)
 namespace {
 
 // The quotient (step * i) / m, truncated toward zero, for i = first,
-// first + 1, ... in turn: kept as quotient and remainder of |step| * i and
-// moved on by |step| each time, so no sample costs a division.
+// first + 1, ... in turn, with neither a division nor a branch per
+// sample: |step| * i times 2^40 / m rounded up, kept as a running sum,
+// shifted down by 40. With |step| * i below 2^29 and m below 2^11 the
+// error of the rounded reciprocal stays below 1 / m, so the shift gives
+// the truncated quotient exactly; the sum stays below 2^59.
+constexpr int reciprocal_shift = 40;
+
+uint64_t reciprocal_of(int32_t m)
+{
+    const auto divisor = static_cast<uint64_t>(m);
+    return ((uint64_t{1} << reciprocal_shift) + divisor - 1) / divisor;
+}
+
 class stepped_quotient {
 public:
-    // m > 0; |step| * first stays inside 32 bits.
-    stepped_quotient(int32_t step, int32_t m, int32_t first) : negative_(step < 0), m_(m)
+    // m > 0, reciprocal = reciprocal_of(m); |step| * first stays inside 32 bits.
+    stepped_quotient(int32_t step, uint64_t reciprocal, int32_t first)
+        : negative_(step < 0),
+          increment_(static_cast<uint64_t>(step < 0 ? -static_cast<int64_t>(step) : step) * reciprocal),
+          sum_(increment_ * static_cast<uint64_t>(first))
     {
-        const int32_t size = step < 0 ? -step : step;
-        whole_ = size / m;
-        part_ = size % m;
-        quotient_ = size * first / m;
-        remainder_ = size * first % m;
     }
 
-    int32_t value() const { return negative_ ? -quotient_ : quotient_; }
-
-    void next()
+    int32_t value() const
     {
-        quotient_ += whole_;
-        remainder_ += part_;
-        if (remainder_ >= m_) {
-            remainder_ -= m_;
-            ++quotient_;
-        }
+        const auto quotient = static_cast<int32_t>(sum_ >> reciprocal_shift);
+        return negative_ ? -quotient : quotient;
     }
+
+    void next() { sum_ += increment_; }
 
 private:
     bool negative_;
-    int32_t m_;
-    int32_t whole_ = 0;
-    int32_t part_ = 0;
-    int32_t quotient_ = 0;
-    int32_t remainder_ = 0;
+    uint64_t increment_;
+    uint64_t sum_;
 };
 
 // out[i] = the stored value i weighted by envelope(i, m, w), for i below m.
@@ -78,12 +80,13 @@ void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
 {
     const int32_t rise_end = m / 10;       // last sample of the rise
     const int32_t hold_end = (8 * m) / 10; // last sample at full weight
+    const uint64_t reciprocal = reciprocal_of(m);
     int32_t i = 0;
-    for (stepped_quotient rise(w * 10, m, 0); i <= rise_end; ++i, rise.next())
+    for (stepped_quotient rise(w * 10, reciprocal, 0); i <= rise_end; ++i, rise.next())
         out[i] = weighted_sample(stored[i], rise.value());
     for (; i <= hold_end; ++i)
         out[i] = weighted_sample(stored[i], w);
-    for (stepped_quotient fall(5 * w, m, i); i < m; ++i, fall.next())
+    for (stepped_quotient fall(5 * w, reciprocal, i); i < m; ++i, fall.next())
         out[i] = weighted_sample(stored[i], 5 * w - fall.value());
 }
 
