@@ -11,9 +11,8 @@
 namespace orvena {
 namespace {
 
-constexpr byte sentence_ends[] = ".!?\x85";  // … is 0x85
-
-bool ends_sentence(byte b) { return b != 0 && std::strchr(reinterpret_cast<const char *>(sentence_ends), b) != nullptr; }
+// A full stop, !, ? or … (0x85).
+bool ends_sentence(byte b) { return b == '.' || b == '!' || b == '?' || b == 0x85; }
 
 int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
@@ -88,15 +87,26 @@ std::size_t sentence_length(const text_walk &walk, const phrase_piece &piece)
 }
 
 // The byte that ends the sentence the piece belongs to, as far as the
-// lookahead reaches; 0 when none is in sight.
-byte sentence_end_of(const text_walk &walk, const phrase_piece &piece)
+// lookahead reaches; 0 when none is in sight. The units already looked at
+// for the pieces before are not looked at again: pieces come in order,
+// and the lookahead only reaches further.
+byte sentence_end_of(text_walk &walk, const phrase_piece &piece)
 {
     const unit_queue &q = walk.queue;
-    const std::size_t first = static_cast<std::size_t>(piece.first_unit - q.head);
-    const std::size_t known = queued_units(q) < walk_lookahead + 1 ? queued_units(q) : walk_lookahead + 1;
-    for (std::size_t i = first; i < known; ++i)
-        if (ends_sentence(queued_unit(q, i).value))
-            return queued_unit(q, i).value;
+    sentence_end_search &search = walk.end_search;
+    const uint64_t known = q.head + (queued_units(q) < walk_lookahead + 1 ? queued_units(q) : walk_lookahead + 1);
+    if (piece.first_unit < search.from || piece.first_unit > search.to) {
+        search.from = search.to = piece.first_unit;
+        search.found = false;
+    }
+    while (!search.found && search.to < known) {
+        if (ends_sentence(queued_unit(q, static_cast<std::size_t>(search.to - q.head)).value))
+            search.found = true;
+        else
+            ++search.to;
+    }
+    if (search.found)
+        return queued_unit(q, static_cast<std::size_t>(search.to - q.head)).value;
     return ends_sentence(piece.terminator) ? piece.terminator : byte{0};
 }
 
@@ -392,6 +402,7 @@ void begin_walk(orvena_engine &engine, const orvena_speech *speech)
     walk.prosody_count = 0;
     walk.melody_on = speech == nullptr || (speech->flags & ORVENA_FLAT_MELODY) == 0;
     walk.melody = plain_melody();
+    walk.end_search = {0, 0, false};
     begin_normalising(engine, speech);
 }
 

@@ -64,6 +64,13 @@ struct prosody_change {
 };
 constexpr int32_t prosody_depth = 64;
 
+// Units from running number from up to to end no sentence; when found,
+// the unit at to does.
+struct sentence_end_search {
+    uint64_t from, to;
+    bool found;
+};
+
 struct text_walk {
     const orvena_speech *speech;
     unit_queue queue;
@@ -78,6 +85,7 @@ struct text_walk {
     time_scaler scaler;     // a phrase's speech shortened for a tempo beyond the rate
     bool melody_on;         // phrases get the phrase melody (not ORVENA_FLAT_MELODY)
     phrase_melody melody;   // what the melody carries from phrase to phrase
+    sentence_end_search end_search;  // where the sentence of the next piece ends
 };
 
 // The engine behind the whole-text interface: a context with an output of
