@@ -36,10 +36,35 @@ extern const int32_t octave_ratios[eighths_per_octave];
 // Words of a letter string (lower case, Windows-1250, ó read as u), each
 // entry preceded by '$' and the list ended by '$', as word stress's lists
 // are. ą is 0xB9, ę 0xEA, ż 0xBF.
+//
+// With the entries, the first letters they begin with, for each length of
+// entry (the longest share the last length): a word whose length and
+// first letter no entry has is no entry, and its list is not read.
+constexpr int32_t filtered_lengths = 16;
+
 struct word_list {
     const byte *entries;
     int32_t length;  // bytes, without the NUL
+    uint32_t first_letters[filtered_lengths][8];
 };
+
+constexpr int32_t filtered_length(int32_t length) { return length < filtered_lengths ? length : filtered_lengths - 1; }
+
+constexpr word_list listed(const byte *entries, int32_t length)
+{
+    word_list list{entries, length, {}};
+    for (int32_t i = 0; i < length;) {
+        int32_t end = i + 1;
+        while (end < length && entries[end] != '$')
+            ++end;
+        if (end > i + 1) {
+            const byte first = entries[i + 1];
+            list.first_letters[filtered_length(end - i - 1)][first >> 5] |= uint32_t{1} << (first & 31u);
+        }
+        i = end;
+    }
+    return list;
+}
 
 // A question that opens with one of these asks for something.
 constexpr byte question_word_entries[] =
@@ -53,9 +78,9 @@ constexpr byte opening_word_entries[] = "$a$i$no$to$ale$wi\xEA" "c$oraz$";
 // A question that opens with one of these asks yes or no.
 constexpr byte yes_no_word_entries[] = "$czy$czyli$czy\xBF" "by$";
 
-constexpr word_list question_words{question_word_entries, sizeof question_word_entries - 1};
-constexpr word_list unaccented_words{unaccented_word_entries, sizeof unaccented_word_entries - 1};
-constexpr word_list opening_words{opening_word_entries, sizeof opening_word_entries - 1};
-constexpr word_list yes_no_words{yes_no_word_entries, sizeof yes_no_word_entries - 1};
+constexpr word_list question_words = listed(question_word_entries, sizeof question_word_entries - 1);
+constexpr word_list unaccented_words = listed(unaccented_word_entries, sizeof unaccented_word_entries - 1);
+constexpr word_list opening_words = listed(opening_word_entries, sizeof opening_word_entries - 1);
+constexpr word_list yes_no_words = listed(yes_no_word_entries, sizeof yes_no_word_entries - 1);
 
 } // namespace orvena

@@ -68,7 +68,7 @@ void find_words(const byte *letter_string, const byte *phoneme_string, int32_t c
 // where its first letter stands are looked at.
 bool is_entry(const word_list &list, const byte *word, int32_t length)
 {
-    if (length <= 0)
+    if (length <= 0 || ((list.first_letters[filtered_length(length)][word[0] >> 5] >> (word[0] & 31u)) & 1u) == 0)
         return false;
     const byte *const end = list.entries + list.length;
     for (const byte *at = list.entries; at < end;) {
@@ -172,14 +172,17 @@ int64_t ratio_of(int32_t u)
     return static_cast<int64_t>(octave_ratios[u % eighths_per_octave]) << (u / eighths_per_octave);
 }
 
-// The period u eighths of a semitone above (below, when negative) base.
+// The period u eighths of a semitone above (below, when negative) base,
+// for 0 < base < 2^15 and |u| at most farthest_reach. Above the base the
+// division fits 32 bits (base * 2^16 and the ratio are both below 2^31),
+// which costs far less than one of 64.
 int32_t period_at(int32_t base, int32_t u)
 {
     if (u >= 0) {
-        const int64_t r = ratio_of(u);
-        return static_cast<int32_t>((static_cast<int64_t>(base) * 65536 + r / 2) / r);
+        const auto r = static_cast<uint32_t>(ratio_of(u));
+        return static_cast<int32_t>((static_cast<uint32_t>(base) * 65536u + r / 2) / r);
     }
-    return static_cast<int32_t>((static_cast<int64_t>(base) * ratio_of(-u) + 32768) / 65536);
+    return static_cast<int32_t>((static_cast<uint64_t>(base) * static_cast<uint64_t>(ratio_of(-u)) + 32768) >> 16);
 }
 
 // The pitch values the voice takes with its vowels heard at their pitch:
@@ -254,10 +257,12 @@ void fit_into(int16_t *u, int32_t count, const pitch_window &w)
 
 // Whether the word is an entry of one of word stress's lists of words
 // that lean on a neighbour, whole.
+constexpr word_list prepositions = listed(preposition_list, preposition_list_length);
+constexpr word_list clitics = listed(clitic_list, clitic_list_length);
+
 bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, int32_t k)
 {
-    return word_is(letter_string, words, k, {preposition_list, preposition_list_length}) ||
-           word_is(letter_string, words, k, {clitic_list, clitic_list_length});
+    return word_is(letter_string, words, k, prepositions) || word_is(letter_string, words, k, clitics);
 }
 
 // The accents of the phrase: the height at the stressed vowel of every
