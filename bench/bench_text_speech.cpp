@@ -4,6 +4,7 @@
 // Each speech benchmark reports "speech_s": seconds of produced speech per
 // CPU second.
 #include <algorithm>
+#include <ctime>
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
@@ -112,6 +113,38 @@ void BM_text_speech_literal(benchmark::State &state) { speak_fortunes(state, ORV
 BENCHMARK(BM_text_speech_literal)->Unit(benchmark::kMillisecond);
 void BM_text_speech_literal_melody(benchmark::State &state) { speak_fortunes(state, ORVENA_LITERAL); }
 BENCHMARK(BM_text_speech_literal_melody)->Unit(benchmark::kMillisecond);
+
+double thread_cpu_seconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU per second of speech, phrase melody over the one-phrase contour,
+// with the two spoken turn about on the same text (read as written): a
+// machine that speeds up or slows down between runs moves both alike.
+void BM_melody_cost(benchmark::State &state)
+{
+    const std::string &text = fortunes().utf8;
+    double seconds[2] = {0, 0};
+    uint64_t samples[2] = {0, 0};
+    const unsigned flags[2] = {ORVENA_LITERAL | ORVENA_FLAT_MELODY, ORVENA_LITERAL};
+    for (auto _ : state) {
+        for (int mode = 0; mode < 2; ++mode) {
+            orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+            speech.flags = flags[mode];
+            speech.on_audio = count_samples;
+            speech.user = &samples[mode];
+            const double start = thread_cpu_seconds();
+            orvena_speak_text(orvena_bench::bench_engine(), text.data(), text.size(), &speech);
+            seconds[mode] += thread_cpu_seconds() - start;
+        }
+    }
+    state.counters["melody_cost"] = (seconds[1] / static_cast<double>(samples[1])) /
+                                    (seconds[0] / static_cast<double>(samples[0]));
+}
+BENCHMARK(BM_melody_cost)->Unit(benchmark::kMillisecond);
 
 bool discard(void *, char32_t, std::size_t, std::size_t) { return true; }
 
