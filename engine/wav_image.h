@@ -1,5 +1,7 @@
 // The output image of a request: a 44-byte WAV header (elements 0-21),
-// then the samples. append_samples is the only way samples enter it.
+// then the samples. Samples enter it only as whole blocks at
+// output_position: written in place at output_block and kept, or copied in
+// by append_samples.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,13 @@ namespace orvena {
 // stays at most 559999); a block that does not fit is dropped whole, so the
 // image stays a valid WAV. Returns the new output_position.
 int32_t append_samples(engine_context &context, const int16_t *block, int16_t count);
+
+// Where a block of count samples goes when it fits whole, for the caller
+// to write in place; nullptr where append_samples would drop it.
+int16_t *output_block(engine_context &context, int16_t count);
+
+// Takes the count samples written at output_block's place into the image.
+void keep_block(engine_context &context, int16_t count);
 
 // Copies the header template into elements 0-21 of the image.
 void write_wav_header(int16_t *image);

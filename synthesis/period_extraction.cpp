@@ -74,8 +74,27 @@ private:
     uint64_t sum_;
 };
 
-// out[i] = the stored value i weighted by envelope(i, m, w), for i below m.
-// The rise and the fall step their quotients along; the middle holds w.
+// How a period reaches its buffer: written over what is there, or added
+// onto it (a crossfade's second period onto its first), the sum truncated
+// to 16 bits as the two periods' mix.
+struct written {
+    static void put(int16_t &out, int16_t sample) { out = sample; }
+    static void silence(int16_t *out, int32_t from, int32_t to)
+    {
+        for (int32_t i = from; i < to; ++i)
+            out[i] = 0;
+    }
+};
+
+struct added {
+    static void put(int16_t &out, int16_t sample) { out = low16(static_cast<int32_t>(out) + sample); }
+    static void silence(int16_t *, int32_t, int32_t) {}
+};
+
+// out[i] takes the stored value i weighted by envelope(i, m, w), for i
+// below m. The rise and the fall step their quotients along; the middle
+// holds w.
+template <typename store>
 void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
 {
     const int32_t rise_end = m / 10;       // last sample of the rise
@@ -83,11 +102,45 @@ void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
     const uint64_t reciprocal = reciprocal_of(m);
     int32_t i = 0;
     for (stepped_quotient rise(w * 10, reciprocal, 0); i <= rise_end; ++i, rise.next())
-        out[i] = weighted_sample(stored[i], rise.value());
+        store::put(out[i], weighted_sample(stored[i], rise.value()));
     for (; i <= hold_end; ++i)
-        out[i] = weighted_sample(stored[i], w);
+        store::put(out[i], weighted_sample(stored[i], w));
     for (stepped_quotient fall(5 * w, reciprocal, i); i < m; ++i, fall.next())
-        out[i] = weighted_sample(stored[i], 5 * w - fall.value());
+        store::put(out[i], weighted_sample(stored[i], 5 * w - fall.value()));
+}
+
+template <typename store>
+void take_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
+                 int16_t weight)
+{
+    advance_noise_offset(context, stored_length, target);
+
+    const int32_t length = target < period_capacity ? target : period_capacity;
+    if (length <= 0)
+        return;
+    if (weight == 0) {
+        store::silence(out, 0, length);
+        return;
+    }
+
+    const int16_t *pool = context.voice.sample_pool;
+    if (stored_length > length && stored_length >= long_unit_threshold) {
+        // A long unit: a window of flat weight at the running offset,
+        // which keeps the window inside the stored material.
+        const int16_t *window = pool + start + context.noise_offset;
+        for (int32_t i = 0; i < length; ++i)
+            store::put(out[i], weighted_sample(window[i], weight));
+        return;
+    }
+
+    // The stored material enveloped over the target length, or when it is
+    // not longer, the whole of it enveloped over its own length and then
+    // silence up to the target length.
+    const int32_t stored = stored_length > 0 ? stored_length : 0;
+    const int32_t enveloped = stored < length ? stored : length;
+    if (enveloped > 0)
+        weigh_enveloped<store>(out, pool + start, enveloped, weight);
+    store::silence(out, enveloped, length);
 }
 
 } // namespace
@@ -135,50 +188,16 @@ void advance_noise_offset_repeatedly(engine_context &context, int16_t first_leng
     context.noise_offset = offset;
 }
 
-void extract_period(engine_context &context, period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
+void extract_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
                     int16_t weight)
 {
-    advance_noise_offset(context, stored_length, target);
-
-    const int32_t length = target < period_capacity ? target : period_capacity;
-    if (length <= 0)
-        return;
-    if (weight == 0) {
-        for (int32_t i = 0; i < length; ++i)
-            buffer[i] = 0;
-        return;
-    }
-
-    const int16_t *pool = context.voice.sample_pool;
-    if (stored_length > length) {
-        if (stored_length >= long_unit_threshold) {
-            // A long unit: a window of flat weight at the running offset,
-            // which keeps the window inside the stored material.
-            const int16_t *window = pool + start + context.noise_offset;
-            for (int32_t i = 0; i < length; ++i)
-                buffer[i] = weighted_sample(window[i], weight);
-        } else {
-            weigh_enveloped(buffer, pool + start, length, weight);
-        }
-        return;
-    }
-
-    // The whole stored material, enveloped over its own length, then
-    // silence up to the target length.
-    const int32_t stored = stored_length > 0 ? stored_length : 0;
-    if (stored > 0)
-        weigh_enveloped(buffer, pool + start, stored, weight);
-    for (int32_t i = stored; i < length; ++i)
-        buffer[i] = 0;
+    take_period<written>(context, out, start, stored_length, target, weight);
 }
 
-void mix_periods(period_buffer &out, const period_buffer &a, const period_buffer &b,
-                 int16_t length)
+void add_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
+                int16_t weight)
 {
-    if (length > period_capacity)
-        return;
-    for (int32_t i = 0; i < length; ++i)
-        out[i] = low16(static_cast<int32_t>(a[i]) + static_cast<int32_t>(b[i]));
+    take_period<added>(context, out, start, stored_length, target, weight);
 }
 
 } // namespace orvena

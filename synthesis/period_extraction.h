@@ -1,8 +1,6 @@
-// Cutting one weighted period out of a unit's stored material, and mixing
-// two periods. The building blocks of a join (unit_join.cpp).
-//
-// extract_period reads sample_pool and moves noise_offset; mix_periods
-// touches only its buffers.
+// Cutting one weighted period out of a unit's stored material, written
+// into a buffer or mixed onto what it holds. The building blocks of a join
+// (unit_join.cpp). Both read sample_pool and move noise_offset.
 #pragma once
 
 #include <cstdint>
@@ -38,15 +36,16 @@ void advance_noise_offset(engine_context &context, int16_t stored_length, int16_
 void advance_noise_offset_repeatedly(engine_context &context, int16_t first_length, int16_t second_length, int16_t target,
                                      int32_t count);
 
-// Fills the first min(target, period_capacity) samples of buffer with the
+// Fills the first min(target, period_capacity) samples of out with the
 // unit's material at start (stored_length samples), weighted by weight.
 // Reads only sample_pool[start] to sample_pool[start + stored_length - 1].
-void extract_period(engine_context &context, period_buffer &buffer, int32_t start, int16_t stored_length, int16_t target,
+void extract_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
                     int16_t weight);
 
-// out[i] = a[i] + b[i], truncated to 16 bits, for i below length; a length
-// above period_capacity writes nothing.
-void mix_periods(period_buffer &out, const period_buffer &a, const period_buffer &b,
-                 int16_t length);
+// The same period added onto out: each of the first min(target,
+// period_capacity) samples becomes the sum, truncated to 16 bits, as two
+// periods are mixed.
+void add_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
+                int16_t weight);
 
 } // namespace orvena

@@ -23,12 +23,6 @@ int16_t buffer_length(int16_t length)
     return length < period_capacity ? length : static_cast<int16_t>(period_capacity);
 }
 
-// append_samples takes a block only when it fits whole.
-bool output_takes(const engine_context &context, int16_t count)
-{
-    return count > 0 && context.output_position + count < output_capacity;
-}
-
 } // namespace
 
 void join_units(engine_context &context, int16_t first, int16_t second)
@@ -53,9 +47,9 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
                      int32_t second_start, int16_t second_length, int16_t second_period,
                      int16_t crossfade_count)
 {
-    period_buffer first_samples;
-    period_buffer second_samples;
-    period_buffer mixed;
+    // A period that does not fit the output is computed here when unheard
+    // periods are computed, and dropped.
+    period_buffer unheard;
     const int16_t amplitude = context.current_amplitude;
     const bool skip_unheard = !context.compute_unheard_periods;
 
@@ -64,9 +58,11 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
         step = low16((second_period - first_period) / crossfade_count);
 
     const int16_t full_length = buffer_length(first_period);
-    if (!skip_unheard || output_takes(context, full_length)) {
-        extract_period(context, first_samples, first_start, first_length, full_length, amplitude);
-        append_samples(context, first_samples, full_length);
+    if (int16_t *block = output_block(context, full_length)) {
+        extract_period(context, block, first_start, first_length, full_length, amplitude);
+        keep_block(context, full_length);
+    } else if (!skip_unheard) {
+        extract_period(context, unheard, first_start, first_length, full_length, amplitude);
     } else {
         advance_noise_offset(context, first_length, full_length);
     }
@@ -83,18 +79,20 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
     // Every crossfade period of the join has the same length.
     const int16_t length = buffer_length(low16(first_period + step));
     for (int32_t k = 0; k < crossfade_count; ++k) {
-        if (skip_unheard && !output_takes(context, length)) {
+        int16_t *block = output_block(context, length);
+        if (skip_unheard && block == nullptr) {
             // output_position stays where it is from here on, so none of
             // the remaining periods of this join fits either.
             advance_noise_offset_repeatedly(context, first_length, second_length, length, crossfade_count - k);
             return;
         }
+        int16_t *out = block != nullptr ? block : unheard;
         const int16_t second_weight = low16((amplitude * k) / crossfade_count);
         const int16_t first_weight = low16(amplitude - second_weight);
-        extract_period(context, first_samples, first_start, first_length, length, first_weight);
-        extract_period(context, second_samples, second_start, second_length, length, second_weight);
-        mix_periods(mixed, first_samples, second_samples, length);
-        append_samples(context, mixed, length);
+        extract_period(context, out, first_start, first_length, length, first_weight);
+        add_period(context, out, second_start, second_length, length, second_weight);
+        if (block != nullptr)
+            keep_block(context, length);
     }
 }
 

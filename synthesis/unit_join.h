@@ -2,7 +2,7 @@
 // the crossfade periods into the second.
 //
 // Reads the voice tables and the current values; advances noise_offset
-// and (through append_samples) output_position.
+// and output_position (the periods are written in place in the output).
 #pragma once
 
 #include <cstdint>

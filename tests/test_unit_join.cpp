@@ -228,14 +228,14 @@ TEST_F(UnitJoin, ProductsAndMixesKeepTheLow16Bits)
     set_flat_unit(1, 0, 100, 0, 0, 1000);
     load();
     orvena::period_buffer a;
-    orvena::period_buffer b;
-    orvena::period_buffer mixed;
     // (1000 * 40) = 40000 reads -25536; a sum of two of them 14464.
     orvena::extract_period(engine, a, 0, 100, 50, 40);
-    orvena::extract_period(engine, b, 0, 100, 50, 40);
     EXPECT_EQ(-25536, a[25]);
-    orvena::mix_periods(mixed, a, b, 50);
-    EXPECT_EQ(14464, mixed[25]);
+    orvena::add_period(engine, a, 0, 100, 50, 40);
+    EXPECT_EQ(14464, a[25]);
+    // A period of weight 0 added changes nothing, however long.
+    orvena::add_period(engine, a, 0, 100, 2000, 0);
+    EXPECT_EQ(14464, a[25]);
 }
 
 // A weight of zero gives silence of the target length; the offset moves
