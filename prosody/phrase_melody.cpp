@@ -23,18 +23,38 @@ constexpr int32_t longest_counted_sentence = 100000;
 // Vowel periods shorter than this cannot carry a melody.
 constexpr int32_t shortest_vowel_period = 16;
 
+// The positions of a phrase's vowels, in order.
+struct phrase_vowels {
+    int16_t positions[phoneme_capacity + 1];
+    int32_t count;
+};
+
+void find_vowels(const byte *phoneme_string, int32_t count, phrase_vowels &vowels)
+{
+    int32_t n = 0;
+    for (int32_t i = 0; i <= count; ++i) {
+        vowels.positions[n] = static_cast<int16_t>(i);
+        n += is_vowel_code(phoneme_string[i]) ? 1 : 0;
+    }
+    vowels.count = n;
+}
+
 // The words of a phrase: in the letter string, and as spans of the phoneme
-// string between boundary markers.
+// string between boundary markers, each with the vowel word stress would
+// pick in it on its own: the penultimate one, or the only one; 0 when the
+// word has none.
 constexpr int32_t word_capacity = phoneme_capacity / 2 + 1;
 struct phrase_words {
     int16_t letter_start[word_capacity];
     int16_t letter_length[word_capacity];
     int32_t letters;
     int16_t phoneme_end[word_capacity];  // the last position of each word
+    int16_t main_vowel[word_capacity];
     int32_t phonemes;
 };
 
-void find_words(const byte *letter_string, const byte *phoneme_string, int32_t count, phrase_words &words)
+void find_words(const byte *letter_string, const byte *phoneme_string, int32_t count, const phrase_vowels &vowels,
+                phrase_words &words)
 {
     words.letters = 0;
     const int32_t n = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(letter_string)));
@@ -55,12 +75,21 @@ void find_words(const byte *letter_string, const byte *phoneme_string, int32_t c
     bool in_word = false;
     for (int32_t p = 0; p <= count; ++p) {
         const bool boundary = phoneme_string[p] == word_boundary_marker;
-        if (is_sound_code(phoneme_string[p]))
-            in_word = true;
+        in_word = in_word || is_sound_code(phoneme_string[p]);
         if (in_word && (boundary || p == count) && words.phonemes < word_capacity) {
             words.phoneme_end[words.phonemes++] = static_cast<int16_t>(boundary ? p - 1 : p);
             in_word = false;
         }
+    }
+    // Every position up to the last word's end belongs to a word.
+    int32_t v = 0;
+    for (int32_t k = 0; k < words.phonemes; ++k) {
+        const int32_t first = v;
+        while (v < vowels.count && vowels.positions[v] <= words.phoneme_end[k])
+            ++v;
+        const int32_t before = v - first >= 2 ? vowels.positions[v - 2] : 0;
+        const int32_t last = v - first >= 1 ? vowels.positions[v - 1] : 0;
+        words.main_vowel[k] = static_cast<int16_t>(before != 0 ? before : last);
     }
 }
 
@@ -140,20 +169,9 @@ int32_t word_at(const phrase_words &words, int32_t position)
     return k;
 }
 
-// The vowel word stress would pick in a word on its own: the penultimate
-// one, or the only one; 0 when the word has none.
-int32_t main_vowel_of_word(const byte *phoneme_string, const phrase_words &words, int32_t k)
+int32_t main_vowel_of_word(const phrase_words &words, int32_t k)
 {
-    if (k < 0 || k >= words.phonemes)
-        return 0;
-    const int32_t start = k == 0 ? 0 : words.phoneme_end[k - 1] + 1;
-    int32_t last = 0, before = 0;
-    for (int32_t p = start; p <= words.phoneme_end[k]; ++p)
-        if (is_vowel_code(phoneme_string[p])) {
-            before = last;
-            last = p;
-        }
-    return before != 0 ? before : last;
+    return k >= 0 && k < words.phonemes ? words.main_vowel[k] : 0;
 }
 
 // Accents and range are taken between none and three times the usual.
@@ -193,9 +211,8 @@ struct pitch_window {
     int32_t lowest_u, highest_u;  // the melody's reach below and above the base
 };
 
-bool find_window(const engine_context &context, pitch_window &w)
+bool search_window(const engine_context &context, pitch_window &w)
 {
-    w.vowel_period = context.voice.unit_period[unit_index(code_a, code_a, 1)];
     const int32_t base_value = 3 * context.current_pitch - 2;
     const int32_t highest = w.vowel_period - w.vowel_period / 2 < highest_melody_pitch
                                 ? w.vowel_period - w.vowel_period / 2
@@ -226,6 +243,23 @@ bool find_window(const engine_context &context, pitch_window &w)
     }
     w.lowest_u = high;
     return true;
+}
+
+bool find_window(const engine_context &context, melody_window &known, pitch_window &w)
+{
+    w.vowel_period = context.voice.unit_period[unit_index(code_a, code_a, 1)];
+    w.base_period = w.vowel_period - (3 * context.current_pitch - 2);
+    if (known.vowel_period != w.vowel_period || known.pitch != context.current_pitch) {
+        w.lowest_u = w.highest_u = 0;
+        known.vowel_period = w.vowel_period;
+        known.pitch = context.current_pitch;
+        known.usable = search_window(context, w);
+        known.lowest_u = w.lowest_u;
+        known.highest_u = w.highest_u;
+    }
+    w.lowest_u = known.lowest_u;
+    w.highest_u = known.highest_u;
+    return known.usable;
 }
 
 // Lays the contour of positions 0 to count into the window: narrowed when
@@ -270,8 +304,7 @@ bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, in
 // conjunction or particle, carries none. Where the letter words and the
 // phoneme words are not the same words (a reading the rules split or
 // joined), word stress's own vowels are taken, one to a word.
-void place_accents(const byte *letter_string, const byte *phoneme_string, int32_t count,
-                   const stressed_vowels &stressed, const phrase_words &words, const ending_shape &shape,
+void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed, const phrase_words &words, const ending_shape &shape,
                    const phrase_melody &melody, bool opens_with_question_word, int16_t *accent)
 {
     for (int32_t i = 0; i <= count; ++i)
@@ -281,7 +314,7 @@ void place_accents(const byte *letter_string, const byte *phoneme_string, int32_
         for (int32_t k = 0; k < words.phonemes; ++k) {
             if (leans_on_neighbour(letter_string, words, k) || word_is(letter_string, words, k, unaccented_words))
                 continue;
-            const int32_t v = main_vowel_of_word(phoneme_string, words, k);
+            const int32_t v = main_vowel_of_word(words, k);
             if (v > 0)
                 accent[v] = height;
         }
@@ -299,7 +332,7 @@ void place_accents(const byte *letter_string, const byte *phoneme_string, int32_
     // that opens it, or else on its first accented word.
     int32_t first = 0;
     if (opens_with_question_word)
-        first = main_vowel_of_word(phoneme_string, words, first_word(letter_string, words));
+        first = main_vowel_of_word(words, first_word(letter_string, words));
     for (int32_t i = 0; i <= count && first == 0 && melody.sentence_start; ++i)
         if (accent[i] != 0)
             first = i;
@@ -310,18 +343,14 @@ void place_accents(const byte *letter_string, const byte *phoneme_string, int32_
 // The contour in eighths of a semitone for the pair at every position. A
 // pair is heard from the middle of its left sound to the middle of its
 // right one, so a vowel at v is heard in the pairs at v - 1 and v.
-void plan_contour(const byte *phoneme_string, int32_t count, const int16_t *accent, const ending_shape &shape,
+void plan_contour(const phrase_vowels &phrase, int32_t count, const int16_t *accent, const ending_shape &shape,
                   const phrase_melody &melody, int16_t *u)
 {
-    int16_t vowels[phoneme_capacity + 1];
-    int32_t vowel_count = 0;
+    const int16_t *vowels = phrase.positions;
+    const int32_t vowel_count = phrase.count;
     int32_t nucleus = -1;  // the vowel index of the last accent
-    for (int32_t i = 0; i <= count; ++i)
-        if (is_vowel_code(phoneme_string[i])) {
-            if (accent[i] != 0)
-                nucleus = vowel_count;
-            vowels[vowel_count++] = static_cast<int16_t>(i);
-        }
+    for (int32_t k = 0; k < vowel_count; ++k)
+        nucleus = accent[vowels[k]] != 0 ? k : nucleus;
     if (nucleus < 0)
         nucleus = vowel_count >= 2 ? vowel_count - 2 : vowel_count - 1;
 
@@ -392,14 +421,6 @@ void limit_steps(const byte *phoneme_string, int16_t *u, int32_t count, int32_t 
     }
 }
 
-int32_t vowels_in(const byte *phoneme_string, int32_t count)
-{
-    int32_t n = 0;
-    for (int32_t i = 0; i <= count; ++i)
-        n += is_vowel_code(phoneme_string[i]) ? 1 : 0;
-    return n;
-}
-
 } // namespace
 
 void apply_phrase_melody(engine_context &context, const byte *letter_string, const byte *phoneme_string,
@@ -411,8 +432,10 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     melody.range_percent = within_percent(melody.range_percent);
     if (count > phoneme_capacity - 1)
         count = phoneme_capacity - 1;
+    phrase_vowels vowels;
+    find_vowels(phoneme_string, count, vowels);
     phrase_words words;
-    find_words(letter_string, phoneme_string, count, words);
+    find_words(letter_string, phoneme_string, count, vowels, words);
     if (melody.sentence_start) {
         melody.syllables = 0;
         melody.kind = kind_of(letter_string, words, melody.sentence_end);
@@ -433,14 +456,14 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     const phrase_ending ending = ending_of(context.phrase_terminator, kind);
     const ending_shape &shape = shape_of(ending);
 
-    const int32_t vowel_count = vowels_in(phoneme_string, count);
+    const int32_t vowel_count = vowels.count;
     pitch_window window;
-    if (vowel_count > 0 && find_window(context, window)) {
+    if (vowel_count > 0 && find_window(context, melody.window, window)) {
         int16_t accent[phoneme_capacity + 1];
         int16_t u[phoneme_capacity + 1];
-        place_accents(letter_string, phoneme_string, count, stressed, words, shape, melody, opens_with_question_word,
+        place_accents(letter_string, count, stressed, words, shape, melody, opens_with_question_word,
                       accent);
-        plan_contour(phoneme_string, count, accent, shape, melody, u);
+        plan_contour(vowels, count, accent, shape, melody, u);
         limit_steps(phoneme_string, u, count, melody.range_percent);
         fit_into(u, count, window);
         for (int32_t i = 0; i <= count; ++i)

@@ -24,6 +24,16 @@ namespace orvena {
 
 enum class sentence_kind : uint8_t { statement, yes_no_question, word_question };
 
+// The reach of the melody below and above the voice's period at a pitch
+// setting, in eighths of a semitone, as last found: it is found again only
+// when the voice's vowel period or the setting changes.
+struct melody_window {
+    int32_t vowel_period;  // 0: not found yet
+    int32_t pitch;
+    bool usable;           // the voice can carry a melody at the setting
+    int32_t lowest_u, highest_u;
+};
+
 // What the whole-text engine knows of a phrase beyond its text, and what
 // the melody carries from one phrase of a sentence to the next.
 struct phrase_melody {
@@ -36,10 +46,11 @@ struct phrase_melody {
     // Kept by the melody between the phrases of a sentence.
     int32_t syllables;   // syllables of the sentence spoken before this phrase
     sentence_kind kind;  // what the sentence is, decided by its first phrase
+    melody_window window;
 };
 
 // A melody for a new text: a sentence starts, accents and range as usual.
-constexpr phrase_melody plain_melody() { return {true, 0, 100, 100, 0, sentence_kind::statement}; }
+constexpr phrase_melody plain_melody() { return {true, 0, 100, 100, 0, sentence_kind::statement, {0, 0, false, 0, 0}}; }
 
 // The lowest and highest pitch_track values any melody writes: the range
 // the voices are built and validated for.
