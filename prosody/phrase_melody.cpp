@@ -399,14 +399,54 @@ void plan_contour(const phrase_vowels &phrase, int32_t count, const int16_t *acc
     }
 }
 
-// The melody widened or narrowed by range_percent; then no pair heard
-// differs from the one heard before it by more than largest_step. The
-// pair in front of a word boundary is not heard: the sequencer joins
-// across the boundary with the value at the boundary marker.
-void limit_steps(const byte *phoneme_string, int16_t *u, int32_t count, int32_t range_percent)
+// The melody widened or narrowed by range_percent.
+void widen(int16_t *u, int32_t count, int32_t range_percent)
 {
     for (int32_t i = 0; i <= count; ++i)
         u[i] = static_cast<int16_t>(scaled(u[i], range_percent));
+}
+
+int32_t within_contour(int32_t offset)
+{
+    return offset < -farthest_contour_offset  ? -farthest_contour_offset
+           : offset > farthest_contour_offset ? farthest_contour_offset
+                                               : offset;
+}
+
+// The contour's move at a position of the phrase, in thousandths of it.
+int32_t contour_offset(const pitch_contour &contour, int32_t count, int32_t permille)
+{
+    const contour_point *p = contour.points;
+    if (permille <= p[0].permille)
+        return within_contour(p[0].offset);
+    for (int32_t k = 1; k < count; ++k)
+        if (permille <= p[k].permille)
+            return between(within_contour(p[k - 1].offset), within_contour(p[k].offset), permille - p[k - 1].permille,
+                           p[k].permille - p[k - 1].permille);
+    return within_contour(p[count - 1].offset);
+}
+
+// The contour laid over the melody, unwidened: its targets are heights
+// the text asked for, not part of the melody's own width. Positions run
+// across this phrase from its first pair (0) to its last (1000), also
+// where the element that set the contour takes only part of the phrase or
+// goes on into the next phrases: each phrase it covers follows the whole
+// contour.
+void follow_contour(const pitch_contour &contour, int16_t *u, int32_t count)
+{
+    const int32_t points = contour.count < contour_capacity ? contour.count : contour_capacity;
+    if (points <= 0)
+        return;
+    for (int32_t i = 0; i <= count; ++i)
+        u[i] = static_cast<int16_t>(u[i] + contour_offset(contour, points, count > 0 ? i * 1000 / count : 0));
+}
+
+// No pair heard differs from the one heard before it by more than
+// largest_step. The pair in front of a word boundary is not heard: the
+// sequencer joins across the boundary with the value at the boundary
+// marker.
+void limit_steps(const byte *phoneme_string, int16_t *u, int32_t count)
+{
     int32_t heard = 0;
     for (int32_t i = 1; i <= count; ++i) {
         if (i < count && phoneme_string[i + 1] == word_boundary_marker && phoneme_string[i] != word_boundary_marker)
@@ -464,7 +504,9 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
         place_accents(letter_string, count, stressed, words, shape, melody, opens_with_question_word,
                       accent);
         plan_contour(vowels, count, accent, shape, melody, u);
-        limit_steps(phoneme_string, u, count, melody.range_percent);
+        widen(u, count, melody.range_percent);
+        follow_contour(melody.contour, u, count);
+        limit_steps(phoneme_string, u, count);
         fit_into(u, count, window);
         for (int32_t i = 0; i <= count; ++i)
             context.pitch_track[i] = static_cast<int16_t>(window.vowel_period - period_at(window.base_period, u[i]));

@@ -3,7 +3,8 @@
 // of every accented word, and a glide at the phrase's end that depends on
 // what the phrase is (a statement falls, a comma rises to go on, a question
 // with "czy" rises from a low stressed syllable, a question with a question
-// word starts high and falls).
+// word starts high and falls). Where SSML asks for a contour, its pitch
+// targets are laid over that melody.
 //
 // The contour is planned in eighths of a semitone against the voice's
 // period at the request's pitch setting, squeezed into the periods the
@@ -24,6 +25,24 @@ namespace orvena {
 
 enum class sentence_kind : uint8_t { statement, yes_no_question, word_question };
 
+// Pitch targets the melody follows across a phrase: each point moves the
+// melody by offset eighths of a semitone at permille thousandths of the
+// phrase; between points the move runs straight, before the first and
+// behind the last it holds. Points stand in order of position.
+constexpr int32_t contour_capacity = 8;
+// Four octaves: far beyond any voice's window, which takes what is left.
+constexpr int16_t farthest_contour_offset = 384;
+
+struct contour_point {
+    int16_t permille;  // 0 to 1000
+    int16_t offset;    // eighths of a semitone, up to farthest_contour_offset either way
+};
+
+struct pitch_contour {
+    int32_t count;  // 0: the melody as it is
+    contour_point points[contour_capacity];
+};
+
 // The reach of the melody below and above the voice's period at a pitch
 // setting, in eighths of a semitone, as last found: it is found again only
 // when the voice's vowel period or the setting changes.
@@ -42,6 +61,7 @@ struct phrase_melody {
     byte sentence_end;       // the byte that ends the phrase's sentence, 0 when not known
     int16_t accent_percent;  // the height of the pitch accents, 100 as usual
     int16_t range_percent;   // the width of the whole melody, 100 as usual
+    pitch_contour contour;   // laid over the melody after its width, none as usual
 
     // Kept by the melody between the phrases of a sentence.
     int32_t syllables;   // syllables of the sentence spoken before this phrase
@@ -49,8 +69,12 @@ struct phrase_melody {
     melody_window window;
 };
 
-// A melody for a new text: a sentence starts, accents and range as usual.
-constexpr phrase_melody plain_melody() { return {true, 0, 100, 100, 0, sentence_kind::statement, {0, 0, false, 0, 0}}; }
+// A melody for a new text: a sentence starts, accents and range as usual,
+// no contour.
+constexpr phrase_melody plain_melody()
+{
+    return {true, 0, 100, 100, {}, 0, sentence_kind::statement, {0, 0, false, 0, 0}};
+}
 
 // The lowest and highest pitch_track values any melody writes: the range
 // the voices are built and validated for.

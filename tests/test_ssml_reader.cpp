@@ -91,7 +91,7 @@ const char *const interpretation_names[] = {"unknown", "characters", "cardinal",
                                             "digits",  "telephone",  "date"};
 const char *const emphasis_names[] = {"none", "reduced", "moderate", "strong"};
 
-std::string render_value(const char *name, const ssml_prosody_value &v)
+std::string shown_value(const ssml_prosody_value &v)
 {
     std::string shown;
     switch (v.kind) {
@@ -116,7 +116,21 @@ std::string render_value(const char *name, const ssml_prosody_value &v)
         shown = "=" + number(v.number);
         break;
     }
-    return std::string(" ") + name + " " + shown;
+    return shown;
+}
+
+std::string render_value(const char *name, const ssml_prosody_value &v)
+{
+    return v.kind == ssml_value_kind::absent ? "" : std::string(" ") + name + " " + shown_value(v);
+}
+
+// " contour 0%:+20Hz 100%:-2st", or nothing.
+std::string render_contour(const ssml_contour &c)
+{
+    std::string out = c.count > 0 ? " contour" : "";
+    for (std::size_t k = 0; k < c.count; ++k)
+        out += " " + number(c.points[k].position) + "%:" + shown_value(c.points[k].pitch);
+    return out;
 }
 
 std::string render_item(const ssml_item &item)
@@ -147,7 +161,8 @@ std::string render_item(const ssml_item &item)
     }
     case ssml_item_kind::prosody_start:
         return "<prosody" + render_value("rate", item.rate) + render_value("pitch", item.pitch) +
-               render_value("volume", item.volume) + render_value("range", item.range) + ">";
+               render_value("volume", item.volume) + render_value("range", item.range) +
+               render_contour(item.contour) + ">";
     case ssml_item_kind::prosody_end:
         return "</prosody>";
     case ssml_item_kind::say_as_start: {
@@ -273,7 +288,15 @@ const document_case document_cases[] = {
     {"<prosody pitch=\"+20Hz\" volume=\"50\"/>", "<prosody pitch +20Hz volume =50></prosody>"},
     {"<prosody pitch=\"200Hz\" volume=\"+6dB\"/>", "<prosody pitch =200 volume +6dB></prosody>"},
     {"<prosody pitch=\"3st\" volume=\"100\" contour=\"(0%,+20Hz)\"/>",
-     "<prosody pitch +3st volume =100></prosody>"},
+     "<prosody pitch +3st volume =100 contour 0%:+20Hz></prosody>"},
+    // A contour's targets take every form of a pitch.
+    {"<prosody contour=\"(0%,+20Hz) (10%,+30%) (40%,200Hz) (60%,-2st) (80%,x-high) (100%,default)\"/>",
+     "<prosody contour 0%:+20Hz 10%:+30% 40%:=200 60%:-2st 80%:x-high 100%:default></prosody>"},
+    {"<prosody contour=\" ( 0% , low )\t(50.5%,3ST)\n(50.5%,-10%)  (100%,+0Hz) \">a</prosody>",
+     "<prosody contour 0%:low 50.5%:+3st 50.5%:-10% 100%:+0Hz>\"a\"</prosody>"},
+    {"<prosody contour=\"(0%,x-low) (1%,low) (2%,medium) (3%,high) (4%,x-high) (5%,+1st) (6%,+1st) (100%,-1st)\"/>",
+     "<prosody contour 0%:x-low 1%:low 2%:medium 3%:high 4%:x-high 5%:+1st 6%:+1st 100%:-1st></prosody>"},
+    {"<prosody rate=\"slow\" contour=\"(100%,+1000%)\"/>", "<prosody rate low contour 100%:+1000%></prosody>"},
     {"<prosody range=\"x-low\"/><prosody range=\"+50%\"/><prosody range=\"-2st\"/>",
      "<prosody range x-low></prosody><prosody range +50%></prosody><prosody range -2st></prosody>"},
     // say-as.
@@ -383,6 +406,20 @@ const document_case error_cases[] = {
     {"<prosody pitch=\"50%\">", "error at 16: invalid prosody pitch"},
     {"<prosody pitch=\"\">", "error at 16: invalid prosody pitch"},
     {"<prosody range=\"wide\">", "error at 16: invalid prosody range"},
+    {"<prosody contour=\"\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%,+1st\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"0%,+1st\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%)\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%,+1st,+2st)\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0,+1st)\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%,50%)\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%,+1st)(100%,-1st)\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(0%,+1st) x\">", "error at 18: invalid prosody contour"},
+    {"<prosody contour=\"(-1%,+1st)\">", "error at 18: prosody contour position outside 0 to 100 %"},
+    {"<prosody contour=\"(100.5%,+1st)\">", "error at 18: prosody contour position outside 0 to 100 %"},
+    {"<prosody contour=\"(50%,+1st) (40%,-1st)\">", "error at 18: prosody contour positions out of order"},
+    {"<prosody contour=\"(0%,low) (1%,low) (2%,low) (3%,low) (4%,low) (5%,low) (6%,low) (7%,low) (8%,low)\">",
+     "error at 18: prosody contour with more than 8 points"},
     {"<prosody volume=\"101\">", "error at 17: prosody volume beyond 100"},
     {"<prosody volume=\"+10\">", "error at 17: invalid prosody volume"},
     {"<emphasis level=\"loud\">", "error at 17: invalid emphasis level"},
@@ -398,7 +435,7 @@ TEST(SsmlReader, MalformedDocumentsAreRefusedAtTheOffendingCharacter)
 
 TEST(SsmlReader, ValuesOfOtherElementsAreNotInterpreted)
 {
-    EXPECT_EQ(render("<voice time=\"abc\" rate=\"quick\">a</voice><p strength=\"x\" level=\"y\"/>"),
+    EXPECT_EQ(render("<voice time=\"abc\" rate=\"quick\" contour=\"(\">a</voice><p strength=\"x\" level=\"y\"/>"),
               "\"a\"<p></p>");
 }
 

@@ -188,6 +188,7 @@ constexpr attribute_rule attribute_rules[] = {
     {role::prosody, "pitch", ssml_attribute::pitch},
     {role::prosody, "volume", ssml_attribute::volume},
     {role::prosody, "range", ssml_attribute::range},
+    {role::prosody, "contour", ssml_attribute::contour},
     {role::say_as, "interpret-as", ssml_attribute::interpretation},
     {role::say_as, "format", ssml_attribute::format},
     {role::say_as, "detail", ssml_attribute::detail},

@@ -9,7 +9,7 @@
 // To check a document before speaking it, read it through once with one
 // reader and speak it with a second one over the same input.
 // The reader allocates nothing and keeps every buffer inside itself (about
-// 22 KB on a 64-bit machine: give it static storage or a roomy stack); it
+// 23 KB on a 64-bit machine: give it static storage or a roomy stack); it
 // reads each character once and does a bounded amount of work for it, so a
 // first pass that only checks the document costs about as much as reading it.
 //
@@ -49,8 +49,11 @@
 // Attribute values
 // The values the reader interprets are strict, so that a typing mistake is
 // reported before anything is spoken: a break time or strength, a prosody
-// rate, pitch, volume or range and an emphasis level outside their forms are errors,
-// as are a sub without alias and a mark without name. Everything else is
+// rate, pitch, volume, range or contour and an emphasis level outside their
+// forms are errors, as are a sub without alias and a mark without name. A
+// contour is whitespace-separated (position, pitch) pairs, "(0%,+20Hz)
+// (100%,-2st)": each position from 0 to 100 % and none before the one in
+// front of it, each pitch in the forms of the pitch attribute. Everything else is
 // lenient: unknown attributes are ignored, an unknown or missing interpret-as
 // gives ssml_interpretation::unknown, say-as format and detail are passed as
 // written, and the attributes of voice, lang, audio, phoneme and unknown
@@ -78,6 +81,7 @@ constexpr std::size_t ssml_longest_name = 32;        // element or attribute nam
 constexpr std::size_t ssml_longest_value = 1024;     // attribute value, references decoded
 constexpr std::size_t ssml_most_attributes = 16;     // attributes in one tag
 constexpr uint32_t ssml_longest_break_ms = 3600000;  // one hour
+constexpr std::size_t ssml_most_contour_points = 8;  // pairs in one prosody contour
 
 // Pulls the next character of the input into out; false at its end.
 using char_puller = bool (*)(void *source, decoded_char &out);
@@ -91,7 +95,7 @@ enum class ssml_item_kind : uint8_t {
     sentence_start,
     sentence_end,
     pause, // a break: break_milliseconds, break_timed, strength
-    prosody_start, // rate, pitch, volume, range
+    prosody_start, // rate, pitch, volume, range, contour
     prosody_end,
     say_as_start, // interpretation, text (format), detail
     say_as_end,
@@ -133,6 +137,18 @@ struct ssml_prosody_value {
     double number;
 };
 
+// A prosody contour: where in the element's text (0 to 100 %) the pitch
+// reaches each target. No points when the contour is absent.
+struct ssml_contour_point {
+    double position; // percent
+    ssml_prosody_value pitch;
+};
+
+struct ssml_contour {
+    std::size_t count;
+    ssml_contour_point points[ssml_most_contour_points];
+};
+
 enum class ssml_interpretation : uint8_t {
     unknown, // an interpret-as the reader does not know, or none: spoken as text
     characters, // also spell-out
@@ -161,6 +177,7 @@ struct ssml_item {
     ssml_prosody_value pitch;
     ssml_prosody_value volume;
     ssml_prosody_value range;
+    ssml_contour contour;
     const char32_t *text; // alias, mark name or say-as format
     std::size_t text_length;
     const char32_t *detail; // say-as detail

@@ -228,6 +228,58 @@ const char *read_volume(const char32_t *s, std::size_t length, ssml_prosody_valu
     return nullptr;
 }
 
+// One "(position,pitch)" pair of a contour, the parentheses included.
+const char *read_contour_point(const char32_t *s, std::size_t length, ssml_contour_point &out)
+{
+    const char *const invalid = "invalid prosody contour";
+    if (length < 2 || s[0] != '(' || s[length - 1] != ')')
+        return invalid;
+    std::size_t comma = 1;
+    while (comma < length - 1 && s[comma] != ',')
+        ++comma;
+    if (comma == length - 1)
+        return invalid;
+    quantity q;
+    if (!read_quantity(s + 1, comma - 1, q) || !has_unit(q, "%"))
+        return invalid;
+    out.position = signed_number(q);
+    if (out.position < 0.0 || out.position > 100.0)
+        return "prosody contour position outside 0 to 100 %";
+    // A second comma is no pitch.
+    return read_pitch(s + comma + 1, length - 2 - comma, out.pitch) ? nullptr : invalid;
+}
+
+// "(0%,+20Hz) (10%,+30%) (100%,-2st)": at least one pair, pairs apart by
+// whitespace, whitespace allowed around each part inside a pair.
+const char *read_contour(const char32_t *s, std::size_t length, ssml_contour &out)
+{
+    trim(s, length);
+    out.count = 0;
+    std::size_t at = 0;
+    do {
+        if (out.count == ssml_most_contour_points)
+            return "prosody contour with more than 8 points";
+        std::size_t end = at;
+        while (end < length && s[end] != ')')
+            ++end;
+        if (end == length)
+            return "invalid prosody contour";
+        ssml_contour_point &point = out.points[out.count];
+        const char *problem = read_contour_point(s + at, end + 1 - at, point);
+        if (problem != nullptr)
+            return problem;
+        if (out.count > 0 && point.position < out.points[out.count - 1].position)
+            return "prosody contour positions out of order";
+        ++out.count;
+        at = end + 1;
+        if (at < length && !is_space(s[at]))
+            return "invalid prosody contour";
+        while (at < length && is_space(s[at]))
+            ++at;
+    } while (at < length);
+    return nullptr;
+}
+
 } // namespace
 
 const char *interpret_ssml_value(ssml_attribute attribute, const char32_t *value, std::size_t length,
@@ -247,6 +299,8 @@ const char *interpret_ssml_value(ssml_attribute attribute, const char32_t *value
     case ssml_attribute::range:
         // The width of the melody, in the forms of a pitch.
         return read_pitch(value, length, item.range) ? nullptr : "invalid prosody range";
+    case ssml_attribute::contour:
+        return read_contour(value, length, item.contour);
     case ssml_attribute::interpretation:
         // An interpretation the reader does not know leaves the text as it is.
         if (!find_keyword(interpretations, value, length, item.interpretation))

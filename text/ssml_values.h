@@ -1,6 +1,6 @@
 // The attribute values the SSML reader interprets: break times and
-// strengths, prosody rates, pitches and volumes, say-as interpretations and
-// emphasis levels, read from their text into an item.
+// strengths, prosody rates, pitches, volumes, ranges and contours, say-as
+// interpretations and emphasis levels, read from their text into an item.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +18,7 @@ enum class ssml_attribute : uint8_t {
     pitch,          // prosody
     volume,         // prosody
     range,          // prosody
+    contour,        // prosody
     interpretation, // say-as interpret-as
     format,         // say-as, kept as written
     detail,         // say-as, kept as written

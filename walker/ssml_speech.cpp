@@ -33,6 +33,12 @@ double pitch_steps(double ratio) { return ratio > 0 ? (100.0 - 100.0 / ratio) / 
 
 constexpr double base_frequency = 140.0;  // Hz at pitch step 0
 
+// The frequency ratio of a number of pitch steps: pitch_steps turned round.
+double step_ratio(double steps) { return 100.0 / (100.0 - 3.0 * steps); }
+
+// The pitch levels x-low to x-high in engine steps.
+constexpr int16_t pitch_level_steps[5] = {-8, -4, 0, 4, 8};
+
 int16_t level_value(ssml_level level, const int16_t (&values)[5])
 {
     switch (level) {
@@ -73,6 +79,43 @@ int16_t range_percent(const ssml_prosody_value &range)
     }
 }
 
+// Eighths of a semitone for a frequency ratio; none is below any voice.
+double eighths_of(double ratio)
+{
+    return ratio > 0 ? 8.0 * 12.0 * std::log2(ratio) : -static_cast<double>(farthest_contour_offset);
+}
+
+// A contour's pitch target as a move of the melody: relative targets move
+// it from the pitch it is laid around, absolute ones and the levels stand
+// against the voice's pitch at step 0, where prosody pitch puts them.
+int16_t contour_offset(const ssml_prosody_value &pitch)
+{
+    double eighths = 0.0;
+    switch (pitch.kind) {
+    case ssml_value_kind::level:
+        if (pitch.level != ssml_level::default_level)
+            eighths = eighths_of(step_ratio(level_value(pitch.level, pitch_level_steps)));
+        break;
+    case ssml_value_kind::semitones: eighths = 8.0 * pitch.number; break;
+    case ssml_value_kind::hertz: eighths = eighths_of((base_frequency + pitch.number) / base_frequency); break;
+    case ssml_value_kind::relative_percent: eighths = eighths_of(1.0 + pitch.number / 100.0); break;
+    case ssml_value_kind::absolute: eighths = eighths_of(pitch.number / base_frequency); break;
+    default: break;
+    }
+    return rounded(eighths, -farthest_contour_offset, farthest_contour_offset);
+}
+
+pitch_contour contour_of(const ssml_contour &contour)
+{
+    static_assert(ssml_most_contour_points <= static_cast<std::size_t>(contour_capacity),
+                  "the melody takes every point the reader hands out");
+    pitch_contour c{};
+    for (std::size_t k = 0; k < contour.count; ++k)
+        c.points[k] = {rounded(10.0 * contour.points[k].position, 0, 1000), contour_offset(contour.points[k].pitch)};
+    c.count = static_cast<int32_t>(contour.count);
+    return c;
+}
+
 // What a prosody element does to the settings.
 prosody_change prosody_of(const ssml_item &item)
 {
@@ -92,9 +135,8 @@ prosody_change prosody_of(const ssml_item &item)
 
     const ssml_prosody_value &pitch = item.pitch;
     if (pitch.kind == ssml_value_kind::level && pitch.level != ssml_level::default_level) {
-        static constexpr int16_t levels[5] = {-8, -4, 0, 4, 8};
         c.pitch_mode = 1;
-        c.pitch = level_value(pitch.level, levels);
+        c.pitch = level_value(pitch.level, pitch_level_steps);
     } else if (pitch.kind == ssml_value_kind::absolute) {
         c.pitch_mode = 1;
         c.pitch = rounded(pitch_steps(pitch.number / base_frequency), -10, 10);
@@ -110,6 +152,7 @@ prosody_change prosody_of(const ssml_item &item)
     }
 
     c.range_percent = range_percent(item.range);
+    c.contour = contour_of(item.contour);
 
     const ssml_prosody_value &volume = item.volume;
     if (volume.kind == ssml_value_kind::level && volume.level != ssml_level::default_level) {
@@ -132,9 +175,9 @@ prosody_change prosody_of(const ssml_item &item)
 prosody_change emphasis_of(ssml_emphasis level)
 {
     switch (level) {
-    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0, 180, 0};
-    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0, 140, 0};
-    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85, 50, 0};
+    case ssml_emphasis::strong: return {2, 2, 0, -2, 2, 0, 180, 0, {}};
+    case ssml_emphasis::moderate: return {2, 2, 0, -1, 1, 0, 140, 0, {}};
+    case ssml_emphasis::reduced: return {2, 2, 2, 1, -1, 85, 50, 0, {}};
     default: return {};
     }
 }

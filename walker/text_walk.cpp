@@ -119,6 +119,7 @@ phrase_melody *melody_for(text_walk &walk, const phrase_piece &piece)
     walk.melody.sentence_end = sentence_end_of(walk, piece);
     walk.melody.accent_percent = current_accent_percent(walk);
     walk.melody.range_percent = current_range_percent(walk);
+    walk.melody.contour = current_contour(walk);
     return &walk.melody;
 }
 
@@ -386,6 +387,14 @@ int16_t current_accent_percent(const text_walk &walk)
 int16_t current_range_percent(const text_walk &walk)
 {
     return combined_percent(walk, &prosody_change::range_percent);
+}
+
+pitch_contour current_contour(const text_walk &walk)
+{
+    for (int32_t i = walk.prosody_count - 1; i >= 0; --i)
+        if (walk.prosody[i].contour.count > 0)
+            return walk.prosody[i].contour;
+    return {};
 }
 
 void begin_walk(orvena_engine &engine, const orvena_speech *speech)

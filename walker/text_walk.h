@@ -61,6 +61,7 @@ struct prosody_change {
     int16_t rate, pitch, volume;
     int16_t accent_percent;  // scales the melody's pitch accents; 0 keeps them
     int16_t range_percent;   // scales the whole melody; 0 keeps it
+    pitch_contour contour;   // replaces the contour of the elements around; none keeps theirs
 };
 constexpr int32_t prosody_depth = 64;
 
@@ -166,5 +167,9 @@ orvena_settings current_settings(const text_walk &walk);
 // melody, in percent of the usual.
 int16_t current_accent_percent(const text_walk &walk);
 int16_t current_range_percent(const text_walk &walk);
+
+// The contour the next phrase follows: the innermost open element's that
+// has one.
+pitch_contour current_contour(const text_walk &walk);
 
 } // namespace orvena

@@ -112,7 +112,8 @@ void expect_sound(const spoken_phrase &p, const std::string &what)
 
 std::string voices_dir() { return std::string(ORVENA_SOURCE_DIR) + "/voices/"; }
 
-// Documents that push SSML's pitch, range and emphasis as far as they go.
+// Documents that push SSML's pitch, range, contour and emphasis as far as
+// they go.
 const std::vector<std::string> &extreme_documents()
 {
     static const std::vector<std::string> documents = {
@@ -126,6 +127,14 @@ const std::vector<std::string> &extreme_documents()
         "<speak><prosody pitch=\"10000Hz\">Ala ma kota.</prosody><prosody pitch=\"1Hz\">Kot ma Alę?</prosody></speak>",
         "<speak><emphasis level=\"reduced\"><emphasis level=\"reduced\">Cicho, bardzo cicho.</emphasis>"
         "</emphasis><emphasis level=\"strong\">Tak!</emphasis></speak>",
+        "<speak><prosody contour=\"(0%,+100st) (50%,-100st) (100%,+100st)\">Czy pójdziesz ze mną do kina?"
+        "</prosody></speak>",
+        "<speak><prosody range=\"x-high\" contour=\"(0%,10000Hz) (100%,1Hz)\">Kto to zrobił? Ala ma kota."
+        "</prosody></speak>",
+        "<speak><prosody contour=\"(0%,+1000%) (1%,-1000%) (2%,+1000%) (3%,-100%) (100%,x-high)\">Tak, tak, nie."
+        "</prosody></speak>",
+        "<speak><prosody pitch=\"x-high\" contour=\"(0%,-100st)\"><emphasis level=\"strong\">Nie wiem."
+        "</emphasis></prosody><prosody pitch=\"x-low\" contour=\"(100%,+100st)\">Wiem?</prosody></speak>",
     };
     return documents;
 }
@@ -339,6 +348,98 @@ TEST(PhraseMelody, EmphasisAndRangeMoveTheMelody)
         const vowel_pitch m = at_vowels(marked.phrases[0]), p = at_vowels(plain.phrases[0]);
         EXPECT_GT(c.sign * ((m.highest - m.lowest) - (p.highest - p.lowest)), 3);
     }
+    orvena_engine_destroy(engine);
+}
+
+// The mean pitch value of a phrase.
+double mean_pitch(const spoken_phrase &p)
+{
+    double sum = 0;
+    for (const int value : p.pitch)
+        sum += value;
+    return sum / static_cast<double>(p.pitch.size());
+}
+
+// A contour rises, falls or moves the melody as a whole, in every form of
+// a pitch, against the same element without it (a pitch value of 6 is
+// about a semitone on the default voice at pitch 0); a contour that moves
+// nothing leaves the melody as it is.
+TEST(PhraseMelody, AContourMovesTheMelodyItsWay)
+{
+    struct {
+        const char *contour;
+        int rise;   // sign of the change in last less first vowel, 0 unchecked
+        int level;  // sign of the change in the mean, 0 unchecked
+    } cases[] = {
+        {"(0%,-2st) (100%,+2st)", 1, 0},
+        {"(0%,-20Hz) (100%,+20Hz)", 1, 0},
+        {"(0%,-10%) (100%,+10%)", 1, 0},
+        {"(0%,120Hz) (100%,170Hz)", 1, 0},
+        {"(0%,x-low) (30%,low) (70%,high) (100%,x-high)", 1, 0},
+        {"(0%,+2st) (100%,-2st)", -1, 0},
+        {"(0%,x-high) (100%,default)", -1, 0},
+        {"(20%,+20Hz) (80%,-20Hz)", -1, 0},
+        {"(0%,+3st)", 0, 1},
+        {"(50%,+20%)", 0, 1},
+        {"(100%,-3st)", 0, -1},
+        {"(0%,low)", 0, -1},
+    };
+    orvena_engine *engine = engine_with(shipped_voice_dir());
+    const std::string words = "Ala ma kota i bardzo dobrego psa";
+    const melody_capture plain =
+        speak_with_melody(engine, "<speak><prosody>" + words + "</prosody></speak>", ORVENA_SSML);
+    ASSERT_EQ(1u, plain.phrases.size());
+    const vowel_pitch p = at_vowels(plain.phrases[0]);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.contour);
+        const melody_capture marked = speak_with_melody(
+            engine, "<speak><prosody contour=\"" + std::string(c.contour) + "\">" + words + "</prosody></speak>",
+            ORVENA_SSML);
+        ASSERT_EQ(1u, marked.phrases.size());
+        const vowel_pitch m = at_vowels(marked.phrases[0]);
+        if (c.rise != 0)
+            EXPECT_GT(c.rise * ((m.last - m.first) - (p.last - p.first)), 6);
+        if (c.level != 0)
+            EXPECT_GT(c.level * (mean_pitch(marked.phrases[0]) - mean_pitch(plain.phrases[0])), 6.0);
+    }
+    for (const char *unmoved : {"(0%,+0st)", "(0%,default) (100%,medium)", "(30%,+0Hz) (60%,+0%)"}) {
+        const melody_capture marked = speak_with_melody(
+            engine, "<speak><prosody contour=\"" + std::string(unmoved) + "\">" + words + "</prosody></speak>",
+            ORVENA_SSML);
+        ASSERT_EQ(1u, marked.phrases.size());
+        EXPECT_EQ(marked.phrases[0].pitch, plain.phrases[0].pitch) << unmoved;
+    }
+    orvena_engine_destroy(engine);
+}
+
+// The innermost element with a contour sets it; an element without one
+// keeps the contour around it, and leaving an element restores the outer
+// contour. Every element's edge ends a phrase, so each part is a phrase.
+TEST(PhraseMelody, TheInnermostContourWins)
+{
+    const std::string rising = "(0%,-2st) (100%,+2st)", falling = "(0%,+2st) (100%,-2st)";
+    const auto document = [](const std::string &outer, const std::string &inner) {
+        return "<speak><prosody contour=\"" + outer + "\">Ala ma kota <prosody " + inner +
+               ">Ola ma psa</prosody> Ela ma rybki</prosody></speak>";
+    };
+    orvena_engine *engine = engine_with(shipped_voice_dir());
+    const melody_capture nested = speak_with_melody(engine, document(rising, "contour=\"" + falling + "\""),
+                                                    ORVENA_SSML);
+    const melody_capture all_rising = speak_with_melody(engine, document(rising, "contour=\"" + rising + "\""),
+                                                        ORVENA_SSML);
+    const melody_capture all_falling = speak_with_melody(engine, document(falling, "contour=\"" + falling + "\""),
+                                                         ORVENA_SSML);
+    const melody_capture kept = speak_with_melody(engine, document(rising, "volume=\"50\""), ORVENA_SSML);
+    ASSERT_EQ(3u, nested.phrases.size());
+    ASSERT_EQ(3u, all_rising.phrases.size());
+    ASSERT_EQ(3u, all_falling.phrases.size());
+    ASSERT_EQ(3u, kept.phrases.size());
+    EXPECT_EQ(nested.phrases[0].pitch, all_rising.phrases[0].pitch);
+    EXPECT_EQ(nested.phrases[1].pitch, all_falling.phrases[1].pitch);
+    EXPECT_EQ(nested.phrases[2].pitch, all_rising.phrases[2].pitch);
+    EXPECT_NE(nested.phrases[1].pitch, all_rising.phrases[1].pitch);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_EQ(kept.phrases[k].pitch, all_rising.phrases[k].pitch) << k;
     orvena_engine_destroy(engine);
 }
 

@@ -144,3 +144,26 @@ TEST(SsmlSpeech, EmphasisMovesRateAndPitch)
     const capture none = ssml("<speak><emphasis level=\"none\">Tak</emphasis></speak>");
     EXPECT_EQ(none.audio, plain("Tak\x1A").audio);
 }
+
+// The contour moves the phrase melody only: without it the speech is the
+// same element's without a contour, to the byte. A contour that is no
+// contour is refused as a pitch that is no pitch is.
+TEST(SsmlSpeech, AContourChangesNothingWithoutTheMelody)
+{
+    const orvena_settings usual = {0, 0, 100};
+    const std::string text = "Ala ma kota, a kot ma Alę?";
+    const std::string with = "<speak><prosody rate=\"slow\" contour=\"(0%,-2st) (40%,x-high) (100%,+50Hz)\">" +
+                             text + "</prosody></speak>";
+    const std::string without = "<speak><prosody rate=\"slow\">" + text + "</prosody></speak>";
+    const capture flat = ssml(with, usual, ORVENA_FLAT_MELODY);
+    ASSERT_EQ(ORVENA_OK, flat.status);
+    ASSERT_FALSE(flat.audio.empty());
+    EXPECT_EQ(flat.audio, ssml(without, usual, ORVENA_FLAT_MELODY).audio);
+    EXPECT_NE(ssml(with).audio, ssml(without).audio);
+
+    EXPECT_EQ(ssml("<speak><prosody pitch=\"wide\">Ala</prosody></speak>").status, ORVENA_ERROR_SSML);
+    for (const char *contour : {"(50%,+1st) (10%,-1st)", "(0%,+1st", "(120%,+1st)", "(0%,wide)"})
+        EXPECT_EQ(ssml("<speak><prosody contour=\"" + std::string(contour) + "\">Ala</prosody></speak>").status,
+                  ORVENA_ERROR_SSML)
+            << contour;
+}
