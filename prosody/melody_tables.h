@@ -31,7 +31,42 @@ const ending_shape &shape_of(phrase_ending ending);
 
 // 65536 times 2 to the power k / 96, for k from 0 to 95: one octave in
 // eighths of a semitone.
-extern const int32_t octave_ratios[eighths_per_octave];
+inline constexpr int32_t octave_ratios[eighths_per_octave] = {
+    65536,  66011,  66489,  66971,  67456,  67945,  68438,  68933,
+    69433,  69936,  70443,  70953,  71468,  71985,  72507,  73032,
+    73562,  74095,  74632,  75172,  75717,  76266,  76819,  77375,
+    77936,  78501,  79069,  79642,  80220,  80801,  81386,  81976,
+    82570,  83169,  83771,  84378,  84990,  85606,  86226,  86851,
+    87480,  88114,  88752,  89396,  90043,  90696,  91353,  92015,
+    92682,  93354,  94030,  94711,  95398,  96089,  96785,  97487,
+    98193,  98905,  99621,  100343, 101070, 101803, 102540, 103283,
+    104032, 104786, 105545, 106310, 107080, 107856, 108638, 109425,
+    110218, 111017, 111821, 112631, 113448, 114270, 115098, 115932,
+    116772, 117618, 118470, 119329, 120194, 121065, 121942, 122825,
+    123715, 124612, 125515, 126425, 127341, 128263, 129193, 130129,
+};
+
+// 2^45 / octave_ratios[k], rounded up: a division by a ratio taken as a
+// multiplication. For a numerator n below 2^28, (n * reciprocal) >> 45 is
+// n / octave_ratios[k] exactly, because n times each ratio stays below
+// 2^45.
+constexpr int octave_reciprocal_shift = 45;
+
+struct ratio_reciprocals {
+    uint64_t values[eighths_per_octave];
+};
+
+constexpr ratio_reciprocals reciprocals_of_octave_ratios()
+{
+    ratio_reciprocals r{};
+    for (int32_t k = 0; k < eighths_per_octave; ++k) {
+        const auto ratio = static_cast<uint64_t>(octave_ratios[k]);
+        r.values[k] = ((uint64_t{1} << octave_reciprocal_shift) + ratio - 1) / ratio;
+    }
+    return r;
+}
+
+inline constexpr ratio_reciprocals octave_reciprocals = reciprocals_of_octave_ratios();
 
 // Words of a letter string (lower case, Windows-1250, ó read as u), each
 // entry preceded by '$' and the list ended by '$', as word stress's lists

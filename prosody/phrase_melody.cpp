@@ -184,6 +184,30 @@ int32_t between(int32_t from, int32_t to, int32_t step, int32_t steps)
     return steps == 0 ? to : from + (to - from) * step / steps;
 }
 
+// u[i] = between(from, to, i - origin, steps) for i from first to last,
+// where 0 <= i - origin <= steps and from and to are 16-bit values: one
+// division for the whole line, not one for each position. Then
+// |to - from| * (i - origin) stays below 2^26 and steps below 2^10, so
+// the reciprocal 2^40 / steps rounded up gives every truncated quotient
+// exactly, and no product leaves 64 bits.
+void draw_line(int16_t *u, int32_t first, int32_t last, int32_t origin, int32_t from, int32_t to, int32_t steps)
+{
+    if (first > last)
+        return;
+    if (steps == 0) {
+        for (int32_t i = first; i <= last; ++i)
+            u[i] = static_cast<int16_t>(to);
+        return;
+    }
+    const int32_t rise = to - from;
+    const auto size = static_cast<uint64_t>(rise < 0 ? -rise : rise);
+    const uint64_t reciprocal = ((uint64_t{1} << 40) + static_cast<uint64_t>(steps) - 1) / static_cast<uint64_t>(steps);
+    for (int32_t i = first; i <= last; ++i) {
+        const auto q = static_cast<int32_t>((size * static_cast<uint64_t>(i - origin) * reciprocal) >> 40);
+        u[i] = static_cast<int16_t>(from + (rise < 0 ? -q : q));
+    }
+}
+
 // 65536 times 2 to the power u / 96, for u from 0 to farthest_reach.
 int64_t ratio_of(int32_t u)
 {
@@ -191,14 +215,19 @@ int64_t ratio_of(int32_t u)
 }
 
 // The period u eighths of a semitone above (below, when negative) base,
-// for 0 < base < 2^15 and |u| at most farthest_reach. Above the base the
-// division fits 32 bits (base * 2^16 and the ratio are both below 2^31),
-// which costs far less than one of 64.
+// rounded, for 0 < base <= 2000 and |u| at most farthest_reach. Above the
+// base the period is base * 2^16 over the ratio 2^(u / 96) * 2^16; its
+// numerator n stays below 2^28, and n over the ratio octave_ratios[k]
+// shifted up by o octaves is (n >> o) over octave_ratios[k], which the
+// table's reciprocal gives without a division.
 int32_t period_at(int32_t base, int32_t u)
 {
     if (u >= 0) {
-        const auto r = static_cast<uint32_t>(ratio_of(u));
-        return static_cast<int32_t>((static_cast<uint32_t>(base) * 65536u + r / 2) / r);
+        const int32_t octaves = u / eighths_per_octave;
+        const int32_t k = u % eighths_per_octave;
+        const auto numerator = static_cast<uint64_t>(base) * 65536u + static_cast<uint64_t>(ratio_of(u) / 2);
+        return static_cast<int32_t>(((numerator >> octaves) * octave_reciprocals.values[k]) >>
+                                    octave_reciprocal_shift);
     }
     return static_cast<int32_t>((static_cast<uint64_t>(base) * static_cast<uint64_t>(ratio_of(-u)) + 32768) >> 16);
 }
@@ -371,8 +400,7 @@ void plan_contour(const phrase_vowels &phrase, int32_t count, const int16_t *acc
     for (int32_t i = 0; i <= vowels[0]; ++i)
         u[i] = targets[0];
     for (int32_t k = 0; k + 1 < vowel_count; ++k)
-        for (int32_t i = vowels[k] + 1; i <= vowels[k + 1]; ++i)
-            u[i] = static_cast<int16_t>(between(targets[k], targets[k + 1], i - vowels[k], vowels[k + 1] - vowels[k]));
+        draw_line(u, vowels[k] + 1, vowels[k + 1], vowels[k], targets[k], targets[k + 1], vowels[k + 1] - vowels[k]);
     for (int32_t i = vowels[vowel_count - 1] + 1; i <= count; ++i)
         u[i] = targets[vowel_count - 1];
     for (int32_t i = 0; i < count; ++i)
@@ -394,8 +422,9 @@ void plan_contour(const phrase_vowels &phrase, int32_t count, const int16_t *acc
         if (rises && nucleus == vowel_count - 1 && nucleus > 0)
             from = earliest + 1;
         const int32_t to = vowels[vowel_count - 1];
-        for (int32_t i = from; i <= count; ++i)
-            u[i] = static_cast<int16_t>(i <= to ? between(targets[nucleus], end, i - from, to - from) : end);
+        draw_line(u, from, to, from, targets[nucleus], end, to - from);
+        for (int32_t i = to + 1 > from ? to + 1 : from; i <= count; ++i)
+            u[i] = static_cast<int16_t>(end);
     }
 }
 
@@ -444,21 +473,26 @@ void follow_contour(const pitch_contour &contour, int16_t *u, int32_t count)
 // No pair heard differs from the one heard before it by more than
 // largest_step. The pair in front of a word boundary is not heard: the
 // sequencer joins across the boundary with the value at the boundary
-// marker.
+// marker, so it takes the value of the pair heard next. Written as
+// selections, not branches: whether a pair is heard follows the words.
 void limit_steps(const byte *phoneme_string, int16_t *u, int32_t count)
 {
-    int32_t heard = 0;
+    if (count <= 0)
+        return;
+    const auto unheard = [phoneme_string](int32_t i) {
+        return phoneme_string[i + 1] == word_boundary_marker && phoneme_string[i] != word_boundary_marker;
+    };
+    int32_t heard = u[0];  // the value of the pair heard last
     for (int32_t i = 1; i <= count; ++i) {
-        if (i < count && phoneme_string[i + 1] == word_boundary_marker && phoneme_string[i] != word_boundary_marker)
-            continue;
-        if (u[i] > u[heard] + largest_step)
-            u[i] = static_cast<int16_t>(u[heard] + largest_step);
-        if (u[i] < u[heard] - largest_step)
-            u[i] = static_cast<int16_t>(u[heard] - largest_step);
-        for (int32_t j = heard + 1; j < i; ++j)
-            u[j] = u[i];
-        heard = i;
+        int32_t v = u[i];
+        v = v > heard + largest_step ? heard + largest_step : v;
+        v = v < heard - largest_step ? heard - largest_step : v;
+        const bool skipped = i < count && unheard(i);
+        heard = skipped ? heard : v;
+        u[i] = static_cast<int16_t>(skipped ? u[i] : v);
     }
+    for (int32_t i = count - 1; i > 0; --i)
+        u[i] = unheard(i) ? u[i + 1] : u[i];
 }
 
 } // namespace

@@ -109,6 +109,40 @@ void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
         store::put(out[i], weighted_sample(stored[i], 5 * w - fall.value()));
 }
 
+// out[i] takes the first material's value i at the first weight plus the
+// second's at the second, both enveloped over m: the two periods of a
+// crossfade mixed in one pass.
+void weigh_two_enveloped(int16_t *out, const int16_t *first, int32_t first_weight, const int16_t *second,
+                         int32_t second_weight, int32_t m)
+{
+    const auto mixed = [](int16_t a, int16_t b) { return low16(static_cast<int32_t>(a) + b); };
+    const int32_t rise_end = m / 10;
+    const int32_t hold_end = (8 * m) / 10;
+    const uint64_t reciprocal = reciprocal_of(m);
+    int32_t i = 0;
+    stepped_quotient first_rise(first_weight * 10, reciprocal, 0);
+    stepped_quotient second_rise(second_weight * 10, reciprocal, 0);
+    for (; i <= rise_end; ++i, first_rise.next(), second_rise.next())
+        out[i] = mixed(weighted_sample(first[i], first_rise.value()), weighted_sample(second[i], second_rise.value()));
+    for (; i <= hold_end; ++i)
+        out[i] = mixed(weighted_sample(first[i], first_weight), weighted_sample(second[i], second_weight));
+    stepped_quotient first_fall(5 * first_weight, reciprocal, i);
+    stepped_quotient second_fall(5 * second_weight, reciprocal, i);
+    for (; i < m; ++i, first_fall.next(), second_fall.next())
+        out[i] = mixed(weighted_sample(first[i], 5 * first_weight - first_fall.value()),
+                       weighted_sample(second[i], 5 * second_weight - second_fall.value()));
+}
+
+// How much of a unit's material a period of length samples envelopes
+// (the rest of the period is silence); -1 for a long unit's flat window.
+int32_t enveloped_length(int16_t stored_length, int32_t length)
+{
+    if (stored_length > length && stored_length >= long_unit_threshold)
+        return -1;
+    const int32_t stored = stored_length > 0 ? stored_length : 0;
+    return stored < length ? stored : length;
+}
+
 template <typename store>
 void take_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
                  int16_t weight)
@@ -124,7 +158,8 @@ void take_period(engine_context &context, int16_t *out, int32_t start, int16_t s
     }
 
     const int16_t *pool = context.voice.sample_pool;
-    if (stored_length > length && stored_length >= long_unit_threshold) {
+    const int32_t enveloped = enveloped_length(stored_length, length);
+    if (enveloped < 0) {
         // A long unit: a window of flat weight at the running offset,
         // which keeps the window inside the stored material.
         const int16_t *window = pool + start + context.noise_offset;
@@ -136,8 +171,6 @@ void take_period(engine_context &context, int16_t *out, int32_t start, int16_t s
     // The stored material enveloped over the target length, or when it is
     // not longer, the whole of it enveloped over its own length and then
     // silence up to the target length.
-    const int32_t stored = stored_length > 0 ? stored_length : 0;
-    const int32_t enveloped = stored < length ? stored : length;
     if (enveloped > 0)
         weigh_enveloped<store>(out, pool + start, enveloped, weight);
     store::silence(out, enveloped, length);
@@ -198,6 +231,24 @@ void add_period(engine_context &context, int16_t *out, int32_t start, int16_t st
                 int16_t weight)
 {
     take_period<added>(context, out, start, stored_length, target, weight);
+}
+
+void extract_mixed_periods(engine_context &context, int16_t *out, const period_source &first,
+                           const period_source &second, int16_t target)
+{
+    const int32_t length = target < period_capacity ? target : period_capacity;
+    const int32_t enveloped = enveloped_length(first.stored_length, length);
+    if (length <= 0 || enveloped <= 0 || enveloped != enveloped_length(second.stored_length, length)) {
+        extract_period(context, out, first.start, first.stored_length, target, first.weight);
+        add_period(context, out, second.start, second.stored_length, target, second.weight);
+        return;
+    }
+    // Neither window reads the running offset, so it moves for both first.
+    advance_noise_offset(context, first.stored_length, target);
+    advance_noise_offset(context, second.stored_length, target);
+    const int16_t *pool = context.voice.sample_pool;
+    weigh_two_enveloped(out, pool + first.start, first.weight, pool + second.start, second.weight, enveloped);
+    written::silence(out, enveloped, length);
 }
 
 } // namespace orvena

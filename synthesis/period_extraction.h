@@ -48,4 +48,18 @@ void extract_period(engine_context &context, int16_t *out, int32_t start, int16_
 void add_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
                 int16_t weight);
 
+// A unit's material as a period takes it: where it starts in sample_pool,
+// how long it is, at what weight.
+struct period_source {
+    int32_t start;
+    int16_t stored_length;
+    int16_t weight;
+};
+
+// A crossfade period: first's period written into out and second's added
+// onto it, as extract_period and then add_period give, in one pass where
+// both envelope the same length of material.
+void extract_mixed_periods(engine_context &context, int16_t *out, const period_source &first,
+                           const period_source &second, int16_t target);
+
 } // namespace orvena

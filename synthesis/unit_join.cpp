@@ -89,8 +89,8 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
         int16_t *out = block != nullptr ? block : unheard;
         const int16_t second_weight = low16((amplitude * k) / crossfade_count);
         const int16_t first_weight = low16(amplitude - second_weight);
-        extract_period(context, out, first_start, first_length, length, first_weight);
-        add_period(context, out, second_start, second_length, length, second_weight);
+        extract_mixed_periods(context, out, {first_start, first_length, first_weight},
+                              {second_start, second_length, second_weight}, length);
         if (block != nullptr)
             keep_block(context, length);
     }

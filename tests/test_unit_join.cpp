@@ -238,6 +238,46 @@ TEST_F(UnitJoin, ProductsAndMixesKeepTheLow16Bits)
     EXPECT_EQ(14464, a[25]);
 }
 
+// A crossfade period made in one pass equals the first period written and
+// the second added onto it, with the same moves of the offset: material
+// longer and shorter than the target, of equal and unequal lengths, long
+// units, weights of either sign and zero, targets cut to the buffer.
+TEST_F(UnitJoin, MixedPeriodsEqualAPeriodAddedOntoAnother)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> value(-30000, 30000);
+    set_unit(1, 0, 300, 0, 0, [&](int32_t) { return value(random); });
+    set_unit(2, 1000, 120, 0, 0, [&](int32_t) { return value(random); });
+    set_unit(3, 2000, 900, 0, 0, [&](int32_t) { return value(random); });
+    load();
+    struct source {
+        int32_t start;
+        int16_t length;
+    };
+    const source sources[] = {{0, 300}, {0, 120}, {1000, 120}, {1000, 80}, {2000, 900}, {2000, 0}};
+    const int16_t weights[] = {15, 0, -7, 32767, -32768};
+    orvena::period_buffer separate;
+    orvena::period_buffer mixed;
+    for (const source &a : sources)
+        for (const source &b : sources)
+            for (const int16_t target : {int16_t{1}, int16_t{60}, int16_t{100}, int16_t{120}, int16_t{250},
+                                         int16_t{2400}})
+                for (const int16_t wa : weights)
+                    for (const int16_t wb : weights) {
+                        engine.noise_offset = 300;
+                        orvena::extract_period(engine, separate, a.start, a.length, target, wa);
+                        orvena::add_period(engine, separate, b.start, b.length, target, wb);
+                        const int32_t offset = engine.noise_offset;
+                        engine.noise_offset = 300;
+                        orvena::extract_mixed_periods(engine, mixed, {a.start, a.length, wa}, {b.start, b.length, wb},
+                                                      target);
+                        const std::size_t n = target < 2000 ? static_cast<std::size_t>(target) : 2000u;
+                        ASSERT_EQ(std::vector<int16_t>(separate, separate + n), std::vector<int16_t>(mixed, mixed + n))
+                            << a.length << " and " << b.length << " into " << target << " at " << wa << ", " << wb;
+                        ASSERT_EQ(offset, engine.noise_offset);
+                    }
+}
+
 // A weight of zero gives silence of the target length; the offset moves
 // all the same.
 TEST_F(UnitJoin, ZeroWeightIsSilenceOfTheTargetLength)
