@@ -122,27 +122,41 @@ double thread_cpu_seconds()
 }
 
 // CPU per second of speech, phrase melody over the one-phrase contour,
-// with the two spoken turn about on the same text (read as written): a
-// machine that speeds up or slows down between runs moves both alike.
+// with the two spoken turn about on each of twenty pieces of the same text
+// (read as written); the figure is the median of the pieces' ratios, so a
+// machine that speeds up or slows down for a moment moves one piece, not
+// the figure.
 void BM_melody_cost(benchmark::State &state)
 {
     const std::string &text = fortunes().utf8;
-    double seconds[2] = {0, 0};
-    uint64_t samples[2] = {0, 0};
+    std::vector<std::string> pieces;
+    constexpr std::size_t piece_count = 20;
+    for (std::size_t start = 0; start < text.size() && pieces.size() < piece_count;) {
+        std::size_t end = text.find('\n', std::min(text.size(), start + text.size() / piece_count));
+        end = end == std::string::npos ? text.size() : end + 1;
+        pieces.push_back(text.substr(start, end - start));
+        start = end;
+    }
     const unsigned flags[2] = {ORVENA_LITERAL | ORVENA_FLAT_MELODY, ORVENA_LITERAL};
+    std::vector<double> ratios;
     for (auto _ : state) {
-        for (int mode = 0; mode < 2; ++mode) {
-            orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
-            speech.flags = flags[mode];
-            speech.on_audio = count_samples;
-            speech.user = &samples[mode];
-            const double start = thread_cpu_seconds();
-            orvena_speak_text(orvena_bench::bench_engine(), text.data(), text.size(), &speech);
-            seconds[mode] += thread_cpu_seconds() - start;
+        for (const std::string &piece : pieces) {
+            double cost[2];
+            for (int mode = 0; mode < 2; ++mode) {
+                uint64_t samples = 0;
+                orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+                speech.flags = flags[mode];
+                speech.on_audio = count_samples;
+                speech.user = &samples;
+                const double start = thread_cpu_seconds();
+                orvena_speak_text(orvena_bench::bench_engine(), piece.data(), piece.size(), &speech);
+                cost[mode] = (thread_cpu_seconds() - start) / static_cast<double>(samples > 0 ? samples : 1);
+            }
+            ratios.push_back(cost[1] / cost[0]);
         }
     }
-    state.counters["melody_cost"] = (seconds[1] / static_cast<double>(samples[1])) /
-                                    (seconds[0] / static_cast<double>(samples[0]));
+    std::nth_element(ratios.begin(), ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2), ratios.end());
+    state.counters["melody_cost"] = ratios[ratios.size() / 2];
 }
 BENCHMARK(BM_melody_cost)->Unit(benchmark::kMillisecond);
 
