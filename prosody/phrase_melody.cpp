@@ -306,6 +306,8 @@ void fit_into(int16_t *u, int32_t count, const pitch_window &w)
             u[i] = static_cast<int16_t>(u[i] * room / (high - low));
         low = low * room / (high - low);
         high = low + room;
+    } else if (low >= w.lowest_u && high <= w.highest_u) {
+        return;  // inside already, as a melody mostly is
     }
     int32_t shift = 0;
     if (high > w.highest_u)
@@ -431,6 +433,8 @@ void plan_contour(const phrase_vowels &phrase, int32_t count, const int16_t *acc
 // The melody widened or narrowed by range_percent.
 void widen(int16_t *u, int32_t count, int32_t range_percent)
 {
+    if (range_percent == 100)
+        return;
     for (int32_t i = 0; i <= count; ++i)
         u[i] = static_cast<int16_t>(scaled(u[i], range_percent));
 }
