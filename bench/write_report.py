@@ -134,6 +134,7 @@ def main():
     text_melody_cpu = cpu_seconds(bench, "BM_text_speech_literal_melody")
     text_literal_speech = median(bench, "BM_text_speech_literal", "speech_s")
     text_melody_speech = median(bench, "BM_text_speech_literal_melody", "speech_s")
+    melody_cost = median(bench, "BM_melody_cost", "melody_cost")
     normaliser_cpu = cpu_seconds(bench, "BM_normaliser")
     phrase_cpu = cpu_seconds(bench, "BM_speak_phrase_by_phrase")
     first_audio = cpu_seconds(bench, "BM_first_audio_of_1MB")
@@ -197,8 +198,9 @@ def main():
       f"| {process_ms:.3f} ms | | {process_ms / ms_per_speech_second(speak_speech):.1f} times | |")
     w(f"| Whole-text interface read literally against phrase-by-phrase `speak`, CPU (fortunes-pl) | "
       f"{text_literal_cpu * 1e3:.1f} ms | | {text_literal_cpu / phrase_cpu:.2f} times | at most 1.3 times |")
-    w(f"| Phrase melody against the one-phrase contour, CPU per second of speech (fortunes-pl, read as written) | "
-      f"{1e3 / text_melody_speech:.3f} ms | | {text_literal_speech / text_melody_speech:.2f} times | within 1.1 times |")
+    w(f"| Phrase melody against the one-phrase contour, CPU per second of speech (fortunes-pl read as written, "
+      f"the two turn about on 20 pieces, median of the pieces) | "
+      f"{1e3 / text_melody_speech:.3f} ms | | {melody_cost:.2f} times | within 1.1 times |")
     w(f"| Normalising, share of the whole-text interface's CPU (fortunes-pl) | "
       f"{normaliser_cpu * 1e3:.1f} ms | | {100 * normaliser_cpu / text_api_cpu:.0f} % | at most 20 % |")
     w(f"| Time to first audio, 1 MB text | {first_audio * 1e3:.3f} ms | | | under 2 ms |")

@@ -285,7 +285,7 @@ int main(int argc, char **argv)
                     espeak_range_sum / static_cast<double>(n), ranges_in ? "yes" : "no");
         std::printf("largest step between neighbouring voiced frames in a word: %.2f st (plain %.2f)\n", worst_step,
                     plain_worst_step);
-        std::printf("mean correlation with espeak-ng, time-normalised: %.2f (plain %.2f); after time warping: %.2f "
+        std::printf("mean correlation with espeak-ng, time-normalised: %.3f (plain %.3f); after time warping: %.2f "
                     "(plain %.2f)\n",
                     mean_r, plain_r_sum / static_cast<double>(n), warped_sum / static_cast<double>(n),
                     plain_warped_sum / static_cast<double>(n));
