@@ -36,14 +36,6 @@ void put_u32(int16_t *image, int offset, uint32_t value)
 
 } // namespace
 
-int16_t *output_block(engine_context &context, int16_t count)
-{
-    const int32_t position = context.output_position;
-    return count > 0 && position + count < output_capacity ? &context.output.samples[position] : nullptr;
-}
-
-void keep_block(engine_context &context, int16_t count) { context.output_position += count; }
-
 int32_t append_samples(engine_context &context, const int16_t *block, int16_t count)
 {
     if (int16_t *place = output_block(context, count)) {

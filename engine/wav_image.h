@@ -17,10 +17,14 @@ int32_t append_samples(engine_context &context, const int16_t *block, int16_t co
 
 // Where a block of count samples goes when it fits whole, for the caller
 // to write in place; nullptr where append_samples would drop it.
-int16_t *output_block(engine_context &context, int16_t count);
+inline int16_t *output_block(engine_context &context, int16_t count)
+{
+    const int32_t position = context.output_position;
+    return count > 0 && position + count < output_capacity ? &context.output.samples[position] : nullptr;
+}
 
 // Takes the count samples written at output_block's place into the image.
-void keep_block(engine_context &context, int16_t count);
+inline void keep_block(engine_context &context, int16_t count) { context.output_position += count; }
 
 // Copies the header template into elements 0-21 of the image.
 void write_wav_header(int16_t *image);

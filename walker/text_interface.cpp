@@ -2,8 +2,9 @@
 #include <orvena/orvena_text.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <new>
+#include <type_traits>
 
 #include <orvena/orvena_ext.h>
 
@@ -154,13 +155,21 @@ orvena_engine *orvena_engine_init(void *memory, size_t size)
     return static_cast<orvena_engine *>(memory);
 }
 
+// An engine is plain data, all zero before its first voice, as
+// orvena_engine_init makes one in the caller's memory.
+static_assert(std::is_trivially_default_constructible<orvena_engine>::value &&
+                  std::is_trivially_destructible<orvena_engine>::value,
+              "an engine is made by zeroing its memory");
+
 orvena_engine *orvena_engine_create(void)
 {
-    // Value-initialised: all zero, an engine without a voice.
-    return new (std::nothrow) orvena_engine();
+    // calloc's zeroed pages of an allocation this large come fresh from
+    // the system, so the megabytes a request never reaches are never
+    // touched (a zeroing constructor writes them all at every start).
+    return static_cast<orvena_engine *>(std::calloc(1, sizeof(orvena_engine)));
 }
 
-void orvena_engine_destroy(orvena_engine *engine) { delete engine; }
+void orvena_engine_destroy(orvena_engine *engine) { std::free(engine); }
 
 int orvena_engine_load_voice(orvena_engine *engine, const char *directory)
 {
