@@ -43,7 +43,8 @@ constexpr double outlier_semitones = 8.0;
 constexpr std::size_t shape_points = 200;
 // Dynamic time warping may move a point at most a tenth of the sentence.
 constexpr std::size_t warp_band = shape_points / 10;
-constexpr int timing_rounds = 400;
+constexpr int timing_rounds = 20;
+constexpr int timing_pairs = 41;
 
 struct sentence {
     const char *text;
@@ -148,10 +149,11 @@ int count_audio(void *user, const short *, size_t count)
 }
 
 // CPU seconds per second of speech with the melody and without: every
-// sentence spoken timing_rounds times in one mode, then in the other, three
-// times over; the cheapest block of each counts.
+// sentence spoken timing_rounds times in one mode, then as often in the
+// other, timing_pairs times over; the pair with the median ratio counts,
+// so a moment of a busy machine moves one pair, not the figure.
 struct cost {
-    double melody = 1e9, plain = 1e9;  // CPU seconds per second of speech
+    double melody, plain;  // CPU seconds per second of speech
 };
 
 double cpu_per_speech_second(orvena_engine *engine, unsigned int flags)
@@ -172,12 +174,13 @@ double cpu_per_speech_second(orvena_engine *engine, unsigned int flags)
 
 cost measure_cost(orvena_engine *engine)
 {
-    cost c;
-    for (int block = 0; block < 3; ++block) {
-        c.melody = std::min(c.melody, cpu_per_speech_second(engine, 0u));
-        c.plain = std::min(c.plain, cpu_per_speech_second(engine, ORVENA_FLAT_MELODY));
-    }
-    return c;
+    std::vector<cost> pairs;
+    for (int pair = 0; pair < timing_pairs; ++pair)
+        pairs.push_back({cpu_per_speech_second(engine, 0u), cpu_per_speech_second(engine, ORVENA_FLAT_MELODY)});
+    const auto middle = pairs.begin() + static_cast<std::ptrdiff_t>(pairs.size() / 2);
+    std::nth_element(pairs.begin(), middle, pairs.end(),
+                     [](const cost &a, const cost &b) { return a.melody / a.plain < b.melody / b.plain; });
+    return *middle;
 }
 
 struct pictured {
