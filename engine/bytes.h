@@ -30,4 +30,12 @@ constexpr int32_t wrapping_mul32(int32_t a, int32_t b)
                                : static_cast<int32_t>(bits);
 }
 
+// 2^shift / divisor rounded up, for divisor > 0 and shift below 64: with
+// it (n * reciprocal) >> shift is n / divisor, truncated, for every n with
+// n * divisor below 2^shift, a multiplication where a division would be.
+constexpr uint64_t reciprocal_for_division(uint64_t divisor, int shift)
+{
+    return ((uint64_t{1} << shift) + divisor - 1) / divisor;
+}
+
 } // namespace orvena

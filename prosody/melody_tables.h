@@ -59,10 +59,8 @@ struct ratio_reciprocals {
 constexpr ratio_reciprocals reciprocals_of_octave_ratios()
 {
     ratio_reciprocals r{};
-    for (int32_t k = 0; k < eighths_per_octave; ++k) {
-        const auto ratio = static_cast<uint64_t>(octave_ratios[k]);
-        r.values[k] = ((uint64_t{1} << octave_reciprocal_shift) + ratio - 1) / ratio;
-    }
+    for (int32_t k = 0; k < eighths_per_octave; ++k)
+        r.values[k] = reciprocal_for_division(static_cast<uint64_t>(octave_ratios[k]), octave_reciprocal_shift);
     return r;
 }
 

@@ -201,7 +201,7 @@ void draw_line(int16_t *u, int32_t first, int32_t last, int32_t origin, int32_t 
     }
     const int32_t rise = to - from;
     const auto size = static_cast<uint64_t>(rise < 0 ? -rise : rise);
-    const uint64_t reciprocal = ((uint64_t{1} << 40) + static_cast<uint64_t>(steps) - 1) / static_cast<uint64_t>(steps);
+    const uint64_t reciprocal = reciprocal_for_division(static_cast<uint64_t>(steps), 40);
     for (int32_t i = first; i <= last; ++i) {
         const auto q = static_cast<int32_t>((size * static_cast<uint64_t>(i - origin) * reciprocal) >> 40);
         u[i] = static_cast<int16_t>(from + (rise < 0 ? -q : q));

@@ -44,11 +44,7 @@ namespace {
 // the truncated quotient exactly; the sum stays below 2^59.
 constexpr int reciprocal_shift = 40;
 
-uint64_t reciprocal_of(int32_t m)
-{
-    const auto divisor = static_cast<uint64_t>(m);
-    return ((uint64_t{1} << reciprocal_shift) + divisor - 1) / divisor;
-}
+uint64_t reciprocal_of(int32_t m) { return reciprocal_for_division(static_cast<uint64_t>(m), reciprocal_shift); }
 
 class stepped_quotient {
 public:
