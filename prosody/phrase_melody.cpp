@@ -335,8 +335,9 @@ bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, in
 // conjunction or particle, carries none. Where the letter words and the
 // phoneme words are not the same words (a reading the rules split or
 // joined), word stress's own vowels are taken, one to a word.
-void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed, const phrase_words &words, const ending_shape &shape,
-                   const phrase_melody &melody, bool opens_with_question_word, int16_t *accent)
+void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed,
+                   const phrase_words &words, const ending_shape &shape, const phrase_melody &melody,
+                   bool opens_with_question_word, int16_t *accent)
 {
     for (int32_t i = 0; i <= count; ++i)
         accent[i] = 0;
@@ -539,8 +540,7 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     if (vowel_count > 0 && find_window(context, melody.window, window)) {
         int16_t accent[phoneme_capacity + 1];
         int16_t u[phoneme_capacity + 1];
-        place_accents(letter_string, count, stressed, words, shape, melody, opens_with_question_word,
-                      accent);
+        place_accents(letter_string, count, stressed, words, shape, melody, opens_with_question_word, accent);
         plan_contour(vowels, count, accent, shape, melody, u);
         widen(u, count, melody.range_percent);
         follow_contour(melody.contour, u, count);
