@@ -129,14 +129,13 @@ int32_t first_word(const byte *letter_string, const phrase_words &words)
     return k < words.letters ? k : -1;
 }
 
-sentence_kind kind_of(const byte *letter_string, const phrase_words &words, byte sentence_end)
+// What a sentence is, from the byte that ends it and whether its first
+// word asks for something.
+sentence_kind kind_of(byte sentence_end, bool opens_with_question_word)
 {
-    const int32_t k = first_word(letter_string, words);
     if (sentence_end != '?')
         return sentence_kind::statement;
-    if (word_is(letter_string, words, k, question_words))
-        return sentence_kind::word_question;
-    return sentence_kind::yes_no_question;
+    return opens_with_question_word ? sentence_kind::word_question : sentence_kind::yes_no_question;
 }
 
 phrase_ending ending_of(byte terminator, sentence_kind kind)
@@ -337,7 +336,7 @@ bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, in
 // joined), word stress's own vowels are taken, one to a word.
 void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed,
                    const phrase_words &words, const ending_shape &shape, const phrase_melody &melody,
-                   bool opens_with_question_word, int16_t *accent)
+                   int32_t question_word_vowel, int16_t *accent)
 {
     for (int32_t i = 0; i <= count; ++i)
         accent[i] = 0;
@@ -361,10 +360,9 @@ void place_accents(const byte *letter_string, int32_t count, const stressed_vowe
         }
     }
     // A sentence's first accent is its highest: on the question word
-    // that opens it, or else on its first accented word.
-    int32_t first = 0;
-    if (opens_with_question_word)
-        first = main_vowel_of_word(words, first_word(letter_string, words));
+    // that opens it (question_word_vowel, 0 when none), or else on its
+    // first accented word.
+    int32_t first = question_word_vowel;
     for (int32_t i = 0; i <= count && first == 0 && melody.sentence_start; ++i)
         if (accent[i] != 0)
             first = i;
@@ -515,23 +513,23 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     find_vowels(phoneme_string, count, vowels);
     phrase_words words;
     find_words(letter_string, phoneme_string, count, vowels, words);
+    const int32_t opening = first_word(letter_string, words);
+    const bool opens_with_question_word = word_is(letter_string, words, opening, question_words);
     if (melody.sentence_start) {
         melody.syllables = 0;
-        melody.kind = kind_of(letter_string, words, melody.sentence_end);
+        melody.kind = kind_of(melody.sentence_end, opens_with_question_word);
     }
     // A question word or "czy" opening a later part of a sentence decides
     // that part's melody.
     sentence_kind kind = melody.kind;
     if (context.phrase_terminator == '?') {
-        const int32_t k = first_word(letter_string, words);
-        if (word_is(letter_string, words, k, question_words))
+        if (opens_with_question_word)
             kind = sentence_kind::word_question;
-        else if (kind == sentence_kind::statement || word_is(letter_string, words, k, yes_no_words))
+        else if (kind == sentence_kind::statement || word_is(letter_string, words, opening, yes_no_words))
             kind = sentence_kind::yes_no_question;
     }
-    const bool opens_with_question_word =
-        kind == sentence_kind::word_question && word_is(letter_string, words, first_word(letter_string, words),
-                                                        question_words);
+    const int32_t question_word_vowel =
+        kind == sentence_kind::word_question && opens_with_question_word ? main_vowel_of_word(words, opening) : 0;
     const phrase_ending ending = ending_of(context.phrase_terminator, kind);
     const ending_shape &shape = shape_of(ending);
 
@@ -540,7 +538,7 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     if (vowel_count > 0 && find_window(context, melody.window, window)) {
         int16_t accent[phoneme_capacity + 1];
         int16_t u[phoneme_capacity + 1];
-        place_accents(letter_string, count, stressed, words, shape, melody, opens_with_question_word, accent);
+        place_accents(letter_string, count, stressed, words, shape, melody, question_word_vowel, accent);
         plan_contour(vowels, count, accent, shape, melody, u);
         widen(u, count, melody.range_percent);
         follow_contour(melody.contour, u, count);
