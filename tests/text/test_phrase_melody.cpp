@@ -280,6 +280,30 @@ TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
     orvena_engine_destroy(engine);
 }
 
+// Two accents on neighbouring syllables are not both heard: a word of one
+// syllable right before an accented first syllable leaves the accent to
+// it, and keeps its own where an unstressed syllable stands between.
+TEST(PhraseMelody, AWordOfOneSyllableLeavesItsAccentToAStressRightBehindIt)
+{
+    struct {
+        const char *text;
+        std::size_t higher, lower;  // vowel indexes: the accented one stands above the other
+    } cases[] = {
+        {"Czy masz dzisiaj czas?", 2, 1},          // masz DZIsiaj
+        {"Kot siedzi na oknie.", 1, 0},            // kot SIEdzi
+        {"Czy masz pojęcie?", 1, 2},               // MASZ po-JĘ-cie
+        {"Kot na oknie siedzi.", 0, 1},            // KOT na
+    };
+    orvena_engine *engine = engine_with(shipped_voice_dir());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        const vowel_pitch v = at_vowels(speak_with_melody(engine, c.text).phrases.back());
+        ASSERT_GT(v.tops.size(), std::max(c.higher, c.lower));
+        EXPECT_GE(v.tops[c.higher], v.tops[c.lower] + 6);
+    }
+    orvena_engine_destroy(engine);
+}
+
 // On by default; the flag gives speak()'s contour (the comparison with
 // speak() itself is TextSpeech.FortunesSoundAsPhraseByPhraseSpeak), and
 // the melody keeps each text's length within 15 % of it.
