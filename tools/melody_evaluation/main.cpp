@@ -31,10 +31,12 @@ namespace {
 
 constexpr int frame_hop = 140;     // 10 ms at 14000 Hz
 constexpr int frame_window = 350;  // 25 ms
-// The tracker looks for the F0 around each voice's own pitch: the
-// engine's voice speaks at 140 Hz, espeak-ng's Polish at about 100 Hz.
-constexpr double engine_lowest_hz = 70, engine_highest_hz = 300;
+// The tracker looks for the F0 around each voice's own pitch: espeak-ng's
+// Polish speaks at about 100 Hz; the engine's voices are found at first
+// between these bounds, then looked for within reach of their median.
 constexpr double espeak_lowest_hz = 50, espeak_highest_hz = 220;
+constexpr double engine_lowest_hz = 60, engine_highest_hz = 400;
+constexpr double reach_semitones = 10.0;
 constexpr double voicing = 0.7;
 constexpr double silence_db = 35.0;  // frames this far below the loudest are left out
 // No melody here reaches this far from its median; a frame that does is
@@ -236,6 +238,23 @@ int main(int argc, char **argv)
         if (engine == nullptr || orvena_engine_load_voice(engine, argv[1]) != ORVENA_OK)
             throw std::runtime_error(std::string("no voice in ") + argv[1]);
 
+        const std::size_t n = sizeof sentences / sizeof sentences[0];
+        // The voice's own pitch: the median of its level contour on the
+        // first sentence. Within reach of it the tracker takes no octave
+        // or fifth of the F0 for the F0.
+        const contour level = f0_of(to_signal(speak(engine, sentences[0].text, false).samples), engine_lowest_hz,
+                                    engine_highest_hz);
+        std::vector<double> voiced_level;
+        for (double hz : level)
+            if (hz > 0)
+                voiced_level.push_back(hz);
+        if (voiced_level.empty())
+            throw std::runtime_error("the voice has no voiced frames");
+        const double voice_hz = voice_builder::percentile(voiced_level, 50);
+        const double lowest_hz = voice_hz * std::pow(2.0, -reach_semitones / 12);
+        const double highest_hz = voice_hz * std::pow(2.0, reach_semitones / 12);
+        std::printf("the voice speaks at %.0f Hz; its F0 is looked for from %.0f to %.0f Hz\n\n", voice_hz,
+                    lowest_hz, highest_hz);
         std::printf("| sentence | kind | range: melody / plain / espeak-ng (st) | largest step in a word: melody / plain (st) | "
                     "correlation with espeak-ng: melody / plain | the same after time warping | duration: melody / plain |\n");
         std::printf("|---|---|---|---|---|---|---|\n");
@@ -244,12 +263,11 @@ int main(int argc, char **argv)
         double worst_step = 0, plain_worst_step = 0, shortest = 10, longest = 0;
         bool ranges_in = true;
         std::vector<pictured> panels;
-        const std::size_t n = sizeof sentences / sizeof sentences[0];
         for (const sentence &s : sentences) {
             const capture with = speak(engine, s.text, true);
             const capture without = speak(engine, s.text, false);
-            const contour a = f0_of(to_signal(with.samples), engine_lowest_hz, engine_highest_hz);
-            const contour b = f0_of(to_signal(without.samples), engine_lowest_hz, engine_highest_hz);
+            const contour a = f0_of(to_signal(with.samples), lowest_hz, highest_hz);
+            const contour b = f0_of(to_signal(without.samples), lowest_hz, highest_hz);
             const contour e = f0_of(espeak_reading(s.text), espeak_lowest_hz, espeak_highest_hz);
             const double range = melody_evaluation::pitch_range(a);
             const double step = melody_evaluation::largest_step_in_words(a, word_frames(with));
