@@ -335,12 +335,13 @@ bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, in
 
 // The accents of the phrase: the height at the stressed vowel of every
 // accented word (0 elsewhere). A word that leans on a neighbour, or a
-// conjunction or particle, carries none. Where the letter words and the
+// conjunction or particle, carries none, nor does a word of one syllable
+// right before an accented first syllable. Where the letter words and the
 // phoneme words are not the same words (a reading the rules split or
 // joined), word stress's own vowels are taken, one to a word.
 void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed,
-                   const phrase_vowels &phrase, const phrase_words &words, const ending_shape &shape, const phrase_melody &melody,
-                   int32_t question_word_vowel, int16_t *accent)
+                   const phrase_vowels &phrase, const phrase_words &words, const ending_shape &shape,
+                   const phrase_melody &melody, int32_t question_word_vowel, int16_t *accent)
 {
     for (int32_t i = 0; i <= count; ++i)
         accent[i] = 0;

@@ -289,10 +289,10 @@ TEST(PhraseMelody, AWordOfOneSyllableLeavesItsAccentToAStressRightBehindIt)
         const char *text;
         std::size_t higher, lower;  // vowel indexes: the accented one stands above the other
     } cases[] = {
-        {"Czy masz dzisiaj czas?", 2, 1},          // masz DZIsiaj
-        {"Kot siedzi na oknie.", 1, 0},            // kot SIEdzi
-        {"Czy masz pojęcie?", 1, 2},               // MASZ po-JĘ-cie
-        {"Kot na oknie siedzi.", 0, 1},            // KOT na
+        {"Czy masz dzisiaj czas?", 2, 1},  // masz DZIsiaj
+        {"Kot siedzi na oknie.", 1, 0},    // kot SIEdzi
+        {"Czy masz pojęcie?", 1, 2},       // MASZ po-JĘ-cie
+        {"Kot na oknie siedzi.", 0, 1},    // KOT na
     };
     orvena_engine *engine = engine_with(shipped_voice_dir());
     for (const auto &c : cases) {
