@@ -50,7 +50,6 @@ struct phrase_words {
     int32_t letters;
     int16_t phoneme_end[word_capacity];  // the last position of each word
     int16_t main_vowel[word_capacity];
-    int16_t first_vowel[word_capacity];  // the index of each word's first vowel in the phrase
     int16_t vowel_count[word_capacity];
     int32_t phonemes;
 };
@@ -92,7 +91,6 @@ void find_words(const byte *letter_string, const byte *phoneme_string, int32_t c
         const int32_t before = v - first >= 2 ? vowels.positions[v - 2] : 0;
         const int32_t last = v - first >= 1 ? vowels.positions[v - 1] : 0;
         words.main_vowel[k] = static_cast<int16_t>(before != 0 ? before : last);
-        words.first_vowel[k] = static_cast<int16_t>(first);
         words.vowel_count[k] = static_cast<int16_t>(v - first);
     }
 }
@@ -340,8 +338,8 @@ bool leans_on_neighbour(const byte *letter_string, const phrase_words &words, in
 // phoneme words are not the same words (a reading the rules split or
 // joined), word stress's own vowels are taken, one to a word.
 void place_accents(const byte *letter_string, int32_t count, const stressed_vowels &stressed,
-                   const phrase_vowels &phrase, const phrase_words &words, const ending_shape &shape,
-                   const phrase_melody &melody, int32_t question_word_vowel, int16_t *accent)
+                   const phrase_words &words, const ending_shape &shape, const phrase_melody &melody,
+                   int32_t question_word_vowel, int16_t *accent)
 {
     for (int32_t i = 0; i <= count; ++i)
         accent[i] = 0;
@@ -356,13 +354,11 @@ void place_accents(const byte *letter_string, int32_t count, const stressed_vowe
         }
         // Two accents on neighbouring syllables are not both heard: a word
         // of one syllable standing right before an accented first
-        // syllable gives its accent up ("masz DZIsiaj").
-        for (int32_t k = 0; k + 1 < words.phonemes; ++k) {
-            const int32_t next = words.main_vowel[k + 1];
-            if (words.vowel_count[k] == 1 && words.vowel_count[k + 1] >= 2 && next > 0 && accent[next] != 0 &&
-                next == phrase.positions[words.first_vowel[k + 1]])
+        // syllable gives its accent up ("masz DZIsiaj"). The stress of a
+        // word falls on its first syllable when it has two.
+        for (int32_t k = 0; k + 1 < words.phonemes; ++k)
+            if (words.vowel_count[k] == 1 && words.vowel_count[k + 1] == 2 && accent[words.main_vowel[k + 1]] != 0)
                 accent[words.main_vowel[k]] = 0;
-        }
     } else {
         int32_t last_word = -1;
         for (int32_t s = 0; s < stressed.count; ++s) {
@@ -552,7 +548,7 @@ void apply_phrase_melody(engine_context &context, const byte *letter_string, con
     if (vowel_count > 0 && find_window(context, melody.window, window)) {
         int16_t accent[phoneme_capacity + 1];
         int16_t u[phoneme_capacity + 1];
-        place_accents(letter_string, count, stressed, vowels, words, shape, melody, question_word_vowel, accent);
+        place_accents(letter_string, count, stressed, words, shape, melody, question_word_vowel, accent);
         plan_contour(vowels, count, accent, shape, melody, u);
         widen(u, count, melody.range_percent);
         follow_contour(melody.contour, u, count);
