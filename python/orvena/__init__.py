@@ -31,13 +31,17 @@ An Engine serves one call at a time; calls from several threads wait for
 each other. Two Engines are independent and speak at once.
 """
 
+import atexit
 import ctypes
 import os
 import queue
+import re
+import signal
 import struct
 import sys
 import threading
-from typing import Callable, Iterator, List, NamedTuple, Optional, Union
+import weakref
+from typing import Any, Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple, Union
 
 from . import _library
 
@@ -265,22 +269,169 @@ def _names_a_directory(voice: str) -> bool:
     return all(known.name != voice for known in voices())
 
 
+def _path_argument(what: str, value) -> bytes:
+    """A path as the library takes it, from a str or an os.PathLike. Bytes
+    are refused rather than guessed at, and so is a NUL, which would end the
+    path early in the library."""
+    if not isinstance(value, (str, os.PathLike)):
+        hint = "; decode bytes first (os.fsdecode)" if isinstance(value, (bytes, bytearray)) else ""
+        raise TypeError(f"{what} is a str or an os.PathLike, not {type(value).__name__}{hint}")
+    path = os.fsencode(value)
+    if b"\0" in path:
+        raise ValueError(f"{what} holds a NUL character: {value!r}")
+    return path
+
+
+# A signal's Python handler runs at the first instruction the main thread
+# executes after the signal arrives. While the main thread is inside the
+# library that is the first instruction of a ctypes callback, before any
+# try of the callback's own, and ctypes prints what it raises ("Exception
+# ignored on calling ctypes callback") and lets the speech go on. So while
+# the main thread is inside the library, the Python handlers are replaced by
+# one that notes the signal; the callbacks and the loop between the parts of
+# a text run the real handlers where what they raise can be caught, stop the
+# speech and hand it to the caller; the rest run as the call returns.
+_noted_signals: List[Tuple[int, Any]] = []
+_real_handlers: Dict[int, Callable] = {}
+_holding_depth = 0
+_SIGNAL_NUMBERS = tuple(sorted(int(number) for number in signal.valid_signals()))
+
+
+def _note_signal(number: int, frame) -> None:
+    _noted_signals.append((number, frame))
+
+
+def _hold_signals() -> bool:
+    """Starts noting signals when called in the main thread (calls inside a
+    callback share the outermost call's hold); whether it did."""
+    global _holding_depth
+    if threading.current_thread() is not threading.main_thread():
+        return False
+    if _holding_depth == 0:
+        try:
+            for number in _SIGNAL_NUMBERS:
+                handler = signal.getsignal(number)
+                if callable(handler) and handler is not _note_signal:
+                    signal.signal(number, _note_signal)
+                    _real_handlers[number] = handler
+        except ValueError:  # not the main interpreter: no handlers of its own to hold
+            pass
+        except BaseException:
+            _restore_handlers()
+            raise
+    _holding_depth += 1
+    return True
+
+
+def _restore_handlers() -> None:
+    for number, handler in _real_handlers.items():
+        if signal.getsignal(number) is _note_signal:
+            signal.signal(number, handler)
+    _real_handlers.clear()
+
+
+def _release_signals() -> None:
+    """Ends a hold; the outermost puts the real handlers back and runs them
+    for the signals still noted (raising what they raise)."""
+    global _holding_depth
+    _holding_depth -= 1
+    if _holding_depth > 0:
+        return
+    _restore_handlers()
+    while _noted_signals:
+        number, _frame = _noted_signals.pop(0)
+        signal.raise_signal(number)
+
+
+def _run_noted_signals() -> None:
+    """Runs the real handlers of the signals noted during a hold."""
+    while _noted_signals:
+        number, frame = _noted_signals.pop(0)
+        handler = _real_handlers.get(number)
+        if handler is not None:
+            handler(number, frame)
+
+
+class _Call:
+    """One call into the library: the stop close() asks for, and the first
+    exception a callback or a signal handler raised, for the caller."""
+
+    def __init__(self, holds_signals: bool):
+        self.stop = threading.Event()
+        self.failure: Optional[BaseException] = None
+        self.holds_signals = holds_signals
+
+    def goes_on(self) -> bool:
+        """Whether the speech goes on: not after a stop or a failure; runs
+        the handlers of the signals noted meanwhile."""
+        if self.holds_signals and self.failure is None:
+            try:
+                _run_noted_signals()
+            except BaseException as error:
+                self.failure = error
+        return self.failure is None and not self.stop.is_set()
+
+    def guard(self, callback: Callable[..., bool]) -> Callable[..., int]:
+        """callback as the library calls it: 0 to go on, non-zero to stop;
+        whatever it raises is kept for the caller."""
+        def called(*arguments) -> int:
+            try:
+                return 0 if self.goes_on() and callback(*arguments) else 1
+            except BaseException as error:  # ctypes would print and drop it
+                if self.failure is None:
+                    self.failure = error
+                return 1
+        return called
+
+
+_open_engines: "weakref.WeakSet" = weakref.WeakSet()
+
+
+@atexit.register
+def _close_open_engines() -> None:
+    """A stream still open as the interpreter exits is stopped and its
+    engine destroyed while the stream's thread can still run."""
+    for engine in list(_open_engines):
+        engine.close()
+
+
+_SURROGATE = re.compile("[\ud800-\udfff]")
+
+
 class Engine:
-    """An engine of its own with a voice of its own."""
+    """An engine of its own with a voice of its own.
+
+    close() (or leaving a with block) destroys the engine; a speech or a
+    stream running then in another thread is stopped within a phrase and
+    close() returns once it has stopped. Called from the thread that is
+    inside one of the engine's calls (a signal handler, a finaliser),
+    close() does not wait: the call stops within a phrase and the engine is
+    destroyed as it returns. The stopped call, and any later one, raises
+    OrvenaError. close() may be called again and from any thread."""
 
     def __init__(self, voice: Optional[Union[str, "os.PathLike"]] = None):
+        # The lock serves one call at a time; the state lock guards the
+        # handle and the call under way, so that close() can stop it.
+        self._lock = threading.Lock()
+        self._state = threading.Lock()
+        self._handle = None
+        self._closing = False
+        self._call: Optional[_Call] = None
+        self._caller: Optional[int] = None
+        chosen = None if voice is None else self._chosen_voice(voice)
         lib = _lib()
         self._lib = lib
-        self._lock = threading.Lock()
         handle = lib.orvena_engine_create()
         if not handle:
             raise MemoryError("cannot allocate an orvena engine")
         self._handle = ctypes.c_void_p(handle)
         hint = " (choose the voice by name, orvena.voices() lists them, or by directory)"
-        if isinstance(voice, os.PathLike) or (voice is not None and _names_a_directory(voice)):
-            status = lib.orvena_engine_load_voice(self._handle, os.fsencode(voice))
-        elif voice is not None:
-            status = lib.orvena_engine_load_named_voice(self._handle, _voices_root(), voice.encode("utf-8"))
+        if chosen is not None:
+            directory, path = chosen
+            if directory:
+                status = lib.orvena_engine_load_voice(self._handle, path)
+            else:
+                status = lib.orvena_engine_load_named_voice(self._handle, _voices_root(), path)
         else:
             bundled = _library.build_tree_voices() if _loaded[2] else None
             if bundled is not None and not os.environ.get("ORVENA_DATA"):
@@ -295,9 +446,33 @@ class Engine:
                                lib.orvena_engine_voice_unit(self._handle))
             self.close()
             raise error
+        _open_engines.add(self)
+
+    @staticmethod
+    def _chosen_voice(voice) -> Tuple[bool, bytes]:
+        """(whether voice is a directory rather than a name, its bytes)."""
+        path = _path_argument("voice (a voice name or a directory)", voice)
+        return isinstance(voice, os.PathLike) or _names_a_directory(voice), path
 
     def close(self) -> None:
-        handle, self._handle = getattr(self, "_handle", None), None
+        state = getattr(self, "_state", None)
+        if state is None:  # __init__ refused its arguments
+            return
+        with state:
+            if self._handle is None:
+                return
+            self._closing = True
+            if self._call is not None:
+                self._call.stop.set()
+                if self._caller == threading.get_ident():
+                    return  # the call destroys the engine as it returns
+        with self._lock:
+            self._destroy()
+
+    def _destroy(self) -> None:
+        """Destroys the engine once closed; the caller holds the call lock."""
+        with self._state:
+            handle, self._handle = self._handle, None
         if handle:
             self._lib.orvena_engine_destroy(handle)
 
@@ -310,23 +485,61 @@ class Engine:
     def __exit__(self, *exc):
         self.close()
 
+    def _begin_call(self) -> Tuple[ctypes.c_void_p, _Call]:
+        """Takes the engine for a call from this thread; the caller holds
+        the call lock and ends the call with _end_call."""
+        with self._state:
+            if self._closing:
+                raise OrvenaError("the engine has been closed")
+            call = _Call(holds_signals=_hold_signals())
+            self._call, self._caller = call, threading.get_ident()
+            return self._handle, call
+
+    def _end_call(self, call: _Call) -> None:
+        with self._state:
+            self._call, self._caller = None, None
+            closing = self._closing
+        if closing:
+            self._destroy()
+        if call.holds_signals:
+            _release_signals()
+
+    def _refuse_call_from_inside(self) -> None:
+        """A call from inside one of the engine's own calls (a signal
+        handler run there) would wait for itself for ever."""
+        if self._caller == threading.get_ident():
+            raise OrvenaError("the engine is busy with a call this call was made from "
+                              "(a signal handler or a finaliser); use another Engine")
+        if self._closing:
+            raise OrvenaError("the engine has been closed")
+
     def load_dictionary(self, source: Union[str, "os.PathLike"]) -> None:
         """Loads the engine's dictionary of readings: lines "word<TAB>reading"
         (the reading in Polish spelling), from a file (a path) or from the
         text itself (a str holding a tab or a line break). A word of the text
         matches an entry whole, letter case aside. Replaces the dictionary
         held before; "" clears it. Raises InputError naming the line at
-        fault, OSError for a file that cannot be opened."""
+        fault, OSError for a file that cannot be opened, TypeError for bytes
+        (decode them first) and ValueError for a path holding a NUL."""
         lib = self._lib
+        data = path = None
         if isinstance(source, str) and ("\t" in source or "\n" in source or source == ""):
             data = source.encode("utf-8")
-            status = lib.orvena_engine_load_dictionary(self._handle, data, len(data))
         else:
-            path = os.fsencode(source)
-            status = lib.orvena_engine_load_dictionary_file(self._handle, path)
+            path = _path_argument("the dictionary (its entries, or the path of a file)", source)
+        self._refuse_call_from_inside()
+        with self._lock:
+            handle, call = self._begin_call()
+            try:
+                if data is not None:
+                    status = lib.orvena_engine_load_dictionary(handle, data, len(data))
+                else:
+                    status = lib.orvena_engine_load_dictionary_file(handle, path)
+                message = _text_of(lib.orvena_engine_message(handle))
+            finally:
+                self._end_call(call)
         if status == _OK:
             return
-        message = _text_of(lib.orvena_engine_message(self._handle))
         if status == _ERROR_DICTIONARY:
             raise InputError(message, 0)
         raise OSError(message)
@@ -378,14 +591,15 @@ class Engine:
                literal: bool = False, melody: bool = True) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
         then its Audio, as soon as the phrase is ready; the "end" event comes
-        last. Closing the generator early stops the speech. The same errors
-        as speak()."""
+        last. Closing the generator early stops the speech; so does closing
+        the engine, after which the generator raises OrvenaError. The same
+        errors as speak()."""
         items: "queue.Queue" = queue.Queue(maxsize=32)
         stopping = threading.Event()
         finished = object()
 
         def put(item) -> bool:
-            while not stopping.is_set():
+            while not stopping.is_set() and not self._closing:
                 try:
                     items.put(item, timeout=0.05)
                     return True
@@ -398,13 +612,19 @@ class Engine:
                 self._walk(text, rate, pitch, volume, ssml, tempo, put, literal, melody)
             except BaseException as error:  # handed to the consumer
                 put(error)
-            put(finished)
+            else:
+                put(finished)
 
         worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
         worker.start()
         try:
             while True:
-                item = items.get()
+                if self._closing:
+                    raise OrvenaError("the engine has been closed")
+                try:
+                    item = items.get(timeout=0.05)
+                except queue.Empty:
+                    continue
                 if item is finished:
                     return
                 if isinstance(item, BaseException):
@@ -412,74 +632,39 @@ class Engine:
                 yield item
         finally:
             stopping.set()
-            worker.join()
+            # A finaliser run by the worker itself cannot wait for it; it
+            # stops at its next phrase all the same.
+            if worker is not threading.current_thread():
+                worker.join()
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
               tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool],
               literal: bool = False, melody: bool = True) -> None:
         """Speaks text, handing every Audio and Event to take; take returns
-        False to stop the speech."""
+        False to stop the speech. What take or a signal handler raises
+        stops the speech and is raised here."""
         if not isinstance(text, str):
             raise TypeError(f"the text is a str, not {type(text).__name__}")
+        # Found before anything is spoken, as the library finds malformed input.
+        surrogate = _SURROGATE.search(text)
+        if surrogate is not None:
+            raise UnicodeEncodeError("utf-8", text, surrogate.start(), surrogate.end(), "surrogates not allowed")
         settings = _library.Settings(_setting("rate", rate, -10, 10), _setting("pitch", pitch, -10, 10),
                                      _setting("volume", volume, 0, 100), _tempo(tempo))
-        lib = self._lib
-        offsets = _Offsets(text)
-        failure: List[BaseException] = []
-        position = [0]
-
-        def deliver(item) -> int:
-            try:
-                return 0 if take(item) else 1
-            except BaseException as error:  # ctypes would swallow it
-                failure.append(error)
-                return 1
-
-        def on_audio(_user, samples, count):
-            data = ctypes.string_at(samples, 2 * count)
-            if sys.byteorder == "big":
-                import array
-                values = array.array("h", data)
-                values.byteswap()
-                data = values.tobytes()
-            start = position[0]
-            position[0] += count
-            return deliver(Audio(data, start))
-
-        def on_event(_user, event_pointer):
-            e = event_pointer.contents
-            first = offsets.index(e.text_offset)
-            end = offsets.index(e.text_offset + e.text_length) if e.text_length else first
-            phonemes = ctypes.string_at(e.phonemes, e.phoneme_count) if e.phonemes else b""
-            return deliver(Event(_EVENT_KINDS.get(e.type, str(e.type)), first, end - first,
-                                 e.first_sample, e.end_sample, _text_of(e.name), phonemes))
-
-        audio_callback = _library.AUDIO_CALLBACK(on_audio)
-        event_callback = _library.EVENT_CALLBACK(on_event)
         flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0) | (0 if melody else _FLAT_MELODY)
-        speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
+        offsets = _Offsets(text)
+        self._refuse_call_from_inside()
         with self._lock:
-            if not self._handle:
-                raise OrvenaError("the engine has been closed")
-            handle = self._handle
-            if ssml:
-                data = text.encode("utf-8")
-                status = lib.orvena_speak_text(handle, data, len(data), ctypes.byref(speech))
-            else:
-                status = lib.orvena_stream_begin(handle, ctypes.byref(speech))
-                for start in range(0, len(text), _PART):
-                    if status != _OK:
-                        break
-                    part = text[start:start + _PART].encode("utf-8")
-                    status = lib.orvena_stream_write(handle, part, len(part))
-                if status == _OK:
-                    status = lib.orvena_stream_end(handle)
-                else:
-                    lib.orvena_stream_end(handle)
-            message = _text_of(lib.orvena_engine_message(handle))
-            error_offset = lib.orvena_engine_error_offset(handle)
-        if failure:
-            raise failure[0]
+            handle, call = self._begin_call()
+            try:
+                status, message, error_offset = self._speak(handle, call, text, offsets, settings, flags, take)
+            finally:
+                self._end_call(call)
+        failure, call.failure = call.failure, None
+        if failure is not None:
+            raise failure
+        if call.stop.is_set():
+            raise OrvenaError("the engine was closed while it was speaking")
         if status == _NOTHING_TO_SPEAK:
             raise NothingToSpeakError(message)
         if status == _ERROR_SSML:
@@ -489,6 +674,60 @@ class Engine:
             raise InputError(f"malformed SSML at offset {index}: {detail}", index)
         if status not in (_OK, _STOPPED):
             raise OrvenaError(message)
+
+    def _speak(self, handle, call: _Call, text: str, offsets: _Offsets, settings, flags: int,
+               take: Callable[[Union[Audio, Event]], bool]) -> Tuple[int, str, int]:
+        """The library's calls for one text: (status, message, error offset)."""
+        lib = self._lib
+        position = 0
+
+        def on_audio(_user, samples, count) -> bool:
+            nonlocal position
+            data = ctypes.string_at(samples, 2 * count)
+            if sys.byteorder == "big":
+                import array
+                values = array.array("h", data)
+                values.byteswap()
+                data = values.tobytes()
+            start, position = position, position + count
+            return take(Audio(data, start))
+
+        def on_event(_user, event_pointer) -> bool:
+            e = event_pointer.contents
+            first = offsets.index(e.text_offset)
+            end = offsets.index(e.text_offset + e.text_length) if e.text_length else first
+            phonemes = ctypes.string_at(e.phonemes, e.phoneme_count) if e.phonemes else b""
+            return take(Event(_EVENT_KINDS.get(e.type, str(e.type)), first, end - first,
+                              e.first_sample, e.end_sample, _text_of(e.name), phonemes))
+
+        audio_callback = _library.AUDIO_CALLBACK(call.guard(on_audio))
+        event_callback = _library.EVENT_CALLBACK(call.guard(on_event))
+        speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
+        if flags & _SSML:
+            data = text.encode("utf-8")
+            status = lib.orvena_speak_text(handle, data, len(data), ctypes.byref(speech))
+            return status, _text_of(lib.orvena_engine_message(handle)), lib.orvena_engine_error_offset(handle)
+        status = lib.orvena_stream_begin(handle, ctypes.byref(speech))
+        if status != _OK:
+            return status, _text_of(lib.orvena_engine_message(handle)), 0
+        try:
+            for start in range(0, len(text), _PART):
+                # Signals are looked at between parts too: a part may hold
+                # nothing that calls back.
+                if not call.goes_on():
+                    break
+                part = text[start:start + _PART].encode("utf-8")
+                status = lib.orvena_stream_write(handle, part, len(part))
+                if status != _OK:
+                    return status, _text_of(lib.orvena_engine_message(handle)), 0
+        except BaseException as error:
+            # The end below must not speak the rest.
+            if call.failure is None:
+                call.failure = error
+            raise
+        finally:
+            ended = lib.orvena_stream_end(handle)
+        return ended, _text_of(lib.orvena_engine_message(handle)), 0
 
 
 _default: Optional[Engine] = None

@@ -37,11 +37,17 @@ def engine_speaks(orvena):
     return True
 
 
-def run_python(code: str, env_changes: dict) -> subprocess.CompletedProcess:
-    """Runs code in a fresh interpreter that imports the package from the
-    source tree."""
+def python_environment(env_changes: dict) -> dict:
+    """The environment of a fresh interpreter that imports the package from
+    the source tree."""
     env = dict(os.environ)
     env.update(env_changes)
     env["PYTHONPATH"] = str(PYTHON_DIR) + os.pathsep + env.get("PYTHONPATH", "")
-    return subprocess.run([sys.executable, "-c", code], env=env, capture_output=True,
-                          text=True, check=False)
+    return env
+
+
+def run_python(code: str, env_changes: dict, timeout: float = None) -> subprocess.CompletedProcess:
+    """Runs code in a fresh interpreter that imports the package from the
+    source tree; a run past timeout seconds fails (a hang, not a slow run)."""
+    return subprocess.run([sys.executable, "-c", code], env=python_environment(env_changes),
+                          capture_output=True, text=True, check=False, timeout=timeout)
