@@ -28,7 +28,9 @@ looked up by name in $ORVENA_VOICES, else the source tree's voices/ (with a
 library from the build tree), else the library's installed voices.
 
 An Engine serves one call at a time; calls from several threads wait for
-each other. Two Engines are independent and speak at once.
+each other. Two Engines are independent and speak at once. Engine.close()
+stops what the engine is speaking or streaming before it destroys it.
+Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 """
 
 import atexit
@@ -399,15 +401,8 @@ _SURROGATE = re.compile("[\ud800-\udfff]")
 
 
 class Engine:
-    """An engine of its own with a voice of its own.
-
-    close() (or leaving a with block) destroys the engine; a speech or a
-    stream running then in another thread is stopped within a phrase and
-    close() returns once it has stopped. Called from the thread that is
-    inside one of the engine's calls (a signal handler, a finaliser),
-    close() does not wait: the call stops within a phrase and the engine is
-    destroyed as it returns. The stopped call, and any later one, raises
-    OrvenaError. close() may be called again and from any thread."""
+    """An engine of its own with a voice of its own; close() it, or use it
+    in a with block, when done."""
 
     def __init__(self, voice: Optional[Union[str, "os.PathLike"]] = None):
         # The lock serves one call at a time; the state lock guards the
@@ -455,8 +450,15 @@ class Engine:
         return isinstance(voice, os.PathLike) or _names_a_directory(voice), path
 
     def close(self) -> None:
+        """Destroys the engine. A speech or a stream it is running in another
+        thread is stopped within a phrase first, and close() returns once it
+        has stopped. Called from inside one of the engine's own calls (by a
+        signal handler or a finaliser), close() does not wait for the call
+        it interrupts: the call stops within a phrase and the engine is
+        destroyed as it returns. The stopped call, and every later one,
+        raises OrvenaError; close() may be called again, from any thread."""
         state = getattr(self, "_state", None)
-        if state is None:  # __init__ refused its arguments
+        if state is None:  # __init__ did not run
             return
         with state:
             if self._handle is None:
@@ -561,8 +563,10 @@ class Engine:
         to 6, is the speed in multiples of rate 0's with the pitch kept (the
         rate is then ignored). Raises
         NothingToSpeakError when the text holds nothing to speak, InputError
-        for malformed SSML, OrvenaError when the speech would not fit a WAV
-        file."""
+        for malformed SSML, UnicodeEncodeError for a lone surrogate,
+        OrvenaError when the speech would not fit a WAV file or the engine
+        is closed. Ctrl-C, or whatever a signal handler raises, stops the
+        speech within a phrase and is raised here."""
         chunks: List[bytes] = []
         words: List[Word] = []
         total = 0
