@@ -413,6 +413,8 @@ class Engine:
         self._closing = False
         self._call: Optional[_Call] = None
         self._caller: Optional[int] = None
+        # The thread reading each open stream, by stream.
+        self._readers: Dict[object, int] = {}
         chosen = None if voice is None else self._chosen_voice(voice)
         lib = _lib()
         self._lib = lib
@@ -506,12 +508,21 @@ class Engine:
         if call.holds_signals:
             _release_signals()
 
-    def _refuse_call_from_inside(self) -> None:
-        """A call from inside one of the engine's own calls (a signal
-        handler run there) would wait for itself for ever."""
-        if self._caller == threading.get_ident():
+    def _refuse_waiting_for_itself(self) -> None:
+        """Refuses a call that would wait for ever for the thread making it:
+        a call from inside one of the engine's own calls (from a signal
+        handler run there), or from the thread reading one of its streams
+        (the stream's speech waits for the reader)."""
+        me = threading.get_ident()
+        with self._state:
+            inside = self._caller == me
+            reading = me in self._readers.values()
+        if inside:
             raise OrvenaError("the engine is busy with a call this call was made from "
                               "(a signal handler or a finaliser); use another Engine")
+        if reading:
+            raise OrvenaError("the engine is streaming to this thread: read the stream to its end "
+                              "or close it first, or use another Engine")
         if self._closing:
             raise OrvenaError("the engine has been closed")
 
@@ -529,7 +540,7 @@ class Engine:
             data = source.encode("utf-8")
         else:
             path = _path_argument("the dictionary (its entries, or the path of a file)", source)
-        self._refuse_call_from_inside()
+        self._refuse_waiting_for_itself()
         with self._lock:
             handle, call = self._begin_call()
             try:
@@ -596,7 +607,9 @@ class Engine:
         """Speaks a text phrase by phrase: yields the events of each phrase,
         then its Audio, as soon as the phrase is ready; the "end" event comes
         last. Closing the generator early stops the speech; so does closing
-        the engine, after which the generator raises OrvenaError. The same
+        the engine, after which the generator raises OrvenaError. Until the
+        stream ends, the thread reading it makes no other call on the engine
+        (OrvenaError: the stream's speech waits for its reader). The same
         errors as speak()."""
         items: "queue.Queue" = queue.Queue(maxsize=32)
         stopping = threading.Event()
@@ -619,10 +632,13 @@ class Engine:
             else:
                 put(finished)
 
+        self._refuse_waiting_for_itself()
         worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
         worker.start()
         try:
             while True:
+                with self._state:
+                    self._readers[stopping] = threading.get_ident()
                 if self._closing:
                     raise OrvenaError("the engine has been closed")
                 try:
@@ -635,6 +651,8 @@ class Engine:
                     raise item
                 yield item
         finally:
+            with self._state:
+                self._readers.pop(stopping, None)
             stopping.set()
             # A finaliser run by the worker itself cannot wait for it; it
             # stops at its next phrase all the same.
@@ -657,7 +675,7 @@ class Engine:
                                      _setting("volume", volume, 0, 100), _tempo(tempo))
         flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0) | (0 if melody else _FLAT_MELODY)
         offsets = _Offsets(text)
-        self._refuse_call_from_inside()
+        self._refuse_waiting_for_itself()
         with self._lock:
             handle, call = self._begin_call()
             try:

@@ -141,13 +141,16 @@ def test_closing_an_engine_stops_what_it_speaks_first(engine_speaks, way, outcom
     assert result.stdout.splitlines() == [outcome, CLOSED, CLOSED]
 
 
+# Calls that would wait for ever for the thread that makes them.
+BUSY_INSIDE = ("the engine is busy with a call this call was made from "
+               "(a signal handler or a finaliser); use another Engine")
+STREAMING = ("the engine is streaming to this thread: read the stream to its end or close it first, "
+             "or use another Engine")
+
+
 @pytest.mark.parametrize("handler, lines", [
-    # The same engine is busy with the call the handler interrupted.
-    ("engine.speak('Kot.')", ["the engine is busy with a call this call was made from "
-                              "(a signal handler or a finaliser); use another Engine", "went on"]),
-    ("engine.load_dictionary('kot\\tpies\\n')", ["the engine is busy with a call this call was made from "
-                                                 "(a signal handler or a finaliser); use another Engine",
-                                                 "went on"]),
+    ("engine.speak('Kot.')", [BUSY_INSIDE, "went on"]),
+    ("engine.load_dictionary('kot\\tpies\\n')", [BUSY_INSIDE, "went on"]),
     # Another engine speaks there, and the interrupted speech goes on.
     ("print(other.speak('Kot.').words[0].text)", ["Kot", "went on", "went on"]),
 ])
@@ -162,6 +165,22 @@ def test_a_call_from_a_signal_handler_during_speak(engine_speaks, handler, lines
         "report(lambda: engine.speak('Kot.'))\n")
     assert (result.returncode, result.stderr) == (0, "")
     assert result.stdout.splitlines() == lines
+
+
+@pytest.mark.parametrize("use", [
+    "engine.speak('Kot.')",
+    "next(engine.stream('Kot.'))",
+    "engine.load_dictionary('kot\\tpies\\n')",
+])
+def test_a_call_from_the_thread_reading_a_stream_of_the_engine(engine_speaks, use):
+    result = run_child(
+        "g = engine.stream(LONG)\n"
+        "next(g)\n"
+        f"report(lambda: {use})\n"
+        "g.close()\n"
+        f"report(lambda: {use})\n")
+    assert (result.returncode, result.stderr) == (0, "")
+    assert result.stdout.splitlines() == [STREAMING, "went on"]
 
 
 @pytest.mark.parametrize("ending", [
