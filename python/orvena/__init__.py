@@ -670,7 +670,8 @@ class Engine:
         # Found before anything is spoken, as the library finds malformed input.
         surrogate = _SURROGATE.search(text)
         if surrogate is not None:
-            raise UnicodeEncodeError("utf-8", text, surrogate.start(), surrogate.end(), "surrogates not allowed")
+            raise UnicodeEncodeError("utf-8", text, surrogate.start(), surrogate.end(),
+                                     "surrogates not allowed")
         settings = _library.Settings(_setting("rate", rate, -10, 10), _setting("pitch", pitch, -10, 10),
                                      _setting("volume", volume, 0, 100), _tempo(tempo))
         flags = (_SSML if ssml else 0) | (_LITERAL if literal else 0) | (0 if melody else _FLAT_MELODY)
@@ -679,13 +680,14 @@ class Engine:
         with self._lock:
             handle, call = self._begin_call()
             try:
-                status, message, error_offset = self._speak(handle, call, text, offsets, settings, flags, take)
+                status, message, error_offset = self._speak(
+                    handle, call, text, offsets, settings, flags, take)
             finally:
                 self._end_call(call)
         failure, call.failure = call.failure, None
         if failure is not None:
             raise failure
-        if call.stop.is_set():
+        if call.stop.is_set() and status != _OK:
             raise OrvenaError("the engine was closed while it was speaking")
         if status == _NOTHING_TO_SPEAK:
             raise NothingToSpeakError(message)

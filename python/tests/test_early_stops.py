@@ -112,6 +112,15 @@ def test_a_signal_handler_raising_during_speak_stops_it_and_reaches_the_caller(o
         engine.close()
 
 
+def test_an_exception_while_reading_a_stream_stops_it_and_frees_the_engine(orvena, engine_speaks):
+    with orvena.Engine() as engine:
+        with pytest.raises(Alarm):
+            for item in engine.stream(LONG * 10):
+                if isinstance(item, orvena.Audio):
+                    raise Alarm
+        assert engine.speak("Kot.").words[0].text == "Kot"
+
+
 CLOSED = "the engine has been closed"
 CLOSED_WHILE_SPEAKING = "the engine was closed while it was speaking"
 
@@ -209,7 +218,8 @@ class BytesPath:
     (bytearray(b"ala"), TypeError, "not bytearray; decode bytes first"),
     (123, TypeError, "voice (a voice name or a directory) is a str or an os.PathLike, not int"),
     (True, TypeError, "not bool"),
-    ("ala\0default", ValueError, "voice (a voice name or a directory) holds a NUL character: 'ala\\x00default'"),
+    ("ala\0default", ValueError,
+     "voice (a voice name or a directory) holds a NUL character: 'ala\\x00default'"),
     (Path("voices\0x"), ValueError, "holds a NUL character"),
     (BytesPath(b"voices\0x"), ValueError, "holds a NUL character"),
 ])
