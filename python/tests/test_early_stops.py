@@ -36,44 +36,44 @@ def run_child(code: str) -> subprocess.CompletedProcess:
     return run_python(PREAMBLE + code, {}, timeout=120)
 
 
-def test_ctrl_c_during_speak_raises_keyboard_interrupt_in_the_caller(engine_speaks):
-    child = subprocess.Popen(
-        [sys.executable, "-c", PREAMBLE +
-         "print('speaking', flush=True)\n"
-         "engine.speak(LONG * 3, tempo=6)\n"
-         "print('finished', flush=True)\n"],
-        env=python_environment({}), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+def interrupted_child(code: str, delay: float) -> subprocess.CompletedProcess:
+    """Runs code in a child process and sends it SIGINT delay seconds after
+    it prints its first line."""
+    child = subprocess.Popen([sys.executable, "-c", PREAMBLE + code], env=python_environment({}),
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
     try:
-        assert child.stdout.readline() == "speaking\n"
-        time.sleep(0.3)  # well inside a speech of seconds
+        first = child.stdout.readline()
+        time.sleep(delay)
         child.send_signal(signal.SIGINT)
         out, err = child.communicate(timeout=120)
     finally:
         child.kill()
-    assert "finished" not in out, "the speech ran to its end"
-    assert "Exception ignored" not in err
-    assert err.rstrip().endswith("KeyboardInterrupt"), err
-    assert child.returncode == -signal.SIGINT
+    return subprocess.CompletedProcess(child.args, child.returncode, first + out, err)
+
+
+def test_ctrl_c_during_speak_raises_keyboard_interrupt_in_the_caller(engine_speaks):
+    result = interrupted_child(
+        "print('speaking', flush=True)\n"
+        "engine.speak(LONG * 3, tempo=6)\n"
+        "print('finished', flush=True)\n",
+        0.3)  # well inside a speech of seconds
+    assert result.stdout == "speaking\n", "the speech ran to its end"
+    assert "Exception ignored" not in result.stderr
+    assert result.stderr.rstrip().endswith("KeyboardInterrupt"), result.stderr
+    assert result.returncode == -signal.SIGINT
 
 
 def test_ctrl_c_while_reading_a_stream_stops_it_and_frees_the_engine(engine_speaks):
-    child = subprocess.Popen(
-        [sys.executable, "-c", PREAMBLE +
-         "try:\n"
-         "    for item in engine.stream(LONG * 10):\n"
-         "        if isinstance(item, orvena.Audio) and item.start == 0:\n"
-         "            print('streaming', flush=True)\n"
-         "except KeyboardInterrupt:\n"
-         "    print('interrupted')\n"
-         "print(engine.speak('Kot.').words[0].text)\n"],
-        env=python_environment({}), stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-    try:
-        assert child.stdout.readline() == "streaming\n"
-        child.send_signal(signal.SIGINT)
-        out, err = child.communicate(timeout=120)
-    finally:
-        child.kill()
-    assert (child.returncode, out, err) == (0, "interrupted\nKot\n", "")
+    result = interrupted_child(
+        "try:\n"
+        "    for item in engine.stream(LONG * 10):\n"
+        "        if isinstance(item, orvena.Audio) and item.start == 0:\n"
+        "            print('streaming', flush=True)\n"
+        "except KeyboardInterrupt:\n"
+        "    print('interrupted')\n"
+        "print(engine.speak('Kot.').words[0].text)\n",
+        0)
+    assert (result.returncode, result.stdout, result.stderr) == (0, "streaming\ninterrupted\nKot\n", "")
 
 
 class Alarm(Exception):
