@@ -397,6 +397,12 @@ def _close_open_engines() -> None:
         engine.close()
 
 
+if hasattr(os, "register_at_fork"):
+    # A child made by fork has none of the threads that may hold its copies
+    # of the engines: its exit must not wait for them.
+    os.register_at_fork(after_in_child=_open_engines.clear)
+
+
 _SURROGATE = re.compile("[\ud800-\udfff]")
 
 

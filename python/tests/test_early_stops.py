@@ -198,7 +198,10 @@ def test_a_call_from_the_thread_reading_a_stream_of_the_engine(engine_speaks, us
     "engine.g = engine.stream(LONG)\nnext(engine.g)\ndel engine\ngc.collect()\n",
     "engine.g = engine.stream(LONG)\nnext(engine.g)\n",
     "g = orvena.stream(LONG)\nnext(g)\n",
-], ids=["exit", "collected", "exit, in a cycle", "exit, the default engine"])
+    # The child has no stream thread to wait for.
+    "import os, sys, warnings\nwarnings.simplefilter('ignore', DeprecationWarning)\n"
+    "g = engine.stream(LONG)\nnext(g)\nif os.fork() == 0:\n    sys.exit()\nos.wait()\n",
+], ids=["exit", "collected", "exit, in a cycle", "exit, the default engine", "exit of a forked child"])
 def test_a_stream_left_open_ends_quietly(engine_speaks, ending):
     result = run_child(ending + "print('left')\n")
     assert (result.returncode, result.stdout, result.stderr) == (0, "left\n", "")
