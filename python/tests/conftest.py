@@ -6,6 +6,7 @@ import subprocess
 import sys
 import tempfile
 from pathlib import Path
+from typing import Optional
 
 import pytest
 
@@ -46,7 +47,7 @@ def python_environment(env_changes: dict) -> dict:
     return env
 
 
-def run_python(code: str, env_changes: dict, timeout: float = None) -> subprocess.CompletedProcess:
+def run_python(code: str, env_changes: dict, timeout: Optional[float] = None) -> subprocess.CompletedProcess:
     """Runs code in a fresh interpreter that imports the package from the
     source tree; a run past timeout seconds fails (a hang, not a slow run)."""
     return subprocess.run([sys.executable, "-c", code], env=python_environment(env_changes),
