@@ -188,15 +188,9 @@ int print_and_exit(const std::string &text)
 bool open_outputs(const options &opts, audio_target target, audio_output &audio, word_timings_file &words,
                   std::string &error)
 {
-    if (opts.phonemes || opts.print_text || target == audio_target::standard_output) {
-        if (!standard_output_open()) {
-            error = "standard output is closed";
-            return false;
-        }
-        if (reader_has_gone(stdout)) {
-            error = "cannot write to standard output: " + reason_for(EPIPE);
-            return false;
-        }
+    if ((opts.phonemes || opts.print_text || target == audio_target::standard_output) && !standard_output_open()) {
+        error = "standard output is closed";
+        return false;
     }
     return audio.open(target, opts, error) && (opts.words_file.empty() || words.open(opts.words_file, error));
 }

@@ -1,6 +1,7 @@
 // Runs the orvena command as a user would and collects what it did.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,14 @@ command_result run_orvena_with_stdout(const std::vector<std::string> &arguments,
 // an ordinary user so that permissions apply); its standard output is
 // collected as usual.
 command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments);
+
+// Runs the command with nothing on its standard input and its output and
+// errors collected, after set_up has run in the child just before the
+// command starts (to set a limit, close or replace a descriptor, or arm an
+// alarm that stops a command that would hang); status is -(signal) when a
+// signal ended it.
+command_result run_orvena_after(const std::function<void()> &set_up, const std::vector<std::string> &arguments,
+                                const std::vector<std::string> &environment = {});
 
 // A command left running with a pipe on its standard input, for tests that
 // stop it on the way.
