@@ -25,6 +25,8 @@ bool directory_holds_file(const std::string &directory, const char *name);
 // Creates a new file with a unique name beginning with prefix (a path);
 // returns the stream and sets path, or returns nullptr.
 std::FILE *create_unique_file(const std::string &prefix, std::string &path);
+// The directory part of path with its separator ("" for a bare name).
+std::string directory_of(const std::string &path);
 // What a file is, the same through every name (hard or symbolic link) it
 // has: for one that does not exist yet, the directory it would be made in
 // and its name there. Only regular files, FIFOs and files not yet made
@@ -58,6 +60,7 @@ struct target_facts {
     std::string resolved;    // the file at the end of its symbolic links, which need
                              // not exist; else the path itself
     file_identity identity;
+    bool foreign_link = false;  // refused: someone else's link in a sticky directory
 };
 // False (errno set) when path cannot be examined for another reason than
 // that nothing is there: a loop of symbolic links, or one the system would

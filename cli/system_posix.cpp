@@ -147,10 +147,31 @@ bool copy_start(int source, int target, uint64_t length, uint64_t &reached, bool
     return true;
 }
 
-std::string directory_of(const std::string &path)
+// The old content of target, size bytes, whole and on the disk in a new
+// file named from pattern (its XXXXXX replaced); -1, no file left, when
+// that fails or an interrupt is held.
+int keep_copy(int target, uint64_t size, std::string &pattern)
 {
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const int copy = mkstemp(pattern.data());
+    if (copy < 0)
+        return -1;
+    uint64_t reached = 0;
+    if (copy_start(target, copy, size, reached, true) && fsync(copy) == 0 && held_signal == 0)
+        return copy;
+    const int saved = errno;
+    close(copy);
+    unlink(pattern.c_str());
+    errno = saved;
+    return -1;
+}
+
+// Puts the first damaged bytes of the old content back over target from
+// its copy, and target's length back to size.
+bool put_back(int copy, int target, uint64_t damaged, uint64_t size)
+{
+    uint64_t reached = 0;
+    return copy_start(copy, target, damaged, reached, false) && ftruncate(target, static_cast<off_t>(size)) == 0 &&
+           fsync(target) == 0;
 }
 
 std::string name_of(const std::string &path)
@@ -185,8 +206,9 @@ bool may_follow(const std::string &link, const struct stat &link_info)
 }
 
 // The end of a chain of symbolic links that leads nowhere: the file the
-// last of them names, which is to be made. False with errno set.
-bool follow_dangling_links(const std::string &path, std::string &resolved)
+// last of them names, which is to be made. False with errno set, and
+// foreign set for a link that may not be followed.
+bool follow_dangling_links(const std::string &path, std::string &resolved, bool &foreign)
 {
     resolved = path;
     for (int hops = 0; hops < 40; ++hops) {
@@ -194,6 +216,7 @@ bool follow_dangling_links(const std::string &path, std::string &resolved)
         if (lstat(resolved.c_str(), &link_info) != 0 || !S_ISLNK(link_info.st_mode))
             return true;
         if (!may_follow(resolved, link_info)) {
+            foreign = true;
             errno = EACCES;
             return false;
         }
@@ -209,6 +232,12 @@ bool follow_dangling_links(const std::string &path, std::string &resolved)
 }
 
 } // namespace
+
+std::string directory_of(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
 
 bool is_terminal(std::FILE *stream)
 {
@@ -317,7 +346,7 @@ bool examine_target(const std::string &path, target_facts &facts)
     if (stat(path.c_str(), &info) != 0) {
         // Nothing there: a new file, where the symbolic links that lead
         // nowhere (if any) point.
-        if (errno != ENOENT || !follow_dangling_links(path, facts.resolved))
+        if (errno != ENOENT || !follow_dangling_links(path, facts.resolved, facts.foreign_link))
             return false;
         const std::string directory = directory_of(facts.resolved);
         const char *where = directory.empty() ? "." : directory.c_str();
@@ -351,7 +380,7 @@ bool examine_target(const std::string &path, target_facts &facts)
     if (facts.regular) {
         const std::string directory = directory_of(facts.resolved);
         const char *where = directory.empty() ? "." : directory.c_str();
-        struct stat directory_info;
+        struct stat directory_info {};
         facts.directory_writable = faccessat(AT_FDCWD, where, W_OK | X_OK, AT_EACCESS) == 0 &&
                                    stat(where, &directory_info) == 0;
         // In a sticky directory only the owners of the file and of the
@@ -398,42 +427,32 @@ bool copy_over(const std::string &from, const std::string &to, const std::string
     note.clear();
     hold_interrupts();
     const int source = open_retrying(from.c_str(), O_RDONLY);
-    const int target = source >= 0 ? open_retrying(to.c_str(), O_RDWR) : -1;
+    const int target = open_retrying(to.c_str(), O_RDWR);
     struct stat source_info, old_info;
-    bool ok = target >= 0 && fstat(source, &source_info) == 0 && fstat(target, &old_info) == 0;
-    const uint64_t new_size = ok ? static_cast<uint64_t>(source_info.st_size) : 0;
-    const uint64_t old_size = ok ? static_cast<uint64_t>(old_info.st_size) : 0;
-
-    // The old content first goes whole into a file of its own.
     std::string backup = backup_prefix + "XXXXXX";
-    const int copy = ok ? mkstemp(backup.data()) : -1;
-    uint64_t reached = 0;
-    ok = copy >= 0 && copy_start(target, copy, old_size, reached, true) && fsync(copy) == 0 && held_signal == 0;
+    int copy = -1;
+    if (source >= 0 && target >= 0 && fstat(source, &source_info) == 0 && fstat(target, &old_info) == 0)
+        copy = keep_copy(target, static_cast<uint64_t>(old_info.st_size), backup);
+    bool ok = copy >= 0;
     int saved = errno;
-    if (!ok) {
-        if (copy >= 0) {
-            close(copy);
-            unlink(backup.c_str());
-        }
-        if (source >= 0 && target >= 0 && held_signal == 0)
-            note = " (no copy of its old content could be kept while the new one was copied over it, so it "
-                   "was left as it was)";
-    } else {
-        // Then the new content over the old, which is cut to the new
-        // length only once all of it is there: up to then, what lies
-        // beyond the bytes written is still the old content.
+    if (!ok && held_signal == 0)
+        note = " (no copy of its old content could be kept while the new one was copied over it, so it was left as "
+               "it was)";
+    if (ok) {
+        // Then the new content over the old. It is cut to its length only
+        // once all of it is there: up to then, what lies beyond the bytes
+        // written is still the old content, and only those bytes need
+        // putting back.
+        const uint64_t new_size = static_cast<uint64_t>(source_info.st_size);
+        const uint64_t old_size = static_cast<uint64_t>(old_info.st_size);
         uint64_t written = 0;
-        bool cut = false;
-        ok = copy_start(source, target, new_size, written, true) && held_signal == 0 &&
-             (cut = true, ftruncate(target, static_cast<off_t>(new_size)) == 0) && fsync(target) == 0 &&
-             held_signal == 0;
+        ok = copy_start(source, target, new_size, written, true) && held_signal == 0;
+        const bool cut = ok;
+        ok = ok && ftruncate(target, static_cast<off_t>(new_size)) == 0 && fsync(target) == 0 && held_signal == 0;
         saved = errno;
         bool restored = false;
         if (!ok) {
-            const uint64_t damaged = cut || written > old_size ? old_size : written;
-            uint64_t back = 0;
-            restored = copy_start(copy, target, damaged, back, false) &&
-                       ftruncate(target, static_cast<off_t>(old_size)) == 0 && fsync(target) == 0;
+            restored = put_back(copy, target, cut || written > old_size ? old_size : written, old_size);
             note = restored ? " (its old content was put back)"
                             : "; its old content could not be put back and is kept in " + backup;
             if (!restored && held_signal != 0)
@@ -443,10 +462,8 @@ bool copy_over(const std::string &from, const std::string &to, const std::string
         if (ok || restored)
             unlink(backup.c_str());
     }
-    if (target >= 0 && close(target) != 0 && ok) {
-        ok = false;
-        saved = errno;
-    }
+    if (target >= 0)
+        close(target);
     if (source >= 0)
         close(source);
     if (ok)

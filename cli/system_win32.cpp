@@ -97,6 +97,12 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     return nullptr;
 }
 
+std::string directory_of(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 namespace {
 
 file_identity identity_of_handle(HANDLE handle)
@@ -146,11 +152,11 @@ bool examine_target(const std::string &path, target_facts &facts)
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
             // A new file: named by its directory and its name there, which
             // Windows compares without regard to case.
-            const std::size_t slash = path.find_last_of("/\\");
-            facts.identity = identity_of_file(slash == std::string::npos ? "." : path.substr(0, slash + 1));
+            const std::string directory = directory_of(path);
+            facts.identity = identity_of_file(directory.empty() ? "." : directory);
             if (facts.identity.what != file_identity::kind::unknown) {
                 facts.identity.what = file_identity::kind::absent;
-                for (const char c : path.substr(slash == std::string::npos ? 0 : slash + 1))
+                for (const char c : path.substr(directory.size()))
                     facts.identity.name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
             }
             return true;

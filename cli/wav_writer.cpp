@@ -146,16 +146,6 @@ atomic_file::~atomic_file()
     discard();
 }
 
-namespace {
-
-std::string directory_of(const std::string &path)
-{
-    const std::size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-} // namespace
-
 bool atomic_file::open(const std::string &target, std::string &error)
 {
     name_ = target;
@@ -165,7 +155,7 @@ bool atomic_file::open(const std::string &target, std::string &error)
     };
     target_facts facts;
     if (!examine_target(target, facts))
-        return fail("");
+        return fail(facts.foreign_link ? " (someone else's symbolic link in a sticky directory is not followed)" : "");
     if (facts.directory) {
         errno = EISDIR;
         return fail("");

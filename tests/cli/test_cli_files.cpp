@@ -202,7 +202,9 @@ TEST_F(CommandFiles, SomeoneElsesLinkInAStickyDirectoryIsNotFollowed)
     ASSERT_EQ(0, lchown(planted.c_str(), ordinary_user, ordinary_user));
     const command_result r = run_orvena(speaking(planted));
     EXPECT_EQ(2, r.status);
-    EXPECT_NE(std::string::npos, r.err.find("cannot write " + planted + ": Permission denied")) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find("cannot write " + planted + ": Permission denied (someone else's "
+                                            "symbolic link in a sticky directory is not followed)"))
+        << r.err;
     EXPECT_FALSE(file_exists(dir + "/victim.wav"));
     EXPECT_EQ(std::vector<std::string>{"speech.wav"}, sorted_entries(shared));
 }
