@@ -11,7 +11,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -26,14 +25,6 @@ namespace {
 
 const char *const text = "Ala ma kota, a kot ma Alę.";
 const unsigned int ordinary_user = 65534;  // nobody
-
-struct stat status_of(const std::string &path)
-{
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0)
-        throw std::runtime_error("lstat " + path + ": " + std::strerror(errno));
-    return info;
-}
 
 std::vector<std::string> sorted_entries(const std::string &directory)
 {
@@ -62,12 +53,6 @@ std::vector<std::string> write_fault(const std::string &file, long at, const std
             "WRITE_FAULT=" + fault,
             std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? std::string(sanitizer) + ":" : "") +
                 "verify_asan_link_order=0"};
-}
-
-void become(unsigned int uid)
-{
-    if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
-        _exit(126);
 }
 
 class CommandFiles : public ::testing::Test {
@@ -289,8 +274,7 @@ TEST_F(CommandFiles, AWritableFileInADirectoryTheUserMayNotWriteIsWrittenInPlace
         write_file(target, earlier_content());
         ASSERT_EQ(0, chmod(target.c_str(), 0666));
         const ino_t inode = status_of(target).st_ino;
-        const command_result r =
-            run_orvena_after([] { become(ordinary_user); }, speaking(target), {"TMPDIR=" + scratch});
+        const command_result r = run_orvena_as_user(ordinary_user, speaking(target), {"TMPDIR=" + scratch});
         EXPECT_EQ(0, r.status) << target << ": " << r.err;
         EXPECT_TRUE(reference == read_file(target)) << target;
         EXPECT_EQ(inode, status_of(target).st_ino);
@@ -301,8 +285,7 @@ TEST_F(CommandFiles, AWritableFileInADirectoryTheUserMayNotWriteIsWrittenInPlace
     EXPECT_EQ(std::vector<std::string>{"speech.wav"}, directory_entries(closed));
     EXPECT_EQ(std::vector<std::string>{"speech.wav"}, directory_entries(sticky));
 
-    const command_result r =
-        run_orvena_after([] { become(ordinary_user); }, speaking(closed + "/new.wav"), {"TMPDIR=" + scratch});
+    const command_result r = run_orvena_as_user(ordinary_user, speaking(closed + "/new.wav"), {"TMPDIR=" + scratch});
     EXPECT_EQ(2, r.status);
     EXPECT_NE(std::string::npos,
               r.err.find("cannot write " + closed + "/new.wav: Permission denied (no file may be made in " + closed + "/)"))
