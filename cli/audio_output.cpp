@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/message_text.h"
 #include "cli/player.h"
 #include "cli/system.h"
 
@@ -45,8 +46,8 @@ bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::
         rewind_to_ = std::ftell(stdout);
     if (spooled_ ? spool_.open() : spool_.open_in(stream, as_wav_))
         return true;
-    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + std::strerror(errno)
-                     : "cannot write the speech to " + name + ": " + std::strerror(errno);
+    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + reason_for(errno)
+                     : "cannot write the speech to " + name + ": " + reason_for(errno);
     return false;
 }
 
@@ -65,7 +66,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
             return open_stream(file_.stream(), output_, error);
         if (spool_.open_in(file_.stream(), as_wav_))
             return true;
-        error = "cannot write " + output_ + ": " + std::strerror(errno);
+        error = "cannot write " + output_ + ": " + reason_for(errno);
         return false;
     case audio_target::standard_output:
         return open_stream(stdout, "standard output", error);
@@ -76,7 +77,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
             if (spool_.open_in(player_file_, true))
                 return true;
         }
-        error = std::string("cannot make a temporary file for the player: ") + std::strerror(errno);
+        error = std::string("cannot make a temporary file for the player: ") + reason_for(errno);
         return false;
     }
     return false;
@@ -94,7 +95,7 @@ bool audio_output::append(const int16_t *samples, std::size_t count)
 
 std::string audio_output::append_failure() const
 {
-    const std::string reason = std::strerror(errno);
+    const std::string reason = reason_for(errno);
     if (spooled_)
         return "cannot store the speech in a temporary file: " + reason;
     switch (target_) {
@@ -123,7 +124,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
             return true;
         error = (target_ == audio_target::file ? "cannot write " + output_
                                                : std::string("cannot write the speech to standard output")) +
-                ": " + std::strerror(errno);
+                ": " + reason_for(errno);
         return false;
     }
     case audio_target::player: {
@@ -141,12 +142,19 @@ bool audio_output::finish(const std::string &player, std::string &error)
     return false;
 }
 
+bool audio_output::reader_gone(std::string &error) const
+{
+    if (stream_ == nullptr || !reader_has_gone(stream_))
+        return false;
+    error = (stream_ == stdout ? std::string("cannot write the speech to standard output")
+                               : "cannot write " + output_) +
+            ": " + reason_for(EPIPE);
+    return true;
+}
+
 bool audio_output::commit(std::string &error)
 {
-    if (target_ != audio_target::file || file_.commit())
-        return true;
-    error = "cannot write " + output_ + ": " + std::strerror(errno);
-    return false;
+    return target_ != audio_target::file || file_.commit(error);
 }
 
 } // namespace orvena_cli

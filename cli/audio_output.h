@@ -38,6 +38,10 @@ public:
     bool append(const int16_t *samples, std::size_t count);
     // The message for a failed append.
     std::string append_failure() const;
+    // Whether the output is a pipe or FIFO whose reader has gone, with the
+    // message then: the speech stops at once instead of being spooled or
+    // written for nobody.
+    bool reader_gone(std::string &error) const;
     // Speech that fails leaves nothing behind where that can be undone:
     // the target file keeps its old content, standard output that is a
     // regular file is cut back to where it was.

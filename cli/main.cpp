@@ -9,7 +9,9 @@
 #include <orvena/orvena_text.h>
 
 #include "cli/audio_output.h"
+#include "cli/distinct_files.h"
 #include "cli/input_window.h"
+#include "cli/message_text.h"
 #include "cli/options.h"
 #include "cli/player.h"
 #include "cli/progress_bar.h"
@@ -167,7 +169,7 @@ bool standard_output_written(std::string &error)
     }
     if (std::fflush(stdout) == 0 && !std::ferror(stdout))
         return true;
-    error = std::string("cannot write to standard output: ") + std::strerror(errno);
+    error = std::string("cannot write to standard output: ") + reason_for(errno);
     return false;
 }
 
@@ -202,17 +204,9 @@ bool finish_outputs(const options &opts, const std::string &player, audio_output
         return false;
     if (!audio.finish(player, error))
         return false;
-    if (!opts.words_file.empty() && !words.prepare()) {
-        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
+    if (!opts.words_file.empty() && !words.prepare(error))
         return false;
-    }
-    if (!audio.commit(error))
-        return false;
-    if (!opts.words_file.empty() && !words.commit()) {
-        error = "cannot write " + opts.words_file + ": " + std::strerror(errno);
-        return false;
-    }
-    return true;
+    return audio.commit(error) && (opts.words_file.empty() || words.commit(error));
 }
 
 int run(int argc, char **argv)
@@ -244,6 +238,10 @@ int run(int argc, char **argv)
     }
 
     const audio_target target = choose_audio_target(opts);
+    if (!outputs_are_distinct(opts, target, input, error)) {
+        complain(error);
+        return exit_usage;
+    }
     std::string player;
     if (target == audio_target::player) {
         player = find_player();
@@ -309,11 +307,12 @@ int run(int argc, char **argv)
 int main(int argc, char **argv)
 {
     guard_standard_streams();
+    report_broken_pipes();
     use_binary_stdio();
     const int result = run(argc, argv);
     // What is still buffered for standard output must reach it too.
     if (std::fclose(stdout) != 0 && result == exit_spoken) {
-        complain(std::string("cannot write to standard output: ") + std::strerror(errno));
+        complain(std::string("cannot write to standard output: ") + reason_for(errno));
         return exit_usage;
     }
     return result;

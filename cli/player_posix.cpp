@@ -2,6 +2,7 @@
 #include "cli/player.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -60,8 +61,18 @@ bool play_file(const std::string &player, const std::string &path, std::string &
     std::string name = player.substr(player.find_last_of('/') + 1);
     std::string file = path;
     char *argv[] = {name.data(), file.data(), nullptr};
+    // The command itself has broken pipes reported as errors; the player
+    // starts with the usual signal.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, player.c_str(), nullptr, nullptr, argv, environ);
+    const int spawned = posix_spawn(&child, player.c_str(), nullptr, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
     if (spawned != 0) {
         error = "cannot start " + player + ": " + std::strerror(spawned);
         return false;

@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "cli/cp1250_text.h"
+#include "cli/message_text.h"
+#include "cli/system.h"
 
 namespace orvena_cli {
 
@@ -35,10 +37,28 @@ int hear_word(speech_listener &l, const orvena_event &event)
     const word_timing word{l.cp1250 ? cp1250_to_utf8(bytes) : bytes, event.text_offset, event.first_sample,
                            event.end_sample};
     if (!l.words->add(word)) {
-        l.failure = "cannot write the word timings: " + std::string(std::strerror(errno));
+        l.failure = "cannot write the word timings: " + reason_for(errno);
         return stop;
     }
     return go_on;
+}
+
+// Whether an output that is a pipe has lost its reader: checked at every
+// phrase, since what is spooled or buffered would show that only later.
+bool an_output_is_gone(speech_listener &l)
+{
+    if (l.audio->reader_gone(l.failure))
+        return true;
+    if ((l.phonemes || l.print_text) && reader_has_gone(stdout)) {
+        l.failure = "cannot write to standard output: " + reason_for(EPIPE);
+        return true;
+    }
+    std::FILE *words = l.words != nullptr ? l.words->written_in_place() : nullptr;
+    if (words != nullptr && reader_has_gone(words)) {
+        l.failure = "cannot write the word timings: " + reason_for(EPIPE);
+        return true;
+    }
+    return false;
 }
 
 int hear_event(void *user, const orvena_event *event)
@@ -46,10 +66,12 @@ int hear_event(void *user, const orvena_event *event)
     speech_listener &l = *static_cast<speech_listener *>(user);
     switch (event->type) {
     case ORVENA_EVENT_PHRASE:
+        if (an_output_is_gone(l))
+            return stop;
         if (l.progress != nullptr)
             l.progress->update(event->text_offset);
         if (l.print_text && (std::printf("%s\n", event->name) < 0 || std::ferror(stdout))) {
-            l.failure = "cannot write the text to standard output: " + std::string(std::strerror(errno));
+            l.failure = "cannot write the text to standard output: " + reason_for(errno);
             return stop;
         }
         if (l.phonemes && event->phoneme_count > 0) {
@@ -58,7 +80,7 @@ int hear_event(void *user, const orvena_event *event)
             // A full or closed standard output shows once the buffer is
             // written out; the speech stops there.
             if (std::printf("%s\n", line.c_str()) < 0 || std::ferror(stdout)) {
-                l.failure = "cannot write the phonemes to standard output: " + std::string(std::strerror(errno));
+                l.failure = "cannot write the phonemes to standard output: " + reason_for(errno);
                 return stop;
             }
         }

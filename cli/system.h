@@ -25,6 +25,24 @@ bool directory_holds_file(const std::string &directory, const char *name);
 // Creates a new file with a unique name beginning with prefix (a path);
 // returns the stream and sets path, or returns nullptr.
 std::FILE *create_unique_file(const std::string &prefix, std::string &path);
+// The directory part of path with its separator ("" for a bare name).
+std::string directory_of(const std::string &path);
+// What a file is, the same through every name (hard or symbolic link) it
+// has: for one that does not exist yet, the directory it would be made in
+// and its name there. Only regular files, FIFOs and files not yet made
+// are compared: a terminal or /dev/null may well be input and output at
+// once.
+struct file_identity {
+    enum class kind { unknown, absent, regular, fifo, other };
+    kind what = kind::unknown;
+    uint64_t device = 0;
+    uint64_t inode = 0;   // of the file, or of the directory an absent one goes in
+    std::string name;     // an absent file's name in that directory
+};
+// The file open as stream.
+file_identity identity_of_stream(std::FILE *stream);
+// The file at path, through symbolic links; unknown when there is none.
+file_identity identity_of_file(const std::string &path);
 // What stands where the command is to write a file.
 struct target_facts {
     bool exists = false;
@@ -32,10 +50,21 @@ struct target_facts {
     bool directory = false;
     bool linked = false;     // a regular file with further hard links
     bool writable = false;   // this process may write it
-    std::string resolved;    // the file a symbolic link leads to, else the path itself
+    int write_error = 0;     // why not (EACCES, EROFS)
+    // Whether this process may make files in its directory, and rename
+    // one over the file there (a sticky directory allows that only to
+    // the file's owner).
+    bool directory_writable = false;
+    int directory_error = 0; // why not (EACCES, ENOENT, EROFS)
+    bool renamable = false;
+    std::string resolved;    // the file at the end of its symbolic links, which need
+                             // not exist; else the path itself
+    file_identity identity;
+    bool foreign_link = false;  // refused: someone else's link in a sticky directory
 };
 // False (errno set) when path cannot be examined for another reason than
-// that nothing is there.
+// that nothing is there: a loop of symbolic links, or one the system would
+// not follow (someone else's link in a sticky directory open to all).
 bool examine_target(const std::string &path, target_facts &facts);
 // Opens an existing file that is not a regular file (a device, a FIFO)
 // for writing, as the shell's > would; nullptr with errno set.
@@ -44,14 +73,28 @@ std::FILE *open_in_place(const std::string &path);
 // where the process may, its owner and group.
 void take_attributes_of(std::FILE *stream, const std::string &model);
 // Writes the content of the file from over the file to, which keeps its
-// identity (and so its other hard links), then removes from.
-bool copy_over(const std::string &from, const std::string &to);
+// identity (its other hard links, owner and permissions), then removes
+// from. A copy of to's old content is kept meanwhile in a new file whose
+// name begins with backup_prefix; a failure, or an interrupt on the way,
+// puts the old content back whole before the command goes on or ends.
+// False with errno set and note telling what became of the old content:
+// left as it was when no copy of it could be made, put back, or (should
+// even that fail) kept in the copy, which is then named.
+bool copy_over(const std::string &from, const std::string &to, const std::string &backup_prefix,
+               std::string &note);
 // Puts a harmless stand-in in place of a standard stream that was closed
 // when the command started, so that no file the command opens takes its
 // number; writes to the stand-in of standard output or error fail.
 void guard_standard_streams();
-// Whether standard output was open when the command started.
+// Whether standard input and output were open when the command started.
+bool standard_input_open();
 bool standard_output_open();
+// Whether stream is a pipe, FIFO or socket whose reader has gone, so that
+// whatever is written to it is lost.
+bool reader_has_gone(std::FILE *stream);
+// Has a write to a pipe whose reader has gone fail (EPIPE) instead of
+// ending the process, so that the command says so and cleans up.
+void report_broken_pipes();
 // Moves from over to, replacing to.
 bool replace_file(const std::string &from, const std::string &to);
 bool remove_file(const std::string &path);

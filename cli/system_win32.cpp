@@ -97,15 +97,70 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     return nullptr;
 }
 
+std::string directory_of(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+namespace {
+
+file_identity identity_of_handle(HANDLE handle)
+{
+    file_identity identity;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (handle == INVALID_HANDLE_VALUE || GetFileType(handle) != FILE_TYPE_DISK ||
+        !GetFileInformationByHandle(handle, &info))
+        return identity;
+    identity.what = (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? file_identity::kind::other
+                                                                            : file_identity::kind::regular;
+    identity.device = info.dwVolumeSerialNumber;
+    identity.inode = (static_cast<uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow;
+    return identity;
+}
+
+} // namespace
+
+file_identity identity_of_stream(std::FILE *stream)
+{
+    const int descriptor = _fileno(stream);
+    if (descriptor < 0)
+        return file_identity();
+    return identity_of_handle(reinterpret_cast<HANDLE>(_get_osfhandle(descriptor)));
+}
+
+file_identity identity_of_file(const std::string &path)
+{
+    // Directories open only with backup semantics.
+    const HANDLE handle = CreateFileA(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const file_identity identity = identity_of_handle(handle);
+    if (handle != INVALID_HANDLE_VALUE)
+        CloseHandle(handle);
+    return identity;
+}
+
 bool examine_target(const std::string &path, target_facts &facts)
 {
     facts = target_facts();
     facts.resolved = path;
+    facts.directory_writable = true;
+    facts.renamable = true;
     const DWORD attributes = GetFileAttributesA(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            // A new file: named by its directory and its name there, which
+            // Windows compares without regard to case.
+            const std::string directory = directory_of(path);
+            facts.identity = identity_of_file(directory.empty() ? "." : directory);
+            if (facts.identity.what != file_identity::kind::unknown) {
+                facts.identity.what = file_identity::kind::absent;
+                for (const char c : path.substr(directory.size()))
+                    facts.identity.name += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+            }
             return true;
+        }
         errno = EACCES;
         return error == ERROR_INVALID_NAME;  // a device name such as NUL or CON
     }
@@ -113,6 +168,8 @@ bool examine_target(const std::string &path, target_facts &facts)
     facts.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     facts.regular = !facts.directory && (attributes & FILE_ATTRIBUTE_DEVICE) == 0;
     facts.writable = (attributes & FILE_ATTRIBUTE_READONLY) == 0;
+    facts.write_error = facts.writable ? 0 : EACCES;
+    facts.identity = identity_of_file(path);
     return true;
 }
 
@@ -123,17 +180,33 @@ std::FILE *open_in_place(const std::string &path)
 
 void take_attributes_of(std::FILE *, const std::string &) {}
 
-bool copy_over(const std::string &from, const std::string &to)
+// Windows targets are always renamed over (examine_target never finds them
+// linked), so this copy without a safety copy is never reached.
+bool copy_over(const std::string &from, const std::string &to, const std::string &, std::string &note)
 {
+    note.clear();
     return CopyFileA(from.c_str(), to.c_str(), FALSE) != 0 && DeleteFileA(from.c_str()) != 0;
 }
 
 void guard_standard_streams() {}
 
+bool standard_input_open()
+{
+    return _fileno(stdin) >= 0;
+}
+
 bool standard_output_open()
 {
     return _fileno(stdout) >= 0;
 }
+
+bool reader_has_gone(std::FILE *)
+{
+    return false;
+}
+
+// Windows has no SIGPIPE: a write to a pipe without a reader fails.
+void report_broken_pipes() {}
 
 bool replace_file(const std::string &from, const std::string &to)
 {

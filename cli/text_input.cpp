@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/message_text.h"
 #include "cli/system.h"
 
 namespace orvena_cli {
@@ -24,6 +25,10 @@ bool text_input::open(const options &opts, std::string &error)
     }
     if (!opts.has_input_file || opts.input_file == "-") {
         name_ = "standard input";
+        if (!standard_input_open()) {
+            error = "standard input is closed: give the text as arguments or with -f FILE";
+            return false;
+        }
         file_ = stdin;
         size_ = file_size(file_);
         return true;
@@ -31,7 +36,7 @@ bool text_input::open(const options &opts, std::string &error)
     name_ = opts.input_file;
     file_ = std::fopen(opts.input_file.c_str(), "rb");
     if (file_ == nullptr) {
-        error = "cannot read " + name_ + ": " + std::strerror(errno);
+        error = "cannot read " + name_ + ": " + reason_for(errno);
         return false;
     }
     owned_ = true;
@@ -50,7 +55,7 @@ bool text_input::read(char *buffer, std::size_t size, std::size_t &got, std::str
     // A pipe's text is spoken as it arrives, not once a whole part has come.
     const long read = read_some(file_, buffer, size);
     if (read < 0) {
-        error = "cannot read " + name_ + ": " + std::strerror(errno);
+        error = "cannot read " + name_ + ": " + reason_for(errno);
         got = 0;
         return false;
     }
@@ -60,6 +65,13 @@ bool text_input::read(char *buffer, std::size_t size, std::size_t &got, std::str
 
 bool text_input::read_all(std::string &text, std::string &error)
 {
+    const auto too_long = [&] {
+        error = name_ + " is longer than " + std::to_string(most_whole_text_bytes >> 20) +
+                " MB, the most an SSML document may be (it is read whole); split it into smaller documents";
+        return false;
+    };
+    if (size_ > most_whole_text_bytes)
+        return too_long();
     char buffer[text_part_size];
     for (;;) {
         std::size_t got = 0;
@@ -67,6 +79,8 @@ bool text_input::read_all(std::string &text, std::string &error)
             return false;
         if (got == 0)
             return true;
+        if (got > most_whole_text_bytes - text.size())
+            return too_long();
         text.append(buffer, got);
     }
 }

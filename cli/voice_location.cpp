@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "cli/message_text.h"
 #include "cli/system.h"
 
 namespace orvena_cli {
@@ -136,13 +137,15 @@ int list_voices(orvena_engine *engine)
     for (const orvena_voice_info &voice : voices) {
         if (voice.problem[0] == '\0' &&
             orvena_engine_load_named_voice(engine, root_argument(root), voice.name) == ORVENA_OK) {
-            std::printf("%-12s %-7s %-3s %s (%s)\n", voice.name, voice.gender, voice.language, voice.source,
-                        voice.licence);
+            // A description is anyone's text: shown, never obeyed by the terminal.
+            std::printf("%-12s %-7s %-3s %s (%s)\n", printable(voice.name).c_str(), printable(voice.gender).c_str(),
+                        printable(voice.language).c_str(), printable(voice.source).c_str(),
+                        printable(voice.licence).c_str());
             ++usable;
         } else {
             const std::string why = voice.problem[0] != '\0' ? std::string("voice \"") + voice.name + "\": " + voice.problem
                                                              : std::string(orvena_engine_message(engine));
-            std::fprintf(stderr, "orvena: %s (not usable)\n", why.c_str());
+            std::fprintf(stderr, "orvena: %s (not usable)\n", printable(why).c_str());
         }
     }
     if (usable == 0)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cli/message_text.h"
 #include "cli/system.h"
 
 namespace orvena_cli {
@@ -147,37 +148,56 @@ atomic_file::~atomic_file()
 
 bool atomic_file::open(const std::string &target, std::string &error)
 {
-    target_ = target;
-    const auto fail = [&] {
-        error = "cannot write " + target + ": " + std::strerror(errno);
+    name_ = target;
+    const auto fail = [&](const std::string &detail) {
+        error = "cannot write " + target + ": " + reason_for(errno) + detail;
         return false;
     };
     target_facts facts;
     if (!examine_target(target, facts))
-        return fail();
+        return fail(facts.foreign_link ? " (someone else's symbolic link in a sticky directory is not followed)" : "");
     if (facts.directory) {
         errno = EISDIR;
-        return fail();
+        return fail("");
     }
     if (facts.exists && !facts.writable) {
-        errno = EACCES;
-        return fail();
+        errno = facts.write_error != 0 ? facts.write_error : EACCES;
+        return fail("");
     }
     if (facts.exists && !facts.regular) {
         file_ = open_in_place(target);
         in_place_ = true;
-        return file_ != nullptr || fail();
+        return file_ != nullptr || fail("");
     }
     target_ = facts.resolved;
-    linked_ = facts.linked;
-    const std::size_t slash = target_.find_last_of("/\\");
-    const std::string directory = slash == std::string::npos ? std::string() : target_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target_ : target_.substr(slash + 1);
-    file_ = create_unique_file(directory + "." + name + ".", temporary_);
-    if (file_ == nullptr)
-        return fail();
+    const std::string directory = directory_of(target_);
+    const std::string name = target_.substr(directory.size());
+    // A symbolic link that leads nowhere yet leads to the file to be made.
+    const bool dangling = !facts.exists && target_ != target;
+    const std::string led_to = dangling ? " (the symbolic link leads to " + target_ + ")" : "";
+    copied_over_ = facts.exists && (facts.linked || !facts.renamable);
+    if (facts.directory_writable) {
+        file_ = create_unique_file(directory + "." + name + ".", temporary_);
+        backup_prefix_ = directory + "." + name + ".old.";
+        if (file_ == nullptr)
+            return fail(led_to);
+    } else if (facts.exists) {
+        // A file the user may write in a directory the user may not: its
+        // new content waits in the temporary directory.
+        file_ = create_unique_file(temporary_directory() + "orvena-", temporary_);
+        backup_prefix_ = temporary_directory() + "orvena-old-" + name + ".";
+        if (file_ == nullptr)
+            return fail(" (its directory may not be written, and the speech cannot wait in " +
+                        temporary_directory() + " either)");
+    } else {
+        errno = facts.directory_error;
+        if (errno != EACCES)
+            return fail(led_to);
+        const std::string shown = directory.empty() ? std::string("the current directory") : directory;
+        return fail(" (no file may be made in " + shown + (dangling ? ", where the symbolic link leads" : "") + ")");
+    }
     remove_on_interrupt(temporary_);
-    if (facts.exists)
+    if (facts.exists && !copied_over_)
         take_attributes_of(file_, target_);
     return true;
 }
@@ -201,15 +221,15 @@ bool atomic_file::prepare()
     return ok;
 }
 
-bool atomic_file::commit()
+bool atomic_file::commit(std::string &error)
 {
     bool ok = prepare();
+    std::string note;
     if (ok && !in_place_)
-        ok = linked_ ? copy_over(temporary_, target_) : replace_file(temporary_, target_);
+        ok = copied_over_ ? copy_over(temporary_, target_, backup_prefix_, note) : replace_file(temporary_, target_);
     if (!ok) {
-        const int saved = errno;
+        error = "cannot write " + name_ + ": " + reason_for(errno) + note;
         discard();
-        errno = saved;
         return false;
     }
     keep_on_interrupt(temporary_);

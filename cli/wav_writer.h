@@ -61,9 +61,14 @@ private:
 // A file the command was asked to write. An absent or regular target is
 // written under a temporary name beside it and takes the target's place
 // only on commit(), with the old file's permissions and (where allowed)
-// owner; a file with further hard links has the finished content copied
-// over it instead, so that the links hold. Until then the old file is left
-// as it was, and the temporary file goes when the output is discarded.
+// owner. Where the target cannot be renamed over, since it has further
+// hard links that must hold or its directory may not be written (nor, in a
+// sticky directory, renamed in by this user), the finished content is
+// copied over it instead, a copy of the old content kept until that has
+// succeeded (see copy_over); the content then waits in the temporary
+// directory if not beside the target. Until commit() the old file is left
+// as it was, and the temporary file goes when the output is discarded. A
+// symbolic link is followed, also to a file it names that is to be made.
 // Anything else (a device, a FIFO) is written in place, as the shell's >
 // would, never renamed over. A directory, or a file the user may not write,
 // is refused when it is opened.
@@ -83,16 +88,19 @@ public:
     // does rarely fails. False with errno set.
     bool prepare();
     // Gives the content the target's name (after prepare(), which it runs
-    // when not yet done). False with errno set; the target is left as it was.
-    bool commit();
+    // when not yet done). False with a message; the target is left as it
+    // was.
+    bool commit(std::string &error);
     void discard();
 
 private:
-    std::string target_;
+    std::string name_;           // the target as the user named it
+    std::string target_;         // the file replaced, at the end of any symbolic links
     std::string temporary_;
+    std::string backup_prefix_;  // where a copy of the old content goes when copied over
     std::FILE *file_ = nullptr;
     bool in_place_ = false;
-    bool linked_ = false;
+    bool copied_over_ = false;
     bool prepared_ = false;
 };
 

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/message_text.h"
+
 namespace orvena_cli {
 
 namespace {
@@ -98,6 +100,7 @@ std::string timings_footer(timing_format format, std::size_t count)
 
 bool word_timings_file::open(const std::string &path, std::string &error)
 {
+    path_ = path;
     format_ = timing_format_of(path);
     count_ = 0;
     failed_ = false;
@@ -105,7 +108,7 @@ bool word_timings_file::open(const std::string &path, std::string &error)
         return false;
     if (write(timings_header(format_)))
         return true;
-    error = "cannot write " + path + ": " + std::strerror(errno);
+    error = "cannot write " + path + ": " + reason_for(errno);
     return false;
 }
 
@@ -121,16 +124,18 @@ bool word_timings_file::add(const word_timing &word)
     return write(timing_entry(format_, count_++, word));
 }
 
-bool word_timings_file::prepare()
+bool word_timings_file::prepare(std::string &error)
 {
     if (!prepared_)
         prepared_ = write(timings_footer(format_, count_)) && file_.prepare();
+    if (!prepared_)
+        error = "cannot write " + path_ + ": " + reason_for(errno);
     return prepared_;
 }
 
-bool word_timings_file::commit()
+bool word_timings_file::commit(std::string &error)
 {
-    return prepare() && file_.commit();
+    return prepare(error) && file_.commit(error);
 }
 
 } // namespace orvena_cli

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "cli/wav_writer.h"
@@ -35,13 +36,16 @@ public:
     // False with a message when the file cannot be made.
     bool open(const std::string &path, std::string &error);
     bool add(const word_timing &word);
-    // Writes the footer and puts the content on the disk (errno set on
-    // failure); commit() then gives the file its name.
-    bool prepare();
-    bool commit();
+    // Writes the footer and puts the content on the disk; commit() then
+    // gives the file its name. False with a message.
+    bool prepare(std::string &error);
+    bool commit(std::string &error);
+    // The file written in place (a FIFO, a device), else nullptr.
+    std::FILE *written_in_place() { return file_.in_place() ? file_.stream() : nullptr; }
 
 private:
     atomic_file file_;
+    std::string path_;
     timing_format format_ = timing_format::json;
     std::size_t count_ = 0;
     bool failed_ = false;

@@ -227,14 +227,29 @@ command_result run_orvena_with_stdout(const std::vector<std::string> &arguments,
     return result;
 }
 
-command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments)
+command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments,
+                                  const std::vector<std::string> &environment)
+{
+    const command_result result = run_orvena_after(
+        [uid] {
+            if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
+                _exit(125);
+        },
+        arguments, environment);
+    if (result.status == 125)
+        throw std::runtime_error("cannot become user " + std::to_string(uid));
+    return result;
+}
+
+command_result run_orvena_after(const std::function<void()> &set_up, const std::vector<std::string> &arguments,
+                                const std::vector<std::string> &environment)
 {
     int out_pipe[2], err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+    if (pipe2(out_pipe, O_CLOEXEC) != 0 || pipe2(err_pipe, O_CLOEXEC) != 0)
         throw std::runtime_error("pipe failed");
     std::vector<std::string> arg_storage, env_storage;
     std::vector<char *> argv = argument_vector(arguments, arg_storage);
-    std::vector<char *> envp = environment_vector({}, env_storage);
+    std::vector<char *> envp = environment_vector(environment, env_storage);
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("fork failed");
@@ -242,28 +257,42 @@ command_result run_orvena_as_user(unsigned int uid, const std::vector<std::strin
         const int in = open("/dev/null", O_RDONLY);
         if (in < 0 || dup2(in, 0) < 0 || dup2(out_pipe[1], 1) < 0 || dup2(err_pipe[1], 2) < 0)
             _exit(126);
-        if (setgroups(0, nullptr) != 0 || setgid(uid) != 0 || setuid(uid) != 0)
-            _exit(125);
+        close(in);
+        set_up();
         execve(argv[0], argv.data(), envp.data());
         _exit(127);
     }
     close(out_pipe[1]);
     close(err_pipe[1]);
     command_result result;
-    for (const int fd : {out_pipe[0], err_pipe[0]}) {
-        char buffer[65536];
-        for (;;) {
-            const ssize_t got = read(fd, buffer, sizeof buffer);
-            if (got > 0)
-                (fd == out_pipe[0] ? result.out : result.err).append(buffer, static_cast<std::size_t>(got));
-            else if (got == 0 || errno != EINTR)
-                break;
+    int fds[2] = {out_pipe[0], err_pipe[0]};
+    while (fds[0] >= 0 || fds[1] >= 0) {
+        pollfd state[2] = {{fds[0], POLLIN, 0}, {fds[1], POLLIN, 0}};
+        if (poll(state, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            break;
         }
-        close(fd);
+        for (int k = 0; k < 2; ++k) {
+            if (fds[k] < 0 || (state[k].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+                continue;
+            char buffer[65536];
+            const ssize_t got = read(fds[k], buffer, sizeof buffer);
+            if (got > 0) {
+                (k == 0 ? result.out : result.err).append(buffer, static_cast<std::size_t>(got));
+            } else if (got == 0 || errno != EINTR) {
+                close(fds[k]);
+                fds[k] = -1;
+            }
+        }
     }
-    result.status = exit_status(child);
-    if (result.status == 125 || result.status == 126)
-        throw std::runtime_error("cannot become user " + std::to_string(uid));
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            throw std::runtime_error("lost the command");
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? -WTERMSIG(status) : -1000;
+    if (result.status == 126)
+        throw std::runtime_error("cannot set up the command's descriptors");
     return result;
 }
 
@@ -351,6 +380,14 @@ void write_file(const std::string &path, const std::string &content)
 {
     std::ofstream out(path, std::ios::binary);
     out << content;
+}
+
+struct stat status_of(const std::string &path)
+{
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0)
+        throw std::runtime_error("lstat " + path + ": " + std::strerror(errno));
+    return info;
 }
 
 bool file_exists(const std::string &path)

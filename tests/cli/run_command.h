@@ -1,8 +1,11 @@
 // Runs the orvena command as a user would and collects what it did.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace orvena_test {
 
@@ -33,7 +36,16 @@ command_result run_orvena_with_stdout(const std::vector<std::string> &arguments,
 // Runs the command as the user and group uid (a test run as root drops to
 // an ordinary user so that permissions apply); its standard output is
 // collected as usual.
-command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments);
+command_result run_orvena_as_user(unsigned int uid, const std::vector<std::string> &arguments,
+                                  const std::vector<std::string> &environment = {});
+
+// Runs the command with nothing on its standard input and its output and
+// errors collected, after set_up has run in the child just before the
+// command starts (to set a limit, close or replace a descriptor, or arm an
+// alarm that stops a command that would hang); status is -(signal) when a
+// signal ended it.
+command_result run_orvena_after(const std::function<void()> &set_up, const std::vector<std::string> &arguments,
+                                const std::vector<std::string> &environment = {});
 
 // A command left running with a pipe on its standard input, for tests that
 // stop it on the way.
@@ -54,6 +66,8 @@ command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
 std::string read_file(const std::string &path);
 void write_file(const std::string &path, const std::string &content);
 bool file_exists(const std::string &path);
+// What stands at path itself (a link is not followed); throws when nothing.
+struct stat status_of(const std::string &path);
 // Names in a directory other than . and ..
 std::vector<std::string> directory_entries(const std::string &directory);
 

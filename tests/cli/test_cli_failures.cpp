@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "run_command.h"
 #include "voice_fixture.h"
@@ -174,6 +175,25 @@ TEST_F(CommandFailures, OnATerminalWithoutAPlayerItSaysSoAndSuggestsAFile)
     EXPECT_EQ(1, r.status);
     EXPECT_NE(std::string::npos, r.out.find("no audio player found")) << r.out;
     EXPECT_NE(std::string::npos, r.out.find("-o")) << r.out;
+}
+
+// A closed standard input is named as such, not as a bad descriptor; it
+// matters only when the text is to come from there.
+TEST_F(CommandFailures, AClosedStandardInputIsNamed)
+{
+    const std::string target = out_dir + "/x.wav";
+    for (const std::vector<std::string> &reading : std::vector<std::vector<std::string>>{{}, {"-f", "-"}}) {
+        std::vector<std::string> arguments = {"--voice", voice_dir, "-o", target};
+        arguments.insert(arguments.end(), reading.begin(), reading.end());
+        const command_result r = run_orvena_after([] { close(0); }, arguments);
+        EXPECT_EQ(2, r.status);
+        EXPECT_NE(std::string::npos, r.err.find("orvena: standard input is closed: give the text as arguments or with -f FILE"))
+            << r.err;
+        EXPECT_EQ(std::string::npos, r.err.find("Bad file descriptor")) << r.err;
+        EXPECT_FALSE(file_exists(target));
+    }
+    const command_result r = run_orvena_after([] { close(0); }, {"--voice", voice_dir, "-o", target, "Ala ma kota."});
+    EXPECT_EQ(0, r.status) << r.err;
 }
 
 } // namespace

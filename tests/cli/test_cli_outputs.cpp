@@ -25,14 +25,6 @@ namespace {
 const char *const text = "Ala ma kota, a kot ma Alę.";
 const unsigned int ordinary_user = 65534;  // nobody
 
-struct stat status_of(const std::string &path)
-{
-    struct stat info {};
-    if (lstat(path.c_str(), &info) != 0)
-        throw std::runtime_error("lstat " + path + ": " + std::strerror(errno));
-    return info;
-}
-
 class CommandOutputs : public ::testing::Test {
 protected:
     static void SetUpTestSuite()

@@ -1,5 +1,6 @@
 // The command's parts on their own: the window of recent input, Windows-1250
-// words, the timings file format and the WAV writer.
+// words, the timings file format, the WAV writer and text shown on a
+// terminal.
 #include <cstdint>
 #include <cstdio>
 #include <random>
@@ -11,6 +12,7 @@
 
 #include "cli/cp1250_text.h"
 #include "cli/input_window.h"
+#include "cli/message_text.h"
 #include "cli/wav_writer.h"
 #include "cli/word_timings.h"
 
@@ -147,6 +149,29 @@ TEST(SampleSpool, InPlaceWavHeaderStandsWhereTheFileWas)
     ASSERT_TRUE(spool.write_to(out, true));
     EXPECT_EQ(wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(out));
     std::fclose(out);
+}
+
+// Text from files shown on a terminal: letters of any script as they are,
+// whatever a terminal would obey written out.
+TEST(PrintableText, ControlCharactersAndStrayBytesAreWrittenOut)
+{
+    struct shown {
+        std::string text, printable;
+    };
+    const std::vector<shown> cases = {
+        {"Zażółć gęślą jaźń", "Zażółć gęślą jaźń"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"a\tb\nc\rd\x7F", "a\\x09b\\x0Ac\\x0Dd\\x7F"},
+        {"\xC2\x9B" "31m", "\\xC2\\x9B31m"},          // U+009B, the eight-bit CSI
+        {"\xC2\xA0\xC2\xA9", "\xC2\xA0\xC2\xA9"},     // U+00A0 and U+00A9 stay
+        {"\x9B" "1m \xFF \xC5", "\\x9B1m \\xFF \\xC5"}, // not UTF-8
+        {"\xE0\x80\xAF \xED\xA0\x80", "\\xE0\\x80\\xAF \\xED\\xA0\\x80"},  // overlong, surrogate
+        {"\xF0\x9F\x90\x88 \xF4\x90\x80\x80", "\xF0\x9F\x90\x88 \\xF4\\x90\\x80\\x80"},
+        {"back\\slash", "back\\\\slash"},
+        {std::string("nul\0", 4), "nul\\x00"},
+    };
+    for (const shown &c : cases)
+        EXPECT_EQ(c.printable, printable(c.text)) << c.text;
 }
 
 } // namespace

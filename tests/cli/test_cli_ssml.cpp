@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <orvena/orvena_text.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "run_command.h"
 #include "voice_fixture.h"
@@ -94,6 +97,50 @@ TEST_F(CommandText, PlainTextIsTheLibrarysSpeechOfTheWholeText)
     const command_result r = run_orvena({"-f", dir + "/text.txt", "--raw", "-o", "-"});
     ASSERT_EQ(0, r.status) << r.err;
     EXPECT_TRUE(r.out == library_audio(text, ORVENA_INPUT_UTF8, 0)) << "the audio differs";
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// The sanitizers reserve more address space than any limit would allow.
+constexpr bool address_space_limited = false;
+#else
+constexpr bool address_space_limited = true;
+#endif
+
+// A document is read whole, so its length is bounded: a file past the
+// bound is refused before it is read, an endless input once the bound is
+// reached, within memory far below what filling it would take.
+TEST_F(CommandText, AnSsmlDocumentPastItsBoundIsRefused)
+{
+    const std::string large = dir + "/large.ssml";
+    write_file(large, "<speak>");
+    ASSERT_EQ(0, truncate(large.c_str(), 300 << 20));
+    const std::string bound = " is longer than 256 MB, the most an SSML document may be (it is read whole)";
+    struct endless {
+        std::vector<std::string> arguments;
+        std::string named;
+        bool from_zeros;  // standard input is /dev/zero
+    };
+    for (const endless &c : std::vector<endless>{{{"-f", large}, large, false},
+                                                 {{"-f", "/dev/zero"}, "/dev/zero", false},
+                                                 {{}, "standard input", true}}) {
+        std::vector<std::string> arguments = {"--ssml", "-o", dir + "/x.wav", "--words", dir + "/x.json"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const bool from_zeros = c.from_zeros;
+        const command_result r = run_orvena_after(
+            [from_zeros] {
+                if (from_zeros && dup2(open("/dev/zero", O_RDONLY), 0) != 0)
+                    _exit(126);
+                if (address_space_limited) {
+                    const rlimit limit = {rlim_t{1} << 31, rlim_t{1} << 31};
+                    setrlimit(RLIMIT_AS, &limit);
+                }
+                alarm(300);
+            },
+            arguments);
+        EXPECT_EQ(2, r.status) << c.named;
+        EXPECT_NE(std::string::npos, r.err.find("orvena: " + c.named + bound)) << r.err;
+        EXPECT_EQ(std::vector<std::string>{"large.ssml"}, directory_entries(dir));
+    }
 }
 
 } // namespace

@@ -91,3 +91,28 @@ TEST(CommandVoices, ABrokenVoiceIsNamedWithItsReasonAndTheOthersStillSpeak)
     EXPECT_EQ(none.status, 1);
     EXPECT_NE(none.err.find("cannot read the voices directory " + root + "/absent"), std::string::npos) << none.err;
 }
+
+// A description is anyone's text: what a terminal would obey in it (a
+// clear screen, a new title, colours) is shown written out, on standard
+// output and in the messages alike.
+TEST(CommandVoices, ControlCharactersInADescriptionAreShownNotObeyed)
+{
+    const std::string root = make_temp_dir();
+    const fixture_voice voice = make_recognisable_voice();
+    for (const char *name : {"plain", "odd"}) {
+        mkdir((root + "/" + name).c_str(), 0755);
+        write_voice(voice, root + "/" + name + "/");
+    }
+    write_file(root + "/plain/voice.txt", "name=plain\ngender=female\nsource=a test\x1B[2J\x1B]0;owned\x07\n"
+                                          "licence=GPL\x9B" "1m\n");
+    // Named otherwise than its directory, which the message quotes.
+    write_file(root + "/odd/voice.txt", description("odd\x1B[31m"));
+    const command_result list = run_orvena({"--list-voices"}, "", {"ORVENA_VOICES=" + root});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out.find("plain "), 0u) << list.out;
+    EXPECT_NE(list.out.find("a test\\x1B[2J\\x1B]0;owned\\x07 (GPL\\x9B1m)"), std::string::npos) << list.out;
+    EXPECT_NE(list.err.find("odd\\x1B[31m"), std::string::npos) << list.err;
+    for (const std::string &shown : {list.out, list.err})
+        for (const char control : {'\x1B', '\x07', '\x9B'})
+            EXPECT_EQ(shown.find(control), std::string::npos) << shown;
+}
