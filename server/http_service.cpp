@@ -6,6 +6,7 @@
 #include <chrono>
 #include <nlohmann/json.hpp>
 
+#include "server/connection_threads.h"
 #include "server/speech_request.h"
 
 namespace orvena_server {
@@ -15,9 +16,6 @@ namespace {
 using json = nlohmann::json;
 using clock_type = std::chrono::steady_clock;
 
-// Threads that read requests and write audio: enough that clients who
-// send or read slowly do not hold up the others while they time out.
-constexpr unsigned spare_connection_threads = 256;
 
 void send_json(httplib::Response &res, int status, const json &body)
 {
@@ -170,6 +168,27 @@ json voices_json(const served_voices &voices)
     return {{"voices", list}, {"default", voices.default_name()}};
 }
 
+// The HTTP library listens with a backlog of five, so that a burst of new
+// connections would find their first packets dropped and wait a second or
+// more to try again. Listening once more on the same socket widens it.
+void widen_backlog(unsigned short port)
+{
+    for (int fd = 0; fd < 1024; ++fd) {
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        if (getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || listening == 0 ||
+            getsockname(fd, reinterpret_cast<sockaddr *>(&address), &length) != 0)
+            continue;
+        const unsigned short bound =
+            address.ss_family == AF_INET6 ? ntohs(reinterpret_cast<const sockaddr_in6 &>(address).sin6_port)
+                                          : ntohs(reinterpret_cast<const sockaddr_in &>(address).sin_port);
+        if (bound == port)
+            ::listen(fd, SOMAXCONN);
+    }
+}
+
 } // namespace
 
 struct http_service::impl {
@@ -183,8 +202,8 @@ http_service::http_service(server_state &state) : impl_(std::make_unique<impl>(s
 {
     const server_options &o = state.options;
     httplib::Server &svr = impl_->server;
-    const unsigned threads = o.workers + o.max_queue + spare_connection_threads;
-    svr.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
+    const unsigned most = o.max_connections;
+    svr.new_task_queue = [most] { return new connection_threads(most); };
     svr.set_read_timeout(static_cast<time_t>(o.client_timeout), 0);
     svr.set_write_timeout(static_cast<time_t>(o.client_timeout), 0);
     svr.set_keep_alive_timeout(static_cast<time_t>(std::min(5u, o.client_timeout)));
@@ -224,6 +243,7 @@ bool http_service::bind(std::string &error)
         error = "cannot listen for HTTP on " + a.host + ":" + std::to_string(a.port);
         return false;
     }
+    widen_backlog(a.port);
     return true;
 }
 

@@ -162,7 +162,7 @@ std::string server_usage()
            "      --workers=N            engines speaking at once (default: one per core)\n"
            "      --max-input=BYTES      the longest text of one request (default 1048576)\n"
            "      --max-queue=N          requests waiting for an engine before 503 (default 4 per engine)\n"
-           "      --max-connections=N    Wyoming connections at once (default 512)\n"
+           "      --max-connections=N    connections served at once on each address (default 4096)\n"
            "      --client-timeout=S     seconds a client may take to send or read (default 10)\n"
            "      --max-seconds=S        seconds one request may speak (default 300)\n"
            "      --log-text             log the text of each request (not logged otherwise)\n"

@@ -19,7 +19,7 @@ struct server_options {
     unsigned workers = 0;             // engines; 0: one per core
     std::size_t max_input = 1u << 20; // bytes of text in one request
     unsigned max_queue = 0;           // requests waiting for an engine; 0: four per engine
-    unsigned max_connections = 512;   // Wyoming connections at once
+    unsigned max_connections = 4096;  // connections served at once, on each address
     unsigned client_timeout = 10;     // seconds a client may take to send a request or read audio
     unsigned max_seconds = 300;       // seconds one request may speak
     bool log_text = false;            // whether the log shows what was spoken

@@ -154,7 +154,7 @@ bool wyoming_service::bind(std::string &error)
     const int yes = 1;
     if (fd >= 0)
         setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    const bool bound = fd >= 0 && ::bind(fd, found->ai_addr, found->ai_addrlen) == 0 && ::listen(fd, 512) == 0;
+    const bool bound = fd >= 0 && ::bind(fd, found->ai_addr, found->ai_addrlen) == 0 && ::listen(fd, SOMAXCONN) == 0;
     const int saved = errno;
     freeaddrinfo(found);
     if (!bound || ::pipe2(impl_->wake, O_CLOEXEC) != 0) {
