@@ -53,6 +53,8 @@ bool stream_speech(speech_stream &s, httplib::DataSink &sink)
     auto deliver = [&]() {
         const bool written = bytes.empty() || sink.write(bytes.data(), bytes.size());
         bytes.clear();
+        if (!written)
+            s.result.client_gone = true;
         return written;
     };
     if (!s.encoder->begin(bytes, s.failure) || !deliver())

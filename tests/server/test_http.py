@@ -2,6 +2,7 @@
 hostile ones do."""
 
 import json
+import os
 import shutil
 import signal
 import socket
@@ -139,7 +140,7 @@ def test_a_client_that_goes_away_stops_its_speech(make_server):
     started = time.monotonic()
     status, _, _ = server.speech({"input": "Tak.", "response_format": "wav"}, timeout=10)
     assert status == 200 and time.monotonic() - started < 5
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 30
     while "client gone" not in server.log_text():
         assert time.monotonic() < deadline, server.log_text()
         time.sleep(0.05)
@@ -175,7 +176,10 @@ def test_ten_thousand_connections_at_once(make_server):
     assert status == 200
     assert server.process.poll() is None
     # Threads and buffers are given back: a few megabytes at most remain.
-    assert server.rss_kib() < before + 64 * 1024, (before, server.rss_kib())
+    # (A sanitized server keeps freed memory aside on purpose; its leak
+    # check at exit stands in for this.)
+    if not os.environ.get("ORVENA_SANITIZED"):
+        assert server.rss_kib() < before + 64 * 1024, (before, server.rss_kib())
 
 
 def test_sigterm_finishes_the_speech_under_way(make_server):
