@@ -9,6 +9,8 @@
 #                                    configuration, the voices, the Python
 #                                    binding, the manual
 #   orvena-dev_<version>_<arch>.deb  the headers, orvena.pc, the CMake package
+#   orvena-server_<version>_<arch>.deb  orvena-server, its manual and its
+#                                    systemd unit (not enabled)
 #
 # The build is configured for /usr with Debian's compiler flags, installed
 # component by component (runtime, development) into staging trees, and
@@ -45,7 +47,7 @@ build="$work/build"
 eval "$(cd "$source_dir" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
 cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
-  -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_TOOLS=OFF >/dev/null
+  -DORVENA_BUILD_TESTS=OFF -DORVENA_BUILD_TOOLS=OFF -DORVENA_BUILD_SERVER=ON >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
@@ -54,19 +56,22 @@ project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCach
 
 # dpkg-shlibdeps reads the packages from debian/ of its working directory.
 stage_of() { echo "$work/debian/$1"; }
-for component in runtime development; do
+for component in runtime development server; do
   DESTDIR="$work/debian/$component" cmake --install "$build" --component "$component" >/dev/null
 done
 mv "$work/debian/runtime" "$(stage_of orvena)"
 mv "$work/debian/development" "$(stage_of orvena-dev)"
+mv "$work/debian/server" "$(stage_of orvena-server)"
 
 # Every installed file belongs to one of the two packages.
 DESTDIR="$work/everything" cmake --install "$build" >/dev/null
 (cd "$work/everything" && find . ! -type d | sort) >"$work/everything.list"
-(cd "$(stage_of orvena)" && find . ! -type d; cd "$(stage_of orvena-dev)" && find . ! -type d) | sort >"$work/packaged.list"
+for package in orvena orvena-dev orvena-server; do
+  (cd "$(stage_of "$package")" && find . ! -type d)
+done | sort >"$work/packaged.list"
 if ! cmp -s "$work/everything.list" "$work/packaged.list"; then
   diff "$work/everything.list" "$work/packaged.list" >&2 || true
-  fail "files installed outside the runtime and development components"
+  fail "files installed outside the runtime, development and server components"
 fi
 rm -rf "$work/everything" "$work/everything.list" "$work/packaged.list"
 
@@ -173,7 +178,34 @@ Description: speech synthesiser for Polish - development files
  package for programs that speak through the library.
 EOF
 
-for package in orvena orvena-dev; do
+# --- orvena-server -------------------------------------------------------------
+server=$(stage_of orvena-server)
+gzip -9n "$server/usr/share/man/man1/orvena-server.1"
+mkdir -p "$server/etc/default"
+cp "$source_dir/packaging/systemd/orvena-server.default" "$server/etc/default/orvena-server"
+finish_tree "$server" orvena-server
+mkdir -p "$server/DEBIAN"
+echo "/etc/default/orvena-server" >"$server/DEBIAN/conffiles"
+chmod 0644 "$server/DEBIAN/conffiles"
+server_depends=$(cd "$work" && printf 'Source: orvena\n\nPackage: orvena-server\nArchitecture: any\n' >debian/control &&
+  dpkg-shlibdeps -O -xorvena-server "-l$runtime/usr/lib/$multiarch" "$server/usr/bin/orvena-server" |
+  sed -n 's/^shlibs:Depends=//p')
+rm -f "$work/debian/control"
+[ -n "$server_depends" ] || fail "dpkg-shlibdeps found no dependencies of the server"
+write_control "$server" <<EOF
+Package: orvena-server
+Section: sound
+Priority: optional
+Depends: $server_depends, orvena (= $version)
+Description: speech synthesiser for Polish - speech server
+ A small rule-based concatenative speech synthesiser for Polish text.
+ .
+ This package holds orvena-server, which speaks over an OpenAI-style HTTP
+ endpoint and Home Assistant's Wyoming protocol, and its systemd unit
+ (sandboxed, loopback only; not enabled on installation).
+EOF
+
+for package in orvena orvena-dev orvena-server; do
   dpkg-deb --root-owner-group -Zxz --build "$(stage_of "$package")" "$work/${package}_${version}_${arch}.deb" >/dev/null
   echo "$work/${package}_${version}_${arch}.deb"
 done

@@ -8,6 +8,10 @@ if(TARGET orvena_cli)
   file(RELATIVE_PATH orvena_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
   set_target_properties(orvena_cli PROPERTIES INSTALL_RPATH "$ORIGIN/${orvena_bin_to_lib}")
 endif()
+if(TARGET orvena_server)
+  file(RELATIVE_PATH orvena_bin_to_lib "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_LIBDIR}")
+  set_target_properties(orvena_server PROPERTIES INSTALL_RPATH "$ORIGIN/${orvena_bin_to_lib}")
+endif()
 
 install(TARGETS orvena EXPORT orvenaTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the Debian packages from a clean build directory, checks them with
 # lintian (any error fails), installs them with apt-get, speaks with the
-# installed command, the Python binding, a program built against orvena-dev
+# installed command, the Python binding, a program built against orvena-dev,
+# the installed speech server
 # and speech-dispatcher with the installed module, then purges them and
 # checks that no file of theirs is left. Installs into the system: run as
 # root on a machine meant for it (CI). Any failure ends the script with a
@@ -26,13 +27,13 @@ installed() {
   state=$(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null || true)
   [ -n "$state" ] && [ "$state" != not-installed ]
 }
-for package in orvena orvena-dev; do
+for package in orvena orvena-dev orvena-server; do
   installed "$package" && fail "$package is installed already; remove it first"
 done
 
 work=$(mktemp -d)
 purge() {
-  for package in orvena-dev orvena; do
+  for package in orvena-server orvena-dev orvena; do
     if installed "$package"; then apt-get remove --purge -y -qq "$package" >/dev/null || true; fi
   done
 }
@@ -52,19 +53,21 @@ echo "== build the packages"
 }
 deb=$(ls "$work"/deb/orvena_*.deb)
 dev=$(ls "$work"/deb/orvena-dev_*.deb)
+server=$(ls "$work"/deb/orvena-server_*.deb)
 case "$(basename "$deb")" in
   orvena_*-*_"$(dpkg --print-architecture)".deb) ;;
   *) fail "the package is named $(basename "$deb")" ;;
 esac
 
 echo "== lintian"
-lintian --fail-on error --info "$deb" "$dev" || fail "lintian reports errors"
+lintian --fail-on error --info "$deb" "$dev" "$server" || fail "lintian reports errors"
 
 echo "== install"
-(cd "$work/deb" && apt-get install -y -qq "./$(basename "$deb")" "./$(basename "$dev")" >/dev/null) ||
+(cd "$work/deb" && apt-get install -y -qq "./$(basename "$deb")" "./$(basename "$dev")" "./$(basename "$server")" \
+  >/dev/null) ||
   fail "apt-get could not install the packages"
-dpkg --verify orvena orvena-dev || fail "installed files differ from the packages' md5sums"
-owned=$(dpkg-query -L orvena orvena-dev | grep -vx '/\.')
+dpkg --verify orvena orvena-dev orvena-server || fail "installed files differ from the packages' md5sums"
+owned=$(dpkg-query -L orvena orvena-dev orvena-server | grep -vx '/\.')
 non_root=$(echo "$owned" | while read -r path; do
   [ -e "$path" ] && [ "$(stat -c %U:%G "$path")" != root:root ] && echo "$path"
 done || true)
@@ -73,7 +76,8 @@ multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-mul
 for path in /usr/bin/orvena /usr/lib/speech-dispatcher-modules/sd_orvena "/usr/lib/$multiarch/liborvena.so.1" \
     /usr/share/orvena/voices/default/daneshort.bin /usr/lib/python3/dist-packages/orvena/__init__.py \
     /usr/share/man/man1/orvena.1.gz /usr/share/doc/orvena/copyright /usr/share/doc/orvena/changelog.Debian.gz \
-    /etc/speech-dispatcher/modules/orvena.conf /usr/include/orvena/orvena_text.h; do
+    /etc/speech-dispatcher/modules/orvena.conf /usr/include/orvena/orvena_text.h /usr/bin/orvena-server \
+    /lib/systemd/system/orvena-server.service /etc/default/orvena-server /usr/share/man/man1/orvena-server.1.gz; do
   [ -e "$path" ] || fail "$path is not installed"
 done
 
@@ -115,9 +119,39 @@ cc -o "$work/consumer" "$here/../tests/install/consumer.c" $(pkg-config --cflags
 echo "== speech-dispatcher with the installed module"
 /usr/bin/python3 "$here/check-installed-module.py" || fail "speech-dispatcher did not speak with the installed module"
 
+echo "== /usr/bin/orvena-server"
+systemd-analyze verify /lib/systemd/system/orvena-server.service || fail "systemd does not take the server's unit"
+/usr/bin/python3 - "$text" <<'EOF' || fail "the installed server did not speak as the command does"
+import json, signal, socket, subprocess, sys, time, urllib.request
+text = sys.argv[1]
+with socket.socket() as s:
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+server = subprocess.Popen(["/usr/bin/orvena-server", f"--http=127.0.0.1:{port}", "--workers=1"])
+try:
+    for _ in range(200):
+        try:
+            with urllib.request.urlopen(f"http://127.0.0.1:{port}/health", timeout=5) as r:
+                assert json.loads(r.read())["status"] == "ok"
+            break
+        except OSError:
+            time.sleep(0.05)
+    body = json.dumps({"input": text, "voice": "ala", "response_format": "wav"}).encode()
+    with urllib.request.urlopen(urllib.request.Request(f"http://127.0.0.1:{port}/v1/audio/speech", body),
+                                timeout=30) as r:
+        wav = r.read()
+    command = subprocess.run(["/usr/bin/orvena", "--voice", "ala", "--raw", text], check=True,
+                             capture_output=True).stdout
+    assert wav[44:] == command, "the server's samples differ from the command's"
+finally:
+    server.send_signal(signal.SIGTERM)
+    assert server.wait(timeout=30) == 0
+print("the server speaks as the command does, and stops cleanly")
+EOF
+
 echo "== purge"
-apt-get remove --purge -y -qq orvena-dev orvena >/dev/null || fail "apt-get could not remove the packages"
-for package in orvena orvena-dev; do
+apt-get remove --purge -y -qq orvena-server orvena-dev orvena >/dev/null || fail "apt-get could not remove the packages"
+for package in orvena orvena-dev orvena-server; do
   installed "$package" && fail "$package is still known to dpkg ($(dpkg-query -W -f '${db:Status-Abbrev}' "$package"))"
 done
 left=$(echo "$owned" | while read -r path; do

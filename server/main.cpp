@@ -1,0 +1,123 @@
+// orvena-server: Polish speech for programs on the same machine or
+// network, over HTTP and Wyoming, from a pool of engines.
+#include <csignal>
+#include <cstdio>
+#include <pthread.h>
+#include <string>
+#include <thread>
+
+#include "server/engine_pool.h"
+#include "server/http_service.h"
+#include "server/server_options.h"
+#include "server/server_state.h"
+#include "server/wyoming_service.h"
+
+using namespace orvena_server;
+
+namespace {
+
+constexpr int exit_ok = 0;
+constexpr int exit_failed = 1;
+constexpr int exit_usage = 2;
+
+void complain(const std::string &message) { std::fprintf(stderr, "orvena-server: %s\n", message.c_str()); }
+
+// Every thread inherits a mask without the stopping signals, so that one
+// thread takes them with sigwait; a broken connection is an error of a
+// write, never a signal.
+sigset_t stopping_signals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGINT);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
+int serve(server_state &state)
+{
+    http_service *http = nullptr;
+    wyoming_service *wyoming = nullptr;
+    std::unique_ptr<http_service> http_owned;
+    std::unique_ptr<wyoming_service> wyoming_owned;
+    std::string error;
+    if (!state.options.http.host.empty()) {
+        http_owned = std::make_unique<http_service>(state);
+        http = http_owned.get();
+        if (!http->bind(error)) {
+            complain(error);
+            return exit_failed;
+        }
+    }
+    if (!state.options.wyoming.host.empty()) {
+        wyoming_owned = std::make_unique<wyoming_service>(state);
+        wyoming = wyoming_owned.get();
+        if (!wyoming->bind(error)) {
+            complain(error);
+            return exit_failed;
+        }
+    }
+    std::thread http_thread, wyoming_thread;
+    if (http != nullptr)
+        http_thread = std::thread([http] { http->serve(); });
+    if (wyoming != nullptr)
+        wyoming_thread = std::thread([wyoming] { wyoming->serve(); });
+    std::fprintf(stderr, "orvena-server: %zu engines%s%s\n", state.engines->size(),
+                 http != nullptr ? (", HTTP on " + state.options.http.host + ":" +
+                                    std::to_string(state.options.http.port)).c_str() : "",
+                 wyoming != nullptr ? (", Wyoming on " + state.options.wyoming.host + ":" +
+                                       std::to_string(state.options.wyoming.port)).c_str() : "");
+
+    const sigset_t set = stopping_signals();
+    int signal_number = 0;
+    sigwait(&set, &signal_number);
+    std::fprintf(stderr, "orvena-server: stopping (signal %d): finishing the requests under way\n", signal_number);
+    state.stopping = true;
+    state.engines->stop();
+    if (http != nullptr)
+        http->stop();
+    if (wyoming != nullptr)
+        wyoming->stop();
+    if (http_thread.joinable())
+        http_thread.join();
+    if (wyoming_thread.joinable())
+        wyoming_thread.join();
+    return exit_ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const sigset_t set = stopping_signals();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    server_state state;
+    std::string error;
+    if (!parse_server_options(argc, argv, state.options, error)) {
+        complain(error);
+        std::fprintf(stderr, "Try 'orvena-server --help' for more information.\n");
+        return exit_usage;
+    }
+    if (state.options.help) {
+        std::fputs(server_usage().c_str(), stdout);
+        return exit_ok;
+    }
+    if (state.options.version) {
+        std::printf("orvena-server %s\n", ORVENA_SERVER_VERSION);
+        return exit_ok;
+    }
+    if (!state.voices.read(state.options.voices_directory, error)) {
+        complain(error);
+        return exit_failed;
+    }
+    engine_pool engines(state.options.workers, state.options.max_queue);
+    if (!engines.ready()) {
+        complain("out of memory for " + std::to_string(state.options.workers) + " engines");
+        return exit_failed;
+    }
+    state.engines = &engines;
+    return serve(state);
+}
