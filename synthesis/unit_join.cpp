@@ -1,7 +1,10 @@
 #include "synthesis/unit_join.h"
 
+#include <cstring>
+
 #include "engine/bytes.h"
 #include "engine/wav_image.h"
+#include "synthesis/period_track.h"
 
 namespace orvena {
 
@@ -23,6 +26,144 @@ int16_t buffer_length(int16_t length)
     return length < period_capacity ? length : static_cast<int16_t>(period_capacity);
 }
 
+// The sound a unit's periods belong to: a pair's first segment ends its
+// left sound, the other two begin its right one.
+uint8_t sound_of(int16_t unit)
+{
+    const int32_t pair = unit / 3;
+    return static_cast<uint8_t>(unit % 3 == 0 ? pair / 42 : pair % 42);
+}
+
+period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
+{
+    const int16_t stored = voice.unit_length[unit];
+    if (sound_of(unit) == 0 || stored <= 1)
+        return period_kind::silence;
+    if (stored > period && stored >= long_unit_threshold)
+        return period_kind::held;
+    return period_kind::voiced;
+}
+
+// How the periods of a join are labelled for a period track.
+struct join_labels {
+    period_mark full;       // the first unit's full period
+    period_mark crossfade;  // the periods from the first unit into the second
+};
+
+join_labels label_join(const voice_database &voice, int16_t first, int16_t first_period, int16_t second,
+                       int16_t second_period)
+{
+    const period_kind a = kind_of(voice, first, first_period);
+    const period_kind b = kind_of(voice, second, second_period);
+    period_kind mixed = period_kind::voiced;
+    if (a == period_kind::held || b == period_kind::held)
+        mixed = period_kind::held;
+    else if (a == period_kind::silence && b == period_kind::silence)
+        mixed = period_kind::silence;
+    const uint8_t sound = sound_of(first);
+    return {{0, sound, a, false, 1}, {0, sound, mixed, sound == sound_of(second), 1}};
+}
+
+// The weighted mean fading from a (i = 0) into b (i = length).
+int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
+{
+    return static_cast<int16_t>((static_cast<int32_t>(a) * (length - i) + static_cast<int32_t>(b) * i) / length);
+}
+
+// One period of a join under a period track. compute(out) writes it and
+// skip() moves the noise offset as computing would. The measuring walk
+// records the period and computes nothing; the writing walk writes it as
+// often as its mark says, a held window fresh each time, and a left-out
+// held window fades into the next one kept.
+template <typename compute_fn, typename skip_fn>
+void tracked_period(engine_context &context, int16_t length, period_mark label, compute_fn compute, skip_fn skip)
+{
+    period_track &track = *context.periods;
+    if (track.measuring) {
+        const bool fits = output_block(context, length) != nullptr;
+        label.length = fits ? length : int16_t{0};
+        if (track.count < period_mark_capacity)
+            track.marks[track.count++] = label;
+        if (fits)
+            keep_block(context, length);
+        skip();
+        return;
+    }
+    const int32_t times = track.next < track.count ? track.marks[track.next].times : 1;
+    ++track.next;
+    period_buffer unheard;
+    if (times == 0) {
+        if (label.kind == period_kind::held && track.carry_length < 0) {
+            compute(unheard);
+            track.carry_length = length < held_fade_length ? length : held_fade_length;
+            std::memcpy(track.carry, unheard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
+        } else {
+            if (track.carry_length < 0)
+                track.carry_length = 0;
+            skip();
+        }
+        return;
+    }
+    for (int32_t k = 0; k < times; ++k) {
+        int16_t *block = output_block(context, length);
+        if (block == nullptr) {
+            skip();
+            continue;
+        }
+        if (k == 0 || label.kind == period_kind::held)
+            compute(block);
+        else
+            std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
+        if (label.kind == period_kind::held && track.carry_length > 0) {
+            const int32_t faded = track.carry_length < length ? track.carry_length : length;
+            for (int32_t i = 0; i < faded; ++i)
+                block[i] = fade(track.carry[i], block[i], i, faded);
+        }
+        track.carry_length = -1;
+        keep_block(context, length);
+    }
+}
+
+
+// The periods of a join as crossfade_units computes them, under a period track.
+void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
+                       int32_t second_start, int16_t second_length, int16_t second_period, int16_t crossfade_count,
+                       const join_labels &labels)
+{
+    const int16_t amplitude = context.current_amplitude;
+    int16_t step = 0;
+    if (crossfade_count > 0)
+        step = low16((second_period - first_period) / crossfade_count);
+
+    const int16_t full_length = buffer_length(first_period);
+    tracked_period(
+        context, full_length, labels.full,
+        [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
+        [&] { advance_noise_offset(context, first_length, full_length); });
+
+    if (second_period >= long_unit_threshold)
+        step = 0;
+    if (first_period >= long_unit_threshold) {
+        step = 0;
+        first_period = second_period;
+    }
+    const int16_t length = buffer_length(low16(first_period + step));
+    for (int32_t k = 0; k < crossfade_count; ++k) {
+        const int16_t second_weight = low16((amplitude * k) / crossfade_count);
+        const int16_t first_weight = low16(amplitude - second_weight);
+        tracked_period(
+            context, length, labels.crossfade,
+            [&](int16_t *out) {
+                extract_mixed_periods(context, out, {first_start, first_length, first_weight},
+                                      {second_start, second_length, second_weight}, length);
+            },
+            [&] {
+                advance_noise_offset(context, first_length, length);
+                advance_noise_offset(context, second_length, length);
+            });
+    }
+}
+
 } // namespace
 
 void join_units(engine_context &context, int16_t first, int16_t second)
@@ -39,6 +180,12 @@ void join_units(engine_context &context, int16_t first, int16_t second)
     if (count < 0)
         count = 0;
 
+    if (context.periods != nullptr) {
+        const join_labels labels = label_join(voice, first, first_period, second, second_period);
+        tracked_crossfade(context, voice.unit_start[first], voice.unit_length[first], first_period,
+                          voice.unit_start[second], voice.unit_length[second], second_period, count, labels);
+        return;
+    }
     crossfade_units(context, voice.unit_start[first], voice.unit_length[first], first_period,
                     voice.unit_start[second], voice.unit_length[second], second_period, count);
 }

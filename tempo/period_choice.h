@@ -1,0 +1,25 @@
+// Which of a phrase's periods are heard at a tempo (synthesis/period_track.h).
+//
+// The phrase as the engine speaks it at rate 0 lasts N samples; at tempo t
+// it is to last N / t. Faster, whole periods are left out, spread evenly
+// over every sound: a pause loses twice the share of a sound's other
+// periods, a steady stretch inside one sound one and a half times, and the
+// last period of every sound is always kept. Slower, periods are repeated
+// in the same proportions. The length reached is N / t to within about
+// one period.
+#pragma once
+
+#include <cstdint>
+
+#include "synthesis/period_track.h"
+
+namespace orvena {
+
+// Sets the times of every mark of the track for tempo_permille (thousandths
+// of rate 0's speed; 1000 keeps every period once).
+void choose_periods(period_track &track, uint32_t tempo_permille);
+
+// choose_periods as a track's choose function: user points to the tempo, a uint32_t.
+void choose_periods_for_tempo(period_track &track, void *user);
+
+} // namespace orvena
