@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -181,6 +182,8 @@ int main(int argc, char **argv)
                 const double ratio = c.share > 0 ? o.share / c.share : 0;
                 ratio_sum += ratio / static_cast<double>(lines.size());
                 worst_ratio = std::min(worst_ratio, ratio);
+                if (std::getenv("EVAL_VERBOSE") != nullptr)
+                    std::fprintf(stderr, "%s %d %zu %.3f %.3f %.3f %s\n", name.c_str(), tempo, s, o.share, c.share, normal_voicing[s].share, lines[s].c_str());
                 const double p = normal_voicing[s].period;
                 if (p > 0 && o.period > 0)
                     worst_pitch = std::max(worst_pitch, std::fabs(o.period / p - 1));

@@ -34,15 +34,27 @@ uint8_t sound_of(int16_t unit)
     return static_cast<uint8_t>(unit % 3 == 0 ? pair / 42 : pair % 42);
 }
 
+// The voiceless sounds: p, t, k, c, ć, cz, f, s, ś, sz, ch.
+bool voiceless(uint8_t sound) { return sound >= 20 && sound <= 31 && sound != 23; }
+
+// A stored stretch with a natural period this long (below 100 Hz) is no
+// voice's period but a plosive's release.
+constexpr int16_t shortest_release = 140;
+
 period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
 {
     const int16_t stored = voice.unit_length[unit];
-    if (sound_of(unit) == 0 || stored <= 1)
+    const uint8_t sound = sound_of(unit);
+    if (sound == 0 || stored <= 1)
         return period_kind::silence;
     if (stored > period && stored >= long_unit_threshold)
-        return period_kind::held;
+        return voiceless(sound) ? period_kind::noise : period_kind::held;
+    if (voice.unit_period[unit] >= shortest_release)
+        return period_kind::release;
     return period_kind::voiced;
 }
+
+bool windowed(period_kind kind) { return kind == period_kind::held || kind == period_kind::noise; }
 
 // How the periods of a join are labelled for a period track.
 struct join_labels {
@@ -56,12 +68,14 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
     const period_kind a = kind_of(voice, first, first_period);
     const period_kind b = kind_of(voice, second, second_period);
     period_kind mixed = period_kind::voiced;
-    if (a == period_kind::held || b == period_kind::held)
-        mixed = period_kind::held;
+    if (windowed(a) || windowed(b))
+        mixed = windowed(a) ? a : b;
+    else if (a == period_kind::release || b == period_kind::release)
+        mixed = period_kind::release;
     else if (a == period_kind::silence && b == period_kind::silence)
         mixed = period_kind::silence;
     const uint8_t sound = sound_of(first);
-    return {{0, sound, a, false, 1}, {0, sound, mixed, sound == sound_of(second), 1}};
+    return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
 }
 
 // The weighted mean fading from a (i = 0) into b (i = length).
@@ -73,8 +87,9 @@ int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
 // One period of a join under a period track. compute(out) writes it and
 // skip() moves the noise offset as computing would. The measuring walk
 // records the period and computes nothing; the writing walk writes it as
-// often as its mark says, a held window fresh each time, and a left-out
-// held window fades into the next one kept.
+// often and as far as its mark says, a window fresh each time, and what
+// would have followed a window left out or cut short fades into the next
+// window heard. Pauses count as windows here: they fade alike.
 template <typename compute_fn, typename skip_fn>
 void tracked_period(engine_context &context, int16_t length, period_mark label, compute_fn compute, skip_fn skip)
 {
@@ -82,6 +97,7 @@ void tracked_period(engine_context &context, int16_t length, period_mark label, 
     if (track.measuring) {
         const bool fits = output_block(context, length) != nullptr;
         label.length = fits ? length : int16_t{0};
+        label.heard = label.length;
         if (track.count < period_mark_capacity)
             track.marks[track.count++] = label;
         if (fits)
@@ -89,11 +105,14 @@ void tracked_period(engine_context &context, int16_t length, period_mark label, 
         skip();
         return;
     }
-    const int32_t times = track.next < track.count ? track.marks[track.next].times : 1;
+    const bool chosen = track.next < track.count;
+    const int32_t times = chosen ? track.marks[track.next].times : 1;
+    const int32_t heard = chosen && track.marks[track.next].heard < length ? track.marks[track.next].heard : length;
     ++track.next;
+    const bool window = label.kind != period_kind::voiced;
     period_buffer unheard;
     if (times == 0) {
-        if (label.kind == period_kind::held && track.carry_length < 0) {
+        if (window && track.carry_length < 0) {
             compute(unheard);
             track.carry_length = length < held_fade_length ? length : held_fade_length;
             std::memcpy(track.carry, unheard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
@@ -110,20 +129,30 @@ void tracked_period(engine_context &context, int16_t length, period_mark label, 
             skip();
             continue;
         }
-        if (k == 0 || label.kind == period_kind::held)
+        if (k == 0 || window)
             compute(block);
         else
             std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
-        if (label.kind == period_kind::held && track.carry_length > 0) {
-            const int32_t faded = track.carry_length < length ? track.carry_length : length;
+        if (window && track.carry_length > 0) {
+            const int32_t faded = track.carry_length < heard ? track.carry_length : heard;
             for (int32_t i = 0; i < faded; ++i)
                 block[i] = fade(track.carry[i], block[i], i, faded);
         }
         track.carry_length = -1;
-        keep_block(context, length);
+        if (heard < length && label.kind == period_kind::release) {
+            // A release cut short falls to silence as its envelope would.
+            const int32_t fall = heard / 4 < held_fade_length ? heard / 4 : held_fade_length;
+            for (int32_t i = 0; i < fall; ++i)
+                block[heard - fall + i] = fade(block[heard - fall + i], 0, i, fall);
+        }
+        if (heard < length) {
+            // Cut short: what follows the cut fades into the next window.
+            track.carry_length = length - heard < held_fade_length ? length - heard : held_fade_length;
+            std::memcpy(track.carry, block + heard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
+        }
+        keep_block(context, static_cast<int16_t>(heard));
     }
 }
-
 
 // The periods of a join as crossfade_units computes them, under a period track.
 void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,

@@ -4,80 +4,144 @@ namespace orvena {
 
 namespace {
 
-// How much more a kind of period is shortened than a sound's other periods, in tenths.
-int32_t weight_tenths(const period_mark &mark)
+constexpr uint64_t whole = 1000000;  // shares are in millionths
+
+// How fast a kind of period shortens: the power of the voiced periods'
+// share it keeps, in halves.
+int32_t power_halves(const period_mark &mark)
 {
-    if (mark.kind == period_kind::silence)
-        return 20;
-    return mark.steady ? 15 : 10;
+    switch (mark.kind) {
+    case period_kind::silence:
+        return 4;
+    case period_kind::release:
+        return 2;
+    case period_kind::noise:
+    case period_kind::held:
+        return 3;
+    case period_kind::voiced:
+        break;
+    }
+    return mark.steady ? 3 : 2;
 }
 
-// Periods of these weights are chosen apart, so that each kind is thinned
-// evenly along the phrase on its own.
-int32_t weight_class(const period_mark &mark)
+// Noise, pauses and releases have no period: each is cut to its share.
+bool cut_to_share(const period_mark &mark)
 {
-    if (mark.kind == period_kind::silence)
-        return 0;
-    return mark.steady ? 1 : 2;
-}
-constexpr int32_t weight_classes = 3;
-
-// The last period of a sound: the next period recorded belongs to another.
-bool ends_sound(const period_track &track, int32_t i)
-{
-    for (int32_t j = i + 1; j < track.count; ++j)
-        if (track.marks[j].length > 0)
-            return track.marks[j].sound != track.marks[i].sound;
-    return true;
+    return mark.kind == period_kind::noise || mark.kind == period_kind::silence || mark.kind == period_kind::release;
 }
 
-// A period that may be left out: one of the phrase's, not a sound's last.
-bool removable(const period_track &track, int32_t i)
+// The whole periods of each kind are thinned apart, each evenly along the phrase.
+int32_t kind_class(const period_mark &mark)
 {
-    return track.marks[i].length > 0 && !ends_sound(track, i);
+    if (mark.kind == period_kind::held)
+        return 2;
+    return mark.steady ? 1 : 0;
+}
+constexpr int32_t kind_classes = 3;
+
+uint64_t square_root(uint64_t n)
+{
+    uint64_t root = 0;
+    for (uint64_t bit = uint64_t{1} << 30; bit != 0; bit >>= 1) {
+        const uint64_t next = root | bit;
+        if (next * next <= n)
+            root = next;
+    }
+    return root;
 }
 
-// The share of a period left out, in millionths, when a period of weight
-// one loses scale millionths: scale times its weight, at most the whole.
-uint64_t share_of(const period_mark &mark, uint64_t scale)
+// The share a period keeps when the voiced periods keep k (both in millionths).
+uint64_t kept_share(const period_mark &mark, uint64_t k, uint64_t root_k)
 {
-    const uint64_t share = scale * static_cast<uint64_t>(weight_tenths(mark)) / 10u;
-    return share < 1000000u ? share : 1000000u;
+    switch (power_halves(mark)) {
+    case 2:
+        return k;
+    case 3:
+        return k * root_k / whole;
+    default:
+        return k * k / whole;
+    }
 }
 
-// The samples left out at scale, in millionths of a sample.
-uint64_t removed_at(const period_track &track, uint64_t scale)
+// Marks every sound's last whole period (a sound is a run of periods of
+// one sound code; one of noise and pauses alone has none, its windows are
+// only cut).
+void mark_sound_ends(period_track &track)
 {
+    int32_t sound = -1;
+    bool found = false;
+    for (int32_t i = track.count - 1; i >= 0; --i) {
+        period_mark &mark = track.marks[i];
+        mark.sound_end = false;
+        if (mark.length <= 0)
+            continue;
+        if (mark.sound != sound) {
+            sound = mark.sound;
+            found = false;
+        }
+        if (!found && !cut_to_share(mark)) {
+            mark.sound_end = true;
+            found = true;
+        }
+    }
+}
+
+bool removable(const period_mark &mark) { return mark.length > 0 && !mark.sound_end; }
+
+// The samples of a window cut to share (in millionths), rounded.
+int16_t cut_length(const period_mark &mark, uint64_t share)
+{
+    return static_cast<int16_t>((static_cast<uint64_t>(mark.length) * share + whole / 2) / whole);
+}
+
+// The samples kept, in millionths of a sample, when the voiced periods keep k.
+uint64_t kept_at(const period_track &track, uint64_t k)
+{
+    const uint64_t root_k = square_root(k * whole);
     uint64_t sum = 0;
-    for (int32_t i = 0; i < track.count; ++i)
-        if (removable(track, i))
-            sum += share_of(track.marks[i], scale) * static_cast<uint64_t>(track.marks[i].length);
+    for (int32_t i = 0; i < track.count; ++i) {
+        const period_mark &mark = track.marks[i];
+        if (mark.length <= 0)
+            continue;
+        if (cut_to_share(mark))
+            sum += static_cast<uint64_t>(cut_length(mark, kept_share(mark, k, root_k))) * whole;
+        else
+            sum += (removable(mark) ? kept_share(mark, k, root_k) : whole) * static_cast<uint64_t>(mark.length);
+    }
     return sum;
 }
 
-// The least scale that leaves out the samples asked (or all it can), then
-// error diffusion along the phrase: a period is left out each time the
-// share owed by its class reaches half a period.
-void shorten(period_track &track, uint64_t removed)
+// The greatest k that keeps no more than the target (or the least there
+// is); windows of noise and pauses are cut to their share, and of whole
+// periods one is left out each time the share its kind owes reaches half
+// a period (error diffusion).
+void shorten(period_track &track, uint64_t target)
 {
-    const uint64_t wanted = removed * 1000000u;
+    const uint64_t wanted = target * whole;
     uint64_t low = 0;
-    uint64_t high = 1000000;
+    uint64_t high = whole;
     while (low < high) {
-        const uint64_t middle = (low + high) / 2;
-        if (removed_at(track, middle) < wanted)
-            low = middle + 1;
+        const uint64_t middle = (low + high + 1) / 2;
+        if (kept_at(track, middle) <= wanted)
+            low = middle;
         else
-            high = middle;
+            high = middle - 1;
     }
-    int64_t owed[weight_classes] = {};
+    const uint64_t root_k = square_root(low * whole);
+    int64_t owed[kind_classes] = {};
     for (int32_t i = 0; i < track.count; ++i) {
-        if (!removable(track, i))
-            continue;
         period_mark &mark = track.marks[i];
-        const int64_t length = static_cast<int64_t>(mark.length) * 1000000;
-        int64_t &o = owed[weight_class(mark)];
-        o += static_cast<int64_t>(share_of(mark, low)) * mark.length;
+        if (!removable(mark))
+            continue;
+        if (cut_to_share(mark)) {
+            mark.heard = cut_length(mark, kept_share(mark, low, root_k));
+            if (mark.heard == 0)
+                mark.times = 0;
+            continue;
+        }
+        const int64_t length = static_cast<int64_t>(mark.length) * static_cast<int64_t>(whole);
+        int64_t &o = owed[kind_class(mark)];
+        o += static_cast<int64_t>(whole - kept_share(mark, low, root_k)) * mark.length;
         if (2 * o >= length) {
             mark.times = 0;
             o -= length;
@@ -85,17 +149,24 @@ void shorten(period_track &track, uint64_t removed)
     }
 }
 
-void lengthen(period_track &track, uint64_t added, uint64_t weighted_total)
+// Repeats in proportion to each kind's power: added samples spread over
+// every period at length * power / the sum of length * power.
+void lengthen(period_track &track, uint64_t added)
 {
-    int64_t owed[weight_classes] = {};
+    uint64_t weighted = 0;
+    for (int32_t i = 0; i < track.count; ++i)
+        if (track.marks[i].length > 0)
+            weighted += static_cast<uint64_t>(track.marks[i].length) *
+                        static_cast<uint64_t>(power_halves(track.marks[i]));
+    int64_t owed[kind_classes] = {};
     for (int32_t i = 0; i < track.count; ++i) {
         period_mark &mark = track.marks[i];
         if (mark.length <= 0)
             continue;
-        // In 1/10 of a sample: added * weight / weighted_total of the period's length.
-        int64_t &o = owed[weight_class(mark)];
-        o += static_cast<int64_t>(added * static_cast<uint64_t>(weight_tenths(mark)) *
-                                  static_cast<uint64_t>(mark.length) * 10u / weighted_total);
+        // In tenths of a sample.
+        int64_t &o = owed[kind_class(mark)];
+        o += static_cast<int64_t>(added * static_cast<uint64_t>(power_halves(mark)) *
+                                  static_cast<uint64_t>(mark.length) * 10u / weighted);
         const int64_t length = static_cast<int64_t>(mark.length) * 10;
         while (2 * o >= length && mark.times < 255) {
             ++mark.times;
@@ -109,22 +180,20 @@ void lengthen(period_track &track, uint64_t added, uint64_t weighted_total)
 void choose_periods(period_track &track, uint32_t tempo_permille)
 {
     uint64_t total = 0;
-    uint64_t weighted = 0;
     for (int32_t i = 0; i < track.count; ++i) {
-        period_mark &mark = track.marks[i];
-        mark.times = 1;
-        if (mark.length > 0) {
-            total += static_cast<uint64_t>(mark.length);
-            weighted += static_cast<uint64_t>(mark.length) * static_cast<uint64_t>(weight_tenths(mark));
-        }
+        track.marks[i].times = 1;
+        track.marks[i].heard = track.marks[i].length;
+        if (track.marks[i].length > 0)
+            total += static_cast<uint64_t>(track.marks[i].length);
     }
     if (tempo_permille == 0 || total == 0)
         return;
+    mark_sound_ends(track);
     const uint64_t target = (total * 1000u + tempo_permille / 2u) / tempo_permille;
     if (target < total)
-        shorten(track, total - target);
+        shorten(track, target);
     else if (target > total)
-        lengthen(track, target - total, weighted);
+        lengthen(track, target - total);
 }
 
 void choose_periods_for_tempo(period_track &track, void *user)

@@ -2,11 +2,15 @@
 //
 // The phrase as the engine speaks it at rate 0 lasts N samples; at tempo t
 // it is to last N / t. Faster, whole periods are left out, spread evenly
-// over every sound: a pause loses twice the share of a sound's other
-// periods, a steady stretch inside one sound one and a half times, and the
-// last period of every sound is always kept. Slower, periods are repeated
-// in the same proportions. The length reached is N / t to within about
-// one period.
+// along every sound. Every kind of period keeps a share of itself: if a
+// sound's voiced periods keep the share k, the steady ones (a crossfade
+// inside one sound, a window of a held sound) keep k^1.5, and noise and
+// pauses k^2, so that pauses and steady stretches shorten first and none
+// vanishes. The last period of every sound (its last one that is not
+// silence: a plosive's burst) is always kept. Slower, periods are repeated
+// in the same proportions. The length reached is N / t to within about one
+// period, unless the periods a phrase always keeps are more than that.
+// The arithmetic is integer: every platform chooses the same periods.
 #pragma once
 
 #include <cstdint>
