@@ -210,7 +210,7 @@ int main(int argc, char **argv)
         const double one = cpu_per_output_second(engine, lines, 1000);
         const double six = cpu_per_output_second(engine, lines, 6000);
         char row[200];
-        std::snprintf(row, sizeof row, "| %s | %.2f ms | %.2f ms | %.1f× |\n", name.c_str(), 1000 * one, 1000 * six,
+        std::snprintf(row, sizeof row, "| %s | %.4f ms | %.4f ms | %.1f× |\n", name.c_str(), 1000 * one, 1000 * six,
                       six / one);
         cpu_rows.push_back(row);
         orvena_engine_destroy(engine);

@@ -84,27 +84,16 @@ int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
     return static_cast<int16_t>((static_cast<int32_t>(a) * (length - i) + static_cast<int32_t>(b) * i) / length);
 }
 
-// One period of a join under a period track. compute(out) writes it and
-// skip() moves the noise offset as computing would. The measuring walk
-// records the period and computes nothing; the writing walk writes it as
-// often and as far as its mark says, a window fresh each time, and what
+// One period of a join in the writing walk of a period track. compute(out)
+// writes it and skip() moves the noise offset as computing would. It is
+// written as often and as far as its mark says, a window fresh each time, and what
 // would have followed a window left out or cut short fades into the next
 // window heard. Pauses count as windows here: they fade alike.
 template <typename compute_fn, typename skip_fn>
-void tracked_period(engine_context &context, int16_t length, period_mark label, compute_fn compute, skip_fn skip)
+void tracked_period(engine_context &context, int16_t length, const period_mark &label, compute_fn compute,
+                    skip_fn skip)
 {
     period_track &track = *context.periods;
-    if (track.measuring) {
-        const bool fits = output_block(context, length) != nullptr;
-        label.length = fits ? length : int16_t{0};
-        label.heard = label.length;
-        if (track.count < period_mark_capacity)
-            track.marks[track.count++] = label;
-        if (fits)
-            keep_block(context, length);
-        skip();
-        return;
-    }
     const bool chosen = track.next < track.count;
     const int32_t times = chosen ? track.marks[track.next].times : 1;
     const int32_t heard = chosen && track.marks[track.next].heard < length ? track.marks[track.next].heard : length;
@@ -154,6 +143,36 @@ void tracked_period(engine_context &context, int16_t length, period_mark label, 
     }
 }
 
+// The measuring walk: count periods of length samples recorded, the
+// output position moved as writing them would.
+void record_periods(engine_context &context, int16_t length, period_mark label, int32_t count)
+{
+    period_track &track = *context.periods;
+    for (int32_t k = 0; k < count; ++k) {
+        const bool fits = output_block(context, length) != nullptr;
+        label.length = fits ? length : int16_t{0};
+        label.heard = label.length;
+        if (track.count < period_mark_capacity)
+            track.marks[track.count++] = label;
+        if (fits)
+            keep_block(context, length);
+    }
+}
+
+// In the writing walk, a period left out that leaves nothing to fade
+// from: the noise offset moves as skip() would, and nothing else is done.
+bool passed_over(period_track &track, const period_mark &label)
+{
+    if (track.next >= track.count || track.marks[track.next].times != 0)
+        return false;
+    if (label.kind != period_kind::voiced && track.carry_length < 0)
+        return false;
+    ++track.next;
+    if (track.carry_length < 0)
+        track.carry_length = 0;
+    return true;
+}
+
 // The periods of a join as crossfade_units computes them, under a period track.
 void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                        int32_t second_start, int16_t second_length, int16_t second_period, int16_t crossfade_count,
@@ -165,7 +184,13 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         step = low16((second_period - first_period) / crossfade_count);
 
     const int16_t full_length = buffer_length(first_period);
-    tracked_period(
+    const bool measuring = context.periods->measuring;
+    if (measuring)
+        record_periods(context, full_length, labels.full, 1);
+    else if (passed_over(*context.periods, labels.full))
+        advance_noise_offset(context, first_length, full_length);
+    else
+        tracked_period(
         context, full_length, labels.full,
         [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
         [&] { advance_noise_offset(context, first_length, full_length); });
@@ -177,7 +202,16 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         first_period = second_period;
     }
     const int16_t length = buffer_length(low16(first_period + step));
+    if (measuring) {
+        record_periods(context, length, labels.crossfade, crossfade_count);
+        return;
+    }
     for (int32_t k = 0; k < crossfade_count; ++k) {
+        if (passed_over(*context.periods, labels.crossfade)) {
+            advance_noise_offset(context, first_length, length);
+            advance_noise_offset(context, second_length, length);
+            continue;
+        }
         const int16_t second_weight = low16((amplitude * k) / crossfade_count);
         const int16_t first_weight = low16(amplitude - second_weight);
         tracked_period(

@@ -94,21 +94,35 @@ int16_t cut_length(const period_mark &mark, uint64_t share)
     return static_cast<int16_t>((static_cast<uint64_t>(mark.length) * share + whole / 2) / whole);
 }
 
-// The samples kept, in millionths of a sample, when the voiced periods keep k.
-uint64_t kept_at(const period_track &track, uint64_t k)
+// The samples of the phrase by the power they shorten with: those that
+// are always kept, and those that keep k, k^1.5 and k^2 of themselves.
+struct phrase_lengths {
+    uint64_t always;
+    uint64_t by_power[3];
+};
+
+phrase_lengths lengths_of(const period_track &track)
 {
-    const uint64_t root_k = square_root(k * whole);
-    uint64_t sum = 0;
+    phrase_lengths sums{};
     for (int32_t i = 0; i < track.count; ++i) {
         const period_mark &mark = track.marks[i];
         if (mark.length <= 0)
             continue;
-        if (cut_to_share(mark))
-            sum += static_cast<uint64_t>(cut_length(mark, kept_share(mark, k, root_k))) * whole;
+        if (removable(mark))
+            sums.by_power[power_halves(mark) - 2] += static_cast<uint64_t>(mark.length);
         else
-            sum += (removable(mark) ? kept_share(mark, k, root_k) : whole) * static_cast<uint64_t>(mark.length);
+            sums.always += static_cast<uint64_t>(mark.length);
     }
-    return sum;
+    return sums;
+}
+
+// The samples kept, in millionths of a sample, when the voiced periods
+// keep k (the cut windows' rounding aside).
+uint64_t kept_at(const phrase_lengths &sums, uint64_t k)
+{
+    const uint64_t root_k = square_root(k * whole);
+    return sums.always * whole + sums.by_power[0] * k + sums.by_power[1] * (k * root_k / whole) +
+           sums.by_power[2] * (k * k / whole);
 }
 
 // The greatest k that keeps no more than the target (or the least there
@@ -118,11 +132,12 @@ uint64_t kept_at(const period_track &track, uint64_t k)
 void shorten(period_track &track, uint64_t target)
 {
     const uint64_t wanted = target * whole;
+    const phrase_lengths sums = lengths_of(track);
     uint64_t low = 0;
     uint64_t high = whole;
     while (low < high) {
         const uint64_t middle = (low + high + 1) / 2;
-        if (kept_at(track, middle) <= wanted)
+        if (kept_at(sums, middle) <= wanted)
             low = middle;
         else
             high = middle - 1;
