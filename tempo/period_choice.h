@@ -19,6 +19,10 @@
 
 namespace orvena {
 
+// Tempo, in thousandths of the speed at rate 0.
+constexpr uint32_t slowest_tempo = 500;
+constexpr uint32_t fastest_tempo = 6000;
+
 // Sets the times of every mark of the track for tempo_permille (thousandths
 // of rate 0's speed; 1000 keeps every period once).
 void choose_periods(period_track &track, uint32_t tempo_permille);

@@ -4,7 +4,6 @@
 
 #include "engine/request.h"
 #include "tempo/period_choice.h"
-#include "tempo/tempo_plan.h"
 #include "text/input_decoding.h"
 #include "walker/input_feed.h"
 #include "walker/phrase_pieces.h"
