@@ -8,12 +8,13 @@
 // quieter than a quarter of the whole signal's RMS are left out. The pitch
 // is the median of the voiced frames' best lags.
 //
-// Usage: orvena_tempo_evaluation VOICE_DIRECTORY...   (prints Markdown)
+// Usage: orvena_tempo_evaluation [--sentences] VOICE_DIRECTORY...
+// Prints Markdown; --sentences also writes each sentence's voiced shares
+// to standard error.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 #include <string>
@@ -137,8 +138,10 @@ std::string voice_name(const std::string &directory)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: orvena_tempo_evaluation VOICE_DIRECTORY...\n");
+    const bool per_sentence = argc > 1 && std::string(argv[1]) == "--sentences";
+    const int first_voice = per_sentence ? 2 : 1;
+    if (argc <= first_voice) {
+        std::fprintf(stderr, "usage: orvena_tempo_evaluation [--sentences] VOICE_DIRECTORY...\n");
         return 2;
     }
     const std::vector<std::string> &lines = orvena_bench::bench_sentences();
@@ -149,7 +152,7 @@ int main(int argc, char **argv)
                 "pitch kept: worst | sonic's pitch: worst |\n|---|---|---|---|---|---|---|---|\n");
     std::vector<std::string> speed_rows;
     std::vector<std::string> cpu_rows;
-    for (int v = 1; v < argc; ++v) {
+    for (int v = first_voice; v < argc; ++v) {
         orvena_engine *engine = orvena_engine_create();
         if (orvena_engine_load_voice(engine, argv[v]) != ORVENA_OK) {
             std::fprintf(stderr, "%s: %s\n", argv[v], orvena_engine_message(engine));
@@ -182,15 +185,17 @@ int main(int argc, char **argv)
                 const double ratio = c.share > 0 ? o.share / c.share : 0;
                 ratio_sum += ratio / static_cast<double>(lines.size());
                 worst_ratio = std::min(worst_ratio, ratio);
-                if (std::getenv("EVAL_VERBOSE") != nullptr)
-                    std::fprintf(stderr, "%s %d %zu %.3f %.3f %.3f %s\n", name.c_str(), tempo, s, o.share, c.share, normal_voicing[s].share, lines[s].c_str());
+                if (per_sentence)
+                    std::fprintf(stderr, "%s tempo %d, sentence %zu: voiced %.3f, sonic %.3f, tempo 1 %.3f: %s\n",
+                                 name.c_str(), tempo / 1000, s + 1, o.share, c.share, normal_voicing[s].share,
+                                 lines[s].c_str());
                 const double p = normal_voicing[s].period;
                 if (p > 0 && o.period > 0)
                     worst_pitch = std::max(worst_pitch, std::fabs(o.period / p - 1));
                 if (p > 0 && c.period > 0)
                     worst_sonic_pitch = std::max(worst_sonic_pitch, std::fabs(c.period / p - 1));
             }
-            std::printf("| %s | %d | %.3f | %.3f | %.2f | %.2f | %.1f %% | %.1f %% |\n", name.c_str(), tempo / 1000,
+            std::printf("| %s | %d | %.3f | %.3f | %.3f | %.3f | %.1f %% | %.1f %% |\n", name.c_str(), tempo / 1000,
                         ours, theirs, ratio_sum, worst_ratio, 100 * worst_pitch, 100 * worst_sonic_pitch);
         }
         for (int tempo : speed_tempos) {

@@ -12,12 +12,11 @@ int32_t power_halves(const period_mark &mark)
 {
     switch (mark.kind) {
     case period_kind::silence:
+    case period_kind::noise:
         return 4;
     case period_kind::release:
-        return 2;
-    case period_kind::noise:
     case period_kind::held:
-        return 3;
+        return 2;
     case period_kind::voiced:
         break;
     }

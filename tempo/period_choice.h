@@ -2,15 +2,17 @@
 //
 // The phrase as the engine speaks it at rate 0 lasts N samples; at tempo t
 // it is to last N / t. Faster, whole periods are left out, spread evenly
-// along every sound. Every kind of period keeps a share of itself: if a
-// sound's voiced periods keep the share k, the steady ones (a crossfade
-// inside one sound, a window of a held sound) keep k^1.5, and noise and
-// pauses k^2, so that pauses and steady stretches shorten first and none
-// vanishes. The last period of every sound (its last one that is not
-// silence: a plosive's burst) is always kept. Slower, periods are repeated
-// in the same proportions. The length reached is N / t to within about one
-// period, unless the periods a phrase always keeps are more than that.
-// The arithmetic is integer: every platform chooses the same periods.
+// along every sound, and windows of noise and pauses (which have no
+// period) and plosives' releases are cut short. Every kind keeps a share
+// of itself: if a sound's voiced periods keep the share k (and so do the
+// windows of a held voiced sound and the releases), the steady ones (a
+// crossfade between two periods of one voiced sound) keep k^1.5, and noise
+// and pauses k^2, so that pauses, noise and steady stretches shorten first
+// and none vanishes. The last whole period of every sound is always kept.
+// Slower, periods are repeated in the same proportions. The length reached
+// is N / t to within about one period, unless the periods a phrase always
+// keeps are more than that. The arithmetic is integer: every platform
+// chooses the same periods.
 #pragma once
 
 #include <cstdint>
