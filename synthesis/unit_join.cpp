@@ -90,15 +90,15 @@ int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
 // would have followed a window left out or cut short fades into the next
 // window heard. Pauses count as windows here: they fade alike.
 template <typename compute_fn, typename skip_fn>
-void tracked_period(engine_context &context, int16_t length, const period_mark &label, compute_fn compute,
-                    skip_fn skip)
+void tracked_period(engine_context &context, int16_t length, compute_fn compute, skip_fn skip)
 {
     period_track &track = *context.periods;
     const bool chosen = track.next < track.count;
     const int32_t times = chosen ? track.marks[track.next].times : 1;
     const int32_t heard = chosen && track.marks[track.next].heard < length ? track.marks[track.next].heard : length;
     ++track.next;
-    const bool window = label.kind != period_kind::voiced;
+    const period_kind kind = chosen ? track.marks[track.next - 1].kind : period_kind::voiced;
+    const bool window = kind != period_kind::voiced;
     period_buffer unheard;
     if (times == 0) {
         if (window && track.carry_length < 0) {
@@ -128,7 +128,7 @@ void tracked_period(engine_context &context, int16_t length, const period_mark &
                 block[i] = fade(track.carry[i], block[i], i, faded);
         }
         track.carry_length = -1;
-        if (heard < length && label.kind == period_kind::release) {
+        if (heard < length && kind == period_kind::release) {
             // A release cut short falls to silence as its envelope would.
             const int32_t fall = heard / 4 < held_fade_length ? heard / 4 : held_fade_length;
             for (int32_t i = 0; i < fall; ++i)
@@ -161,11 +161,11 @@ void record_periods(engine_context &context, int16_t length, period_mark label, 
 
 // In the writing walk, a period left out that leaves nothing to fade
 // from: the noise offset moves as skip() would, and nothing else is done.
-bool passed_over(period_track &track, const period_mark &label)
+bool passed_over(period_track &track)
 {
     if (track.next >= track.count || track.marks[track.next].times != 0)
         return false;
-    if (label.kind != period_kind::voiced && track.carry_length < 0)
+    if (track.marks[track.next].kind != period_kind::voiced && track.carry_length < 0)
         return false;
     ++track.next;
     if (track.carry_length < 0)
@@ -176,7 +176,7 @@ bool passed_over(period_track &track, const period_mark &label)
 // The periods of a join as crossfade_units computes them, under a period track.
 void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                        int32_t second_start, int16_t second_length, int16_t second_period, int16_t crossfade_count,
-                       const join_labels &labels)
+                       const voice_database &voice, int16_t first, int16_t second)
 {
     const int16_t amplitude = context.current_amplitude;
     int16_t step = 0;
@@ -185,13 +185,16 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
 
     const int16_t full_length = buffer_length(first_period);
     const bool measuring = context.periods->measuring;
+    // The labels are worked out in the measuring walk; the writing walk
+    // reads them from the marks.
+    const join_labels labels = measuring ? label_join(voice, first, first_period, second, second_period) : join_labels{};
     if (measuring)
         record_periods(context, full_length, labels.full, 1);
-    else if (passed_over(*context.periods, labels.full))
+    else if (passed_over(*context.periods))
         advance_noise_offset(context, first_length, full_length);
     else
         tracked_period(
-        context, full_length, labels.full,
+        context, full_length,
         [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
         [&] { advance_noise_offset(context, first_length, full_length); });
 
@@ -207,7 +210,7 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         return;
     }
     for (int32_t k = 0; k < crossfade_count; ++k) {
-        if (passed_over(*context.periods, labels.crossfade)) {
+        if (passed_over(*context.periods)) {
             advance_noise_offset(context, first_length, length);
             advance_noise_offset(context, second_length, length);
             continue;
@@ -215,7 +218,7 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         const int16_t second_weight = low16((amplitude * k) / crossfade_count);
         const int16_t first_weight = low16(amplitude - second_weight);
         tracked_period(
-            context, length, labels.crossfade,
+            context, length,
             [&](int16_t *out) {
                 extract_mixed_periods(context, out, {first_start, first_length, first_weight},
                                       {second_start, second_length, second_weight}, length);
@@ -244,9 +247,9 @@ void join_units(engine_context &context, int16_t first, int16_t second)
         count = 0;
 
     if (context.periods != nullptr) {
-        const join_labels labels = label_join(voice, first, first_period, second, second_period);
         tracked_crossfade(context, voice.unit_start[first], voice.unit_length[first], first_period,
-                          voice.unit_start[second], voice.unit_length[second], second_period, count, labels);
+                          voice.unit_start[second], voice.unit_length[second], second_period, count, voice, first,
+                          second);
         return;
     }
     crossfade_units(context, voice.unit_start[first], voice.unit_length[first], first_period,

@@ -38,10 +38,11 @@ int32_t kind_class(const period_mark &mark)
 }
 constexpr int32_t kind_classes = 3;
 
+// The square root of n < 2^42, rounded down.
 uint64_t square_root(uint64_t n)
 {
     uint64_t root = 0;
-    for (uint64_t bit = uint64_t{1} << 30; bit != 0; bit >>= 1) {
+    for (uint64_t bit = uint64_t{1} << 20; bit != 0; bit >>= 1) {
         const uint64_t next = root | bit;
         if (next * next <= n)
             root = next;
@@ -132,9 +133,11 @@ void shorten(period_track &track, uint64_t target)
 {
     const uint64_t wanted = target * whole;
     const phrase_lengths sums = lengths_of(track);
+    // k to within 1/65536 of the whole: the samples kept then move by
+    // less than one in 65536.
     uint64_t low = 0;
     uint64_t high = whole;
-    while (low < high) {
+    while (high - low > whole / 65536u) {
         const uint64_t middle = (low + high + 1) / 2;
         if (kept_at(sums, middle) <= wanted)
             low = middle;
