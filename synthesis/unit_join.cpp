@@ -26,6 +26,30 @@ int16_t buffer_length(int16_t length)
     return length < period_capacity ? length : static_cast<int16_t>(period_capacity);
 }
 
+// The lengths of a join's periods: its full period, and the crossfade
+// periods, which all have one length. A long period on either side is not
+// approached step by step; a long first period hands the crossfade the
+// second unit's length.
+struct join_lengths {
+    int16_t full;
+    int16_t crossfade;
+};
+
+join_lengths lengths_of_join(int16_t first_period, int16_t second_period, int16_t crossfade_count)
+{
+    const int16_t full = buffer_length(first_period);
+    int16_t step = 0;
+    if (crossfade_count > 0)
+        step = low16((second_period - first_period) / crossfade_count);
+    if (second_period >= long_unit_threshold)
+        step = 0;
+    if (first_period >= long_unit_threshold) {
+        step = 0;
+        first_period = second_period;
+    }
+    return {full, buffer_length(low16(first_period + step))};
+}
+
 // The sound a unit's periods belong to: a pair's first segment ends its
 // left sound, the other two begin its right one.
 uint8_t sound_of(int16_t unit)
@@ -179,11 +203,9 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
                        const voice_database &voice, int16_t first, int16_t second)
 {
     const int16_t amplitude = context.current_amplitude;
-    int16_t step = 0;
-    if (crossfade_count > 0)
-        step = low16((second_period - first_period) / crossfade_count);
-
-    const int16_t full_length = buffer_length(first_period);
+    const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);
+    const int16_t full_length = lengths.full;
+    const int16_t length = lengths.crossfade;
     const bool measuring = context.periods->measuring;
     // The labels are worked out in the measuring walk; the writing walk
     // reads them from the marks.
@@ -194,17 +216,10 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         advance_noise_offset(context, first_length, full_length);
     else
         tracked_period(
-        context, full_length,
-        [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
-        [&] { advance_noise_offset(context, first_length, full_length); });
+            context, full_length,
+            [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
+            [&] { advance_noise_offset(context, first_length, full_length); });
 
-    if (second_period >= long_unit_threshold)
-        step = 0;
-    if (first_period >= long_unit_threshold) {
-        step = 0;
-        first_period = second_period;
-    }
-    const int16_t length = buffer_length(low16(first_period + step));
     if (measuring) {
         record_periods(context, length, labels.crossfade, crossfade_count);
         return;
@@ -266,11 +281,8 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
     const int16_t amplitude = context.current_amplitude;
     const bool skip_unheard = !context.compute_unheard_periods;
 
-    int16_t step = 0;
-    if (crossfade_count > 0)
-        step = low16((second_period - first_period) / crossfade_count);
-
-    const int16_t full_length = buffer_length(first_period);
+    const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);
+    const int16_t full_length = lengths.full;
     if (int16_t *block = output_block(context, full_length)) {
         extract_period(context, block, first_start, first_length, full_length, amplitude);
         keep_block(context, full_length);
@@ -280,17 +292,8 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
         advance_noise_offset(context, first_length, full_length);
     }
 
-    // A long period on either side is not approached step by step; a long
-    // first period hands the crossfade the second unit's length.
-    if (second_period >= long_unit_threshold)
-        step = 0;
-    if (first_period >= long_unit_threshold) {
-        step = 0;
-        first_period = second_period;
-    }
-
     // Every crossfade period of the join has the same length.
-    const int16_t length = buffer_length(low16(first_period + step));
+    const int16_t length = lengths.crossfade;
     for (int32_t k = 0; k < crossfade_count; ++k) {
         int16_t *block = output_block(context, length);
         if (skip_unheard && block == nullptr) {

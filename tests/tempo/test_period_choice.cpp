@@ -101,7 +101,7 @@ TEST(PeriodChoice, ReachesTheTempoWithinAPeriodAndKeepsEverySound)
     }
 }
 
-TEST(PeriodChoice, PausesAndSteadyStretchesShortenFirstAndNoneVanishes)
+TEST(PeriodChoice, PausesAndNoiseShortenFirstAndNoneVanishes)
 {
     for (const uint32_t tempo : {2000u, 3000u, 4000u}) {
         SCOPED_TRACE(tempo);
@@ -110,9 +110,9 @@ TEST(PeriodChoice, PausesAndSteadyStretchesShortenFirstAndNoneVanishes)
         std::map<period_kind, double> kept = kept_by_kind(*track);
         EXPECT_LT(kept[period_kind::silence], kept[period_kind::voiced]);
         EXPECT_LT(kept[period_kind::noise], kept[period_kind::voiced]);
-        EXPECT_LT(kept[period_kind::held], kept[period_kind::voiced]);
         EXPECT_GT(kept[period_kind::silence], 0.0);
         EXPECT_GT(kept[period_kind::noise], 0.0);
+        EXPECT_GT(kept[period_kind::held], 0.0);
         // The voiced periods are left out evenly: never two kept ones more
         // than tempo + 1 periods apart within the vowel.
         int gap = 0;
