@@ -8,12 +8,15 @@
 // would. Then the track's choose function sets, for every period, how many
 // times it is heard (0 leaves it out, 1 keeps it, 2 or more repeat it) and
 // how much of it: a window of noise or silence, or a release, none of
-// which has a period, may be cut short. The second walk writes the periods so chosen. A left-out period still moves
-// the running noise offset exactly as computing it would, so every period
-// kept is, sample for sample, the period of the whole phrase. The engine's
-// periods are enveloped one by one and laid end to end, never overlapped,
-// so a phrase without some of them is as smooth as the whole one; only
-// held material, read as flat windows, is faded across a left-out window.
+// which has a period, may be cut short. The second walk writes the periods
+// so chosen. A left-out period still moves the running noise offset
+// exactly as computing it would, so every period kept is, sample for
+// sample, the period of the whole phrase. The engine's periods are
+// enveloped one by one and laid end to end, never overlapped, so a phrase
+// without some of them is as smooth as the whole one; across a window
+// left out or cut short (held material, noise and pauses are read as flat
+// windows) what would have followed fades into the next window heard, an
+// overlap-add of short frames.
 //
 // Without a track nothing of this runs and the output is the plain one.
 #pragma once
@@ -34,7 +37,7 @@ struct period_mark {
     int16_t length;     // samples
     uint8_t sound;      // the sound code the period belongs to, 0 for a pause
     period_kind kind;
-    bool steady;        // inside one sound: a crossfade between two units of it
+    bool steady;        // inside one sound: a crossfade between two of its units
     uint8_t times;      // set by choose: how often the period is heard
     int16_t heard;      // set by choose: the samples of it heard each time, at most length
     bool sound_end;     // for choose: the period a sound keeps whatever the tempo

@@ -110,9 +110,9 @@ int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
 
 // One period of a join in the writing walk of a period track. compute(out)
 // writes it and skip() moves the noise offset as computing would. It is
-// written as often and as far as its mark says, a window fresh each time, and what
-// would have followed a window left out or cut short fades into the next
-// window heard. Pauses count as windows here: they fade alike.
+// written as often and as far as its mark says, a window fresh each time,
+// and what would have followed a window left out or cut short fades into
+// the next window heard. Pauses and releases count as windows here.
 template <typename compute_fn, typename skip_fn>
 void tracked_period(engine_context &context, int16_t length, compute_fn compute, skip_fn skip)
 {

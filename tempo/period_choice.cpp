@@ -29,14 +29,15 @@ bool cut_to_share(const period_mark &mark)
     return mark.kind == period_kind::noise || mark.kind == period_kind::silence || mark.kind == period_kind::release;
 }
 
-// The whole periods of each kind are thinned apart, each evenly along the phrase.
+// Each kind of period is thinned (or repeated) apart, evenly along the
+// phrase: the voiced periods, the steady ones, and each kind of window.
 int32_t kind_class(const period_mark &mark)
 {
-    if (mark.kind == period_kind::held)
-        return 2;
-    return mark.steady ? 1 : 0;
+    if (mark.kind == period_kind::voiced && mark.steady)
+        return 0;
+    return 1 + static_cast<int32_t>(mark.kind);
 }
-constexpr int32_t kind_classes = 3;
+constexpr int32_t kind_classes = 6;
 
 // The square root of n < 2^42, rounded down.
 uint64_t square_root(uint64_t n)

@@ -173,7 +173,6 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
             return k == 0 ? uint64_t{0} : samples;
         return sample_of(engine.output.word_starts[k < counted ? k : counted], samples);
     };
-    const uint64_t heard_samples = samples;
 
     if (!deliver_marks_before(walk, piece.first_unit, base))
         return piece_result::stopped;
@@ -183,7 +182,7 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
         const std::size_t first = piece.word_count > 0 ? piece.words[0].offset : 0;
         const piece_word &last = piece.words[piece.word_count > 0 ? piece.word_count - 1 : 0];
         const std::size_t end = piece.word_count > 0 ? last.offset + last.length : 0;
-        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + heard_samples, text,
+        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + samples, text,
                                   context.phoneme_string, static_cast<std::size_t>(context.phoneme_count + 1)};
         if (!deliver(walk, phrase))
             return piece_result::stopped;
@@ -206,7 +205,7 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
         if (!deliver(walk, word))
             return piece_result::stopped;
     }
-    if (!deliver_marks_before(walk, piece.end_unit - 1, base + heard_samples))
+    if (!deliver_marks_before(walk, piece.end_unit - 1, base + samples))
         return piece_result::stopped;
     walk.spoke = true;
     const int16_t *audio = engine.output.samples + header_elements;
