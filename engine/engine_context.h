@@ -15,6 +15,8 @@
 
 namespace orvena {
 
+struct period_track;
+
 constexpr int32_t output_capacity = ORVENA_OUTPUT_CAPACITY;
 constexpr int32_t word_index_capacity = ORVENA_WORD_INDEX_CAPACITY;
 // The 44-byte WAV header takes the first 22 elements of the image.
@@ -87,6 +89,10 @@ struct engine_context {
     // Tests set this to compute even the periods the output cannot take
     // (normally skipped, with the same result).
     bool compute_unheard_periods;
+
+    // When set, the phrase's periods are measured first and written as the
+    // track chooses (synthesis/period_track.h); null for the plain output.
+    period_track *periods;
 };
 
 // The context behind speak() and the exported objects.

@@ -1,6 +1,6 @@
 #include "speechd/module_settings.h"
 
-#include "tempo/tempo_plan.h"
+#include "tempo/period_choice.h"
 
 #include <cerrno>
 #include <cmath>

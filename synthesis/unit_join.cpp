@@ -1,7 +1,10 @@
 #include "synthesis/unit_join.h"
 
+#include <cstring>
+
 #include "engine/bytes.h"
 #include "engine/wav_image.h"
+#include "synthesis/period_track.h"
 
 namespace orvena {
 
@@ -23,6 +26,225 @@ int16_t buffer_length(int16_t length)
     return length < period_capacity ? length : static_cast<int16_t>(period_capacity);
 }
 
+// The lengths of a join's periods: its full period, and the crossfade
+// periods, which all have one length. A long period on either side is not
+// approached step by step; a long first period hands the crossfade the
+// second unit's length.
+struct join_lengths {
+    int16_t full;
+    int16_t crossfade;
+};
+
+join_lengths lengths_of_join(int16_t first_period, int16_t second_period, int16_t crossfade_count)
+{
+    const int16_t full = buffer_length(first_period);
+    int16_t step = 0;
+    if (crossfade_count > 0)
+        step = low16((second_period - first_period) / crossfade_count);
+    if (second_period >= long_unit_threshold)
+        step = 0;
+    if (first_period >= long_unit_threshold) {
+        step = 0;
+        first_period = second_period;
+    }
+    return {full, buffer_length(low16(first_period + step))};
+}
+
+// The sound a unit's periods belong to: a pair's first segment ends its
+// left sound, the other two begin its right one.
+uint8_t sound_of(int16_t unit)
+{
+    const int32_t pair = unit / 3;
+    return static_cast<uint8_t>(unit % 3 == 0 ? pair / 42 : pair % 42);
+}
+
+// The voiceless sounds: p, t, k, c, ć, cz, f, s, ś, sz, ch.
+bool voiceless(uint8_t sound) { return sound >= 20 && sound <= 31 && sound != 23; }
+
+// A stored stretch with a natural period this long (below 100 Hz) is no
+// voice's period but a plosive's release.
+constexpr int16_t shortest_release = 140;
+
+period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
+{
+    const int16_t stored = voice.unit_length[unit];
+    const uint8_t sound = sound_of(unit);
+    if (sound == 0 || stored <= 1)
+        return period_kind::silence;
+    if (stored > period && stored >= long_unit_threshold)
+        return voiceless(sound) ? period_kind::noise : period_kind::held;
+    if (voice.unit_period[unit] >= shortest_release)
+        return period_kind::release;
+    return period_kind::voiced;
+}
+
+bool windowed(period_kind kind) { return kind == period_kind::held || kind == period_kind::noise; }
+
+// How the periods of a join are labelled for a period track.
+struct join_labels {
+    period_mark full;       // the first unit's full period
+    period_mark crossfade;  // the periods from the first unit into the second
+};
+
+join_labels label_join(const voice_database &voice, int16_t first, int16_t first_period, int16_t second,
+                       int16_t second_period)
+{
+    const period_kind a = kind_of(voice, first, first_period);
+    const period_kind b = kind_of(voice, second, second_period);
+    period_kind mixed = period_kind::voiced;
+    if (windowed(a) || windowed(b))
+        mixed = windowed(a) ? a : b;
+    else if (a == period_kind::release || b == period_kind::release)
+        mixed = period_kind::release;
+    else if (a == period_kind::silence && b == period_kind::silence)
+        mixed = period_kind::silence;
+    const uint8_t sound = sound_of(first);
+    return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
+}
+
+// The weighted mean fading from a (i = 0) into b (i = length).
+int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
+{
+    return static_cast<int16_t>((static_cast<int32_t>(a) * (length - i) + static_cast<int32_t>(b) * i) / length);
+}
+
+// One period of a join in the writing walk of a period track. compute(out)
+// writes it and skip() moves the noise offset as computing would. It is
+// written as often and as far as its mark says, a window fresh each time,
+// and what would have followed a window left out or cut short fades into
+// the next window heard. Pauses and releases count as windows here.
+template <typename compute_fn, typename skip_fn>
+void tracked_period(engine_context &context, int16_t length, compute_fn compute, skip_fn skip)
+{
+    period_track &track = *context.periods;
+    const bool chosen = track.next < track.count;
+    const int32_t times = chosen ? track.marks[track.next].times : 1;
+    const int32_t heard = chosen && track.marks[track.next].heard < length ? track.marks[track.next].heard : length;
+    ++track.next;
+    const period_kind kind = chosen ? track.marks[track.next - 1].kind : period_kind::voiced;
+    const bool window = kind != period_kind::voiced;
+    period_buffer unheard;
+    if (times == 0) {
+        if (window && track.carry_length < 0) {
+            compute(unheard);
+            track.carry_length = length < held_fade_length ? length : held_fade_length;
+            std::memcpy(track.carry, unheard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
+        } else {
+            if (track.carry_length < 0)
+                track.carry_length = 0;
+            skip();
+        }
+        return;
+    }
+    for (int32_t k = 0; k < times; ++k) {
+        int16_t *block = output_block(context, length);
+        if (block == nullptr) {
+            skip();
+            continue;
+        }
+        if (k == 0 || window)
+            compute(block);
+        else
+            std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
+        if (window && track.carry_length > 0) {
+            const int32_t faded = track.carry_length < heard ? track.carry_length : heard;
+            for (int32_t i = 0; i < faded; ++i)
+                block[i] = fade(track.carry[i], block[i], i, faded);
+        }
+        track.carry_length = -1;
+        if (heard < length && kind == period_kind::release) {
+            // A release cut short falls to silence as its envelope would.
+            const int32_t fall = heard / 4 < held_fade_length ? heard / 4 : held_fade_length;
+            for (int32_t i = 0; i < fall; ++i)
+                block[heard - fall + i] = fade(block[heard - fall + i], 0, i, fall);
+        }
+        if (heard < length) {
+            // Cut short: what follows the cut fades into the next window.
+            track.carry_length = length - heard < held_fade_length ? length - heard : held_fade_length;
+            std::memcpy(track.carry, block + heard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
+        }
+        keep_block(context, static_cast<int16_t>(heard));
+    }
+}
+
+// The measuring walk: count periods of length samples recorded, the
+// output position moved as writing them would.
+void record_periods(engine_context &context, int16_t length, period_mark label, int32_t count)
+{
+    period_track &track = *context.periods;
+    for (int32_t k = 0; k < count; ++k) {
+        const bool fits = output_block(context, length) != nullptr;
+        label.length = fits ? length : int16_t{0};
+        label.heard = label.length;
+        if (track.count < period_mark_capacity)
+            track.marks[track.count++] = label;
+        if (fits)
+            keep_block(context, length);
+    }
+}
+
+// In the writing walk, a period left out that leaves nothing to fade
+// from: the noise offset moves as skip() would, and nothing else is done.
+bool passed_over(period_track &track)
+{
+    if (track.next >= track.count || track.marks[track.next].times != 0)
+        return false;
+    if (track.marks[track.next].kind != period_kind::voiced && track.carry_length < 0)
+        return false;
+    ++track.next;
+    if (track.carry_length < 0)
+        track.carry_length = 0;
+    return true;
+}
+
+// The periods of a join as crossfade_units computes them, under a period track.
+void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
+                       int32_t second_start, int16_t second_length, int16_t second_period, int16_t crossfade_count,
+                       const voice_database &voice, int16_t first, int16_t second)
+{
+    const int16_t amplitude = context.current_amplitude;
+    const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);
+    const int16_t full_length = lengths.full;
+    const int16_t length = lengths.crossfade;
+    const bool measuring = context.periods->measuring;
+    // The labels are worked out in the measuring walk; the writing walk
+    // reads them from the marks.
+    const join_labels labels = measuring ? label_join(voice, first, first_period, second, second_period) : join_labels{};
+    if (measuring)
+        record_periods(context, full_length, labels.full, 1);
+    else if (passed_over(*context.periods))
+        advance_noise_offset(context, first_length, full_length);
+    else
+        tracked_period(
+            context, full_length,
+            [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
+            [&] { advance_noise_offset(context, first_length, full_length); });
+
+    if (measuring) {
+        record_periods(context, length, labels.crossfade, crossfade_count);
+        return;
+    }
+    for (int32_t k = 0; k < crossfade_count; ++k) {
+        if (passed_over(*context.periods)) {
+            advance_noise_offset(context, first_length, length);
+            advance_noise_offset(context, second_length, length);
+            continue;
+        }
+        const int16_t second_weight = low16((amplitude * k) / crossfade_count);
+        const int16_t first_weight = low16(amplitude - second_weight);
+        tracked_period(
+            context, length,
+            [&](int16_t *out) {
+                extract_mixed_periods(context, out, {first_start, first_length, first_weight},
+                                      {second_start, second_length, second_weight}, length);
+            },
+            [&] {
+                advance_noise_offset(context, first_length, length);
+                advance_noise_offset(context, second_length, length);
+            });
+    }
+}
+
 } // namespace
 
 void join_units(engine_context &context, int16_t first, int16_t second)
@@ -39,6 +261,12 @@ void join_units(engine_context &context, int16_t first, int16_t second)
     if (count < 0)
         count = 0;
 
+    if (context.periods != nullptr) {
+        tracked_crossfade(context, voice.unit_start[first], voice.unit_length[first], first_period,
+                          voice.unit_start[second], voice.unit_length[second], second_period, count, voice, first,
+                          second);
+        return;
+    }
     crossfade_units(context, voice.unit_start[first], voice.unit_length[first], first_period,
                     voice.unit_start[second], voice.unit_length[second], second_period, count);
 }
@@ -53,11 +281,8 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
     const int16_t amplitude = context.current_amplitude;
     const bool skip_unheard = !context.compute_unheard_periods;
 
-    int16_t step = 0;
-    if (crossfade_count > 0)
-        step = low16((second_period - first_period) / crossfade_count);
-
-    const int16_t full_length = buffer_length(first_period);
+    const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);
+    const int16_t full_length = lengths.full;
     if (int16_t *block = output_block(context, full_length)) {
         extract_period(context, block, first_start, first_length, full_length, amplitude);
         keep_block(context, full_length);
@@ -67,17 +292,8 @@ void crossfade_units(engine_context &context, int32_t first_start, int16_t first
         advance_noise_offset(context, first_length, full_length);
     }
 
-    // A long period on either side is not approached step by step; a long
-    // first period hands the crossfade the second unit's length.
-    if (second_period >= long_unit_threshold)
-        step = 0;
-    if (first_period >= long_unit_threshold) {
-        step = 0;
-        first_period = second_period;
-    }
-
     // Every crossfade period of the join has the same length.
-    const int16_t length = buffer_length(low16(first_period + step));
+    const int16_t length = lengths.crossfade;
     for (int32_t k = 0; k < crossfade_count; ++k) {
         int16_t *block = output_block(context, length);
         if (skip_unheard && block == nullptr) {

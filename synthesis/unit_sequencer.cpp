@@ -1,6 +1,7 @@
 #include "synthesis/unit_sequencer.h"
 
 #include "engine/voice_loading.h"
+#include "synthesis/period_track.h"
 #include "synthesis/unit_join.h"
 
 namespace orvena {
@@ -46,9 +47,8 @@ void load_current_values(engine_context &context, int32_t position)
     context.current_rate = context.rate_track[position];
 }
 
-} // namespace
-
-int32_t sequence_units(engine_context &context, const byte *phoneme_string, int32_t count)
+// One walk over the pairs, joining their units into the output.
+int32_t walk_pairs(engine_context &context, const byte *phoneme_string, int32_t count)
 {
     unsigned int *word_starts = context.output.word_starts;
     // The tracks hold positions 0 to phoneme_capacity - 1.
@@ -124,6 +124,26 @@ int32_t sequence_units(engine_context &context, const byte *phoneme_string, int3
     *context.output.word_count = static_cast<unsigned int>(entries - 1);
     *context.output.size = static_cast<unsigned int>(context.output_position);
     return context.output_position;
+}
+
+} // namespace
+
+int32_t sequence_units(engine_context &context, const byte *phoneme_string, int32_t count)
+{
+    if (context.periods == nullptr)
+        return walk_pairs(context, phoneme_string, count);
+    // Measured first, then written as the track chooses.
+    period_track &track = *context.periods;
+    const int32_t start = context.output_position;
+    track.count = 0;
+    track.measuring = true;
+    walk_pairs(context, phoneme_string, count);
+    track.measuring = false;
+    track.choose(track, track.user);
+    context.output_position = start;
+    track.next = 0;
+    track.carry_length = 0;
+    return walk_pairs(context, phoneme_string, count);
 }
 
 } // namespace orvena

@@ -12,7 +12,9 @@
 
 namespace orvena {
 
-// Returns the final output_position.
+// Returns the final output_position. With a period track in the context
+// the phrase is walked twice, measured and then written as the track
+// chooses (synthesis/period_track.h).
 int32_t sequence_units(engine_context &context, const byte *phoneme_string, int32_t count);
 
 } // namespace orvena

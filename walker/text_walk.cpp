@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/request.h"
-#include "tempo/tempo_plan.h"
+#include "tempo/period_choice.h"
 #include "text/input_decoding.h"
 #include "walker/input_feed.h"
 #include "walker/phrase_pieces.h"
@@ -35,11 +35,6 @@ bool deliver_audio(text_walk &walk, const int16_t *samples, std::size_t count)
         walk.stopped = true;
     walk.samples += count;
     return !walk.stopped;
-}
-
-bool deliver_scaled(void *user, const int16_t *samples, std::size_t count)
-{
-    return deliver_audio(*static_cast<text_walk *>(user), samples, count);
 }
 
 // Hands out the marks that stand in front of unit position, at sample.
@@ -149,17 +144,22 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
     text_walk &walk = engine.walk;
     engine_context &context = engine.context;
     const orvena_settings s = current_settings(walk);
-    int rate = s.rate;
-    uint32_t scale = 1000;  // the time scaler's speed
-    if (s.tempo != 0) {
-        const tempo_plan plan = plan_tempo(static_cast<uint32_t>(s.tempo));
-        rate = plan.rate;
-        scale = plan.time_scale_permille;
+    // At a tempo the phrase is spoken at rate 0 and its periods are left
+    // out or repeated to last its rate-0 length over the tempo; positions
+    // in the output are then already those heard.
+    const bool scaled = s.tempo != 0 && s.tempo != 1000;
+    if (scaled) {
+        walk.tempo = static_cast<uint32_t>(s.tempo);
+        walk.periods.choose = choose_periods_for_tempo;
+        walk.periods.user = &walk.tempo;
+        context.periods = &walk.periods;
     }
     context.output = {engine.output.samples, engine.output.word_starts, &engine.output.word_count,
                       &engine.output.size};
-    if (speak_request(context, reinterpret_cast<const char *>(piece.text), rate, s.pitch, s.volume,
-                      melody_for(walk, piece)) != 0)
+    const int refused = speak_request(context, reinterpret_cast<const char *>(piece.text), s.tempo != 0 ? 0 : s.rate,
+                                      s.pitch, s.volume, melody_for(walk, piece));
+    context.periods = nullptr;
+    if (refused != 0)
         return piece_result::refused;
 
     const uint64_t base = walk.samples;
@@ -168,15 +168,11 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
     const unsigned int counted = engine.output.word_count < word_index_capacity
                                      ? engine.output.word_count
                                      : word_index_capacity - 1;
-    // Positions in the phrase as they are heard: shortened with the speech.
-    start_time_scale(walk.scaler, scale);
-    const auto heard = [&](uint64_t sample) { return scaled_position(walk.scaler, sample); };
     const auto boundary = [&](std::size_t k) {
         if (counted == 0)
-            return heard(k == 0 ? uint64_t{0} : samples);
-        return heard(sample_of(engine.output.word_starts[k < counted ? k : counted], samples));
+            return k == 0 ? uint64_t{0} : samples;
+        return sample_of(engine.output.word_starts[k < counted ? k : counted], samples);
     };
-    const uint64_t heard_samples = heard(samples);
 
     if (!deliver_marks_before(walk, piece.first_unit, base))
         return piece_result::stopped;
@@ -186,7 +182,7 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
         const std::size_t first = piece.word_count > 0 ? piece.words[0].offset : 0;
         const piece_word &last = piece.words[piece.word_count > 0 ? piece.word_count - 1 : 0];
         const std::size_t end = piece.word_count > 0 ? last.offset + last.length : 0;
-        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + heard_samples, text,
+        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + samples, text,
                                   context.phoneme_string, static_cast<std::size_t>(context.phoneme_count + 1)};
         if (!deliver(walk, phrase))
             return piece_result::stopped;
@@ -209,17 +205,12 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
         if (!deliver(walk, word))
             return piece_result::stopped;
     }
-    if (!deliver_marks_before(walk, piece.end_unit - 1, base + heard_samples))
+    if (!deliver_marks_before(walk, piece.end_unit - 1, base + samples))
         return piece_result::stopped;
     walk.spoke = true;
     const int16_t *audio = engine.output.samples + header_elements;
-    if (scale == 1000) {
-        if (!deliver_audio(walk, audio, static_cast<std::size_t>(samples)))
-            return piece_result::stopped;
-    } else if (!scale_samples(walk.scaler, audio, static_cast<std::size_t>(samples), deliver_scaled, &walk) ||
-               !finish_time_scale(walk.scaler, deliver_scaled, &walk)) {
+    if (!deliver_audio(walk, audio, static_cast<std::size_t>(samples)))
         return piece_result::stopped;
-    }
     if (ends_sentence(piece.terminator))
         walk.sentence_pending = true;
     return piece_result::spoken;

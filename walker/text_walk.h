@@ -17,7 +17,7 @@
 #include "engine/bytes.h"
 #include "engine/engine_context.h"
 #include "prosody/phrase_melody.h"
-#include "tempo/time_scale.h"
+#include "synthesis/period_track.h"
 #include "normaliser/text_normaliser.h"
 #include "normaliser/user_dictionary.h"
 #include "text/cp1250_spelling.h"
@@ -83,7 +83,8 @@ struct text_walk {
     bool stopped;           // a callback asked to stop
     prosody_change prosody[prosody_depth];
     int32_t prosody_count;
-    time_scaler scaler;     // a phrase's speech shortened for a tempo beyond the rate
+    period_track periods;   // a phrase's periods, left out or repeated for a tempo
+    uint32_t tempo;         // the tempo the periods are chosen for
     bool melody_on;         // phrases get the phrase melody (not ORVENA_FLAT_MELODY)
     phrase_melody melody;   // what the melody carries from phrase to phrase
     sentence_end_search end_search;  // where the sentence of the next piece ends

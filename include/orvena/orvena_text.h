@@ -129,9 +129,10 @@ typedef struct orvena_settings {
     int pitch;                        /* -10 (low) to 10 (high); clamped */
     int volume;                       /* 0 to 100; clamped */
     int tempo;                        /* 0: the rate decides; else the speed in thousandths of
-                                         rate 0's, 500 to 6000 (clamped), the pitch kept: the
-                                         engine's rate as far as it goes, then the speech is
-                                         shortened period by period; rate is then ignored */
+                                         rate 0's, 500 to 6000 (clamped), the pitch kept: each
+                                         phrase lasts its length at rate 0 over the tempo, whole
+                                         periods of every sound left out (or repeated); rate is
+                                         then ignored */
 } orvena_settings;
 
 /*

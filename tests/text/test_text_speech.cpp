@@ -362,8 +362,8 @@ TEST(TextSpeech, TwoEnginesInTwoThreadsAreIndependent)
         EXPECT_EQ((i % 2 == 0 ? even[i / 2] : odd[i / 2]), alone[i]) << texts[i];
 }
 
-// A tempo uses the engine's rate as far as it goes, then shortens the
-// speech period by period; the word events follow the shortened speech.
+// A tempo speaks at rate 0 and leaves out or repeats periods to the
+// speed asked; the word events follow the shortened speech.
 TEST(TextSpeech, ATempoBeyondTheRateShortensTheSpeechAndItsEvents)
 {
     std::string text;

@@ -469,22 +469,14 @@ bool report_pitch_following(const evaluation_options &o)
                   "|---|---|---|---|---|\n",
                   source_f0_hz());
     table << head;
-    bool ok = true;
     for (const pitch_following &r : results) {
-        const bool met = r.share() >= pitch_following_target;
-        ok = ok && met;
         char row[200];
         std::snprintf(row, sizeof row, "| %+d | %.1f | %ld | %.1f %% | %.1f %% |\n", r.setting, r.target_hz,
                       r.voiced_frames, 100.0 * r.share(),
                       r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0);
         table << row;
-        std::printf("pitch %+3d: %.1f Hz intended, %5.1f %% of %ld voiced frames within 6 %% (%s), %.1f %% at %.0f Hz\n",
-                    r.setting, r.target_hz, 100.0 * r.share(), r.voiced_frames, met ? "met" : "missed",
-                    r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0,
-                    source_f0_hz());
     }
-    std::printf("pitch following %s (target at least %.0f %% at every setting)\n", ok ? "met" : "missed",
-                100.0 * pitch_following_target);
+    const bool ok = print_pitch_following(results, source_f0_hz());
     std::ofstream(o.output_directory + "/figures.md", std::ios::app) << table.str();
     return ok;
 }

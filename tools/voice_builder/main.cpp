@@ -11,7 +11,10 @@
 // whole number, which the source's F0 must match within 0.1 Hz.
 // build: --pairs reads a census written earlier by --write-pairs instead of
 // counting again; --share sets the correlation at which periods are shared;
-// --voiced-fricative-periods stores voiced fricatives as single periods.
+// --voiced-fricative-periods stores voiced fricatives as single periods;
+// --short-voiced-releases cuts the releases of b d g behind the burst's
+// first period. A voice that misses the pitch-following target at any
+// setting is written but fails its build.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +28,9 @@
 
 #include "espeak_source.h"
 #include "evaluation.h"
+#include "engine_speech.h"
 #include "pair_census.h"
+#include "pitch_following.h"
 #include "unit_design.h"
 #include "voice_validation.h"
 
@@ -46,6 +51,7 @@ struct arguments {
     long phrases = 200000;
     double share = 0.985;
     bool voiced_fricative_periods = false;
+    bool short_voiced_releases = false;
     bool pictures = true;
     std::string phrase;
 };
@@ -56,6 +62,7 @@ int usage()
                  "usage: orvena-voice-builder build OUTDIR [--word-list FILE] [--phrases N]\n"
                  "                                  [--source-voice FILE --period SAMPLES] [--pairs FILE] [--write-pairs FILE]\n"
                  "                                  [--share CORRELATION] [--voiced-fricative-periods]\n"
+                 "                                  [--short-voiced-releases]\n"
                  "       orvena-voice-builder validate VOICEDIR [--word-list FILE] [--phrases N]\n"
                  "       orvena-voice-builder evaluate VOICEDIR OUTDIR [--source-voice FILE --period SAMPLES] [--no-pictures]\n"
                  "                                  [--phrase TEXT]\n");
@@ -91,6 +98,8 @@ bool parse(int argc, char **argv, arguments &a)
             a.share = std::stod(value());
         else if (s == "--voiced-fricative-periods")
             a.voiced_fricative_periods = true;
+        else if (s == "--short-voiced-releases")
+            a.short_voiced_releases = true;
         else if (s == "--phrase")
             a.phrase = value();
         else if (s == "--no-pictures")
@@ -151,6 +160,7 @@ int build(const arguments &a)
     options.bar_stop = commonest_bar_stops(bars);
     options.share_correlation = a.share;
     options.voiced_fricative_stretches = !a.voiced_fricative_periods;
+    options.short_voiced_releases = a.short_voiced_releases;
     designed_voice v = design_voice(counts, options, [](const std::string &s) { std::printf("%s\n", s.c_str()); });
     close_source_voice();
 
@@ -171,6 +181,12 @@ int build(const arguments &a)
     write_voice_files(v.tables, a.first);
     std::ofstream(a.first + "/units.txt") << describe_units(v);
     std::printf("voice written to %s\n", a.first.c_str());
+    // A voice that does not follow the pitch at every setting fails its build.
+    use_voice(a.first);
+    if (!print_pitch_following(measure_pitch_following(""), source_f0_hz())) {
+        std::printf("refused: the voice misses the pitch-following target\n");
+        return 1;
+    }
     return 0;
 }
 

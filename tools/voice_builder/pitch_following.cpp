@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "engine/engine_context.h"
@@ -103,7 +104,8 @@ void draw_tracks(const std::string &path, const std::vector<track> &tracks, cons
     }
     for (std::size_t k = 0; k < tracks.size(); ++k) {
         const int labelled = top + 6 + static_cast<int>(k) * 16;
-        std::string label = "pitch " + std::string(pitch_settings[k] > 0 ? "+" : "") + std::to_string(pitch_settings[k]);
+        const int setting = drawn_pitch_settings[k];
+        std::string label = "pitch " + std::string(setting > 0 ? "+" : "") + std::to_string(setting);
         p.fill(left + plot_w - 150, labelled, left + plot_w - 140, labelled + 9, palette[k]);
         p.text(left + plot_w - 130, labelled, label, {0, 0, 0});
         for (std::size_t f = 0; f < tracks[k].hz.size(); ++f) {
@@ -128,6 +130,27 @@ const std::vector<std::string> &pitch_phrases()
         "Marynarze wiozą worek ryżu,",
         "Wrona mruży oko na murze,",
         "Ziemia znów drży nad morzem,",
+        // bench/sentences.txt, each as one phrase
+        "Ala ma kota a kot ma Alę,",
+        "Dzień dobry jak się masz,",
+        "Pociąg do Krakowa odjeżdża z peronu trzeciego o godzinie 12,",
+        "W Szczebrzeszynie chrząszcz brzmi w trzcinie,",
+        "Jutro rano pójdziemy na długi spacer nad rzekę,",
+        "Czy możesz mi powiedzieć która jest godzina,",
+        "Na stole leży książka którą czytałem wczoraj wieczorem,",
+        "Zimą w górach bywa bardzo zimno i wietrznie,",
+        "Moja siostra mieszka w małym domu pod lasem,",
+        "Proszę zamknąć drzwi bo robi się przeciąg,",
+        "Wszystkie dzieci lubią lody czekoladowe i truskawkowe,",
+        "Telefon dzwonił kilka razy ale nikt go nie odebrał,",
+        "Żółta łódź płynie powoli po spokojnym jeziorze,",
+        "Ile kosztuje bilet normalny do centrum miasta,",
+        "W tym roku wiosna przyszła wcześniej niż zwykle,",
+        "Kupiłem chleb masło ser i trochę świeżych warzyw,",
+        "Nasz pies codziennie rano szczeka na listonosza,",
+        "Lekarz powiedział że muszę więcej odpoczywać,",
+        "Po deszczu na niebie pojawiła się piękna tęcza,",
+        "Biblioteka jest otwarta od poniedziałku do soboty,",
     };
     return phrases;
 }
@@ -137,7 +160,7 @@ std::vector<pitch_following> measure_pitch_following(const std::string &picture_
     std::vector<pitch_following> out;
     std::vector<std::vector<track>> tracks;  // per setting, per phrase
     double source_hz = 0;                    // what the voice intends at setting 0: its source's F0
-    for (int setting : pitch_settings) {
+    for (int setting = lowest_pitch_setting; setting <= highest_pitch_setting; ++setting) {
         pitch_following r;
         r.setting = setting;
         tracks.emplace_back();
@@ -165,12 +188,31 @@ std::vector<pitch_following> measure_pitch_following(const std::string &picture_
                 else if (near(hz, source_hz))
                     ++r.at_source;
             }
-        drawn.push_back(tracks[k].front());
-        targets.push_back(r.target_hz);
+        for (int d : drawn_pitch_settings)
+            if (d == r.setting) {
+                drawn.push_back(tracks[k].front());
+                targets.push_back(r.target_hz);
+            }
     }
     if (!picture_path.empty())
         draw_tracks(picture_path, drawn, targets);
     return out;
+}
+
+bool print_pitch_following(const std::vector<pitch_following> &results, double source_hz)
+{
+    bool ok = true;
+    for (const pitch_following &r : results) {
+        const bool met = r.share() >= pitch_following_target;
+        ok = ok && met;
+        std::printf("pitch %+3d: %.1f Hz intended, %5.1f %% of %ld voiced frames within 6 %% (%s), %.1f %% at %.0f Hz\n",
+                    r.setting, r.target_hz, 100.0 * r.share(), r.voiced_frames, met ? "met" : "missed",
+                    r.voiced_frames > 0 ? 100.0 * static_cast<double>(r.at_source) / r.voiced_frames : 0.0,
+                    source_hz);
+    }
+    std::printf("pitch following %s (target at least %.0f %% at every setting)\n", ok ? "met" : "missed",
+                100.0 * pitch_following_target);
+    return ok;
 }
 
 } // namespace voice_builder

@@ -2,7 +2,9 @@
 # Rebuilds every voice from its sources into a temporary directory,
 # validates and evaluates it, and compares its bytes with the shipped one:
 # each voice under voices/ (whose voice.txt names its espeak-ng source
-# voice, a file of espeak-voice/, and its glottal period). Needs espeak-ng,
+# voice, a file of espeak-voice/, and its glottal period, and may ask for
+# short voiced releases with voiced-releases=short). A voice that misses
+# the pitch-following target at any setting fails its build. Needs espeak-ng,
 # libespeak-ng-dev, libsoxr-dev, libfftw3-dev, zlib1g-dev, sox and wpolish
 # (Debian 12 is the reference: the espeak-ng version and the word list
 # decide the bytes).
@@ -59,6 +61,9 @@ for dir in $voices; do
         exit 1
     fi
     set -- --source-voice "$here/espeak-voice/$source_voice" --period "$period"
+    if [ "$(described "$shipped/voice.txt" voiced-releases)" = short ]; then
+        set -- "$@" --short-voiced-releases
+    fi
     echo "== $dir"
     "$builder" build "$out/voice" "$@"
     "$builder" validate "$out/voice"

@@ -25,6 +25,9 @@ bool own_carrier_noise(int code) { return is_voiceless_fricative(code) || code =
 // The held voiced sounds: stretches whose voicing follows the pitch
 bool is_held_voiced(int code) { return is_voiced_fricative(code) || is_held_sonorant(code); }
 
+// b d g
+bool is_voiced_stop(int code) { return code >= 9 && code <= 11; }
+
 // The engine plays a unit's period less the pitch value, which is -2 at
 // the default setting: a voiced unit's period is the glottal period less 2.
 constexpr int default_pitch_lengthening = 2;
@@ -407,7 +410,9 @@ designed_voice design_voice(const pair_counts &counts, const design_options &opt
             if (pass == 0 && (i == 0 || a.c.codes[i - 1] != lead_in_for(c)))
                 continue;
             const int s0 = a.iv[i].begin, e0 = a.iv[i].end;
-            const int length = std::min(release_cap(c), e0 - s0 + release_pad);
+            int length = std::min(release_cap(c), e0 - s0 + release_pad);
+            if (options.short_voiced_releases && is_voiced_stop(c))
+                length = std::min(length, release_pad + glottal_period());
             const int begin = std::max(0, s0 - release_pad);
             voice_unit u;
             u.start = add_material(b.pool, "release " + std::to_string(c),

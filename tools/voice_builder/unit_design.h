@@ -56,6 +56,10 @@ struct design_options {
     // r and the nasals m n n' as long stretches of the sound held long, like
     // the voiced fricatives: read flat, without the join's per-period envelope
     bool held_sonorants = true;
+    // the releases of b d g cut behind the burst's first glottal period, so
+    // that the voicing after it comes from periods that follow the pitch
+    // (otherwise the release holds several of the source's periods)
+    bool short_voiced_releases = false;
     // the stop rendered behind the voice bar in the carrier of the pair
     // (sound, voice bar): the one that most often follows it; d where the
     // census has none

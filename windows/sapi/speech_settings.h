@@ -22,8 +22,8 @@ inline long clamp_setting(long value, long low, long high)
 // over Polish sayings, normal = 1000:
 //   -10: 373  -9: 398  -8: 427  -7: 460  -6: 498  -5: 544  -4: 598
 //    -3: 665  -2: 749  -1: 856   0: 1000
-// Normal and faster, the engine's tempo (its rate as far as it goes, then
-// the speech shortened period by period, the pitch kept), in thousandths.
+// Normal and faster, the engine's tempo (the speech of rate 0 shortened
+// period by period to the speed, the pitch kept), in thousandths.
 // Where the user asks for the fastest speech, +10 is the engine's fastest
 // tempo, six times as fast: 6^(r/10).
 constexpr int slow_engine_rates[10] = {-10, -10, -8, -7, -6, -4, -3, -2, -1, -1};

@@ -282,14 +282,15 @@ TEST(FrameF0, ReadsPulseTrainsAndLeavesNoiseUnvoiced)
         EXPECT_EQ(v, 0.0);
 }
 
-// Every voiced sound of each shipped voice follows the pitch setting, the
-// nasals and voiced fricatives as well as the vowels.
+// Every voiced sound of each shipped voice follows the pitch setting, at
+// every setting on its own, the nasals, voiced fricatives, stops and
+// affricates as well as the vowels.
 TEST(ShippedVoices, FollowThePitchAtEverySetting)
 {
     for (const shipped_voice &v : shipped_voices()) {
         use_voice(v.directory);
         const std::vector<pitch_following> results = measure_pitch_following("");
-        ASSERT_EQ(results.size(), std::size(pitch_settings));
+        ASSERT_EQ(results.size(), static_cast<std::size_t>(highest_pitch_setting - lowest_pitch_setting + 1));
         for (const pitch_following &r : results) {
             EXPECT_GT(r.voiced_frames, 1000) << v.directory << " pitch " << r.setting;
             EXPECT_GE(r.share(), pitch_following_target) << v.directory << " pitch " << r.setting;
