@@ -10,7 +10,7 @@ import {
   settingsOf,
   voiceFiles,
   voiceNameOf,
-  worker_hooks,
+  served_by_worker,
 } from './common.js';
 
 // Results of the engine's calls (orvena_text.h).
@@ -40,31 +40,39 @@ const stream_part_units = 256;
 // The longest the engine works before a stream gives the event loop a turn.
 const slice_milliseconds = 10;
 
-let module_promise = null;
+let compiled_promise = null;
 
-// One module per page or process, made on first use; every engine lives in
-// it. The package compiles the bytes itself (fetched in a browser, read from
-// disk in Node), so a damaged or missing module rejects with its reason.
-function loadModule(engineUrl) {
-  if (module_promise === null) {
+// The engine's code, compiled once per page or process on first use (the
+// package compiles the bytes itself, fetched in a browser, read from disk in
+// Node, so a damaged or missing module rejects with its reason); each engine
+// gets an instance of its own, whose calls may sleep between two phrases
+// without holding up another engine's.
+function compileModule(engineUrl) {
+  if (compiled_promise === null) {
     const url = engineUrl === undefined ? new URL('./engine/orvena-engine.wasm', import.meta.url) : new URL(engineUrl, globalThis.location?.href ?? import.meta.url);
-    module_promise = readBytes(url)
+    compiled_promise = readBytes(url)
       .then((bytes) => WebAssembly.compile(bytes))
-      .then((compiled) =>
-        createOrvenaModule({
-          orvenaListeners: new Map(),
-          instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(compiled, imports).then(receive);
-            return {};
-          },
-        }),
-      )
       .catch((error) => {
-        module_promise = null;
+        compiled_promise = null;
         throw error instanceof OrvenaError ? error : new OrvenaError('engine', `cannot start the engine: ${error.message}`);
       });
   }
-  return module_promise;
+  return compiled_promise;
+}
+
+async function loadModule(engineUrl) {
+  const compiled = await compileModule(engineUrl);
+  try {
+    return await createOrvenaModule({
+      orvenaListeners: new Map(),
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(receive);
+        return {};
+      },
+    });
+  } catch (error) {
+    throw new OrvenaError('engine', `cannot start the engine: ${error.message}`);
+  }
 }
 
 function cString(M, pointer) {
@@ -95,9 +103,20 @@ class Engine {
     this.#handle = next_handle++;
     this.#speech = M._orvena_web_speech_create(this.#handle);
     if (this.#speech === 0) throw new OrvenaError('memory', 'the engine could not be allocated');
+    // What a callback throws never crosses the engine's code: the walk is
+    // stopped at once, and the call rejects with it once the engine returns.
+    const guarded = (callback) => (...args) => {
+      try {
+        return callback(...args);
+      } catch (error) {
+        this.#listener.threw(error);
+        return 1;
+      }
+    };
     M.orvenaListeners.set(this.#handle, {
-      audio: (pointer, count) => this.#listener.audio(pointer, count),
-      event: (...args) => this.#listener.event(...args),
+      audio: guarded((pointer, count) => this.#listener.audio(pointer, count)),
+      event: guarded((...args) => this.#listener.event(...args)),
+      suspended: (finished) => this.#listener.suspended(finished),
     });
   }
 
@@ -189,10 +208,9 @@ class Engine {
   /**
    * Speaks a text phrase by phrase: an async iterable of { samples,
    * firstSample, text, phonemes, events }, each phrase as soon as it is
-   * ready (plain text; an SSML document is read whole first, except by an
-   * engine in a worker, which hands each phrase on as it is made). The settings
-   * may be changed with update() while it runs; stop() or options.signal
-   * ends it after the phrase being made.
+   * ready, plain text or SSML; the engine works at most a phrase ahead of
+   * the caller. The settings may be changed with update() while it runs;
+   * stop() or options.signal ends it at the next phrase.
    */
   stream(text, options = {}) {
     return new SpeechStream(this, text, options);
@@ -221,8 +239,12 @@ class Engine {
     return new OrvenaError(status_codes.get(status) ?? 'engine', message, details);
   }
 
-  // The walk behind SpeechStream: runs the engine over the text and hands
-  // each finished phrase to deliver. Yields to the event loop between parts.
+  // The walk behind SpeechStream: runs the engine over the text and yields
+  // each finished phrase. Plain text is written in parts, and the phrases
+  // each part completes are handed out before the next is written; an SSML
+  // document is spoken in one call, which sleeps after each phrase until
+  // that phrase has been taken. Either way the engine works at most a phrase
+  // ahead of the caller, and a stop is heard at the next phrase.
   async *[walk](text, options, control) {
     this.#checkIdle();
     if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
@@ -234,24 +256,32 @@ class Engine {
       const s = control.settings;
       M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
     };
-    let ready = [];
+    const ready = [];
+    const pending = [];
     let current = null;
-    let pending = [];
-    const deliver = ssml ? options[worker_hooks]?.made : undefined;
-    let held = null;
+    // What a callback threw, as { error }: the engine is stopped, and the
+    // call rejects with it.
+    let thrown = null;
+    const halted = () => control.stopped || thrown !== null;
+    // The sleeping SSML call: the wake-up that resumes it with a callback's
+    // result, and the promise of what it returns in the end.
+    let wake = null;
+    let finished = null;
     this.#listener = {
       audio: (pointer, count) => {
         const samples = M.HEAP16.slice(pointer >> 1, (pointer >> 1) + count);
         if (current === null) current = { firstSample: 0, text: '', phonemes: [], events: [] };
         current.samples = samples;
-        if (deliver === undefined) ready.push(current);
-        else {
-          if (held !== null) deliver(held);
-          held = current;
-        }
+        ready.push(current);
         current = null;
         apply();
-        return control.stopped ? 1 : 0;
+        if (halted()) return 1;
+        // An SSML call sleeps once a phrase is complete: when the next one's
+        // audio is made, so that the end travels with the last.
+        if (!ssml || ready.length < 2) return 0;
+        return (resume) => {
+          wake = resume;
+        };
       },
       event: (type, offset, length, first, end, name, phonemes, phonemeCount) => {
         const event = { type: event_types[type] ?? String(type), offset, length, firstSample: first, endSample: end };
@@ -271,22 +301,37 @@ class Engine {
         if (type === 4) pending.push(event);
         else (current ?? (current = { firstSample: first, text: '', phonemes: [], events: [] })).events.push(event);
         if (options.onEvent) options.onEvent(event);
-        return control.stopped ? 1 : 0;
+        return halted() ? 1 : 0;
       },
+      suspended: (promise) => {
+        finished = promise;
+      },
+      threw: (error) => {
+        thrown ??= { error };
+      },
+    };
+    // Hands out the phrases made so far but the last keep, unless the speech
+    // has been stopped.
+    const handOut = function* (keep = 0) {
+      while (ready.length > keep && !halted()) yield ready.shift();
     };
     this.#speaking = true;
     let open = false;
+    let pointer = 0;
     try {
       apply();
       let status;
       if (ssml) {
-        const pointer = this.#copyText(text);
-        try {
-          status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
-        } finally {
-          M._free(pointer);
+        pointer = this.#copyText(text);
+        status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
+        while (wake !== null) {
+          yield* handOut(1);
+          const resume = wake;
+          wake = null;
+          apply();
+          resume(halted() ? 1 : 0);
         }
-        if (held !== null) ready.push(held);
+        if (finished !== null) status = await finished;
       } else {
         status = M._orvena_stream_begin(this.#engine, this.#speech);
         open = status === OK;
@@ -297,8 +342,8 @@ class Engine {
             for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
             apply();
             status = M._orvena_stream_write(this.#engine, part, piece.length);
-            while (ready.length > 0 && !control.stopped) yield ready.shift();
-            if (control.stopped && status === OK) status = STOPPED;
+            yield* handOut();
+            if (halted() && status === OK) status = STOPPED;
           }
         } finally {
           M._free(part);
@@ -307,20 +352,26 @@ class Engine {
         const end = M._orvena_stream_end(this.#engine);
         if (status === OK) status = end;
       }
+      if (thrown !== null) throw thrown.error;
       if (status < 0) throw this.#fail(status);
       if (status === STOPPED) control.stopped = true;
       if (pending.length > 0) {
         if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
         else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
       }
-      while (ready.length > 0 && !control.stopped) yield ready.shift();
+      yield* handOut();
     } finally {
-      // A stream left early (stop, or the caller broke off) is ended all the
+      // A speech left early (stop, or the caller broke off) is ended all the
       // same, so the engine is free again; its callbacks stop it at once.
-      if (open) {
-        control.stopped = true;
-        M._orvena_stream_end(this.#engine);
+      if (open || wake !== null) control.stopped = true;
+      if (open) M._orvena_stream_end(this.#engine);
+      while (wake !== null) {
+        const resume = wake;
+        wake = null;
+        resume(1);
       }
+      finished?.catch(() => {});
+      if (pointer !== 0) M._free(pointer);
       this.#speaking = false;
       this.#listener = null;
     }
@@ -345,7 +396,7 @@ class SpeechStream {
     this.#engine = engine;
     this.#text = text;
     this.#options = options;
-    this.#control = { stopped: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
+    this.#control = { stopped: false, ended: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
   }
 
   get stopped() {
@@ -357,8 +408,9 @@ class SpeechStream {
     this.#control.settings = settingsOf(settings, this.#control.settings);
   }
 
+  /** Ends the speech at the next phrase; a speech that has ended stays as it ended. */
   stop() {
-    this.#control.stopped = true;
+    if (!this.#control.ended) this.#control.stopped = true;
   }
 
   async *[Symbol.asyncIterator]() {
@@ -371,7 +423,7 @@ class SpeechStream {
       signal.addEventListener('abort', onAbort);
     }
     try {
-      const sliced = this.#options[worker_hooks] === undefined;
+      const sliced = this.#options[served_by_worker] !== true;
       let since = performance.now();
       for await (const phrase of this.#engine[walk](this.#text, this.#options, this.#control)) {
         yield phrase;
@@ -382,6 +434,7 @@ class SpeechStream {
         }
       }
     } finally {
+      this.#control.ended = true;
       signal?.removeEventListener('abort', onAbort);
     }
   }
