@@ -96,12 +96,17 @@ for (const [kind, make, inWorker] of kinds) {
       const watch = watcher(inWorker);
       const phrases = [];
       let ahead = 0;
-      // A caller that takes its time over each phrase, as one playing them does.
+      // A caller that takes its time over each phrase, as one playing them
+      // does, and asks the engine what it may ask between two phrases.
+      const labels = [];
       for await (const phrase of engine.stream(longDocument, { ssml: true, ...watch.options })) {
         phrases.push(phrase);
         ahead = Math.max(ahead, watch.made() - phrases.length);
+        labels.push(phrase.phonemes.map((code) => engine.phonemeLabel(code)).join(''));
+        assert.equal(engine.voiceFileNames().length, 5);
         await new Promise((resolve) => setTimeout(resolve, 2));
       }
+      assert.deepEqual(labels, phrases.map((p) => p.phonemes.map((code) => engine.phonemeLabel(code)).join('')));
       assert.ok(phrases.length > 60, `${phrases.length} phrases`);
       // A phrase is handed out once the next is made; a worker has two more asked for.
       assert.ok(ahead <= (inWorker ? 3 : 1), `the engine was ${ahead} phrases ahead of its caller`);
