@@ -248,39 +248,73 @@ class Engine {
   async *[walk](text, options, control) {
     this.#checkIdle();
     if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
+    const call = this.#listen(options, control);
+    this.#speaking = true;
+    try {
+      call.apply();
+      const status = yield* (call.ssml ? this.#speakDocument(text, call) : this.#speakParts(text, call));
+      if (call.thrown !== null) throw call.thrown.error;
+      if (status < 0) throw this.#fail(status);
+      if (status === STOPPED) control.stopped = true;
+      const { ready, pending } = call;
+      if (pending.length > 0) {
+        if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
+        else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
+      }
+      yield* call.handOut();
+    } finally {
+      this.#speaking = false;
+      this.#listener = null;
+    }
+  }
+
+  // The state of one call, kept up by the listener the engine's callbacks
+  // reach: the phrases made and not yet handed out (ready), the end's events
+  // (pending), what a callback threw (thrown, as { error }: the engine is
+  // stopped, and the call rejects with it), and for a sleeping SSML call the
+  // wake-up that resumes it with a callback's result (wake) and the promise
+  // of what it returns in the end (finished).
+  #listen(options, control) {
     const M = this.#M;
     const ssml = options.ssml === true;
     const flags = (ssml ? flag_ssml : 0) | (options.literal === true ? flag_literal : 0) |
       (options.melody === false ? flag_flat_melody : 0);
-    const apply = () => {
-      const s = control.settings;
-      M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
+    const call = {
+      ssml,
+      ready: [],
+      pending: [],
+      thrown: null,
+      wake: null,
+      finished: null,
+      apply: () => {
+        const s = control.settings;
+        M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
+      },
+      halted: () => control.stopped || call.thrown !== null,
+      stop: () => {
+        control.stopped = true;
+      },
+      // Hands out the phrases made so far but the last keep, unless the
+      // speech has been stopped.
+      *handOut(keep = 0) {
+        while (call.ready.length > keep && !call.halted()) yield call.ready.shift();
+      },
     };
-    const ready = [];
-    const pending = [];
     let current = null;
-    // What a callback threw, as { error }: the engine is stopped, and the
-    // call rejects with it.
-    let thrown = null;
-    const halted = () => control.stopped || thrown !== null;
-    // The sleeping SSML call: the wake-up that resumes it with a callback's
-    // result, and the promise of what it returns in the end.
-    let wake = null;
-    let finished = null;
     this.#listener = {
       audio: (pointer, count) => {
         const samples = M.HEAP16.slice(pointer >> 1, (pointer >> 1) + count);
         if (current === null) current = { firstSample: 0, text: '', phonemes: [], events: [] };
         current.samples = samples;
-        ready.push(current);
+        call.ready.push(current);
         current = null;
-        apply();
-        if (halted()) return 1;
+        call.apply();
+        if (call.halted()) return 1;
         // An SSML call sleeps once a phrase is complete: when the next one's
         // audio is made, so that the end travels with the last.
-        if (!ssml || ready.length < 2) return 0;
+        if (!ssml || call.ready.length < 2) return 0;
         return (resume) => {
-          wake = resume;
+          call.wake = resume;
         };
       },
       event: (type, offset, length, first, end, name, phonemes, phonemeCount) => {
@@ -298,82 +332,76 @@ class Engine {
         } else if (type === 3) {
           event.name = cString(M, name);
         }
-        if (type === 4) pending.push(event);
+        if (type === 4) call.pending.push(event);
         else (current ?? (current = { firstSample: first, text: '', phonemes: [], events: [] })).events.push(event);
         if (options.onEvent) options.onEvent(event);
-        return halted() ? 1 : 0;
+        return call.halted() ? 1 : 0;
       },
       suspended: (promise) => {
-        finished = promise;
+        call.finished = promise;
       },
       threw: (error) => {
-        thrown ??= { error };
+        call.thrown ??= { error };
       },
     };
-    // Hands out the phrases made so far but the last keep, unless the speech
-    // has been stopped.
-    const handOut = function* (keep = 0) {
-      while (ready.length > keep && !halted()) yield ready.shift();
-    };
-    this.#speaking = true;
-    let open = false;
-    let pointer = 0;
+    return call;
+  }
+
+  // An SSML document in one call, woken after each phrase it has handed out;
+  // returns the call's result. Left early, the call is woken with a stop.
+  async *#speakDocument(text, call) {
+    const M = this.#M;
+    const pointer = this.#copyText(text);
     try {
-      apply();
-      let status;
-      if (ssml) {
-        pointer = this.#copyText(text);
-        status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
-        while (wake !== null) {
-          yield* handOut(1);
-          const resume = wake;
-          wake = null;
-          apply();
-          resume(halted() ? 1 : 0);
-        }
-        if (finished !== null) status = await finished;
-      } else {
-        status = M._orvena_stream_begin(this.#engine, this.#speech);
-        open = status === OK;
-        const part = M._malloc(stream_part_units * 2);
-        try {
-          for (let at = 0; status === OK && at < text.length; at += stream_part_units) {
-            const piece = text.slice(at, at + stream_part_units);
-            for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
-            apply();
-            status = M._orvena_stream_write(this.#engine, part, piece.length);
-            yield* handOut();
-            if (halted() && status === OK) status = STOPPED;
-          }
-        } finally {
-          M._free(part);
-        }
-        open = false;
-        const end = M._orvena_stream_end(this.#engine);
-        if (status === OK) status = end;
+      let status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
+      while (call.wake !== null) {
+        yield* call.handOut(1);
+        const resume = call.wake;
+        call.wake = null;
+        call.apply();
+        resume(call.halted() ? 1 : 0);
       }
-      if (thrown !== null) throw thrown.error;
-      if (status < 0) throw this.#fail(status);
-      if (status === STOPPED) control.stopped = true;
-      if (pending.length > 0) {
-        if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
-        else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
-      }
-      yield* handOut();
+      if (call.finished !== null) status = await call.finished;
+      return status;
     } finally {
-      // A speech left early (stop, or the caller broke off) is ended all the
-      // same, so the engine is free again; its callbacks stop it at once.
-      if (open || wake !== null) control.stopped = true;
-      if (open) M._orvena_stream_end(this.#engine);
-      while (wake !== null) {
-        const resume = wake;
-        wake = null;
+      while (call.wake !== null) {
+        const resume = call.wake;
+        call.wake = null;
+        call.stop();
         resume(1);
       }
-      finished?.catch(() => {});
-      if (pointer !== 0) M._free(pointer);
-      this.#speaking = false;
-      this.#listener = null;
+      call.finished?.catch(() => {});
+      M._free(pointer);
+    }
+  }
+
+  // Plain text written in parts, the phrases of each part handed out before
+  // the next is written; returns the stream's result. Left early, the stream
+  // is ended all the same, its callbacks stopping it at once.
+  async *#speakParts(text, call) {
+    const M = this.#M;
+    let status = M._orvena_stream_begin(this.#engine, this.#speech);
+    if (status !== OK) return status;
+    let open = true;
+    const part = M._malloc(stream_part_units * 2);
+    try {
+      for (let at = 0; status === OK && at < text.length; at += stream_part_units) {
+        const piece = text.slice(at, at + stream_part_units);
+        for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
+        call.apply();
+        status = M._orvena_stream_write(this.#engine, part, piece.length);
+        yield* call.handOut();
+        if (call.halted() && status === OK) status = STOPPED;
+      }
+      open = false;
+      const end = M._orvena_stream_end(this.#engine);
+      return status === OK ? end : status;
+    } finally {
+      M._free(part);
+      if (open) {
+        call.stop();
+        M._orvena_stream_end(this.#engine);
+      }
     }
   }
 
