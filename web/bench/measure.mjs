@@ -44,6 +44,7 @@ function nativeSeconds(input) {
 }
 
 const { createEngine } = await import(pathToFileURL(path.join(site, 'orvena/orvena.js')));
+if (typeof globalThis.gc !== 'function') throw new Error('run with node --expose-gc');
 const engine = await createEngine();
 
 async function nodeSeconds(input) {
@@ -73,9 +74,43 @@ async function nodeFirstPhrase(input) {
   return median(runs);
 }
 
+// An SSML document of some megabytes, the text's paragraphs repeated: how
+// much the process grows, how many phrases are made and how long it takes
+// until its first phrase is handed out (the engine checks the whole document
+// before it speaks). Run with --expose-gc, so that the growth starts from a
+// collected heap.
+const ssmlCopies = 7;
+async function nodeSsmlFirstPhrase(maker) {
+  const paragraphs = text.split('\n\n').filter((p) => p.trim() !== '').map((p) => `<p>${p.replace(/[<&>]/g, ' ')}</p>\n`).join('');
+  const document = `<speak>\n${paragraphs.repeat(ssmlCopies)}</speak>`;
+  const runs = [];
+  for (let i = 0; i < repetitions; i += 1) {
+    const ssmlEngine = await maker();
+    await ssmlEngine.speak('<speak>Tak.</speak>', { ssml: true });
+    globalThis.gc();
+    const before = process.memoryUsage().rss;
+    let made = 0;
+    const start = performance.now();
+    const stream = ssmlEngine.stream(document, { ssml: true, onEvent: (e) => e.type === 'phrase' && (made += 1) });
+    for await (const phrase of stream) {
+      void phrase;
+      runs.push({ growth: process.memoryUsage().rss - before, made, time: performance.now() - start });
+      stream.stop();
+    }
+    ssmlEngine.destroy();
+  }
+  return {
+    bytes: Buffer.byteLength(document),
+    growth: median(runs.map((r) => r.growth)),
+    made: Math.max(...runs.map((r) => r.made)),
+    time: median(runs.map((r) => r.time)),
+  };
+}
+
 const native = nativeSeconds(text);
 const node = await nodeSeconds(text);
 const nodeFirst = await nodeFirstPhrase(longText);
+const ssmlFirst = await nodeSsmlFirstPhrase(createEngine);
 
 // Chromium: the same speech inside the page, and Speak to first sound.
 const { chromium } = createRequire(path.join(env('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
@@ -201,6 +236,7 @@ out.push(`| First load, the whole page (${firstLoadFiles} files), gzip -9 / unco
 for (const [voice, size] of otherVoices) out.push(`| Voice ${voice}, fetched when chosen, gzip -9 | ${kib(size)} | |`);
 out.push(`| Speak to first sound in Chromium, ${words(longText)}-word text | ${median(firstSound).toFixed(1)} ms | under 50 ms |`);
 out.push(`| First phrase of the same text in Node (stream) | ${nodeFirst.toFixed(1)} ms | |`);
+out.push(`| First phrase of an SSML document of ${(ssmlFirst.bytes / 1e6).toFixed(1)} MB (the text's paragraphs ${ssmlCopies} times) in Node (stream): the process grown by / phrases made / time | ${(ssmlFirst.growth / 2 ** 20).toFixed(0)} MiB / ${ssmlFirst.made} / ${ssmlFirst.time.toFixed(0)} ms | |`);
 out.push('');
 out.push('The native figure includes starting the process and loading the voice (about a');
 out.push('millisecond); the Chromium figures are wall time of `engine.speak` in the page, the engine');
@@ -211,5 +247,9 @@ out.push('scheduled to sound (`AudioBufferSourceNode.start`, plus its 10 ms lead
 out.push('the output device\'s own latency is not counted): the engine speaks the text in parts of 256');
 out.push('characters, so the first phrase is ready without waiting for the rest. Through the worker');
 out.push('the first sound also waits for the phrase to cross back and for the page to lay out what');
-out.push('the click changed, some 10 ms more than the engine on the page\'s thread takes.');
+out.push('the click changed, some 10 ms more than the engine on the page\'s thread takes. An SSML');
+out.push('document is spoken in one call of the engine, which sleeps after each phrase until the');
+out.push('phrase has been taken: before its first phrase the engine reads the whole document through');
+out.push('once (the time), and holds the document and two phrases (the growth, with the copy of the');
+out.push('document the engine reads).');
 console.log(out.join('\n'));

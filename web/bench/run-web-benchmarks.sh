@@ -19,7 +19,7 @@ ORVENA_BROWSER_DEPS="$build/web-test-deps" \
 ORVENA_CHROMIUM="$(command -v chromium)" \
 ORVENA_BENCH_TEXT="$work/text.txt" ORVENA_BENCH_LONG_TEXT="$work/long.txt" \
 ORVENA_BENCH_COPIES="$copies" ORVENA_BENCH_LONG_COPIES="$long_copies" \
-  node web/bench/measure.mjs >"$work/section.md"
+  node --expose-gc web/bench/measure.mjs >"$work/section.md"
 # The section replaces the one there, or goes at the end.
 sed '/^## WebAssembly/,$d' BENCHMARKS.md >"$work/report.md"
 [ -z "$(tail -c1 "$work/report.md")" ] || echo >>"$work/report.md"

@@ -16,8 +16,26 @@
 // The script keeps one listener per speech, found by the handle it chose.
 // Sizes and sample positions cross as doubles: exact up to 2^53, where a
 // 64-bit integer would need BigInt on the script's side.
-EM_JS(int, orvena_js_audio, (int handle, const short *samples, double count),
-      { return Module.orvenaListeners.get(handle).audio(samples, count); });
+//
+// A phrase's audio may hold the call until the script wants the next
+// phrase: the listener then answers with a function that keeps the wake-up
+// the module hands it, and the call sleeps (the module is built with
+// asyncify) until the script calls that wake-up with the callback's result.
+// The listener's suspended() is given, once per call, the promise of what the
+// call returns in the end. When the sleeping call is woken, this function is
+// entered again to take the result, and the listener is not asked twice.
+EM_JS(int, orvena_js_audio, (int handle, const short *samples, double count), {
+    if (Asyncify.state === Asyncify.State.Rewinding)
+        return Asyncify.handleSleep(function() {});
+    var listener = Module.orvenaListeners.get(handle);
+    var answer = listener.audio(samples, count);
+    if (typeof answer === 'number')
+        return answer;
+    var result = Asyncify.handleSleep(answer);
+    if (Asyncify.currData && !Asyncify.asyncPromiseHandlers)
+        listener.suspended(Asyncify.whenDone());
+    return result;
+});
 EM_JS(int, orvena_js_event,
       (int handle, int type, double offset, double length, double first, double end, const char *name,
        const unsigned char *phonemes, double phoneme_count),

@@ -91,7 +91,17 @@ async function openPage() {
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
   await page.addInitScript(() => {
-    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [], compiled: 0 });
+    const seen = (window.orvenaSeen = { buffers: 0, started: 0, stopped: 0, marked: [], compiled: 0, fromWorker: 0 });
+    // Every phrase the engine's worker sends the page.
+    const PageWorker = window.Worker;
+    window.Worker = class extends PageWorker {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener('message', (event) => {
+          if ((event.data?.value?.phrase ?? event.data?.phrase) !== undefined) seen.fromWorker += 1;
+        });
+      }
+    };
     // The engine is compiled in the page's worker, never on its main thread.
     for (const name of ['compile', 'instantiate', 'compileStreaming', 'instantiateStreaming']) {
       const original = WebAssembly[name];
@@ -228,6 +238,36 @@ test('Stop ends the speech at once, twice and during loading; bad SSML is report
   await loading.waitForTimeout(300);
   assert.equal(await loading.evaluate(() => document.querySelectorAll('#reading mark').length), 0);
   await slow.close();
+});
+
+test('a long SSML document is made as it is heard, and Stop frees the engine at once', async () => {
+  const { page, context, problems } = await openPage();
+  const sayings = readFileSync('/usr/share/games/fortunes/pl/puchatek', 'utf8').split(/^%$/m).map((s) => s.trim()).filter((s) => s.length > 0 && s.length <= 400);
+  const document = `<speak>${sayings.slice(0, 60).map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('<mark name="akapit"/>')}</speak>`;
+  await page.getByLabel('Tekst w SSML').check();
+  await page.getByLabel('Tekst do przeczytania').fill(document);
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.waitForFunction(() => window.orvenaSeen.marked.length >= 3, null, { timeout: 30000 });
+  // The page keeps some seconds of speech scheduled; the worker makes no
+  // more than the two phrases asked for beyond them.
+  await page.waitForTimeout(500);
+  const speaking = await seen(page);
+  assert.ok(speaking.fromWorker <= speaking.buffers + 3, `${speaking.fromWorker} phrases made, ${speaking.buffers} scheduled`);
+  await page.getByRole('button', { name: 'Stop' }).click();
+  await page.getByRole('status').filter({ hasText: 'Zatrzymano' }).waitFor();
+  const atStop = await seen(page);
+  // Speak again at once: the engine is free, the rest of the document unmade.
+  await page.getByLabel('Tekst w SSML').uncheck();
+  await page.getByLabel('Tekst do przeczytania').fill('Jeszcze raz.');
+  await page.evaluate(() => (window.orvenaPcm = []));
+  await page.getByRole('button', { name: 'Mów' }).click();
+  await page.getByRole('status').filter({ hasText: 'Przeczytano cały tekst' }).waitFor({ timeout: 30000 });
+  const pcm = await page.evaluate(() => window.orvenaPcm.flatMap((b) => Array.from(b)));
+  assert.deepEqual(pcm, Array.from(nativeSpeech('Jeszcze raz.').samples));
+  const after = await seen(page);
+  assert.ok(after.fromWorker - atStop.fromWorker <= 3 + (after.buffers - atStop.buffers), `${after.fromWorker - atStop.fromWorker} phrases made after Stop`);
+  assert.deepEqual(problems, []);
+  await context.close();
 });
 
 test('the dictionary box gives words readings of their own; a faulty line is named', async () => {

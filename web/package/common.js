@@ -83,13 +83,27 @@ export function checkOptions(text, options) {
 }
 
 // A dictionary's text: as given, or lines "word<TAB>reading" from an object.
+// An object's words and readings are strings of one line each, with no tab,
+// so that every entry is one line of the text and nothing else: an entry
+// that breaks this is refused, and nothing is loaded.
 export function dictionaryText(dictionary) {
   if (typeof dictionary === 'string') return dictionary;
-  if (dictionary !== null && typeof dictionary === 'object' && !Array.isArray(dictionary))
-    return Object.entries(dictionary)
-      .map(([word, reading]) => `${word}\t${reading}\n`)
-      .join('');
-  throw new OrvenaError('argument', 'a dictionary is a text of lines "word<TAB>reading", or an object of words and readings');
+  if (dictionary === null || typeof dictionary !== 'object' || Array.isArray(dictionary))
+    throw new OrvenaError('argument', 'a dictionary is a text of lines "word<TAB>reading", or an object of words and readings');
+  const entries = Object.entries(dictionary);
+  for (const [word, reading] of entries) {
+    if (typeof reading !== 'string')
+      throw new OrvenaError('argument', `the reading of "${word}" must be a string, not ${reading === null ? 'null' : typeof reading}`);
+    for (const [what, value] of [['word', word], ['reading', reading]]) {
+      const found = /[\t\n\r]/.exec(value);
+      if (found !== null) {
+        const name = { '\t': 'a tab', '\n': 'a line break', '\r': 'a carriage return' }[found[0]];
+        throw new OrvenaError('argument', `the ${what} ${JSON.stringify(value)} holds ${name}: an entry is a word and its reading, each on one line`);
+      }
+    }
+    if (word.startsWith('#')) throw new OrvenaError('argument', `the word ${JSON.stringify(word)} would be read as a comment`);
+  }
+  return entries.map(([word, reading]) => `${word}\t${reading}\n`).join('');
 }
 
 // A whole speech from its stream: every phrase, joined.
@@ -112,13 +126,10 @@ export async function collect(speech) {
   };
 }
 
-// The option worker.js sets on every stream it serves: { made }, made a
-// function given each phrase of an SSML document as soon as it is made,
-// while the whole document is spoken in one call (the last phrase, with the
-// end, is handed out as usual). Such a stream gives its worker's event loop
-// a turn after every phrase, when the next is asked for, so it is not also
-// cut into slices of time.
-export const worker_hooks = Symbol.for('orvena.worker');
+// The option worker.js sets (true) on every stream it serves: such a stream
+// gives its worker's event loop a turn after every phrase, when the next is
+// asked for, so it is not also cut into slices of time.
+export const served_by_worker = Symbol.for('orvena.worker');
 
 // The five files of a voice, in the engine's order (names): fetched for a
 // name from VOICES or a URL, else taken from the object or array given.

@@ -10,7 +10,7 @@ import {
   settingsOf,
   voiceFiles,
   voiceNameOf,
-  worker_hooks,
+  served_by_worker,
 } from './common.js';
 
 // Results of the engine's calls (orvena_text.h).
@@ -40,31 +40,39 @@ const stream_part_units = 256;
 // The longest the engine works before a stream gives the event loop a turn.
 const slice_milliseconds = 10;
 
-let module_promise = null;
+let compiled_promise = null;
 
-// One module per page or process, made on first use; every engine lives in
-// it. The package compiles the bytes itself (fetched in a browser, read from
-// disk in Node), so a damaged or missing module rejects with its reason.
-function loadModule(engineUrl) {
-  if (module_promise === null) {
+// The engine's code, compiled once per page or process on first use (the
+// package compiles the bytes itself, fetched in a browser, read from disk in
+// Node, so a damaged or missing module rejects with its reason); each engine
+// gets an instance of its own, whose calls may sleep between two phrases
+// without holding up another engine's.
+function compileModule(engineUrl) {
+  if (compiled_promise === null) {
     const url = engineUrl === undefined ? new URL('./engine/orvena-engine.wasm', import.meta.url) : new URL(engineUrl, globalThis.location?.href ?? import.meta.url);
-    module_promise = readBytes(url)
+    compiled_promise = readBytes(url)
       .then((bytes) => WebAssembly.compile(bytes))
-      .then((compiled) =>
-        createOrvenaModule({
-          orvenaListeners: new Map(),
-          instantiateWasm(imports, receive) {
-            WebAssembly.instantiate(compiled, imports).then(receive);
-            return {};
-          },
-        }),
-      )
       .catch((error) => {
-        module_promise = null;
+        compiled_promise = null;
         throw error instanceof OrvenaError ? error : new OrvenaError('engine', `cannot start the engine: ${error.message}`);
       });
   }
-  return module_promise;
+  return compiled_promise;
+}
+
+async function loadModule(engineUrl) {
+  const compiled = await compileModule(engineUrl);
+  try {
+    return await createOrvenaModule({
+      orvenaListeners: new Map(),
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(compiled, imports).then(receive);
+        return {};
+      },
+    });
+  } catch (error) {
+    throw new OrvenaError('engine', `cannot start the engine: ${error.message}`);
+  }
 }
 
 function cString(M, pointer) {
@@ -95,9 +103,20 @@ class Engine {
     this.#handle = next_handle++;
     this.#speech = M._orvena_web_speech_create(this.#handle);
     if (this.#speech === 0) throw new OrvenaError('memory', 'the engine could not be allocated');
+    // What a callback throws never crosses the engine's code: the walk is
+    // stopped at once, and the call rejects with it once the engine returns.
+    const guarded = (callback) => (...args) => {
+      try {
+        return callback(...args);
+      } catch (error) {
+        this.#listener.threw(error);
+        return 1;
+      }
+    };
     M.orvenaListeners.set(this.#handle, {
-      audio: (pointer, count) => this.#listener.audio(pointer, count),
-      event: (...args) => this.#listener.event(...args),
+      audio: guarded((pointer, count) => this.#listener.audio(pointer, count)),
+      event: guarded((...args) => this.#listener.event(...args)),
+      suspended: (finished) => this.#listener.suspended(finished),
     });
   }
 
@@ -189,10 +208,9 @@ class Engine {
   /**
    * Speaks a text phrase by phrase: an async iterable of { samples,
    * firstSample, text, phonemes, events }, each phrase as soon as it is
-   * ready (plain text; an SSML document is read whole first, except by an
-   * engine in a worker, which hands each phrase on as it is made). The settings
-   * may be changed with update() while it runs; stop() or options.signal
-   * ends it after the phrase being made.
+   * ready, plain text or SSML; the engine works at most a phrase ahead of
+   * the caller. The settings may be changed with update() while it runs;
+   * stop() or options.signal ends it at the next phrase.
    */
   stream(text, options = {}) {
     return new SpeechStream(this, text, options);
@@ -221,37 +239,83 @@ class Engine {
     return new OrvenaError(status_codes.get(status) ?? 'engine', message, details);
   }
 
-  // The walk behind SpeechStream: runs the engine over the text and hands
-  // each finished phrase to deliver. Yields to the event loop between parts.
+  // The walk behind SpeechStream: runs the engine over the text and yields
+  // each finished phrase. Plain text is written in parts, and the phrases
+  // each part completes are handed out before the next is written; an SSML
+  // document is spoken in one call, which sleeps after each phrase until
+  // that phrase has been taken. Either way the engine works at most a phrase
+  // ahead of the caller, and a stop is heard at the next phrase.
   async *[walk](text, options, control) {
     this.#checkIdle();
     if (this.voice === null) throw new OrvenaError('no-voice', 'no voice has been loaded');
+    const call = this.#listen(options, control);
+    this.#speaking = true;
+    try {
+      call.apply();
+      const status = yield* (call.ssml ? this.#speakDocument(text, call) : this.#speakParts(text, call));
+      if (call.thrown !== null) throw call.thrown.error;
+      if (status < 0) throw this.#fail(status);
+      if (status === STOPPED) control.stopped = true;
+      const { ready, pending } = call;
+      if (pending.length > 0) {
+        if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
+        else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
+      }
+      yield* call.handOut();
+    } finally {
+      this.#speaking = false;
+      this.#listener = null;
+    }
+  }
+
+  // The state of one call, kept up by the listener the engine's callbacks
+  // reach: the phrases made and not yet handed out (ready), the end's events
+  // (pending), what a callback threw (thrown, as { error }: the engine is
+  // stopped, and the call rejects with it), and for a sleeping SSML call the
+  // wake-up that resumes it with a callback's result (wake) and the promise
+  // of what it returns in the end (finished).
+  #listen(options, control) {
     const M = this.#M;
     const ssml = options.ssml === true;
     const flags = (ssml ? flag_ssml : 0) | (options.literal === true ? flag_literal : 0) |
       (options.melody === false ? flag_flat_melody : 0);
-    const apply = () => {
-      const s = control.settings;
-      M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
+    const call = {
+      ssml,
+      ready: [],
+      pending: [],
+      thrown: null,
+      wake: null,
+      finished: null,
+      apply: () => {
+        const s = control.settings;
+        M._orvena_web_speech_set(this.#speech, input_utf16, flags, s.rate, s.pitch, s.volume, s.tempo);
+      },
+      halted: () => control.stopped || call.thrown !== null,
+      stop: () => {
+        control.stopped = true;
+      },
+      // Hands out the phrases made so far but the last keep, unless the
+      // speech has been stopped.
+      *handOut(keep = 0) {
+        while (call.ready.length > keep && !call.halted()) yield call.ready.shift();
+      },
     };
-    let ready = [];
     let current = null;
-    let pending = [];
-    const deliver = ssml ? options[worker_hooks]?.made : undefined;
-    let held = null;
     this.#listener = {
       audio: (pointer, count) => {
         const samples = M.HEAP16.slice(pointer >> 1, (pointer >> 1) + count);
         if (current === null) current = { firstSample: 0, text: '', phonemes: [], events: [] };
         current.samples = samples;
-        if (deliver === undefined) ready.push(current);
-        else {
-          if (held !== null) deliver(held);
-          held = current;
-        }
+        call.ready.push(current);
         current = null;
-        apply();
-        return control.stopped ? 1 : 0;
+        call.apply();
+        if (call.halted()) return 1;
+        // An SSML call sleeps once a phrase is complete: when the next one's
+        // audio is made, so that the end travels with the last.
+        if (!ssml || call.ready.length < 2) return 0;
+        return (resume) => {
+          call.wake = resume;
+        };
       },
       event: (type, offset, length, first, end, name, phonemes, phonemeCount) => {
         const event = { type: event_types[type] ?? String(type), offset, length, firstSample: first, endSample: end };
@@ -268,61 +332,76 @@ class Engine {
         } else if (type === 3) {
           event.name = cString(M, name);
         }
-        if (type === 4) pending.push(event);
+        if (type === 4) call.pending.push(event);
         else (current ?? (current = { firstSample: first, text: '', phonemes: [], events: [] })).events.push(event);
         if (options.onEvent) options.onEvent(event);
-        return control.stopped ? 1 : 0;
+        return call.halted() ? 1 : 0;
+      },
+      suspended: (promise) => {
+        call.finished = promise;
+      },
+      threw: (error) => {
+        call.thrown ??= { error };
       },
     };
-    this.#speaking = true;
-    let open = false;
+    return call;
+  }
+
+  // An SSML document in one call, woken after each phrase it has handed out;
+  // returns the call's result. Left early, the call is woken with a stop.
+  async *#speakDocument(text, call) {
+    const M = this.#M;
+    const pointer = this.#copyText(text);
     try {
-      apply();
-      let status;
-      if (ssml) {
-        const pointer = this.#copyText(text);
-        try {
-          status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
-        } finally {
-          M._free(pointer);
-        }
-        if (held !== null) ready.push(held);
-      } else {
-        status = M._orvena_stream_begin(this.#engine, this.#speech);
-        open = status === OK;
-        const part = M._malloc(stream_part_units * 2);
-        try {
-          for (let at = 0; status === OK && at < text.length; at += stream_part_units) {
-            const piece = text.slice(at, at + stream_part_units);
-            for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
-            apply();
-            status = M._orvena_stream_write(this.#engine, part, piece.length);
-            while (ready.length > 0 && !control.stopped) yield ready.shift();
-            if (control.stopped && status === OK) status = STOPPED;
-          }
-        } finally {
-          M._free(part);
-        }
-        open = false;
-        const end = M._orvena_stream_end(this.#engine);
-        if (status === OK) status = end;
+      let status = M._orvena_speak_text(this.#engine, pointer, text.length, this.#speech);
+      while (call.wake !== null) {
+        yield* call.handOut(1);
+        const resume = call.wake;
+        call.wake = null;
+        call.apply();
+        resume(call.halted() ? 1 : 0);
       }
-      if (status < 0) throw this.#fail(status);
-      if (status === STOPPED) control.stopped = true;
-      if (pending.length > 0) {
-        if (ready.length > 0) ready[ready.length - 1].events.push(...pending);
-        else ready.push({ firstSample: pending[0].firstSample, text: '', phonemes: [], events: pending, samples: new Int16Array(0) });
-      }
-      while (ready.length > 0 && !control.stopped) yield ready.shift();
+      if (call.finished !== null) status = await call.finished;
+      return status;
     } finally {
-      // A stream left early (stop, or the caller broke off) is ended all the
-      // same, so the engine is free again; its callbacks stop it at once.
+      while (call.wake !== null) {
+        const resume = call.wake;
+        call.wake = null;
+        call.stop();
+        resume(1);
+      }
+      call.finished?.catch(() => {});
+      M._free(pointer);
+    }
+  }
+
+  // Plain text written in parts, the phrases of each part handed out before
+  // the next is written; returns the stream's result. Left early, the stream
+  // is ended all the same, its callbacks stopping it at once.
+  async *#speakParts(text, call) {
+    const M = this.#M;
+    let status = M._orvena_stream_begin(this.#engine, this.#speech);
+    if (status !== OK) return status;
+    let open = true;
+    const part = M._malloc(stream_part_units * 2);
+    try {
+      for (let at = 0; status === OK && at < text.length; at += stream_part_units) {
+        const piece = text.slice(at, at + stream_part_units);
+        for (let i = 0; i < piece.length; i += 1) M.HEAPU16[(part >> 1) + i] = piece.charCodeAt(i);
+        call.apply();
+        status = M._orvena_stream_write(this.#engine, part, piece.length);
+        yield* call.handOut();
+        if (call.halted() && status === OK) status = STOPPED;
+      }
+      open = false;
+      const end = M._orvena_stream_end(this.#engine);
+      return status === OK ? end : status;
+    } finally {
+      M._free(part);
       if (open) {
-        control.stopped = true;
+        call.stop();
         M._orvena_stream_end(this.#engine);
       }
-      this.#speaking = false;
-      this.#listener = null;
     }
   }
 
@@ -345,7 +424,7 @@ class SpeechStream {
     this.#engine = engine;
     this.#text = text;
     this.#options = options;
-    this.#control = { stopped: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
+    this.#control = { stopped: false, ended: false, settings: { rate: 0, pitch: 0, volume: 100, tempo: 0 } };
   }
 
   get stopped() {
@@ -357,8 +436,9 @@ class SpeechStream {
     this.#control.settings = settingsOf(settings, this.#control.settings);
   }
 
+  /** Ends the speech at the next phrase; a speech that has ended stays as it ended. */
   stop() {
-    this.#control.stopped = true;
+    if (!this.#control.ended) this.#control.stopped = true;
   }
 
   async *[Symbol.asyncIterator]() {
@@ -371,7 +451,7 @@ class SpeechStream {
       signal.addEventListener('abort', onAbort);
     }
     try {
-      const sliced = this.#options[worker_hooks] === undefined;
+      const sliced = this.#options[served_by_worker] !== true;
       let since = performance.now();
       for await (const phrase of this.#engine[walk](this.#text, this.#options, this.#control)) {
         yield phrase;
@@ -382,6 +462,7 @@ class SpeechStream {
         }
       }
     } finally {
+      this.#control.ended = true;
       signal?.removeEventListener('abort', onAbort);
     }
   }

@@ -65,9 +65,12 @@ export interface SpeakOptions extends Settings {
   literal?: boolean;
   /** false: no phrase melody, each phrase level until its last two vowels (the one-phrase contour). */
   melody?: boolean;
-  /** Stops the speech after the phrase being made. */
+  /** Stops the speech at the next phrase. */
   signal?: AbortSignal;
-  /** Called for every event as the engine reports it. */
+  /**
+   * Called for every event as the engine reports it. What it throws stops
+   * the speech, and the call rejects with it.
+   */
   onEvent?: (event: SpeechEvent) => void;
   /** The dictionary is the engine's: see Engine.loadDictionary. Rejects with 'argument'. */
   dictionary?: never;
@@ -77,7 +80,9 @@ export interface SpeakOptions extends Settings {
  * Readings of words the engine gets wrong (names, foreign words): lines
  * "word<TAB>reading", the word in letters only (at most 40), the reading in
  * letters and blanks as Polish spells it; blank lines and lines starting
- * with '#' are passed over. Or an object of words and their readings.
+ * with '#' are passed over. Or an object of words and their readings, each
+ * a string of one line without a tab (else the load rejects with
+ * 'argument' and the dictionary loaded before stays).
  */
 export type Dictionary = string | Record<string, string>;
 
@@ -145,7 +150,7 @@ export interface SpeechStream extends AsyncIterable<Phrase> {
   readonly stopped: boolean;
   /** New settings for the phrases not made yet. */
   update(settings: Settings): void;
-  /** Ends the speech after the phrase being made. */
+  /** Ends the speech at the next phrase; nothing once it has ended. */
   stop(): void;
 }
 
@@ -166,9 +171,9 @@ export interface Engine {
   /** Speaks a whole text. Rejects with an OrvenaError. */
   speak(text: string, options?: SpeakOptions): Promise<Speech>;
   /**
-   * Speaks a text phrase by phrase, each as soon as it is ready. An SSML
-   * document is read whole before its first phrase, except by an engine in a
-   * worker, which hands each phrase on as it is made.
+   * Speaks a text phrase by phrase, each as soon as it is ready, plain text
+   * or SSML: the engine works at most a phrase ahead of the caller (in a
+   * worker, the two asked for beyond it).
    */
   stream(text: string, options?: SpeakOptions): SpeechStream;
   /** The label of a phoneme code, as the orvena command prints it. */

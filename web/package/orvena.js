@@ -10,7 +10,8 @@
 // library gives for the same text and settings. Event offsets are indices
 // into the JavaScript string (UTF-16 units); sample positions count from the
 // first sample of the call. Every failure rejects with an OrvenaError whose
-// code says what went wrong and whose message says why.
+// code says what went wrong and whose message says why; a call whose onEvent
+// throws rejects with what it threw.
 export { OrvenaError, SAMPLE_RATE, VOICES, describeVoice } from './common.js';
 export { createEngine } from './engine.js';
 export { createWorkerEngine } from './worker-engine.js';

@@ -49,7 +49,6 @@ async function openWorker() {
 const request = Symbol('request');
 const post = Symbol('post');
 const start = Symbol('start');
-const inbox = Symbol('inbox');
 let next_stream = 1;
 // How many phrases a worker's stream has asked for beyond those handed out.
 const worker_phrases_ahead = 2;
@@ -62,17 +61,12 @@ class WorkerEngine {
   #names = [];
   #failure = null;
   #open_streams = 0;
-  #inboxes = new Map();
   voice = null;
 
   constructor(channel) {
     this.#channel = channel;
     channel.listen(
       (answer) => {
-        if (answer.made !== undefined) {
-          this.#inboxes.get(answer.made)?.(answer.phrase);
-          return;
-        }
         const waiting = this.#pending.get(answer.id);
         if (waiting === undefined) return;
         this.#pending.delete(answer.id);
@@ -102,12 +96,6 @@ class WorkerEngine {
       this.#channel.waiting(true);
       this.#channel.post({ ...message, op, id }, transfer);
     });
-  }
-
-  // Where the phrases a stream's worker sends as it makes them go (null: nowhere).
-  [inbox](stream, deliver) {
-    if (deliver === null) this.#inboxes.delete(stream);
-    else this.#inboxes.set(stream, deliver);
   }
 
   // A message that needs no answer (stop, update).
@@ -178,6 +166,7 @@ class WorkerStream {
   #counted;
   #id = 0;
   #stopped = false;
+  #ended = false;
   #updates = [];
 
   constructor(engine, text, options, counted) {
@@ -201,15 +190,14 @@ class WorkerStream {
   }
 
   stop() {
+    if (this.#ended) return;
     this.#stopped = true;
     if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
   }
 
   // The stream is opened and its first phrases asked for at once; one more
   // is asked for as each is handed out, so the worker makes the next ones
-  // while the caller takes this one. The phrases of
-  // an SSML document, spoken in one call, come unasked as they are made,
-  // before the answer that ends that call.
+  // while the caller takes this one, and never more than these ahead.
   async *[Symbol.asyncIterator]() {
     const options = this.#options;
     checkOptions(this.#text, options);
@@ -222,43 +210,23 @@ class WorkerStream {
     this.#counted(true);
     const engine = this.#engine;
     const id = next_stream++;
-    const made = [];
-    let arrived = null;
-    engine[inbox](id, (phrase) => {
-      made.push(phrase);
-      arrived?.();
-    });
     const ask = () => engine[request]('next', { stream: id });
     const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml, literal, melody } });
     const asked = Array.from({ length: worker_phrases_ahead }, ask);
     let open = true;
-    const handOut = (phrase) => {
-      // A phrase made before the stop reached the worker is not heard.
-      if (this.#stopped) return false;
-      if (options.onEvent) for (const event of phrase.events) options.onEvent(event);
-      return true;
-    };
     try {
       this.#id = id;
       for (const settings of this.#updates) this.update(settings);
       if (this.#stopped) this.stop();
       await opened;
       for (;;) {
-        while (made.length > 0) {
-          const phrase = made.shift();
-          if (handOut(phrase)) yield phrase;
-        }
         let answer;
         try {
-          answer = await Promise.race([asked[0], new Promise((resolve) => (arrived = resolve))]);
+          answer = await asked[0];
         } catch (error) {
           open = false;
           throw error;
-        } finally {
-          arrived = null;
         }
-        if (answer === undefined) continue;
-        if (made.length > 0) continue;
         if (answer.done) {
           open = false;
           if (answer.stopped) this.#stopped = true;
@@ -266,16 +234,22 @@ class WorkerStream {
         }
         asked.shift();
         asked.push(ask());
-        if (handOut(answer.phrase)) yield answer.phrase;
+        // A phrase made before the stop reached the worker is not heard.
+        if (this.#stopped) continue;
+        if (options.onEvent) for (const event of answer.phrase.events) options.onEvent(event);
+        yield answer.phrase;
       }
     } finally {
+      this.#ended = true;
       signal?.removeEventListener('abort', onAbort);
-      engine[inbox](id, null);
       for (const answer of asked) answer.catch(() => {});
       opened.catch(() => {});
       // Left early: the worker ends the stream, and the engine is free again
       // once this returns.
-      if (open) await engine[request]('return', { stream: id }).catch(() => {});
+      if (open) {
+        this.#stopped = true;
+        await engine[request]('return', { stream: id }).catch(() => {});
+      }
       this.#counted(false);
     }
   }

@@ -2,7 +2,7 @@
 // the page's proxy. Requests are served one after another, in the order
 // sent, except stop and update, which reach a stream at once, between two
 // of its phrases.
-import { OrvenaError, worker_hooks } from './common.js';
+import { OrvenaError, served_by_worker } from './common.js';
 import { createEngine } from './engine.js';
 
 // A Web Worker listens at once (before any await, so no message is missed);
@@ -36,11 +36,8 @@ const served = {
   },
   async stream({ stream: id, text, options }) {
     // Marked as served here: the stream gives this worker's event loop a turn
-    // at every phrase asked for, and an SSML document, spoken in one call,
-    // sends its phrases as they are made.
-    options[worker_hooks] = {
-      made: (phrase) => port.postMessage({ made: id, phrase }, [phrase.samples.buffer]),
-    };
+    // at every phrase asked for, when a stop or new settings may come in.
+    options[served_by_worker] = true;
     const stream = engine.stream(text, options);
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
     return {};

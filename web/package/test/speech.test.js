@@ -376,30 +376,24 @@ test('a worker whose engine cannot be read rejects with the reason', async () =>
   });
 });
 
-test('an SSML document\'s phrases leave for a worker\'s caller as they are made, not at its end', async () => {
+test('an SSML document\'s phrases leave the engine one by one as they are made, not at its end', async () => {
   const engine = await createEngine();
   try {
     const document = `<speak>${fortunes(['puchatek'], 8).map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('')}</speak>`;
     const whole = await engine.speak(document, { ssml: true });
     assert.ok(whole.phrases.length > 4, `${whole.phrases.length} phrases`);
     const order = [];
-    const made = [];
-    const rest = await engine.speak(document, {
-      ssml: true,
-      onEvent: (e) => e.type === 'phrase' && order.push('made next'),
-      [Symbol.for('orvena.worker')]: {
-        made: (phrase) => {
-          order.push('handed on');
-          made.push(phrase);
-        },
-      },
-    });
-    // Each phrase is handed on once the one after it has begun; the last is
-    // handed out as usual, with the end.
-    assert.deepEqual(order.slice(0, 3), ['made next', 'made next', 'handed on']);
-    assert.equal(rest.phrases.length, 1);
-    assert.deepEqual([...made, ...rest.phrases], whole.phrases);
-    assert.equal(rest.phrases[0].events.at(-1).type, 'end');
+    const phrases = [];
+    for await (const phrase of engine.stream(document, { ssml: true, onEvent: (e) => e.type === 'phrase' && order.push('made') })) {
+      order.push('handed out');
+      phrases.push(phrase);
+    }
+    // Each phrase is handed out once the one after it has begun; the last
+    // once the document has ended, with the end.
+    const n = phrases.length;
+    assert.deepEqual(order, ['made', ...Array.from({ length: n - 1 }, () => ['made', 'handed out']).flat(), 'handed out']);
+    assert.deepEqual(phrases, whole.phrases);
+    assert.equal(phrases.at(-1).events.at(-1).type, 'end');
   } finally {
     engine.destroy();
   }
