@@ -273,6 +273,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         violation("the end of a failed stream gave another status");
     check_status(streamed, status);
 
+    // The whole call refuses malformed text before it speaks; a stream
+    // speaks its parts as they come, and a callback may stop it before the
+    // malformed part.
+    if (status == ORVENA_STOPPED && whole_status == ORVENA_ERROR_ENCODING)
+        return 0;
     if (status != whole_status)
         violation("the stream ended with " + std::to_string(status) + ", the whole call with " +
                   std::to_string(whole_status));
