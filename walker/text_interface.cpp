@@ -1,7 +1,6 @@
 // The whole-text interface of <orvena/orvena_text.h> over the walk.
 #include <orvena/orvena_text.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -93,7 +92,7 @@ thread_local const orvena_engine *refused_engine = nullptr;
 thread_local char refusal[320];
 
 // What a call needs of the engine's stream.
-enum class stream_rule { none_open, open, either };
+enum class stream_rule { none_open, open };
 
 // The engine held by one call: taken at once or refused, given back (or
 // destroyed, when destroy came meanwhile) when the call returns.

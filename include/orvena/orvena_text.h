@@ -188,7 +188,8 @@ typedef struct orvena_speech {
  * no callback is called). From a callback, or from another thread while a
  * call runs, it is deferred: the call stops at its next callback (as if
  * the callback had returned non-zero), returns ORVENA_STOPPED and destroys
- * the engine as it returns; the engine must not be used after that.
+ * the engine as it returns; an engine made by create must not be used
+ * after that.
  */
 ORVENA_API size_t orvena_engine_size(void);
 ORVENA_API orvena_engine *orvena_engine_init(void *memory, size_t size);
