@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,16 @@ engine_ptr voiced_engine()
         << orvena_engine_message(engine.get());
     return engine;
 }
+
+// An engine in memory of the caller's.
+struct caller_memory {
+    std::vector<unsigned char> bytes = std::vector<unsigned char>(orvena_engine_size() + 64);
+    orvena_engine *make_engine()
+    {
+        void *aligned = bytes.data() + (64 - reinterpret_cast<uintptr_t>(bytes.data()) % 64);
+        return orvena_engine_init(aligned, orvena_engine_size());
+    }
+};
 
 bool contains(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
@@ -317,43 +328,39 @@ TEST(EngineMisuse, DestroyFromItsOwnCallbackStopsTheCallAndEndsTheEngine)
     std::string long_text;
     while (long_text.size() < 2000)
         long_text += two_sentences + " ";
+    // The call the callback runs in: orvena_speak_text, a stream's write or
+    // its end.
+    const std::function<int(destroying &)> calls[] = {
+        [&](destroying &d) { return orvena_speak_text(d.engine, long_text.data(), long_text.size(), &d.speech); },
+        [&](destroying &d) {
+            if (orvena_stream_begin(d.engine, &d.speech) != ORVENA_OK)
+                return -1000;
+            return orvena_stream_write(d.engine, long_text.data(), long_text.size());
+        },
+        [&](destroying &d) {
+            if (orvena_stream_begin(d.engine, &d.speech) != ORVENA_OK ||
+                orvena_stream_write(d.engine, two_sentences.data(), two_sentences.size()) != ORVENA_OK)
+                return -1000;
+            return orvena_stream_end(d.engine);
+        },
+    };
     for (const long at : {1L, 2L, 7L}) {
-        SCOPED_TRACE(at);
-        {
+        for (std::size_t k = 0; k < std::size(calls); ++k) {
+            SCOPED_TRACE(std::to_string(k) + ", destroyed at callback " + std::to_string(at));
             destroying d;
             d.destroy_at = at;
             d.engine = voiced_engine().release();
-            EXPECT_EQ(ORVENA_STOPPED, orvena_speak_text(d.engine, long_text.data(), long_text.size(), &d.speech));
+            EXPECT_EQ(ORVENA_STOPPED, calls[k](d));
             EXPECT_EQ(0, d.after);
         }
-        {
-            destroying d;
-            d.destroy_at = at;
-            d.engine = voiced_engine().release();
-            ASSERT_EQ(ORVENA_OK, orvena_stream_begin(d.engine, &d.speech));
-            EXPECT_EQ(ORVENA_STOPPED, orvena_stream_write(d.engine, long_text.data(), long_text.size()));
-            EXPECT_EQ(0, d.after);
-        }
-        {
-            destroying d;
-            d.destroy_at = at;
-            d.engine = voiced_engine().release();
-            ASSERT_EQ(ORVENA_OK, orvena_stream_begin(d.engine, &d.speech));
-            ASSERT_EQ(ORVENA_OK, orvena_stream_write(d.engine, two_sentences.data(), two_sentences.size()));
-            EXPECT_EQ(ORVENA_STOPPED, orvena_stream_end(d.engine));
-            EXPECT_EQ(0, d.after);
-        }
-        {
-            std::vector<unsigned char> memory(orvena_engine_size() + 64);
-            void *aligned = memory.data() + (64 - reinterpret_cast<uintptr_t>(memory.data()) % 64);
-            destroying d;
-            d.destroy_at = at;
-            d.engine = orvena_engine_init(aligned, orvena_engine_size());
-            ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(d.engine, shipped_voice_dir().c_str()));
-            EXPECT_EQ(ORVENA_STOPPED, orvena_speak_text(d.engine, long_text.data(), long_text.size(), &d.speech));
-            EXPECT_EQ(0, d.after);
-            EXPECT_EQ(speak_whole(d.engine, two_sentences).audio, speak_whole(shipped_engine(), two_sentences).audio);
-        }
+        caller_memory memory;
+        destroying d;
+        d.destroy_at = at;
+        d.engine = memory.make_engine();
+        ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(d.engine, shipped_voice_dir().c_str()));
+        EXPECT_EQ(ORVENA_STOPPED, calls[0](d));
+        EXPECT_EQ(0, d.after);
+        EXPECT_EQ(speak_whole(d.engine, two_sentences).audio, speak_whole(shipped_engine(), two_sentences).audio);
     }
 }
 
@@ -374,9 +381,8 @@ TEST(EngineMisuse, DestroyWithAStreamLeftOpenIsClean)
     orvena_engine_destroy(engine);
     EXPECT_EQ(calls, heard.audio.size() + heard.events.size());
 
-    std::vector<unsigned char> memory(orvena_engine_size() + 64);
-    void *aligned = memory.data() + (64 - reinterpret_cast<uintptr_t>(memory.data()) % 64);
-    engine = orvena_engine_init(aligned, orvena_engine_size());
+    caller_memory memory;
+    engine = memory.make_engine();
     ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(engine, shipped_voice_dir().c_str()));
     ASSERT_EQ(ORVENA_OK, orvena_stream_begin(engine, &speech.speech));
     ASSERT_EQ(ORVENA_OK, orvena_stream_write(engine, text.data(), 100));
