@@ -181,15 +181,17 @@ typedef struct orvena_speech {
  * that holds the engine); orvena_engine_message() gives the refusal's
  * reason on the thread refused, until that thread's next call on the
  * engine. Every other failure, a NULL argument included, sets the message
- * to what went wrong with that call.
+ * to what went wrong with that call. The queries read what the engine's
+ * last call left: ask them on the thread that made it, not during another
+ * thread's call.
  *
  * orvena_engine_destroy() is never refused. With no call running it ends
  * the engine at once, a stream left open included (its text is dropped,
  * no callback is called). From a callback, or from another thread while a
  * call runs, it is deferred: the call stops at its next callback (as if
- * the callback had returned non-zero), returns ORVENA_STOPPED and destroys
- * the engine as it returns; an engine made by create must not be used
- * after that.
+ * the callback had returned non-zero, so it returns ORVENA_STOPPED) and
+ * the engine is destroyed as the call returns; an engine made by create
+ * must not be used after that.
  */
 ORVENA_API size_t orvena_engine_size(void);
 ORVENA_API orvena_engine *orvena_engine_init(void *memory, size_t size);
