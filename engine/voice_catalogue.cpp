@@ -178,8 +178,11 @@ bool read_voice_description(const char *directory, const char *name, orvena_voic
     if (!is_open(file)) {
         if (file.not_a_file != nullptr)
             std::snprintf(info.problem, sizeof info.problem, "its description voice.txt is %s", file.not_a_file);
-        else
+        else if (file.missing)
             std::snprintf(info.problem, sizeof info.problem, "it has no description (voice.txt)");
+        else
+            std::snprintf(info.problem, sizeof info.problem, "its description voice.txt cannot be read: %s",
+                          file.not_opened);
         return false;
     }
     char text[longest_description + 1];

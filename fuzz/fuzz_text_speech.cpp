@@ -8,10 +8,13 @@
 // more through the stream functions in parts cut at places the input
 // chooses. Checks: the status is one the interface documents; a phrase
 // event opens each phrase at the audio handed out so far and its other
-// events lie inside it; sample positions never decrease; word and sentence
+// events lie inside it (a mark after the phrase's audio, behind a pause,
+// belongs to no phrase); sample positions never decrease; word and sentence
 // spans lie inside the input; the end event comes last, at the end of the
 // audio; nothing is called after a stop; the stream gives what the whole
-// call gives.
+// call gives. And the engine refuses misuse: a call from a callback, and a
+// second call or stream while a stream is open, are ORVENA_ERROR_BUSY and
+// change nothing.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -50,10 +53,32 @@ struct listener {
     std::vector<int16_t> audio;
     std::vector<heard_event> events;
     uint64_t phrase_end = 0;       // one past the last sample of the phrase announced last
-    bool in_phrase = false;        // a phrase has been announced
+    bool in_phrase = false;        // a phrase has been announced and its audio is still to come
     bool ended = false;
     bool stopped = false;
+    bool tried_nesting = false;    // a callback has tried to call the engine
 };
+
+// A callback calling its own engine is refused, whatever it calls.
+void try_nested_calls(listener &l)
+{
+    if (l.tried_nesting)
+        return;
+    l.tried_nesting = true;
+    orvena_speech inner = ORVENA_SPEECH_DEFAULTS;
+    const int refused[] = {
+        orvena_speak_text(engine, "Ala", 3, &inner),
+        orvena_stream_begin(engine, &inner),
+        orvena_stream_write(engine, "Ala", 3),
+        orvena_stream_end(engine),
+        orvena_engine_load_dictionary(engine, "", 0),
+    };
+    for (const int status : refused)
+        if (status != ORVENA_ERROR_BUSY)
+            violation("a call from a callback gave " + std::to_string(status) + ", not ORVENA_ERROR_BUSY");
+    if (std::strstr(orvena_engine_message(engine), "callback") == nullptr)
+        violation(std::string("a call from a callback was refused with \"") + orvena_engine_message(engine) + "\"");
+}
 
 void check_event(listener &l, const orvena_event &e)
 {
@@ -108,6 +133,7 @@ int on_event(void *user, const orvena_event *e)
 {
     listener &l = *static_cast<listener *>(user);
     check_event(l, *e);
+    try_nested_calls(l);
     l.events.push_back({e->type, e->text_offset, e->text_length, e->first_sample, e->end_sample});
     if (l.stop_after != 0 && l.events.size() == l.stop_after) {
         l.stopped = true;
@@ -127,6 +153,8 @@ int on_audio(void *user, const short *samples, std::size_t count)
     if (l.audio.size() < l.phrase_end && l.audio.size() + count != l.phrase_end)
         violation("other audio than the phrase announced");
     l.audio.insert(l.audio.end(), samples, samples + count);
+    if (l.audio.size() >= l.phrase_end)
+        l.in_phrase = false;
     return 0;
 }
 
@@ -226,6 +254,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     int status = orvena_stream_begin(engine, &speech);
     if (status != ORVENA_OK)
         violation("the stream did not begin: " + std::to_string(status));
+    // While the stream is open the engine takes no other text.
+    if (orvena_speak_text(engine, "Ala", 3, &speech) != ORVENA_ERROR_BUSY ||
+        orvena_stream_begin(engine, &speech) != ORVENA_ERROR_BUSY)
+        violation("a second text accepted while a stream is open");
     std::size_t at = 0;
     for (const std::size_t cut : cuts_of(pattern, units)) {
         status = orvena_stream_write(engine, text + at * unit, cut - at);
@@ -241,6 +273,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         violation("the end of a failed stream gave another status");
     check_status(streamed, status);
 
+    // The whole call refuses malformed text before it speaks; a stream
+    // speaks its parts as they come, and a callback may stop it before the
+    // malformed part.
+    if (status == ORVENA_STOPPED && whole_status == ORVENA_ERROR_ENCODING)
+        return 0;
     if (status != whole_status)
         violation("the stream ended with " + std::to_string(status) + ", the whole call with " +
                   std::to_string(whole_status));
@@ -254,5 +291,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         violation("the stream gave other audio than the whole call");
     if (!(streamed.events == whole.events))
         violation("the stream gave other events than the whole call");
+    if (orvena_stream_write(engine, "Ala", 3) != ORVENA_ERROR_ARGUMENT)
+        violation("a write after the stream's end was accepted");
     return 0;
 }

@@ -12,6 +12,10 @@ struct file_handle {
     // What the path names when that is not a regular file ("a directory",
     // "a FIFO", ...), which is then not opened at all; nullptr otherwise.
     const char *not_a_file;
+    // Why the system would not open it ("there is no such file",
+    // "permission denied", ...); nullptr when opened or not a file.
+    const char *not_opened;
+    bool missing;  // nothing of that name is there
 };
 
 // Opens a regular file without ever waiting (a FIFO in its place would

@@ -23,6 +23,21 @@ const char *kind_of(mode_t mode)
     return "not a regular file";
 }
 
+file_handle refused(int error)
+{
+    switch (error) {
+    case ENOENT: return file_handle{-1, nullptr, "there is no such file", true};
+    case EACCES:
+    case EPERM: return file_handle{-1, nullptr, "permission denied", false};
+    case ENOTDIR: return file_handle{-1, nullptr, "a part of its path is not a directory", false};
+    case ENAMETOOLONG: return file_handle{-1, nullptr, "its name is too long", false};
+    case ELOOP: return file_handle{-1, nullptr, "its path has too many symbolic links", false};
+    case EMFILE:
+    case ENFILE: return file_handle{-1, nullptr, "too many files are open", false};
+    default: return file_handle{-1, nullptr, "the system refused to open it", false};
+    }
+}
+
 } // namespace
 
 file_handle open_for_reading(const char *path)
@@ -32,20 +47,21 @@ file_handle open_for_reading(const char *path)
         descriptor = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
-        return file_handle{-1, nullptr};
+        return refused(errno);
     struct stat info;
     if (::fstat(descriptor, &info) != 0) {
+        const int error = errno;
         ::close(descriptor);
-        return file_handle{-1, nullptr};
+        return refused(error);
     }
     if (!S_ISREG(info.st_mode)) {
         ::close(descriptor);
-        return file_handle{-1, kind_of(info.st_mode)};
+        return file_handle{-1, kind_of(info.st_mode), nullptr, false};
     }
     // Reads of a regular file never block; the flag only kept the open
     // itself from waiting.
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-    return file_handle{descriptor, nullptr};
+    return file_handle{descriptor, nullptr, nullptr, false};
 }
 
 bool is_open(file_handle file) { return file.value >= 0; }

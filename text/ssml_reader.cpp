@@ -671,6 +671,10 @@ bool ssml_reader::read_attribute_value(tag &t, const char32_t *name, std::size_t
             return false;
         if (is_control(v.value))
             return fail(v.offset, "control character in an attribute value");
+        // A tab or line break written in a value reads as a blank, as XML
+        // has it (one given by a reference stays).
+        if (c.value != '&' && is_space(v.value))
+            v.value = ' ';
         if (length == ssml_longest_value)
             return fail(v.offset, "attribute value longer than 1024 characters");
         into[length++] = v.value;

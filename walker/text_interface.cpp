@@ -13,13 +13,20 @@
 #include "normaliser/user_dictionary.h"
 #include "platform/directory_listing.h"
 #include "platform/file.h"
+#include "walker/engine_state.h"
 #include "walker/input_feed.h"
 #include "walker/ssml_speech.h"
 #include "walker/text_walk.h"
 
+using orvena::engine_call;
 using orvena::feed_result;
+namespace holds = orvena::engine_holds;
 
 namespace {
+
+// A dictionary holds at most 64 KiB of entries; its file, with comments
+// and blank lines, is refused well past that.
+constexpr std::size_t longest_dictionary_file = std::size_t{4} << 20;
 
 constexpr std::size_t carry_capacity = sizeof(orvena_engine::stream_carry);
 static_assert(carry_capacity >= 2 * orvena::longest_kept_units, "the carry takes what a part keeps back");
@@ -77,22 +84,132 @@ void refuse_voice(orvena_engine &engine, const char *directory)
     std::snprintf(r.path, sizeof r.path, "%s", directory);
 }
 
-// What every speaking call checks first.
-int check_speech(orvena_engine *engine, const orvena_speech *speech)
+// A call refused before it took the engine leaves the engine as it was,
+// message included, since that belongs to whoever holds the engine; the
+// reason is kept for the thread refused, and orvena_engine_message() gives
+// it there until that thread's next call on the engine.
+thread_local const orvena_engine *refused_engine = nullptr;
+thread_local char refusal[320];
+
+// What a call needs of the engine's stream.
+enum class stream_rule { none_open, open };
+
+// The engine held by one call: taken at once or refused, given back (or
+// destroyed, when destroy came meanwhile) when the call returns.
+class engine_hold {
+public:
+    engine_hold(orvena_engine *engine, engine_call call, stream_rule rule) : engine_(engine)
+    {
+        if (engine == nullptr) {
+            refused_ = ORVENA_ERROR_ARGUMENT;
+            return;
+        }
+        const char *name = orvena::call_name(call);
+        const uint32_t mine = holds::in_call | (static_cast<uint32_t>(call) << holds::call_shift);
+        uint32_t state = engine->state.load(std::memory_order_acquire);
+        for (;;) {
+            if ((state & holds::in_call) != 0) {
+                const char *running = orvena::call_name(orvena::running_call(state));
+                if (orvena::in_callback_of(engine))
+                    std::snprintf(refusal, sizeof refusal,
+                                  "%s was called from a callback of %s: a callback may not call its own engine",
+                                  name, running);
+                else
+                    std::snprintf(refusal, sizeof refusal, "%s: the engine is busy with %s in another thread", name,
+                                  running);
+                refuse(ORVENA_ERROR_BUSY);
+                return;
+            }
+            const uint32_t open = state & holds::stream_open;
+            if (rule == stream_rule::none_open && open != 0) {
+                std::snprintf(refusal, sizeof refusal,
+                              "%s: a stream is %sopen on the engine; end it with orvena_stream_end first", name,
+                              call == engine_call::stream_begin ? "already " : "");
+                refuse(ORVENA_ERROR_BUSY);
+                return;
+            }
+            if (rule == stream_rule::open && open == 0) {
+                std::snprintf(refusal, sizeof refusal, "%s: no stream has been begun", name);
+                refuse(ORVENA_ERROR_ARGUMENT);
+                return;
+            }
+            if (engine->state.compare_exchange_weak(state, mine | open, std::memory_order_acq_rel,
+                                                    std::memory_order_acquire))
+                break;
+        }
+        held_ = true;
+        stream_open_ = (state & holds::stream_open) != 0;
+        if (refused_engine == engine)
+            refused_engine = nullptr;
+    }
+
+    ~engine_hold()
+    {
+        if (!held_)
+            return;
+        // A refusal inside this call (from one of its callbacks) is older
+        // than the call's own result.
+        if (refused_engine == engine_)
+            refused_engine = nullptr;
+        const uint32_t next = stream_open_ ? holds::stream_open : 0u;
+        uint32_t state = engine_->state.load(std::memory_order_acquire);
+        for (;;) {
+            if ((state & holds::destroy_asked) != 0) {
+                end_engine(engine_);
+                return;
+            }
+            if (engine_->state.compare_exchange_weak(state, next, std::memory_order_acq_rel,
+                                                     std::memory_order_acquire))
+                return;
+        }
+    }
+
+    engine_hold(const engine_hold &) = delete;
+    engine_hold &operator=(const engine_hold &) = delete;
+
+    explicit operator bool() const { return held_; }
+    // What the call returns when the engine was not taken.
+    int refusal_status() const { return refused_; }
+    bool stream_open() const { return stream_open_; }
+    void open_stream() { stream_open_ = true; }
+    void close_stream() { stream_open_ = false; }
+
+    // The memory of an engine destroyed: freed when create made it; an
+    // engine in the caller's memory is left idle, its voice kept.
+    static void end_engine(orvena_engine *engine)
+    {
+        if (engine->allocated)
+            std::free(engine);
+        else
+            engine->state.store(0, std::memory_order_release);
+    }
+
+private:
+    // Refused, the reason written into refusal.
+    void refuse(int status)
+    {
+        refused_ = status;
+        refused_engine = engine_;
+    }
+
+    orvena_engine *engine_;
+    bool held_ = false;
+    bool stream_open_ = false;
+    int refused_ = ORVENA_OK;
+};
+
+// What every speaking call checks once it holds the engine.
+int check_speech(orvena_engine &engine, const orvena_speech *speech)
 {
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
     if (speech == nullptr)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
+        return fail(engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
     if (speech->input < ORVENA_INPUT_UTF8 || speech->input > ORVENA_INPUT_CP1250)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
+        return fail(engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
     if ((speech->flags & ~(ORVENA_SSML | ORVENA_LITERAL | ORVENA_FLAT_MELODY)) != 0)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
-    if (engine->context.database_loaded != 1)
-        return fail(*engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");
-    clear_message(*engine);
+        return fail(engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
+    if (engine.context.database_loaded != 1)
+        return fail(engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");
+    clear_message(engine);
     return ORVENA_OK;
 }
 
@@ -101,18 +218,6 @@ int dictionary_fault(orvena_engine &engine, const orvena::dictionary_result &r, 
     std::snprintf(engine.message, sizeof engine.message, "%.1000s, line %zu: %s", source, r.line, r.why);
     engine.error_offset = 0;
     return ORVENA_ERROR_DICTIONARY;
-}
-
-// What a write to a stream or its end checks first.
-int check_stream(orvena_engine *engine)
-{
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (!engine->streaming)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no stream has been begun");
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is already speaking");
-    return ORVENA_OK;
 }
 
 int encoding_error(orvena_engine &engine, int input, std::size_t offset)
@@ -126,7 +231,6 @@ int encoding_error(orvena_engine &engine, int input, std::size_t offset)
 // A stream that failed stays failed: later writes return the same.
 int end_stream_with(orvena_engine &engine, int status)
 {
-    engine.busy = false;
     engine.stream_status = status;
     return status;
 }
@@ -166,37 +270,69 @@ orvena_engine *orvena_engine_create(void)
     // calloc's zeroed pages of an allocation this large come fresh from
     // the system, so the megabytes a request never reaches are never
     // touched (a zeroing constructor writes them all at every start).
-    return static_cast<orvena_engine *>(std::calloc(1, sizeof(orvena_engine)));
+    auto *engine = static_cast<orvena_engine *>(std::calloc(1, sizeof(orvena_engine)));
+    if (engine != nullptr)
+        engine->allocated = true;
+    return engine;
 }
 
-void orvena_engine_destroy(orvena_engine *engine) { std::free(engine); }
+// Destroys at once when no call runs (an open stream is simply dropped);
+// during a call (from its callback, or from another thread) marks the
+// engine, and the call stops at its next callback and destroys it as it
+// returns.
+void orvena_engine_destroy(orvena_engine *engine)
+{
+    if (engine == nullptr)
+        return;
+    if (refused_engine == engine)
+        refused_engine = nullptr;
+    uint32_t state = engine->state.load(std::memory_order_acquire);
+    for (;;) {
+        if ((state & holds::in_call) == 0) {
+            // Taken, so that no call can start on it while it goes.
+            if (engine->state.compare_exchange_weak(state, holds::in_call, std::memory_order_acq_rel,
+                                                    std::memory_order_acquire)) {
+                engine_hold::end_engine(engine);
+                return;
+            }
+        } else if ((state & holds::destroy_asked) != 0 ||
+                   engine->state.compare_exchange_weak(state, state | holds::destroy_asked,
+                                                       std::memory_order_acq_rel, std::memory_order_acquire)) {
+            return;
+        }
+    }
+}
 
 int orvena_engine_load_voice(orvena_engine *engine, const char *directory)
 {
-    if (engine == nullptr || directory == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_voice, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    if (directory == nullptr)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice directory was given");
     orvena::load_voice_from_directory(engine->context, directory);
     return voice_result(*engine);
 }
 
 int orvena_engine_load_default_voice(orvena_engine *engine)
 {
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_default_voice, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
     orvena::load_voice_database(engine->context);
     return voice_result(*engine);
 }
 
 int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *const data[5], const size_t sizes[5])
 {
-    if (engine == nullptr || data == nullptr || sizes == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_voice_from_memory, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    if (data == nullptr || sizes == nullptr)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice data was given");
+    for (int i = 0; i < 5; ++i)
+        if (data[i] == nullptr)
+            return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice data was given for one of the five files");
     orvena::load_voice_from_memory(engine->context, data, sizes);
     return voice_result(*engine);
 }
@@ -219,10 +355,11 @@ int orvena_list_voices(const char *voices_directory, orvena_voice_info *voices, 
 
 int orvena_engine_load_named_voice(orvena_engine *engine, const char *voices_directory, const char *name)
 {
-    if (engine == nullptr || name == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_named_voice, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    if (name == nullptr)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice name was given");
     if (!orvena::valid_voice_name(name)) {
         std::snprintf(engine->message, sizeof engine->message,
                       "\"%.40s\" is not a voice name (up to 32 letters, digits, '-' and '_')", name);
@@ -279,10 +416,9 @@ int orvena_engine_voice_unit(const orvena_engine *engine)
 
 int orvena_engine_load_dictionary(orvena_engine *engine, const char *utf8, size_t length)
 {
-    if (engine == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_dictionary, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
     if (utf8 == nullptr && length > 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no dictionary text was given");
     const orvena::dictionary_result r = orvena::load_dictionary(engine->dictionary, utf8, length);
@@ -294,25 +430,44 @@ int orvena_engine_load_dictionary(orvena_engine *engine, const char *utf8, size_
 
 int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path)
 {
-    if (engine == nullptr || path == nullptr)
-        return ORVENA_ERROR_ARGUMENT;
-    if (engine->busy)
-        return fail(*engine, ORVENA_ERROR_BUSY, "the engine is speaking");
+    const engine_hold hold(engine, engine_call::load_dictionary_file, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    if (path == nullptr)
+        return fail(*engine, ORVENA_ERROR_ARGUMENT, "no dictionary file was given");
     orvena::clear_dictionary(engine->dictionary);
+    // Only a regular file is opened: a directory, a FIFO (which would wait
+    // for a writer) or a device (which may never end) is refused by its
+    // type.
     const orvena::file_handle file = orvena::open_for_reading(path);
     if (!orvena::is_open(file)) {
         char message[sizeof engine->message];
-        std::snprintf(message, sizeof message, "cannot open the dictionary %.1000s", path);
+        if (file.not_a_file != nullptr)
+            std::snprintf(message, sizeof message, "cannot read the dictionary %.1000s: it is %s, not a regular file",
+                          path, file.not_a_file);
+        else
+            std::snprintf(message, sizeof message, "cannot open the dictionary %.1000s: %s", path, file.not_opened);
         return fail(*engine, ORVENA_ERROR_ARGUMENT, message);
     }
-    // Read in parts, line by line; a line longer than the part is a fault.
+    // Read in parts, line by line; a line longer than the part is a fault,
+    // and so is a file far longer than a dictionary can be.
     char part[8192];
     std::size_t held = 0;
     std::size_t line = 1;
+    std::size_t read = 0;
     orvena::dictionary_result r{true, 0, ""};
     for (;;) {
         const uint32_t got = orvena::read_into(file, part + held, static_cast<uint32_t>(sizeof part - held));
         held += got;
+        read += got;
+        if (read > longest_dictionary_file) {
+            orvena::clear_dictionary(engine->dictionary);
+            orvena::close_file(file);
+            char message[sizeof engine->message];
+            std::snprintf(message, sizeof message, "cannot read the dictionary %.1000s: it is longer than %zu MiB",
+                          path, longest_dictionary_file >> 20);
+            return fail(*engine, ORVENA_ERROR_DICTIONARY, message);
+        }
         std::size_t at = 0;
         for (;;) {
             const void *found = std::memchr(part + at, '\n', held - at);
@@ -346,13 +501,24 @@ int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path)
     return ORVENA_OK;
 }
 
-const char *orvena_engine_message(const orvena_engine *engine) { return engine == nullptr ? "" : engine->message; }
+const char *orvena_engine_message(const orvena_engine *engine)
+{
+    if (engine == nullptr)
+        return "";
+    return engine == refused_engine ? refusal : engine->message;
+}
 
-size_t orvena_engine_error_offset(const orvena_engine *engine) { return engine == nullptr ? 0 : engine->error_offset; }
+size_t orvena_engine_error_offset(const orvena_engine *engine)
+{
+    return engine == nullptr || engine == refused_engine ? 0 : engine->error_offset;
+}
 
 int orvena_speak_text(orvena_engine *engine, const void *text, size_t length, const orvena_speech *speech)
 {
-    const int checked = check_speech(engine, speech);
+    const engine_hold hold(engine, engine_call::speak_text, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    const int checked = check_speech(*engine, speech);
     if (checked != ORVENA_OK)
         return checked;
     if (text == nullptr && length > 0)
@@ -361,7 +527,6 @@ int orvena_speak_text(orvena_engine *engine, const void *text, size_t length, co
     if (!orvena::text_decodes(text, length, speech->input, bad))
         return encoding_error(*engine, speech->input, bad);
 
-    engine->busy = true;
     orvena::begin_walk(*engine, speech);
     int status = ORVENA_OK;
     if ((speech->flags & ORVENA_SSML) != 0) {
@@ -372,19 +537,21 @@ int orvena_speak_text(orvena_engine *engine, const void *text, size_t length, co
     }
     if (status == ORVENA_OK)
         status = orvena::finish_walk(*engine);
-    engine->busy = false;
     return finish(*engine, status);
 }
 
 int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech)
 {
-    const int checked = check_speech(engine, speech);
+    engine_hold hold(engine, engine_call::stream_begin, stream_rule::none_open);
+    if (!hold)
+        return hold.refusal_status();
+    const int checked = check_speech(*engine, speech);
     if (checked != ORVENA_OK)
         return checked;
     if ((speech->flags & ORVENA_SSML) != 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "SSML is spoken whole, with orvena_speak_text");
     orvena::begin_walk(*engine, speech);
-    engine->streaming = true;
+    hold.open_stream();
     engine->stream_status = ORVENA_OK;
     engine->stream_offset = 0;
     engine->stream_carry_length = 0;
@@ -393,9 +560,9 @@ int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech)
 
 int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
 {
-    const int checked = check_stream(engine);
-    if (checked != ORVENA_OK)
-        return checked;
+    const engine_hold hold(engine, engine_call::stream_write, stream_rule::open);
+    if (!hold)
+        return hold.refusal_status();
     if (engine->stream_status != ORVENA_OK)
         return engine->stream_status;
     if (text == nullptr && length > 0)
@@ -404,7 +571,6 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
     const int input = engine->walk.speech->input;
     const std::size_t size = orvena::unit_size(input);
     const auto *bytes = static_cast<const unsigned char *>(text);
-    engine->busy = true;
     int status = ORVENA_OK;
     std::size_t taken = 0;  // units of this part decoded
     // A character split between parts: the kept units and the start of
@@ -451,7 +617,6 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
     }
     if (status == ORVENA_OK && !orvena::speak_complete_phrases(*engine))
         status = ORVENA_STOPPED;
-    engine->busy = false;
     if (status != ORVENA_OK)
         engine->stream_status = finish(*engine, status);
     return status;
@@ -459,25 +624,21 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
 
 int orvena_stream_end(orvena_engine *engine)
 {
-    const int checked = check_stream(engine);
-    if (checked != ORVENA_OK)
-        return checked;
-    engine->streaming = false;
+    engine_hold hold(engine, engine_call::stream_end, stream_rule::open);
+    if (!hold)
+        return hold.refusal_status();
+    hold.close_stream();
     if (engine->stream_status != ORVENA_OK)
         return engine->stream_status;
-    engine->busy = true;
     const int input = engine->walk.speech->input;
     const std::size_t size = orvena::unit_size(input);
     const feed_result fed = orvena::feed_text(*engine, engine->stream_carry, engine->stream_carry_length / size,
                                               input, engine->stream_offset, true);
     int status = fed.status;
-    if (status == ORVENA_ERROR_ENCODING) {
-        engine->busy = false;
+    if (status == ORVENA_ERROR_ENCODING)
         return encoding_error(*engine, input, fed.error_offset);
-    }
     if (status == ORVENA_OK)
         status = orvena::finish_walk(*engine);
-    engine->busy = false;
     return finish(*engine, status);
 }
 

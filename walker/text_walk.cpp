@@ -21,8 +21,13 @@ bool deliver(text_walk &walk, const orvena_event &event)
     if (walk.stopped)
         return false;
     const orvena_speech &s = *walk.speech;
-    if (s.on_event != nullptr && s.on_event(s.user, &event) != 0)
-        walk.stopped = true;
+    if (s.on_event != nullptr) {
+        callback_scope scope(*walk.state, walk.engine);
+        if (s.on_event(s.user, &event) != 0)
+            walk.stopped = true;
+        if (!scope.leave())
+            walk.stopped = true;  // the callback destroyed the engine
+    }
     return !walk.stopped;
 }
 
@@ -31,8 +36,13 @@ bool deliver_audio(text_walk &walk, const int16_t *samples, std::size_t count)
     if (walk.stopped)
         return false;
     const orvena_speech &s = *walk.speech;
-    if (count > 0 && s.on_audio != nullptr && s.on_audio(s.user, samples, count) != 0)
-        walk.stopped = true;
+    if (count > 0 && s.on_audio != nullptr) {
+        callback_scope scope(*walk.state, walk.engine);
+        if (s.on_audio(s.user, samples, count) != 0)
+            walk.stopped = true;
+        if (!scope.leave())
+            walk.stopped = true;  // the callback destroyed the engine
+    }
     walk.samples += count;
     return !walk.stopped;
 }
@@ -392,6 +402,8 @@ void begin_walk(orvena_engine &engine, const orvena_speech *speech)
 {
     text_walk &walk = engine.walk;
     walk.speech = speech;
+    walk.state = &engine.state;
+    walk.engine = &engine;
     walk.queue.head = walk.queue.tail = 0;
     walk.marks.head = walk.marks.tail = 0;
     walk.before_head = 0;

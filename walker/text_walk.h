@@ -16,6 +16,7 @@
 
 #include "engine/bytes.h"
 #include "engine/engine_context.h"
+#include "walker/engine_state.h"
 #include "prosody/phrase_melody.h"
 #include "synthesis/period_track.h"
 #include "normaliser/text_normaliser.h"
@@ -74,6 +75,8 @@ struct sentence_end_search {
 
 struct text_walk {
     const orvena_speech *speech;
+    engine_state *state;    // the engine's, marked while a callback runs
+    const void *engine;     // the engine walking
     unit_queue queue;
     mark_queue marks;
     byte before_head;       // the value of the unit taken last, 0 at the start
@@ -111,8 +114,8 @@ struct orvena_engine {
     orvena::text_normaliser normaliser;
     bool normalising;  // the normaliser stands between the text and the walk
     orvena::user_dictionary dictionary;
-    bool busy;
-    bool streaming;
+    orvena::engine_state state;  // who holds the engine (engine_state.h)
+    bool allocated;              // made by orvena_engine_create, freed by destroy
     int stream_status;
     std::size_t stream_offset;  // input units taken by the stream so far
     unsigned char stream_carry[32];  // the start of a character split between two parts

@@ -11,8 +11,9 @@
  *   int status = orvena_speak_text(engine, text, strlen(text), &speech);
  *   orvena_engine_destroy(engine);
  *
- * An engine holds one voice and serves one call at a time; two engines are
- * independent and may be used from two threads at once. Audio reaches the
+ * An engine holds one voice and serves one call at a time (see "One call at
+ * a time" below); two engines are independent and may be used from two
+ * threads at once. Audio reaches the
  * caller as each phrase is ready; memory does not grow with the text. The
  * bytes of every phrase are those speak() gives for it: this interface
  * walks the text the way a host calling speak() phrase by phrase would,
@@ -70,7 +71,7 @@ enum orvena_status {
     ORVENA_ERROR_VOICE = -3,          /* the voice could not be loaded */
     ORVENA_ERROR_ENCODING = -4,       /* malformed UTF-8 or UTF-16 */
     ORVENA_ERROR_SSML = -5,           /* malformed SSML */
-    ORVENA_ERROR_BUSY = -6,           /* the engine is already speaking (a call from a callback) */
+    ORVENA_ERROR_BUSY = -6,           /* the engine is in another call, or a stream is open on it */
     ORVENA_ERROR_MEMORY = -7,         /* the engine could not be allocated */
     ORVENA_ERROR_DICTIONARY = -8      /* a dictionary that could not be read (the message names the line) */
 };
@@ -156,7 +157,42 @@ typedef struct orvena_speech {
  * allocates one (NULL when out of memory), orvena_engine_init() makes one
  * in memory the caller owns (orvena_engine_size() bytes, aligned for any
  * type; NULL when too small). Neither allocates anything afterwards. An
- * engine made by init needs no destroy.
+ * engine made by init needs no destroy; destroying it frees nothing, it
+ * only closes a stream left open.
+ *
+ * One call at a time. An engine serves one call at a time, and while a
+ * stream is open, that stream only. Every call below that takes an engine
+ * (all but the queries orvena_engine_message, orvena_engine_error_offset
+ * and orvena_engine_voice_*) checks first, and is refused at once, without
+ * changing anything, with:
+ *
+ *   - ORVENA_ERROR_BUSY when another call runs on the engine: a call from
+ *     one of that engine's callbacks (a callback may not call its own
+ *     engine, nor write to or end the stream it is called from), or a call
+ *     from another thread while one runs. An engine may be handed from
+ *     thread to thread between calls, never used by two at once: the loser
+ *     of two threads racing is refused, it never waits;
+ *   - ORVENA_ERROR_BUSY for orvena_speak_text, orvena_stream_begin and
+ *     every voice or dictionary load while a stream is open: the stream
+ *     keeps its voice, dictionary and text; end it first;
+ *   - ORVENA_ERROR_ARGUMENT for orvena_stream_write and orvena_stream_end
+ *     when no stream is open.
+ *
+ * A refused call leaves the engine's message alone (it belongs to the call
+ * that holds the engine); orvena_engine_message() gives the refusal's
+ * reason on the thread refused, until that thread's next call on the
+ * engine. Every other failure, a NULL argument included, sets the message
+ * to what went wrong with that call. The queries read what the engine's
+ * last call left: ask them on the thread that made it, not during another
+ * thread's call.
+ *
+ * orvena_engine_destroy() is never refused. With no call running it ends
+ * the engine at once, a stream left open included (its text is dropped,
+ * no callback is called). From a callback, or from another thread while a
+ * call runs, it is deferred: the call stops at its next callback (as if
+ * the callback had returned non-zero, so it returns ORVENA_STOPPED) and
+ * the engine is destroyed as the call returns; an engine made by create
+ * must not be used after that.
  */
 ORVENA_API size_t orvena_engine_size(void);
 ORVENA_API orvena_engine *orvena_engine_init(void *memory, size_t size);
@@ -168,8 +204,8 @@ ORVENA_API void orvena_engine_destroy(orvena_engine *engine);
  * speak() reads (ORVENA_DATA, else the installed voice; c:/orvena-data/ on
  * Windows); or from five buffers in the order daneshort.bin, adrlong.bin,
  * intershort.bin, dlugkaj.bin, lenkaj.bin, each at least as long as its
- * file. ORVENA_OK or ORVENA_ERROR_VOICE; a failed load leaves the engine
- * without a voice.
+ * file. ORVENA_OK or ORVENA_ERROR_VOICE (ORVENA_ERROR_ARGUMENT for a NULL
+ * directory or buffer); a failed load leaves the engine without a voice.
  */
 ORVENA_API int orvena_engine_load_voice(orvena_engine *engine, const char *directory);
 ORVENA_API int orvena_engine_load_default_voice(orvena_engine *engine);
@@ -195,8 +231,9 @@ ORVENA_API int orvena_engine_load_voice_from_memory(orvena_engine *engine, const
  * library's) and writes the first capacity of them, in name order, into
  * voices; it returns how many there are (which may be more than capacity),
  * or ORVENA_ERROR_ARGUMENT when the directory cannot be read. A voice whose
- * description is missing or malformed is listed with the reason in
- * problem; the voice files themselves are checked only when loaded.
+ * description is missing, unreadable or malformed is listed with the
+ * reason in problem; the voice files themselves are checked only when
+ * loaded.
  *
  * orvena_engine_load_named_voice() loads the voice of that name from
  * voices_directory (NULL: the library's): ORVENA_OK, or ORVENA_ERROR_VOICE
@@ -237,13 +274,17 @@ ORVENA_API int orvena_engine_voice_unit(const orvena_engine *engine);
  * inflected forms are entries of their own; the first entry of a word
  * holds. Up to 4096 entries in 64 KiB, held inside the engine. A load
  * replaces the dictionary; on a fault (ORVENA_ERROR_DICTIONARY, the
- * message names the line; ORVENA_ERROR_ARGUMENT for a file that cannot be
- * opened) the dictionary is left empty. Loading an empty text clears it.
+ * message names the line, or a file longer than 4 MiB;
+ * ORVENA_ERROR_ARGUMENT for a file that cannot be opened or is not a
+ * regular file, the message saying which) the dictionary is left empty.
+ * Loading an empty text clears it. A FIFO or device is refused by its type,
+ * never read.
  */
 ORVENA_API int orvena_engine_load_dictionary(orvena_engine *engine, const char *utf8, size_t length);
 ORVENA_API int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path);
 
-/* What the last call that failed went wrong with, in English ("" when none). */
+/* What the last call that failed went wrong with, in English ("" when none;
+   see "One call at a time" for refused calls). */
 ORVENA_API const char *orvena_engine_message(const orvena_engine *engine);
 /* The input offset an encoding or SSML error was found at. */
 ORVENA_API size_t orvena_engine_error_offset(const orvena_engine *engine);
@@ -262,8 +303,11 @@ ORVENA_API int orvena_speak_text(orvena_engine *engine, const void *text, size_t
  * two parts), then end. Phrases are spoken as soon as they are known to be
  * complete; end speaks the rest. Offsets and samples count from the start
  * of the stream. A malformed part ends the stream with its error; a stop
- * from a callback ends it with ORVENA_STOPPED, and later writes return
- * that too. end returns ORVENA_NOTHING_TO_SPEAK when nothing was spoken.
+ * from a callback ends it with ORVENA_STOPPED, and later writes and the end
+ * return that too. end returns ORVENA_NOTHING_TO_SPEAK when nothing was
+ * spoken. A stream is open from a begin that returned ORVENA_OK until
+ * orvena_stream_end, whatever that returns; meanwhile the engine takes no
+ * other call but the stream's (see "One call at a time").
  */
 ORVENA_API int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech);
 ORVENA_API int orvena_stream_write(orvena_engine *engine, const void *text, size_t length);

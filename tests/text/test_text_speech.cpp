@@ -423,3 +423,32 @@ TEST(TextSpeech, AStreamStoppedInALongPartOrWithLongMarksStaysSound)
     EXPECT_EQ(ORVENA_OK, whole.status);
     EXPECT_FALSE(parts.audio.empty());
 }
+
+// Marks with nothing in front of them are dropped; a part that opens with
+// many of them keeps back only the characters behind them, so that the
+// stream's carry never overflows and the stream speaks as the whole text.
+TEST(TextSpeech, AStreamPartOpeningWithLoneMarksSpeaksAsTheWholeText)
+{
+    const std::u16string lone(11, u'\u0303');
+    const std::u16string cases[] = {
+        lone + u"\u3F00\u3F00\u9F00\u4074y?",  // characters that end a phrase, then a question
+        lone + lone + u"Kot?",
+        lone + u"Ala ma kota?\U0001F600",      // a surrogate pair at the end
+    };
+    for (const std::u16string &text : cases) {
+        const std::string units = utf16_of(text);
+        const capture whole = speak_whole(shipped_engine(), units, ORVENA_INPUT_UTF16);
+        ASSERT_EQ(ORVENA_OK, whole.status);
+        for (const std::size_t first : {text.size(), text.size() - 1, std::size_t{12}}) {
+            SCOPED_TRACE(first);
+            capture c;
+            capture_speech h(c, ORVENA_INPUT_UTF16);
+            ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &h.speech));
+            ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), units.data(), first));
+            ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), units.data() + 2 * first, text.size() - first));
+            ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
+            EXPECT_EQ(c.audio, whole.audio);
+            EXPECT_EQ(c.events, whole.events);
+        }
+    }
+}
