@@ -210,6 +210,9 @@ http_service::http_service(server_state &state) : impl_(std::make_unique<impl>(s
     svr.set_write_timeout(static_cast<time_t>(o.client_timeout), 0);
     svr.set_keep_alive_timeout(static_cast<time_t>(std::min(5u, o.client_timeout)));
     svr.set_keep_alive_max_count(100);
+    // Audio goes out in many small chunks: without this each would wait
+    // for the client's delayed acknowledgement.
+    svr.set_tcp_nodelay(true);
     // JSON may spell a character in up to six bytes (\u0000).
     svr.set_payload_max_length(o.max_input * 6 + 4096);
     svr.set_logger([&state](const httplib::Request &req, const httplib::Response &res) {

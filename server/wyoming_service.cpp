@@ -8,6 +8,7 @@
 #include <mutex>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -72,6 +73,8 @@ struct wyoming_service::impl {
 void wyoming_service::impl::converse(int fd, const std::string &client)
 {
     set_timeout(fd, SO_SNDTIMEO, state.options.client_timeout);
+    const int yes = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
     wyoming_reader reader;
     const wyoming_writer write = [fd](const std::string &bytes) { return send_all(fd, bytes); };
     char part[64 * 1024];
