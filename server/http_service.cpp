@@ -256,4 +256,10 @@ void http_service::serve() { impl_->server.listen_after_bind(); }
 
 void http_service::stop() { impl_->server.stop(); }
 
+std::string http_service::where() const
+{
+    const listen_address &a = impl_->state.options.http;
+    return "HTTP on " + a.host + ":" + std::to_string(a.port);
+}
+
 } // namespace orvena_server

@@ -5,22 +5,22 @@
 #include <memory>
 #include <string>
 
+#include "server/listening_service.h"
 #include "server/server_state.h"
 
 namespace orvena_server {
 
-class http_service {
+class http_service final : public listening_service {
 public:
     explicit http_service(server_state &state);
     ~http_service();
     http_service(const http_service &) = delete;
     http_service &operator=(const http_service &) = delete;
 
-    // Binds the address; false with a message.
-    bool bind(std::string &error);
-    // Serves until stop(); requests under way are finished first.
-    void serve();
-    void stop();
+    bool bind(std::string &error) override;
+    void serve() override;
+    void stop() override;
+    std::string where() const override;
 
 private:
     struct impl;

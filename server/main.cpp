@@ -3,8 +3,10 @@
 #include <csignal>
 #include <cstdio>
 #include <pthread.h>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "server/engine_pool.h"
 #include "server/http_service.h"
@@ -37,52 +39,35 @@ sigset_t stopping_signals()
 
 int serve(server_state &state)
 {
-    http_service *http = nullptr;
-    wyoming_service *wyoming = nullptr;
-    std::unique_ptr<http_service> http_owned;
-    std::unique_ptr<wyoming_service> wyoming_owned;
+    std::vector<std::unique_ptr<listening_service>> services;
+    if (!state.options.http.host.empty())
+        services.push_back(std::make_unique<http_service>(state));
+    if (!state.options.wyoming.host.empty())
+        services.push_back(std::make_unique<wyoming_service>(state));
     std::string error;
-    if (!state.options.http.host.empty()) {
-        http_owned = std::make_unique<http_service>(state);
-        http = http_owned.get();
-        if (!http->bind(error)) {
+    std::string serving = std::to_string(state.engines->size()) + " engines";
+    for (const auto &service : services) {
+        if (!service->bind(error)) {
             complain(error);
             return exit_failed;
         }
+        serving += ", " + service->where();
     }
-    if (!state.options.wyoming.host.empty()) {
-        wyoming_owned = std::make_unique<wyoming_service>(state);
-        wyoming = wyoming_owned.get();
-        if (!wyoming->bind(error)) {
-            complain(error);
-            return exit_failed;
-        }
-    }
-    std::thread http_thread, wyoming_thread;
-    if (http != nullptr)
-        http_thread = std::thread([http] { http->serve(); });
-    if (wyoming != nullptr)
-        wyoming_thread = std::thread([wyoming] { wyoming->serve(); });
-    std::fprintf(stderr, "orvena-server: %zu engines%s%s\n", state.engines->size(),
-                 http != nullptr ? (", HTTP on " + state.options.http.host + ":" +
-                                    std::to_string(state.options.http.port)).c_str() : "",
-                 wyoming != nullptr ? (", Wyoming on " + state.options.wyoming.host + ":" +
-                                       std::to_string(state.options.wyoming.port)).c_str() : "");
+    std::vector<std::thread> threads;
+    for (const auto &service : services)
+        threads.emplace_back([&service] { service->serve(); });
+    complain(serving);
 
     const sigset_t set = stopping_signals();
     int signal_number = 0;
     sigwait(&set, &signal_number);
-    std::fprintf(stderr, "orvena-server: stopping (signal %d): finishing the requests under way\n", signal_number);
+    complain("stopping (signal " + std::to_string(signal_number) + "): finishing the requests under way");
     state.stopping = true;
     state.engines->stop();
-    if (http != nullptr)
-        http->stop();
-    if (wyoming != nullptr)
-        wyoming->stop();
-    if (http_thread.joinable())
-        http_thread.join();
-    if (wyoming_thread.joinable())
-        wyoming_thread.join();
+    for (const auto &service : services)
+        service->stop();
+    for (std::thread &t : threads)
+        t.join();
     return exit_ok;
 }
 

@@ -221,4 +221,10 @@ void wyoming_service::stop()
         (void)!::write(impl_->wake[1], &byte, 1);
 }
 
+std::string wyoming_service::where() const
+{
+    const listen_address &a = impl_->state.options.wyoming;
+    return "Wyoming on " + a.host + ":" + std::to_string(a.port);
+}
+
 } // namespace orvena_server

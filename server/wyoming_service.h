@@ -6,22 +6,22 @@
 #include <memory>
 #include <string>
 
+#include "server/listening_service.h"
 #include "server/server_state.h"
 
 namespace orvena_server {
 
-class wyoming_service {
+class wyoming_service final : public listening_service {
 public:
     explicit wyoming_service(server_state &state);
     ~wyoming_service();
     wyoming_service(const wyoming_service &) = delete;
     wyoming_service &operator=(const wyoming_service &) = delete;
 
-    bool bind(std::string &error);
-    // Serves until stop(); a speech under way is finished first, an idle
-    // connection is closed.
-    void serve();
-    void stop();
+    bool bind(std::string &error) override;
+    void serve() override;
+    void stop() override;
+    std::string where() const override;
 
 private:
     struct impl;
