@@ -158,8 +158,10 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
     }
     context.output = {engine.output.samples, engine.output.word_starts, &engine.output.word_count,
                       &engine.output.size};
+    // The pronunciation stage goes with the normaliser: off for a literal reading.
+    const pronunciation_request pronounce{&engine.dictionary};
     if (speak_request(context, reinterpret_cast<const char *>(piece.text), rate, s.pitch, s.volume,
-                      melody_for(walk, piece)) != 0)
+                      melody_for(walk, piece), engine.normalising ? &pronounce : nullptr) != 0)
         return piece_result::refused;
 
     const uint64_t base = walk.samples;
