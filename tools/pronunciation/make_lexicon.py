@@ -120,8 +120,11 @@ def main():
     by_key = {}
     for word in sorted(entries):
         key = folded(word)
+        reading = entries[word]
+        if not reading.startswith("/"):
+            reading = "".join(FOLDED.get(c, c) for c in reading.replace("ó", "\0")).replace("\0", "ó")
         if key is not None and key not in by_key:
-            by_key[key] = entries[word]
+            by_key[key] = reading
     out = sys.stdout
     out.write("// The shipped pronunciation lexicon. Written by tools/pronunciation/make_lexicon.py\n"
               "// from the Polish word list and tools/pronunciation/listed_words.tsv; regenerate, do\n"
