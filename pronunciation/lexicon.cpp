@@ -52,7 +52,8 @@ lexicon_form lexicon_reading(const byte *word, int32_t length, byte out[lexicon_
         char32_t c = *p++;
         if (c >= 0xC0 && (*p & 0xC0) == 0x80)
             c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
-        const int b = cp1250_byte_of(c);
+        // ó is u, as in the letter strings of the text.
+        const int b = c == U'\u00F3' ? 'u' : cp1250_byte_of(c);
         if (b <= 0)
             return lexicon_form::none;
         out[k++] = static_cast<byte>(b);

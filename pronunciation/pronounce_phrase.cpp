@@ -9,6 +9,7 @@
 #include "pronunciation/lexicon.h"
 #include "pronunciation/phoneme_classes.h"
 #include "pronunciation/postlexical_rules.h"
+#include "pronunciation/prefix_boundary.h"
 #include "text/character_codes.h"
 
 namespace orvena {
@@ -139,6 +140,10 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
                 if (read)
                     changed |= source_lexicon;
+            } else if (respell_prefix_boundary(word, length, reading, lexicon_reading_size)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= source_prefix_rule;
             } else if (respell_diphthongs(word, length, reading, lexicon_reading_size)) {
                 read = add_reading(w, reading, nasal);
                 if (read)

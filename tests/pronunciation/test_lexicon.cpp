@@ -44,7 +44,7 @@ std::string pronounced(const std::string &utf8, byte terminator = '.')
 TEST(Lexicon, EntriesAreSortedLettersWithReadingsTheStageCanRead)
 {
     static const std::string letters = "aąbcćdeęfghijklłmnńoprsśtuwyzźż";
-    ASSERT_GT(orvena::lexicon_entry_count, 5000u);
+    ASSERT_GT(orvena::lexicon_entry_count, 2000u);
     for (std::size_t i = 0; i < orvena::lexicon_entry_count; ++i) {
         const orvena::lexicon_entry &e = orvena::lexicon_entries[i];
         if (i > 0)
@@ -78,7 +78,7 @@ struct word_case {
 // Each kind the stage reads: prefixes, au and eu, the glide of -nia,
 // foreign words, and the rules on top of them.
 const word_case words[] = {
-    {"podzbiór", "+ p o d z b i u r + * *"},
+    {"podzbiór", "+ p o d z b j u r + * *"},
     {"odzywać", "+ o d z y w a ć + * *"},
     {"podzielić", "+ p o dź e l i ć + * *"},
     {"odżywka", "+ o d ż y f k a + * *"},

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Scores the engine (and espeak-ng) on tests/data/pronunciation_words.tsv.
 
-    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak]
+    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second]
 
-Each entry is spoken by `orvena --phonemes` and its sounds compared with the
+With --second, the second test (pronunciation_words_second.tsv). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
 entry's, per kind; with --espeak, espeak-ng's Polish (`-v pl -q -x`) is
 mapped to the same labels and scored beside it. Lead-ins, pauses and word
 boundaries are not compared, and the spellings of a softened consonant
@@ -103,7 +103,8 @@ def main():
     literal = "--literal" in sys.argv
     with_espeak = "--espeak" in sys.argv
     verbose = "--verbose" in sys.argv
-    data = Path(__file__).resolve().parents[2] / "tests" / "data" / "pronunciation_words.tsv"
+    name = "pronunciation_words_second.tsv" if "--second" in sys.argv else "pronunciation_words.tsv"
+    data = Path(__file__).resolve().parents[2] / "tests" / "data" / name
     kinds = OrderedDict()
     unknown = set()
     for line in data.read_text(encoding="utf-8").splitlines():

@@ -12,7 +12,10 @@ class is decided by a rule where one exists:
   it is fused ("po-dział") when only d + the rest is; where the list shows
   both or neither, the stems of four letters are counted against each
   other, and on a tie z and ź before i stay fused and every other d + z,
-  ż, ź is read apart;
+  ż, ź is read apart. The engine reads d before z (not zi) and ż apart by
+  itself (pronunciation/prefix_boundary.cpp), so the lexicon lists only the
+  words that go the other way: fused ones as themselves, and the d read
+  apart before zi and ź;
 - the glide of "-nia" in foreign words: a noun in -nia whose genitive is
   -nii ("Albania", "Albanii") takes ńj in its -nia, -nię and -nią forms,
   where a Polish -nia noun has -ni ("kuchnia", "kuchni");
@@ -59,8 +62,11 @@ def prefix_entries(words, stems):
                     apart = s > f
                 else:
                     apart = not rest.startswith(("zi", "ź"))
-            if apart:
-                entries[w] = p + "-" + rest
+            # The engine reads d before z (not zi) or ż apart by itself, and
+            # d before zi or ź fused: the lexicon holds the other cases.
+            by_default = not rest.startswith(("zi", "ź"))
+            if apart != by_default:
+                entries[w] = p + "-" + rest if apart else w
             break
     return entries
 
