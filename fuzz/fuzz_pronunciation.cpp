@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     const orvena::user_dictionary *d = nullptr;
     if ((mode & 2) != 0) {
-        const auto *nul = static_cast<const byte *>(std::memchr(text.data(), 0, text.size()));
+        const auto *nul =
+            text.empty() ? nullptr : static_cast<const byte *>(std::memchr(text.data(), 0, text.size()));
         const std::size_t length = nul != nullptr ? static_cast<std::size_t>(nul - text.data()) : text.size();
         const orvena::dictionary_result r =
             orvena::load_dictionary(dictionary, reinterpret_cast<const char *>(text.data()), length);

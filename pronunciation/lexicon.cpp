@@ -7,6 +7,77 @@
 #include "text/character_codes.h"
 
 namespace orvena {
+namespace {
+
+// A power of two, twice the entries it may hold.
+constexpr std::size_t index_slots = 2 * most_lexicon_entries;
+
+uint32_t hash_of(const byte *letters, int32_t length)
+{
+    uint32_t h = 2166136261u;
+    for (int32_t i = 0; i < length; ++i) {
+        h ^= letters[i];
+        h *= 16777619u;
+    }
+    return h;
+}
+
+// The entries by the hash of their words in Windows-1250, made once: entry
+// + 1 in each slot, 0 for none.
+struct lexicon_index {
+    uint16_t slots[index_slots];
+
+    lexicon_index() : slots{}
+    {
+        for (std::size_t e = 0; e < lexicon_entry_count && e < most_lexicon_entries; ++e) {
+            byte word[longest_lexicon_word + 1];
+            int32_t length = 0;
+            for (const unsigned char *p = reinterpret_cast<const unsigned char *>(lexicon_entries[e].word);
+                 *p != 0 && length < longest_lexicon_word;) {
+                char32_t c = *p++;
+                if (c >= 0xC0 && (*p & 0xC0) == 0x80)
+                    c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
+                const int b = cp1250_byte_of(c);
+                word[length++] = static_cast<byte>(b > 0 ? b : 0);
+            }
+            uint32_t slot = hash_of(word, length) & (index_slots - 1);
+            while (slots[slot] != 0)
+                slot = (slot + 1) & (index_slots - 1);
+            slots[slot] = static_cast<uint16_t>(e + 1);
+        }
+    }
+};
+
+// Whether the UTF-8 entry word spells the Windows-1250 letters.
+bool spells(const char *entry, const byte *word, int32_t length)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(entry);
+    for (int32_t i = 0; i < length; ++i) {
+        if (*p == 0)
+            return false;
+        char32_t c = *p++;
+        if (c >= 0xC0 && (*p & 0xC0) == 0x80)
+            c = ((c & 0x1F) << 6) | (*p++ & 0x3F);
+        if (cp1250_byte_of(c) != word[i])
+            return false;
+    }
+    return *p == 0;
+}
+
+const char *find_entry(const byte *word, int32_t length)
+{
+    static const lexicon_index index;
+    uint32_t slot = hash_of(word, length) & (index_slots - 1);
+    while (index.slots[slot] != 0) {
+        const lexicon_entry &e = lexicon_entries[index.slots[slot] - 1];
+        if (spells(e.word, word, length))
+            return e.reading;
+        slot = (slot + 1) & (index_slots - 1);
+    }
+    return nullptr;
+}
+
+} // namespace
 
 const char *lexicon_reading_utf8(const char *word)
 {
@@ -29,12 +100,7 @@ lexicon_form lexicon_reading(const byte *word, int32_t length, byte out[lexicon_
     static_assert(longest_sound_reading < lexicon_reading_size, "room for the sounds and their NUL");
     if (length <= 0 || length > longest_lexicon_word)
         return lexicon_form::none;
-    char key[longest_lexicon_word * 4 + 1];
-    std::size_t used = 0;
-    for (int32_t i = 0; i < length; ++i)
-        used += encode_utf8(cp1250_to_unicode(word[i]), key + used);
-    key[used] = '\0';
-    const char *reading = lexicon_reading_utf8(key);
+    const char *reading = find_entry(word, length);
     if (reading == nullptr)
         return lexicon_form::none;
     if (reading[0] == '/') {

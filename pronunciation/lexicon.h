@@ -1,6 +1,7 @@
 // Looking words up in the shipped pronunciation lexicon.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/bytes.h"
@@ -9,6 +10,8 @@ namespace orvena {
 
 // The longest word looked up, in letters.
 constexpr int32_t longest_lexicon_word = 40;
+// The most entries the lexicon's index holds.
+constexpr std::size_t most_lexicon_entries = 4096;
 // Room for a reading in Windows-1250 letters, with its NUL.
 constexpr int32_t lexicon_reading_size = 128;
 

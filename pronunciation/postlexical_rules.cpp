@@ -99,6 +99,8 @@ bool apply_nasal_vowels(phrase_tokens &p)
 {
     for (int32_t i = 0; i < p.n; ++i) {
         const byte code = p.t[i].code;
+        if (code != code_e_nasal && code != code_o_nasal && !(p.t[i].nasal_spelling && is_nasal_consonant(code)))
+            continue;
         bool boundary = false;
         const int32_t next = next_sound(p, i, boundary);
         const byte following = next >= 0 && !boundary ? p.t[next].code : 0;
@@ -136,36 +138,75 @@ bool apply_nasal_vowels(phrase_tokens &p)
     return true;
 }
 
-// Whether token i is the only sound of its word.
-bool is_lone_sound(const phrase_tokens &p, int32_t i)
+// The neighbouring sounds of every token, found in one pass each way: the
+// voicing rules look at them for every obstruent.
+struct neighbours {
+    int16_t next[most_tokens];  // -1 at the end
+    int16_t previous[most_tokens];
+    bool boundary_after[most_tokens];   // a word boundary before next
+    bool boundary_before[most_tokens];  // a word boundary after previous
+};
+
+void find_neighbours(const phrase_tokens &p, neighbours &n)
 {
-    bool before = false, after = false;
-    const int32_t previous = previous_sound(p, i, before);
-    const int32_t next = next_sound(p, i, after);
-    return (previous < 0 || before) && (next < 0 || after);
+    int16_t next = -1;
+    bool boundary = false;
+    for (int32_t k = p.n - 1; k >= 0; --k) {
+        n.next[k] = next;
+        n.boundary_after[k] = boundary;
+        if (p.t[k].code == word_boundary_marker) {
+            boundary = true;
+        } else if (is_spoken_sound(p.t[k].code)) {
+            next = static_cast<int16_t>(k);
+            boundary = false;
+        }
+    }
+    int16_t previous = -1;
+    boundary = false;
+    for (int32_t k = 0; k < p.n; ++k) {
+        n.previous[k] = previous;
+        n.boundary_before[k] = boundary;
+        if (p.t[k].code == word_boundary_marker) {
+            boundary = true;
+        } else if (is_spoken_sound(p.t[k].code)) {
+            previous = static_cast<int16_t>(k);
+            boundary = false;
+        }
+    }
 }
 
-// Whether only sonorant consonants follow token i to the end of its word.
-bool ends_word_behind_sonorants(const phrase_tokens &p, int32_t i)
+// Whether token i is the only sound of its word.
+bool is_lone_sound(const neighbours &n, int32_t i)
 {
-    bool boundary = false;
-    int32_t k = next_sound(p, i, boundary);
+    return (n.previous[i] < 0 || n.boundary_before[i]) && (n.next[i] < 0 || n.boundary_after[i]);
+}
+
+// Whether only sonorant consonants other than j follow token i to the end
+// of its word.
+bool ends_word_behind_sonorants(const phrase_tokens &p, const neighbours &n, int32_t i)
+{
     bool any = false;
-    while (k >= 0 && !boundary && is_sonorant(p.t[k].code) && p.t[k].code != code_j) {
+    int32_t k = i;
+    while (n.next[k] >= 0 && !n.boundary_after[k]) {
+        k = n.next[k];
+        if (!is_sonorant(p.t[k].code) || p.t[k].code == code_j)
+            return false;
         any = true;
-        k = next_sound(p, k, boundary);
     }
-    return any && (k < 0 || boundary);
+    return any;
 }
 
 void apply_voicing(phrase_tokens &p, bool pause_at_end)
 {
+    neighbours n;
+    find_neighbours(p, n);
+    // Right to left, so a cluster takes the voicing of its last obstruent.
     for (int32_t i = p.n - 1; i >= 0; --i) {
         const byte code = p.t[i].code;
         if (!is_obstruent(code) || voicing_partner(code) == code)
             continue;
-        bool boundary = false;
-        const int32_t next = next_sound(p, i, boundary);
+        const int32_t next = n.next[i];
+        const bool boundary = n.boundary_after[i];
         const uint32_t across = boundary ? rule_voicing_across_words : rule_voicing_in_word;
         if (next < 0) {
             if (pause_at_end && is_voiced_obstruent(code))
@@ -181,9 +222,9 @@ void apply_voicing(phrase_tokens &p, bool pause_at_end)
                 set_sound(p, i, voicing_partner(code), across);
         } else if (boundary) {
             // Before a vowel, a sonorant or w of the next word.
-            if (is_voiced_obstruent(code) && !is_lone_sound(p, i))
+            if (is_voiced_obstruent(code) && !is_lone_sound(n, i))
                 set_sound(p, i, voicing_partner(code), rule_final_devoicing);
-        } else if (is_voiced_obstruent(code) && ends_word_behind_sonorants(p, i) &&
+        } else if (is_voiced_obstruent(code) && ends_word_behind_sonorants(p, n, i) &&
                    !(following == code_m && (code == code_z || code == code_z_soft || code == code_z_hard))) {
             // -izm keeps its z.
             set_sound(p, i, voicing_partner(code), rule_final_devoicing);
@@ -194,9 +235,8 @@ void apply_voicing(phrase_tokens &p, bool pause_at_end)
         const byte code = p.t[i].code;
         if (code != code_w && code != code_z_hard)
             continue;
-        bool boundary = false;
-        const int32_t previous = previous_sound(p, i, boundary);
-        if (previous >= 0 && !boundary && is_voiceless_obstruent(p.t[previous].code))
+        const int32_t previous = n.previous[i];
+        if (previous >= 0 && !n.boundary_before[i] && is_voiceless_obstruent(p.t[previous].code))
             set_sound(p, i, voicing_partner(code), rule_voicing_in_word);
     }
 }

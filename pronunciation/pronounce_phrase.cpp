@@ -94,7 +94,7 @@ void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
 
 const byte *dictionary_sounds_of(const user_dictionary *dictionary, const byte *word, int32_t length)
 {
-    if (dictionary == nullptr || length > static_cast<int32_t>(longest_dictionary_word))
+    if (dictionary == nullptr || dictionary->count == 0 || length > static_cast<int32_t>(longest_dictionary_word))
         return nullptr;
     char key[longest_dictionary_word * 4 + 1];
     std::size_t used = 0;

@@ -45,6 +45,7 @@ TEST(Lexicon, EntriesAreSortedLettersWithReadingsTheStageCanRead)
 {
     static const std::string letters = "aąbcćdeęfghijklłmnńoprsśtuwyzźż";
     ASSERT_GT(orvena::lexicon_entry_count, 2000u);
+    ASSERT_LE(orvena::lexicon_entry_count, orvena::most_lexicon_entries);
     for (std::size_t i = 0; i < orvena::lexicon_entry_count; ++i) {
         const orvena::lexicon_entry &e = orvena::lexicon_entries[i];
         if (i > 0)
