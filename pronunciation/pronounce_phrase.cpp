@@ -6,6 +6,7 @@
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"
 #include "pronunciation/diphthongs.h"
+#include "pronunciation/foreign_spelling.h"
 #include "pronunciation/lexicon.h"
 #include "pronunciation/phoneme_classes.h"
 #include "pronunciation/postlexical_rules.h"
@@ -140,6 +141,10 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
                 if (read)
                     changed |= source_lexicon;
+            } else if (respell_foreign(word, length, reading, lexicon_reading_size)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= source_foreign_rule;
             } else if (respell_prefix_boundary(word, length, reading, lexicon_reading_size)) {
                 read = add_reading(w, reading, nasal);
                 if (read)

@@ -3,8 +3,8 @@
 // Polish speaker says it.
 //
 // Word by word, the caller's dictionary (its entries given as sounds), the
-// shipped lexicon, the rule for a prefix's d before z and ż, and the rule
-// for au and eu give the words whose reading departs from their letters; then the post-lexical rules run over the
+// shipped lexicon, the rule for foreign letter groups, the rule for a
+// prefix's d before z and ż, and the rule for au and eu give the words whose reading departs from their letters; then the post-lexical rules run over the
 // whole phrase. speak() never comes here.
 #pragma once
 
@@ -21,6 +21,7 @@ enum pronunciation_source_bit : uint32_t {
     source_lexicon = 1u << 9,
     source_diphthong_rule = 1u << 10,
     source_prefix_rule = 1u << 11,
+    source_foreign_rule = 1u << 12,
 };
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of

@@ -31,6 +31,7 @@ std::string rule_names(uint32_t bits)
         {orvena::source_lexicon, "lexicon entry"},
         {orvena::source_diphthong_rule, "au/eu rule"},
         {orvena::source_prefix_rule, "prefix rule"},
+        {orvena::source_foreign_rule, "foreign letters rule"},
         {orvena::rule_nasal_vowels, "nasal vowels"},
         {orvena::rule_voicing_in_word, "voicing in a word"},
         {orvena::rule_voicing_across_words, "voicing across words"},
@@ -85,7 +86,7 @@ TEST(PronunciationWordList, EveryChangedWordIsExplainedByARule)
         std::printf("\n");
     }
     // The lexicon and the word rules reach only the words they are for.
-    EXPECT_LT(counts["lexicon entry"] + counts["au/eu rule"] + counts["prefix rule"], words / 20);
+    EXPECT_LT(counts["lexicon entry"] + counts["au/eu rule"] + counts["prefix rule"] + counts["foreign letters rule"], words / 20);
 }
 
 } // namespace
