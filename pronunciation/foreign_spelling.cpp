@@ -23,7 +23,9 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size)
             return false;
         const byte c = word[i];
         const byte next = i + 1 < length ? word[i + 1] : 0;
-        if (c == 's' && next == 'h') {
+        // eks-, dys-, trans- before h: "ekshumacja", "dysharmonia".
+        const bool after_prefix = i > 0 && (word[i - 1] == 'k' || word[i - 1] == 'y' || word[i - 1] == 'n');
+        if (c == 's' && next == 'h' && !after_prefix) {
             out[k++] = 's';
             out[k++] = 'z';
             ++i;
