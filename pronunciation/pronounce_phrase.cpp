@@ -93,6 +93,18 @@ void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
     }
 }
 
+// The rules that respell a word the lexicon does not list, the first that
+// applies taken.
+struct word_rule {
+    bool (*respell)(const byte *word, int32_t length, byte *out, int32_t size);
+    uint32_t source;
+};
+constexpr word_rule word_rules[] = {
+    {respell_foreign, source_foreign_rule},
+    {respell_prefix_boundary, source_prefix_rule},
+    {respell_diphthongs, source_diphthong_rule},
+};
+
 const byte *dictionary_sounds_of(const user_dictionary *dictionary, const byte *word, int32_t length)
 {
     if (dictionary == nullptr || dictionary->count == 0 || length > static_cast<int32_t>(longest_dictionary_word))
@@ -141,18 +153,15 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
                 if (read)
                     changed |= source_lexicon;
-            } else if (respell_foreign(word, length, reading, lexicon_reading_size)) {
-                read = add_reading(w, reading, nasal);
-                if (read)
-                    changed |= source_foreign_rule;
-            } else if (respell_prefix_boundary(word, length, reading, lexicon_reading_size)) {
-                read = add_reading(w, reading, nasal);
-                if (read)
-                    changed |= source_prefix_rule;
-            } else if (respell_diphthongs(word, length, reading, lexicon_reading_size)) {
-                read = add_reading(w, reading, nasal);
-                if (read)
-                    changed |= source_diphthong_rule;
+            } else {
+                for (const word_rule &rule : word_rules) {
+                    if (rule.respell(word, length, reading, lexicon_reading_size)) {
+                        read = add_reading(w, reading, nasal);
+                        if (read)
+                            changed |= rule.source;
+                        break;
+                    }
+                }
             }
         }
         if (!read)
