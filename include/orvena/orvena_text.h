@@ -239,8 +239,8 @@ ORVENA_API int orvena_engine_voice_unit(const orvena_engine *engine);
  * word in letters only (at most 40), the reading in letters and blanks as
  * Polish spells it, or as sounds between slashes ("/n i cz e/", the labels
  * of the command's --phonemes); a reading that leads back to its word
- * through other entries is a fault; blank lines and lines starting with '#' are passed
- * over. A word of the text matches an entry whole, letter case aside;
+ * through other entries is a fault; blank lines and lines starting with
+ * '#' are passed over. A word of the text matches an entry whole, letter case aside;
  * inflected forms are entries of their own; the first entry of a word
  * holds. Up to 4096 entries in 64 KiB, held inside the engine. A load
  * replaces the dictionary; on a fault (ORVENA_ERROR_DICTIONARY, the
