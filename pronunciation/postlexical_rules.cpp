@@ -241,13 +241,45 @@ void apply_voicing(phrase_tokens &p, bool pause_at_end)
     }
 }
 
+// Whether any rule could change the phrase: one pass over its sounds that
+// never says no where a rule would fire (it may say yes where none does).
+// Most phrases of everyday text need no change, and are spared the rest.
+bool may_change(const byte *phoneme_string, int32_t count, const bool *nasal_spelling)
+{
+    byte previous = 0;      // the sound before, 0 at the start
+    bool boundary = false;  // a word boundary since it
+    for (int32_t i = 0; i <= count; ++i) {
+        const byte code = phoneme_string[i];
+        if (code == word_boundary_marker) {
+            boundary = true;
+            continue;
+        }
+        if (!is_spoken_sound(code))
+            continue;
+        if (code == code_e_nasal || code == code_o_nasal ||
+            (nasal_spelling != nullptr && nasal_spelling[i] && (code == code_n || code == code_m || code == code_n_soft)))
+            return true;
+        if (is_obstruent(previous) && voicing_partner(previous) != previous) {
+            const bool voiced = is_voiced_obstruent(previous);
+            if (is_voiceless_obstruent(code) ? voiced
+                                             : (is_voiced_obstruent(code) && code != code_w ? !voiced : voiced))
+                return true;
+        }
+        if ((code == code_w || code == code_z_hard) && !boundary && is_voiceless_obstruent(previous))
+            return true;
+        previous = code;
+        boundary = false;
+    }
+    return is_voiced_obstruent(previous);
+}
+
 } // namespace
 
 int32_t apply_postlexical_rules(byte *phoneme_string, int32_t count, const bool *nasal_spelling, uint32_t *changed)
 {
     if (changed != nullptr)
         *changed = 0;
-    if (count < 1 || count >= phoneme_capacity)
+    if (count < 1 || count >= phoneme_capacity || !may_change(phoneme_string, count, nasal_spelling))
         return count;
     phrase_tokens p;
     byte lead_in = 0;
