@@ -246,11 +246,14 @@ void apply_voicing(phrase_tokens &p, bool pause_at_end)
 // Most phrases of everyday text need no change, and are spared the rest.
 bool may_change(const byte *phoneme_string, int32_t count, const bool *nasal_spelling)
 {
-    byte previous = 0;      // the sound before, 0 at the start
-    bool boundary = false;  // a word boundary since it
+    byte previous = 0;       // the sound before, 0 at the start
+    bool boundary = false;   // a word boundary since it
+    bool behind_sonorants = false;  // a voiced obstruent, then sonorants only, in this word
     for (int32_t i = 0; i <= count; ++i) {
         const byte code = phoneme_string[i];
         if (code == word_boundary_marker) {
+            if (behind_sonorants)
+                return true;
             boundary = true;
             continue;
         }
@@ -261,16 +264,26 @@ bool may_change(const byte *phoneme_string, int32_t count, const bool *nasal_spe
             return true;
         if (is_obstruent(previous) && voicing_partner(previous) != previous) {
             const bool voiced = is_voiced_obstruent(previous);
-            if (is_voiceless_obstruent(code) ? voiced
-                                             : (is_voiced_obstruent(code) && code != code_w ? !voiced : voiced))
+            if (is_voiceless_obstruent(code)) {
+                if (voiced)
+                    return true;
+            } else if (is_voiced_obstruent(code) && code != code_w) {
+                if (!voiced)
+                    return true;
+            } else if (voiced && boundary) {
                 return true;
+            } else if (voiced && is_sonorant(code) && code != code_j) {
+                behind_sonorants = true;
+            }
         }
         if ((code == code_w || code == code_z_hard) && !boundary && is_voiceless_obstruent(previous))
             return true;
+        if (!is_sonorant(code) || code == code_j)
+            behind_sonorants = false;
         previous = code;
         boundary = false;
     }
-    return is_voiced_obstruent(previous);
+    return behind_sonorants || is_voiced_obstruent(previous);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "pronunciation/pronounce_phrase.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/engine_context.h"
@@ -37,6 +38,19 @@ struct phrase_writer {
         }
         nasal[n] = nasal_word;
         codes[n++] = code;
+    }
+
+    void add_range(const byte *from, int32_t length, bool nasal_word)
+    {
+        if (length <= 0)
+            return;
+        if (n + length > phoneme_capacity) {
+            fits = false;
+            return;
+        }
+        std::memcpy(codes + n, from, static_cast<std::size_t>(length));
+        std::fill(nasal + n, nasal + n + length, nasal_word);
+        n += length;
     }
 };
 
@@ -165,8 +179,7 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
             }
         }
         if (!read)
-            for (int32_t i = p; i < boundary; ++i)
-                w.add(phoneme_string[i], nasal);
+            w.add_range(phoneme_string + p, boundary - p, nasal);
         w.add(word_boundary_marker, false);
         p = boundary + 1;
         start = t + 1;
@@ -192,9 +205,11 @@ int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_
     phrase_writer w;
     const bool *nasal = nullptr;
     if (read_words(letter_string, phoneme_string, count, dictionary, w, fired)) {
-        std::memcpy(phoneme_string, w.codes, static_cast<std::size_t>(w.n));
-        count = w.n - 1;
-        phoneme_string[count + 1] = phoneme_terminator;
+        if (fired != 0) {
+            std::memcpy(phoneme_string, w.codes, static_cast<std::size_t>(w.n));
+            count = w.n - 1;
+            phoneme_string[count + 1] = phoneme_terminator;
+        }
         nasal = w.nasal;
     } else {
         fired = 0;
