@@ -54,6 +54,12 @@ bool has_at(const byte *word, int32_t length, int32_t at, const char *letters)
 
 bool respell_diphthongs(const byte *word, int32_t length, byte *out, int32_t size)
 {
+    // Most words have neither.
+    bool any = false;
+    for (int32_t i = 1; i < length && !any; ++i)
+        any = word[i] == 'u' && (word[i - 1] == 'a' || word[i - 1] == 'e');
+    if (!any)
+        return false;
     int32_t k = 0;
     bool changed = false;
     for (int32_t i = 0; i < length; ++i) {

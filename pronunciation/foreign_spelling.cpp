@@ -16,6 +16,12 @@ bool is_vowel_letter(byte b)
 
 bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size)
 {
+    // Every group starts with or holds an h or a y, or ends the word in ck.
+    bool any = length >= 2 && word[length - 2] == 'c' && word[length - 1] == 'k';
+    for (int32_t i = 0; i < length && !any; ++i)
+        any = word[i] == 'h' || word[i] == 'y';
+    if (!any)
+        return false;
     int32_t k = 0;
     bool changed = false;
     for (int32_t i = 0; i < length; ++i) {
