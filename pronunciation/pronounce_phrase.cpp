@@ -26,9 +26,21 @@ constexpr byte no_pause = 0x1A;
 
 struct phrase_writer {
     byte codes[phoneme_capacity + 1];
+    // Kept from the first word spelled with ę or ą on; before it, none is.
     bool nasal[phoneme_capacity + 1];
+    bool any_nasal = false;
     int32_t n = 0;
     bool fits = true;
+
+    void mark(int32_t length, bool nasal_word)
+    {
+        if (nasal_word && !any_nasal) {
+            std::fill(nasal, nasal + n, false);
+            any_nasal = true;
+        }
+        if (any_nasal)
+            std::fill(nasal + n, nasal + n + length, nasal_word);
+    }
 
     void add(byte code, bool nasal_word)
     {
@@ -36,7 +48,7 @@ struct phrase_writer {
             fits = false;
             return;
         }
-        nasal[n] = nasal_word;
+        mark(1, nasal_word);
         codes[n++] = code;
     }
 
@@ -48,8 +60,8 @@ struct phrase_writer {
             fits = false;
             return;
         }
+        mark(length, nasal_word);
         std::memcpy(codes + n, from, static_cast<std::size_t>(length));
-        std::fill(nasal + n, nasal + n + length, nasal_word);
         n += length;
     }
 };
@@ -210,7 +222,7 @@ int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_
             count = w.n - 1;
             phoneme_string[count + 1] = phoneme_terminator;
         }
-        nasal = w.nasal;
+        nasal = w.any_nasal ? w.nasal : nullptr;
     } else {
         fired = 0;
     }
