@@ -7,6 +7,7 @@
 
 #include "engine/wav_image.h"
 #include "phonetics/rule_matcher.h"
+#include "pronunciation/pronounce_phrase.h"
 #include "prosody/phrase_intonation.h"
 #include "prosody/word_stress.h"
 #include "synthesis/unit_sequencer.h"
@@ -46,7 +47,7 @@ void apply_settings(engine_context &context, int32_t rate, int32_t pitch, int32_
 } // namespace
 
 int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume,
-                  phrase_melody *melody)
+                  phrase_melody *melody, const pronunciation_request *pronounce)
 {
     context.input_consumed = 0;
     context.has_phoneme_string = false;
@@ -68,9 +69,11 @@ int speak_request(engine_context &context, const char *text, int32_t rate, int32
         return -1;
     if (make_letter_string(letter_string, phrase_buffer) == 0)
         return -1;
-    const int32_t count = letters_to_phonemes(letter_string, context.phoneme_string, phrase.terminator);
+    int32_t count = letters_to_phonemes(letter_string, context.phoneme_string, phrase.terminator);
     if (count == -1)
         return -1;
+    if (pronounce != nullptr)
+        count = pronounce_phrase(letter_string, context.phoneme_string, count, pronounce->dictionary);
     context.has_phoneme_string = true;
     context.phoneme_count = count;
 

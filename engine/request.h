@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/engine_context.h"
+#include "normaliser/user_dictionary.h"
 #include "prosody/phrase_melody.h"
 
 namespace orvena {
@@ -19,7 +20,13 @@ namespace orvena {
 // melody instead of the plain end contour, and melody carries what it
 // keeps to the next phrase; without it (as speak() asks) every byte is
 // that of the plain contour.
+//
+// With pronounce, the phoneme string goes through the pronunciation stage
+// (its user dictionary may be null) before stress and intonation.
+struct pronunciation_request {
+    const user_dictionary *dictionary;
+};
 int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume,
-                  phrase_melody *melody = nullptr);
+                  phrase_melody *melody = nullptr, const pronunciation_request *pronounce = nullptr);
 
 } // namespace orvena

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "pronunciation/phoneme_notation.h"
 #include "text/input_decoding.h"
 
 namespace orvena {
@@ -21,6 +22,52 @@ dictionary_result fault(user_dictionary &d, std::size_t line, const char *why)
 {
     clear_dictionary(d);
     return {false, line, why};
+}
+
+constexpr char sounds_mark = '/';
+
+// The stored reading of a word, as written or as "/" and sound codes.
+const char *stored_reading(const user_dictionary &d, const char *lower_word)
+{
+    if (d.count == 0)
+        return nullptr;
+    uint32_t slot = hash_of(lower_word) & (dictionary_slots - 1);
+    while (d.slots[slot] != 0) {
+        const char *word = d.text + d.word_at[d.slots[slot] - 1];
+        if (std::strcmp(word, lower_word) == 0)
+            return word + std::strlen(word) + 1;
+        slot = (slot + 1) & (dictionary_slots - 1);
+    }
+    return nullptr;
+}
+
+// Whether a reading of one word, followed from entry to entry, comes back
+// to word.
+bool leads_back(const user_dictionary &d, const char *word, const char *reading, std::size_t length)
+{
+    char current[longest_dictionary_word * 4 + 1];
+    for (std::size_t step = 0; step <= d.count; ++step) {
+        if (length == 0 || length > longest_dictionary_word * 4 || std::memchr(reading, ' ', length) != nullptr)
+            return false;
+        std::memcpy(current, reading, length);
+        current[length] = '\0';
+        // The reading as the normaliser looks it up: lower case.
+        char lower[longest_dictionary_word * 4 + 1];
+        std::size_t lower_length = 0;
+        char_source letters(current, length, input_encoding::utf8);
+        decoded_char c;
+        while (letters.next(c) && lower_length + 4 < sizeof lower)
+            lower_length += encode_utf8(lower_letter(c.value), lower + lower_length);
+        lower[lower_length] = '\0';
+        if (std::strcmp(lower, word) == 0)
+            return step > 0;
+        const char *next = stored_reading(d, lower);
+        if (next == nullptr || next[0] == sounds_mark)
+            return false;
+        reading = next;
+        length = std::strlen(next);
+    }
+    return true;
 }
 
 } // namespace
@@ -59,22 +106,36 @@ dictionary_result add_dictionary_line(user_dictionary &d, const char *text, std:
     word[word_length] = '\0';
     if (word_length == 0)
         return fault(d, line, "the word is empty");
-    // The reading: letters and blanks.
+    // The reading: letters and blanks, or sounds between slashes.
     const char *reading = tab + 1;
-    const std::size_t reading_length = static_cast<std::size_t>(text + length - reading);
-    char_source words(reading, reading_length, input_encoding::utf8);
-    bool any = false;
-    while (words.next(c)) {
-        if (!is_latin_letter(c.value) && c.value != U' ')
-            return fault(d, line, "the reading must be letters and blanks");
-        any = any || c.value != U' ';
+    std::size_t reading_length = static_cast<std::size_t>(text + length - reading);
+    unsigned char sounds[longest_sound_reading + 2];
+    if (reading_length > 0 && reading[0] == sounds_mark) {
+        if (reading_length < 2 || reading[reading_length - 1] != sounds_mark)
+            return fault(d, line, "a reading in sounds must end with '/'");
+        const notation_result r = read_sound_labels(reading + 1, reading_length - 2, sounds + 1);
+        if (!r.ok)
+            return fault(d, line, r.why);
+        sounds[0] = sounds_mark;
+        reading = reinterpret_cast<const char *>(sounds);
+        reading_length = r.count + 1;
+    } else {
+        char_source words(reading, reading_length, input_encoding::utf8);
+        bool any = false;
+        while (words.next(c)) {
+            if (!is_latin_letter(c.value) && c.value != U' ')
+                return fault(d, line, "the reading must be letters and blanks, or sounds between slashes");
+            any = any || c.value != U' ';
+        }
+        if (!any)
+            return fault(d, line, "the reading is empty");
+        if (stored_reading(d, word) == nullptr && leads_back(d, word, reading, reading_length))
+            return fault(d, line, "the reading leads back to the word through other entries (circular)");
     }
-    if (!any)
-        return fault(d, line, "the reading is empty");
     if (d.count == dictionary_entries || d.used + word_length + reading_length + 2 > dictionary_storage)
         return fault(d, line, "the dictionary is full (64 KiB of entries, at most 4096)");
     // The first entry of a word holds.
-    if (dictionary_reading(d, word) != nullptr)
+    if (stored_reading(d, word) != nullptr)
         return {true, 0, ""};
     uint32_t slot = hash_of(word) & (dictionary_slots - 1);
     while (d.slots[slot] != 0)
@@ -108,16 +169,15 @@ dictionary_result load_dictionary(user_dictionary &d, const char *text, std::siz
 
 const char *dictionary_reading(const user_dictionary &d, const char *lower_word)
 {
-    if (d.count == 0)
-        return nullptr;
-    uint32_t slot = hash_of(lower_word) & (dictionary_slots - 1);
-    while (d.slots[slot] != 0) {
-        const char *word = d.text + d.word_at[d.slots[slot] - 1];
-        if (std::strcmp(word, lower_word) == 0)
-            return word + std::strlen(word) + 1;
-        slot = (slot + 1) & (dictionary_slots - 1);
-    }
-    return nullptr;
+    const char *reading = stored_reading(d, lower_word);
+    return reading == nullptr || reading[0] == sounds_mark ? nullptr : reading;
+}
+
+const unsigned char *dictionary_sounds(const user_dictionary &d, const char *lower_word)
+{
+    const char *reading = stored_reading(d, lower_word);
+    return reading == nullptr || reading[0] != sounds_mark ? nullptr
+                                                           : reinterpret_cast<const unsigned char *>(reading + 1);
 }
 
 } // namespace orvena

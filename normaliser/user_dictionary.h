@@ -1,6 +1,12 @@
 // The caller's own readings: entries "word<TAB>reading", one a line, in
 // UTF-8. A word of the text equal to an entry's word, letter case aside,
 // is read as the entry's reading. Held in fixed storage inside the engine.
+//
+// A reading is either Polish words ("łindołs"), which the normaliser puts
+// in place of the word, or sounds between slashes ("/ł i n d o ł s/", the
+// engine's phoneme labels), which the pronunciation stage gives the word.
+// Readings that lead back to their word ("a" read as "b", "b" as "a") are
+// refused.
 #pragma once
 
 #include <cstddef>
@@ -38,7 +44,12 @@ void clear_dictionary(user_dictionary &d);
 // read in parts; on a fault the dictionary is left empty.
 dictionary_result add_dictionary_line(user_dictionary &d, const char *line, std::size_t length, std::size_t number);
 
-// The reading of a word (lower case UTF-8), nullptr when it has none.
+// The reading of a word (lower case UTF-8) in words, nullptr when it has
+// none or its reading is sounds.
 const char *dictionary_reading(const user_dictionary &d, const char *lower_word);
+
+// The sound codes of a word (lower case UTF-8), NUL-terminated, nullptr
+// when its reading is not sounds.
+const unsigned char *dictionary_sounds(const user_dictionary &d, const char *lower_word);
 
 } // namespace orvena

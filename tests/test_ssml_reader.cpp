@@ -323,7 +323,14 @@ const document_case document_cases[] = {
     // Elements whose tags are skipped and whose content is spoken, or not.
     {"<voice name=\"Ewa\"><lang xml:lang=\"en\">hello</lang></voice>", "\"hello\""},
     {"<audio src=\"a.wav\">dzwonek</audio>", "\"dzwonek\""},
-    {"<phoneme alphabet=\"ipa\" ph=\"kɔt\">kot</phoneme>", "\"kot\""},
+    // A phoneme is read as its ph spelled in Polish letters, like a sub;
+    // one that cannot be read from speaks its content.
+    {"<phoneme alphabet=\"ipa\" ph=\"kɔt\">kot</phoneme>", "<sub kot></sub>"},
+    {"<phoneme ph=\"ˈʂɔw\">show</phoneme>", "<sub szoł></sub>"},
+    {"<phoneme alphabet=\"x-polish\" ph=\"szoł\">show</phoneme>", "<sub szoł></sub>"},
+    {"<phoneme alphabet=\"x-sampa\" ph=\"kOt\">kot</phoneme>", "\"kot\""},
+    {"<phoneme ph=\"θɪŋk\">think</phoneme>", "\"think\""},
+    {"<phoneme>kot</phoneme>", "\"kot\""},
     {"<audio src=\"a.wav\"><desc>a bell</desc>dzwonek</audio>", "\"dzwonek\""},
     {"<desc><break/>a bell</desc>", ""},
     {"<foo:bar baz=\"1\">tekst</foo:bar>", "\"tekst\""},

@@ -1,5 +1,8 @@
 #include "text/ssml_reader.h"
 
+#include <algorithm>
+
+#include "text/ipa_spelling.h"
 #include "text/ssml_values.h"
 
 namespace orvena {
@@ -7,7 +10,9 @@ namespace orvena {
 namespace {
 
 // What an element means to the reader.
-enum class role : uint8_t { other, speak, paragraph, sentence, pause, prosody, say_as, sub, mark, emphasis, desc };
+enum class role : uint8_t {
+    other, speak, paragraph, sentence, pause, prosody, say_as, sub, mark, emphasis, phoneme, desc
+};
 
 struct element_rule {
     const char *name;
@@ -22,6 +27,7 @@ constexpr element_rule element_rules[] = {
     {"s", role::sentence},        {"sentence", role::sentence}, {"break", role::pause},
     {"prosody", role::prosody},   {"say-as", role::say_as}, {"sub", role::sub},
     {"mark", role::mark},         {"emphasis", role::emphasis}, {"desc", role::desc},
+    {"phoneme", role::phoneme},
 };
 
 struct role_items {
@@ -42,6 +48,7 @@ constexpr role_items items_of_role[] = {
     {true, ssml_item_kind::sub_start, ssml_item_kind::sub_end},
     {true, ssml_item_kind::mark, ssml_item_kind::mark},
     {true, ssml_item_kind::emphasis_start, ssml_item_kind::emphasis_end},
+    {true, ssml_item_kind::sub_start, ssml_item_kind::sub_end}, // phoneme: its ph, spelled, as an alias
     {false, ssml_item_kind::text, ssml_item_kind::text}, // desc
 };
 static_assert(sizeof(items_of_role) / sizeof(items_of_role[0]) == static_cast<std::size_t>(role::desc) + 1,
@@ -49,7 +56,7 @@ static_assert(sizeof(items_of_role) / sizeof(items_of_role[0]) == static_cast<st
 
 const role_items &items_for(role r) { return items_of_role[static_cast<std::size_t>(r)]; }
 
-bool hides_content(role r) { return r == role::sub || r == role::desc; }
+bool hides_content(role r) { return r == role::sub || r == role::phoneme || r == role::desc; }
 
 bool is_space(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -193,6 +200,7 @@ constexpr attribute_rule attribute_rules[] = {
     {role::say_as, "format", ssml_attribute::format},
     {role::say_as, "detail", ssml_attribute::detail},
     {role::sub, "alias", ssml_attribute::alias},
+    {role::phoneme, "ph", ssml_attribute::alias},
     {role::mark, "name", ssml_attribute::mark_name},
     {role::emphasis, "level", ssml_attribute::emphasis_level},
 };
@@ -219,6 +227,8 @@ struct ssml_reader::tag {
     bool empty; // written <name/>
     ssml_item item;
     bool has_time, has_strength, has_text;
+    bool ipa;  // a phoneme's ph is IPA (alphabet "ipa"), not Polish spelling ("x-polish")
+    bool known_alphabet;
     std::size_t attribute_count;
     char32_t attribute_names[ssml_most_attributes][ssml_longest_name];
     std::size_t attribute_lengths[ssml_most_attributes];
@@ -568,6 +578,8 @@ bool ssml_reader::read_start_tag(const decoded_char &open, decoded_char c)
     t.empty = false;
     t.attribute_count = 0;
     t.has_time = t.has_strength = t.has_text = false;
+    t.ipa = true;  // the alphabet SSML assumes
+    t.known_alphabet = true;
     if (!read_name(c, t.name, t.name_length))
         return false;
     t.element_role = role_of(t.name, t.name_length);
@@ -652,6 +664,7 @@ bool ssml_reader::read_attribute_value(tag &t, const char32_t *name, std::size_t
     std::size_t local_length;
     local_name(name, name_length, local, local_length);
     const ssml_attribute meaning = meaning_of(t.element_role, local, local_length);
+    const bool alphabet = t.element_role == role::phoneme && is_named(local, local_length, "alphabet");
     char32_t *into = value_;
     if (meaning == ssml_attribute::alias || meaning == ssml_attribute::mark_name || meaning == ssml_attribute::format)
         into = text_;
@@ -681,6 +694,11 @@ bool ssml_reader::read_attribute_value(tag &t, const char32_t *name, std::size_t
         if (!pull(c))
             return fail(end_offset_, end_inside_tag);
     }
+    if (alphabet) {
+        static constexpr char32_t ipa[] = U"ipa", polish[] = U"x-polish";
+        t.ipa = length == 3 && std::equal(value_, value_ + 3, ipa);
+        t.known_alphabet = t.ipa || (length == 8 && std::equal(value_, value_ + 8, polish));
+    }
     if (meaning == ssml_attribute::ignored)
         return true;
     if (into == text_) {
@@ -707,6 +725,21 @@ bool ssml_reader::read_attribute_value(tag &t, const char32_t *name, std::size_t
 // The items of a start tag read whole, and the element opened.
 bool ssml_reader::open_tag(tag &t)
 {
+    // A phoneme element is read as its ph, in Polish spelling, instead of
+    // its content; without a ph it can be read from, its content is spoken.
+    if (t.element_role == role::phoneme) {
+        std::size_t length = t.has_text && t.known_alphabet ? t.item.text_length : 0;
+        if (length > 0 && t.ipa) {
+            char32_t spelled[ssml_longest_value];
+            length = ipa_to_polish_spelling(text_, length, spelled, ssml_longest_value);
+            std::copy(spelled, spelled + length, text_);
+            t.item.text_length = length;
+        }
+        if (length == 0) {
+            t.element_role = role::other;
+            t.item = blank_item(items_for(role::other).start, t.offset, t.item.length);
+        }
+    }
     const role r = t.element_role;
     if (r == role::sub && !t.has_text)
         return fail(t.offset, "<sub> without an alias");

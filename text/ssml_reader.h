@@ -27,10 +27,14 @@
 // - sub: its start item carries the alias, which is spoken instead of the
 //   content; the content is checked but not handed out (the consumer takes
 //   the span from the start item's offset to the end item's end).
+// - phoneme: read as a sub whose alias is its ph in Polish spelling:
+//   alphabet "x-polish" gives the spelling itself, "ipa" (and no alphabet)
+//   IPA turned into spelling. A phoneme without ph, with another alphabet
+//   or with IPA that has a sound Polish does not have gives no item, and
+//   its content (the written word) is spoken.
 // - desc: neither its tags nor its content are handed out.
-// - voice, lang, audio, phoneme and any unknown element: their tags give no
-//   item and their content is spoken as text (audio's content is its
-//   fallback text, phoneme's the written word).
+// - voice, lang, audio and any unknown element: their tags give no item and
+//   their content is spoken as text (audio's content is its fallback text).
 // - Comments, processing instructions (<?xml ...?> included) give nothing;
 //   CDATA sections give their characters as text.
 // - Namespace prefixes are ignored when an element or attribute is

@@ -166,8 +166,11 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
     }
     context.output = {engine.output.samples, engine.output.word_starts, &engine.output.word_count,
                       &engine.output.size};
+    // The pronunciation stage goes with the normaliser: off for a literal reading.
+    const pronunciation_request pronounce{&engine.dictionary};
     const int refused = speak_request(context, reinterpret_cast<const char *>(piece.text), s.tempo != 0 ? 0 : s.rate,
-                                      s.pitch, s.volume, melody_for(walk, piece));
+                                      s.pitch, s.volume, melody_for(walk, piece),
+                                      engine.normalising ? &pronounce : nullptr);
     context.periods = nullptr;
     if (refused != 0)
         return piece_result::refused;

@@ -41,7 +41,12 @@
  *     (orvena_engine_load_dictionary) are read as it says. Each word
  *     written out stands for the span of the text it reads, so word events
  *     point at the text as written; a phrase event's name is the text as
- *     read.
+ *     read;
+ *   - unless ORVENA_LITERAL is given, words are said as a careful Polish
+ *     speaker says them: a prefix's d before z ("pod-zbiór"), au and eu,
+ *     voicing across sounds and words, nasal vowels, final devoicing,
+ *     foreign words and names from the engine's lexicon; a phrase event's
+ *     phonemes are those said.
  *
  * Every offset is in the caller's input units: bytes for UTF-8 and
  * Windows-1250, 16-bit units for UTF-16. Every sample position counts from
@@ -86,7 +91,8 @@ enum orvena_input {
 /* Flags of orvena_speech. */
 #define ORVENA_SSML 1u                /* the text is an SSML document */
 #define ORVENA_LITERAL 2u             /* read the text as written, without expanding numbers,
-                                         abbreviations and symbols */
+                                         abbreviations and symbols, and letter by letter as the
+                                         rules read it */
 #define ORVENA_FLAT_MELODY 4u         /* no phrase melody: each phrase level until its last two
                                          vowels, exactly as orvena_speak() speaks it */
 
@@ -269,8 +275,10 @@ ORVENA_API int orvena_engine_voice_unit(const orvena_engine *engine);
  * The engine's dictionary: readings of words the normaliser gets wrong
  * (names, foreign words). A UTF-8 text of lines "word<TAB>reading", the
  * word in letters only (at most 40), the reading in letters and blanks as
- * Polish spells it; blank lines and lines starting with '#' are passed
- * over. A word of the text matches an entry whole, letter case aside;
+ * Polish spells it, or as sounds between slashes ("/n i cz e/", the labels
+ * of the command's --phonemes); a reading that leads back to its word
+ * through other entries is a fault; blank lines and lines starting with
+ * '#' are passed over. A word of the text matches an entry whole, letter case aside;
  * inflected forms are entries of their own; the first entry of a word
  * holds. Up to 4096 entries in 64 KiB, held inside the engine. A load
  * replaces the dictionary; on a fault (ORVENA_ERROR_DICTIONARY, the

@@ -32,7 +32,8 @@ int take_audio(void *user, const short *samples, size_t count)
 int take_event(void *user, const orvena_event *e)
 {
     capture &c = *static_cast<capture_speech *>(user)->target;
-    c.events.push_back({e->type, e->text_offset, e->text_length, e->first_sample, e->end_sample, e->name});
+    c.events.push_back({e->type, e->text_offset, e->text_length, e->first_sample, e->end_sample, e->name,
+                        std::vector<unsigned char>(e->phonemes, e->phonemes + e->phoneme_count)});
     return counts_a_call(c) ? 1 : 0;
 }
 

@@ -16,6 +16,7 @@ struct captured_event {
     std::size_t offset, length;
     uint64_t first, end;
     std::string name;
+    std::vector<unsigned char> phonemes;  // a phrase's phoneme string (not compared by ==)
     bool operator==(const captured_event &o) const
     {
         return type == o.type && offset == o.offset && length == o.length && first == o.first && end == o.end &&

@@ -1,0 +1,236 @@
+#include "pronunciation/pronounce_phrase.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/engine_context.h"
+#include "phonetics/phoneme_codes.h"
+#include "phonetics/rule_matcher.h"
+#include "pronunciation/diphthongs.h"
+#include "pronunciation/foreign_spelling.h"
+#include "pronunciation/lexicon.h"
+#include "pronunciation/phoneme_classes.h"
+#include "pronunciation/postlexical_rules.h"
+#include "pronunciation/prefix_boundary.h"
+#include "text/character_codes.h"
+
+namespace orvena {
+namespace {
+
+constexpr byte blank = ' ';
+constexpr byte read_apart = '-';
+constexpr byte e_ogonek = 0xEA;  // ę in Windows-1250
+constexpr byte a_ogonek = 0xB9;  // ą
+// A terminator that ends a conversion with word boundaries, not a pause.
+constexpr byte no_pause = 0x1A;
+
+struct phrase_writer {
+    byte codes[phoneme_capacity + 1];
+    // Kept from the first word spelled with ę or ą on; before it, none is.
+    bool nasal[phoneme_capacity + 1];
+    bool any_nasal = false;
+    int32_t n = 0;
+    bool fits = true;
+
+    void mark(int32_t length, bool nasal_word)
+    {
+        if (nasal_word && !any_nasal) {
+            std::fill(nasal, nasal + n, false);
+            any_nasal = true;
+        }
+        if (any_nasal)
+            std::fill(nasal + n, nasal + n + length, nasal_word);
+    }
+
+    void add(byte code, bool nasal_word)
+    {
+        if (n >= phoneme_capacity) {
+            fits = false;
+            return;
+        }
+        mark(1, nasal_word);
+        codes[n++] = code;
+    }
+
+    void add_range(const byte *from, int32_t length, bool nasal_word)
+    {
+        if (length <= 0)
+            return;
+        if (n + length > phoneme_capacity) {
+            fits = false;
+            return;
+        }
+        mark(length, nasal_word);
+        std::memcpy(codes + n, from, static_cast<std::size_t>(length));
+        n += length;
+    }
+};
+
+// The sounds of letters (part of a reading) as the rules convert them on
+// their own, without the word boundary and end markers; a pause the rules
+// put at either end of a part inside the word is left out.
+bool add_converted(phrase_writer &w, const byte *letters, int32_t length, bool first, bool last, bool nasal)
+{
+    byte part[longest_lexicon_word * 2 + 2];
+    if (length <= 0 || length > longest_lexicon_word * 2)
+        return false;
+    std::memcpy(part, letters, static_cast<std::size_t>(length));
+    part[length] = blank;
+    part[length + 1] = 0;
+    byte sounds[phoneme_capacity + 1];
+    const int32_t count = letters_to_phonemes(part, sounds, no_pause);
+    if (count < 0)
+        return false;
+    int32_t from = 1, to = 1;
+    while (to < count && sounds[to] != word_boundary_marker)
+        ++to;
+    if (!first)
+        while (from < to && sounds[from] == pause_marker)
+            ++from;
+    if (!last)
+        while (to > from && sounds[to - 1] == pause_marker)
+            --to;
+    for (int32_t i = from; i < to; ++i)
+        w.add(sounds[i], nasal);
+    return true;
+}
+
+bool add_reading(phrase_writer &w, const byte *reading, bool nasal)
+{
+    const auto length = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(reading)));
+    int32_t start = 0;
+    for (int32_t i = 0; i <= length; ++i) {
+        if (i == length || reading[i] == read_apart) {
+            if (!add_converted(w, reading + start, i - start, start == 0, i == length, nasal))
+                return false;
+            start = i + 1;
+        }
+    }
+    return true;
+}
+
+// The caller's sounds for a word, lead-ins put in as the rules put them.
+void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
+{
+    for (const byte *s = sounds; *s != 0; ++s) {
+        if (const byte lead = lead_in_of(*s))
+            w.add(lead, nasal);
+        w.add(*s, nasal);
+    }
+}
+
+// The rules that respell a word the lexicon does not list, the first that
+// applies taken.
+struct word_rule {
+    bool (*respell)(const byte *word, int32_t length, byte *out, int32_t size);
+    uint32_t source;
+};
+constexpr word_rule word_rules[] = {
+    {respell_foreign, source_foreign_rule},
+    {respell_prefix_boundary, source_prefix_rule},
+    {respell_diphthongs, source_diphthong_rule},
+};
+
+const byte *dictionary_sounds_of(const user_dictionary *dictionary, const byte *word, int32_t length)
+{
+    if (dictionary == nullptr || dictionary->count == 0 || length > static_cast<int32_t>(longest_dictionary_word))
+        return nullptr;
+    char key[longest_dictionary_word * 4 + 1];
+    std::size_t used = 0;
+    for (int32_t i = 0; i < length; ++i)
+        used += encode_utf8(cp1250_to_unicode(word[i]), key + used);
+    key[used] = '\0';
+    return dictionary_sounds(*dictionary, key);
+}
+
+// Writes the phrase anew with the readings of its words; false when the
+// words and the word boundaries of the conversion do not pair up or the
+// result would not fit.
+bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t count,
+                const user_dictionary *dictionary, phrase_writer &w, uint32_t &changed)
+{
+    w.add(phoneme_string[0], false);
+    int32_t p = 1;       // the phoneme string behind the previous boundary
+    int32_t start = 0;   // the letters of the word
+    for (int32_t t = 0; letter_string[t] != 0; ++t) {
+        if (letter_string[t] != blank)
+            continue;
+        int32_t boundary = p;
+        while (boundary < count - 1 && phoneme_string[boundary] != word_boundary_marker)
+            ++boundary;
+        if (boundary >= count - 1)
+            return false;
+        const byte *word = letter_string + start;
+        const int32_t length = t - start;
+        bool nasal = false;
+        for (int32_t i = 0; i < length; ++i)
+            nasal = nasal || word[i] == e_ogonek || word[i] == a_ogonek;
+
+        byte reading[lexicon_reading_size];
+        bool read = false;
+        if (length > 0) {
+            if (const byte *sounds = dictionary_sounds_of(dictionary, word, length)) {
+                add_sounds(w, sounds, nasal);
+                changed |= source_user_dictionary;
+                read = true;
+            } else if (const lexicon_form form = lexicon_reading(word, length, reading); form != lexicon_form::none) {
+                if (form == lexicon_form::sounds)
+                    add_sounds(w, reading, nasal);
+                read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
+                if (read)
+                    changed |= source_lexicon;
+            } else {
+                for (const word_rule &rule : word_rules) {
+                    if (rule.respell(word, length, reading, lexicon_reading_size)) {
+                        read = add_reading(w, reading, nasal);
+                        if (read)
+                            changed |= rule.source;
+                        break;
+                    }
+                }
+            }
+        }
+        if (!read)
+            w.add_range(phoneme_string + p, boundary - p, nasal);
+        w.add(word_boundary_marker, false);
+        p = boundary + 1;
+        start = t + 1;
+    }
+    // What is left is the end markers.
+    if (count - p != 1)
+        return false;
+    for (int32_t i = p; i <= count; ++i)
+        w.add(phoneme_string[i], false);
+    return w.fits;
+}
+
+} // namespace
+
+int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_t count,
+                         const user_dictionary *dictionary, uint32_t *changed)
+{
+    if (changed != nullptr)
+        *changed = 0;
+    if (count < 2 || count >= phoneme_capacity)
+        return count;
+    uint32_t fired = 0;
+    phrase_writer w;
+    const bool *nasal = nullptr;
+    if (read_words(letter_string, phoneme_string, count, dictionary, w, fired)) {
+        if (fired != 0) {
+            std::memcpy(phoneme_string, w.codes, static_cast<std::size_t>(w.n));
+            count = w.n - 1;
+            phoneme_string[count + 1] = phoneme_terminator;
+        }
+        nasal = w.any_nasal ? w.nasal : nullptr;
+    } else {
+        fired = 0;
+    }
+    uint32_t rules = 0;
+    count = apply_postlexical_rules(phoneme_string, count, nasal, &rules);
+    if (changed != nullptr)
+        *changed = fired | rules;
+    return count;
+}
+
+} // namespace orvena

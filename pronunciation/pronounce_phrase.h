@@ -1,0 +1,34 @@
+// The pronunciation stage of the whole-text engine: the phoneme string of a
+// phrase, as letter-to-sound conversion wrote it, said the way a careful
+// Polish speaker says it.
+//
+// Word by word, the caller's dictionary (its entries given as sounds), the
+// shipped lexicon, the rule for foreign letter groups, the rule for a
+// prefix's d before z and ż, and the rule for au and eu give the words whose reading departs from their letters; then the post-lexical rules run over the
+// whole phrase. speak() never comes here.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bytes.h"
+#include "normaliser/user_dictionary.h"
+
+namespace orvena {
+
+// What the stage changed, one bit a source (with postlexical_rule's bits).
+enum pronunciation_source_bit : uint32_t {
+    source_user_dictionary = 1u << 8,
+    source_lexicon = 1u << 9,
+    source_diphthong_rule = 1u << 10,
+    source_prefix_rule = 1u << 11,
+    source_foreign_rule = 1u << 12,
+};
+
+// Rewrites positions 0 to count of phoneme_string, the conversion of
+// letter_string, and returns the new count (the word boundary markers and
+// the end markers stay). dictionary may be null. changed, when given, gets
+// the bits of what changed the phrase.
+int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_t count,
+                         const user_dictionary *dictionary, uint32_t *changed = nullptr);
+
+} // namespace orvena

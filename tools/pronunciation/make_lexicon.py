@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Writes pronunciation/lexicon_tables.cpp, the shipped pronunciation lexicon.
+
+    tools/pronunciation/make_lexicon.py [/usr/share/dict/polish] > pronunciation/lexicon_tables.cpp
+
+The candidates come from the Polish word list (Debian's wpolish), and each
+class is decided by a rule where one exists:
+
+- a prefix od-, pod-, nad-, przed- before z, ż or ź: the d is read apart
+  ("pod-zbiór") when the rest of the word is a word of the list on its own
+  or behind another prefix ("zbiór", "wyzbiór") and d + the rest is not;
+  it is fused ("po-dział") when only d + the rest is; where the list shows
+  both or neither, the stems of four letters are counted against each
+  other, and on a tie z and ź before i stay fused and every other d + z,
+  ż, ź is read apart. The engine reads d before z (not zi) and ż apart by
+  itself (pronunciation/prefix_boundary.cpp), so the lexicon lists only the
+  words that go the other way: fused ones as themselves, and the d read
+  apart before zi and ź;
+- the glide of "-nia" in foreign words: a noun in -nia whose genitive is
+  -nii ("Albania", "Albanii") takes ńj in its -nia, -nię and -nią forms,
+  where a Polish -nia noun has -ni ("kuchnia", "kuchni");
+- au and eu are decided by a rule of the engine itself (pronunciation/
+  diphthongs.cpp), so the lexicon holds none of them.
+
+Words no rule can decide (foreign words, brands and names as Poles say them,
+and the exceptions to the rules above) are listed by hand in
+tools/pronunciation/listed_words.tsv and take precedence; a line "stem*<TAB>=" leaves every word that starts
+with the stem to the engine's rules.
+"""
+import sys
+from pathlib import Path
+
+PREFIXES = ["przed", "nad", "pod", "od"]
+D_PREFIXES_SHORT = {"prze", "na", "po", "o"}
+OTHER_PREFIXES = ["", "wy", "za", "roz", "prze", "przy", "u", "s", "z", "w", "na", "po", "o", "do", "ob", "wz",
+                  "ws", "ze", "we", "wez", "roze"]
+
+
+def stem_count(stems, stem):
+    return stems.get(stem, 0)
+
+
+def prefix_entries(words, stems):
+    entries = {}
+    for w in words:
+        for p in PREFIXES:
+            if not w.startswith(p) or len(w) < len(p) + 2:
+                continue
+            rest = w[len(p):]
+            if rest[0] not in "zżź":
+                continue
+            split = sum(1 for x in OTHER_PREFIXES if x != p and x + rest in words)
+            # A prefix that ends in d with the d taken off proves nothing.
+            fuse = sum(1 for x in OTHER_PREFIXES if x not in D_PREFIXES_SHORT and x + "d" + rest in words)
+            if split and not fuse:
+                apart = True
+            elif fuse and not split:
+                apart = False
+            else:
+                s, f = stem_count(stems, rest[:4]), stem_count(stems, ("d" + rest)[:4])
+                if s != f:
+                    apart = s > f
+                else:
+                    apart = not rest.startswith(("zi", "ź"))
+            # The engine reads d before z (not zi) or ż apart by itself, and
+            # d before zi or ź fused: the lexicon holds the other cases.
+            by_default = not rest.startswith(("zi", "ź"))
+            if apart != by_default:
+                entries[w] = p + "-" + rest if apart else w
+            break
+    return entries
+
+
+def glide_entries(words):
+    entries = {}
+    for w in words:
+        if w.endswith("nii") and w[:-1] + "a" in words:
+            stem = w[:-3]
+            for ending in ("a", "ę", "ą"):
+                form = stem + "ni" + ending
+                if form in words:
+                    entries[form] = stem + "ńj" + ending
+    return entries
+
+
+# Letters as the engine's letter strings hold them: ó as u, and foreign
+# letters spelled the way the text's Windows-1250 spelling spells them.
+FOLDED = {"ó": "u", "v": "w", "x": "ks", "q": "k", "à": "a", "á": "a", "â": "a", "ä": "e", "å": "a", "æ": "e",
+          "ç": "c", "è": "e", "é": "e", "ê": "e", "ë": "e", "ì": "i", "í": "i", "î": "i", "ï": "i", "ò": "o",
+          "ô": "o", "ö": "e", "ø": "e", "ù": "u", "ú": "u", "û": "u", "ü": "i", "ý": "y", "ß": "ss", "'": ""}
+POLISH = set("aąbcćdeęfghijklłmnńoprsśtuwyzźż")
+
+
+def folded(word):
+    key = "".join(FOLDED.get(c, c) for c in word)
+    return key if set(key) <= POLISH else None
+
+
+def c_string(s):
+    return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def main():
+    word_list = Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/dict/polish")
+    words = set(line.strip().lower() for line in word_list.read_text(encoding="utf-8").splitlines())
+    words.discard("")
+    stems = {}
+    for w in words:
+        stems[w[:4]] = stems.get(w[:4], 0) + 1
+    entries = {}
+    entries.update(glide_entries(words))
+    entries.update(prefix_entries(words, stems))
+    listed_file = Path(__file__).with_name("listed_words.tsv")
+    for line in listed_file.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        word, reading = line.split("\t")
+        word = word.lower()
+        if word.endswith("*"):
+            # Every word of the list that starts so, read by the rules.
+            assert reading == "=", line
+            for w in [w for w in entries if w.startswith(word[:-1])]:
+                del entries[w]
+        else:
+            entries[word] = reading
+    by_key = {}
+    for word in sorted(entries):
+        key = folded(word)
+        reading = entries[word]
+        if not reading.startswith("/"):
+            reading = "".join(FOLDED.get(c, c) for c in reading.replace("ó", "\0")).replace("\0", "ó")
+        if key is not None and key not in by_key:
+            by_key[key] = reading
+    out = sys.stdout
+    out.write("// The shipped pronunciation lexicon. Written by tools/pronunciation/make_lexicon.py\n"
+              "// from the Polish word list and tools/pronunciation/listed_words.tsv; regenerate, do\n"
+              "// not edit. Each entry: a word as the engine's letters spell it (lower case, ó as u,\n"
+              "// v as w, x as ks) and its reading, in Polish spelling with \"-\" where the letters\n"
+              "// on either side are read apart, or as sounds between slashes; sorted by bytes.\n"
+              "#include \"pronunciation/lexicon_tables.h\"\n\n"
+              "namespace orvena {\n\n"
+              "// clang-format off\n"
+              "const lexicon_entry lexicon_entries[] = {\n")
+    for key in sorted(by_key, key=lambda s: s.encode("utf-8")):
+        out.write(f"    {{{c_string(key)}, {c_string(by_key[key])}}},\n")
+    out.write("};\n// clang-format on\n"
+              "const std::size_t lexicon_entry_count = sizeof lexicon_entries / sizeof lexicon_entries[0];\n\n"
+              "} // namespace orvena\n")
+
+
+if __name__ == "__main__":
+    main()
