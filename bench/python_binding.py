@@ -1,0 +1,160 @@
+#!/usr/bin/env python3
+"""CPU of the Python binding against the orvena command on the same text.
+
+python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--markdown]
+
+Speaks the first K kilobytes of fortunes-pl (default 50), read as UTF-8,
+three ways, each in a process of its own, the three turn about N times
+(default 5):
+  command  BUILD_DIR/cli/orvena -f TEXT --raw -o /dev/null
+  stream   python3: every item of Engine.stream(text) taken, the audio dropped
+  speak    python3: Engine.speak(text), the WAV dropped
+and prints the median user+system CPU of each (the process's start, and
+for Python the interpreter's and the import's, included) with the ratio to
+the command's. --markdown prints the BENCHMARKS.md section instead.
+BUILD_DIR (default build) holds the library and the command; the voice is
+$ORVENA_DATA's, else voices/default/ of the checkout.
+"""
+import argparse
+import os
+import pathlib
+import platform
+import statistics
+import subprocess
+import sys
+import tempfile
+
+FORTUNES = pathlib.Path("/usr/share/games/fortunes/pl")
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+
+# What the Python processes run: the text's path is their argument.
+CONSUMERS = {
+    "stream": """
+import sys, orvena
+text = open(sys.argv[1], encoding="utf-8").read()
+samples = 0
+with orvena.Engine() as engine:
+    for item in engine.stream(text):
+        if type(item) is orvena.Audio:
+            samples += len(item.samples) // 2
+print(samples)
+""",
+    "speak": """
+import sys, orvena
+text = open(sys.argv[1], encoding="utf-8").read()
+with orvena.Engine() as engine:
+    wav = engine.speak(text).wav
+print((len(wav) - 44) // 2)
+""",
+}
+
+
+def fortunes_text(kilobytes: int) -> str:
+    """The fortunes files in name order, each read as UTF-8, cut at the
+    first line break past the size asked for."""
+    names = sorted(p for p in FORTUNES.iterdir() if p.is_file() and "." not in p.name)
+    if not names:
+        sys.exit(f"python_binding.py: fortunes-pl is missing ({FORTUNES})")
+    text = ""
+    for path in names:
+        text += path.read_text(encoding="utf-8", errors="replace")
+        if len(text.encode("utf-8")) > kilobytes * 1000:
+            break
+    cut = text.encode("utf-8")[:kilobytes * 1000].decode("utf-8", errors="ignore")
+    return cut[:cut.rfind("\n") + 1] or cut
+
+
+def run(command, env):
+    """(CPU seconds, standard output) of command, from its own rusage."""
+    child = subprocess.Popen(command, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    # communicate() would reap the child and lose its rusage: read, then wait4.
+    out = child.stdout.read()
+    err = child.stderr.read()
+    _pid, status, usage = os.wait4(child.pid, 0)
+    child.returncode = os.waitstatus_to_exitcode(status)
+    if child.returncode != 0:
+        sys.exit(f"python_binding.py: {' '.join(command[:3])} failed: {err.decode(errors='replace')}")
+    return usage.ru_utime + usage.ru_stime, out.decode().strip()
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build", nargs="?", default="build")
+    parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--kilobytes", type=int, default=50)
+    parser.add_argument("--markdown", action="store_true")
+    options = parser.parse_args()
+
+    build = pathlib.Path(options.build).resolve()
+    cli = build / "cli" / "orvena"
+    library = build / "liborvena.so.1"
+    voice = os.environ.get("ORVENA_DATA") or str(ROOT / "voices" / "default")
+    for needed in (cli, library):
+        if not needed.is_file():
+            sys.exit(f"python_binding.py: {needed} is missing (build first)")
+
+    env = dict(os.environ)
+    env["ORVENA_LIBRARY"] = str(library)
+    env["ORVENA_DATA"] = voice
+    env["PYTHONPATH"] = str(ROOT / "python") + os.pathsep + env.get("PYTHONPATH", "")
+
+    text = fortunes_text(options.kilobytes)
+    with tempfile.TemporaryDirectory(prefix="orvena-python-bench-") as scratch:
+        source = pathlib.Path(scratch) / "text.txt"
+        source.write_text(text, encoding="utf-8")
+        raw = pathlib.Path(scratch) / "speech.raw"
+        commands = {
+            "command": [str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", os.devnull],
+            **{name: [sys.executable, "-c", code, str(source)] for name, code in CONSUMERS.items()},
+        }
+        # All three speak the same samples.
+        subprocess.run([str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", str(raw)],
+                       env=env, check=True)
+        samples = raw.stat().st_size // 2
+        raw.unlink()
+        cpu = {name: [] for name in commands}
+        for _ in range(options.runs):
+            for name, command in commands.items():
+                seconds, out = run(command, env)
+                if name != "command" and int(out) != samples:
+                    sys.exit(f"python_binding.py: {name} spoke {out} samples, the command {samples}")
+                cpu[name].append(seconds)
+
+    median = {name: statistics.median(values) for name, values in cpu.items()}
+    speech = samples / 14000
+    if not options.markdown:
+        print(f"text: {len(text.encode('utf-8')):,} bytes of fortunes-pl, {speech:,.0f} s of speech; "
+              f"medians of {options.runs} runs")
+        for name, seconds in median.items():
+            print(f"{name:8} {seconds * 1000:8.1f} ms CPU  {seconds / median['command']:5.2f} times the command")
+        return
+    print(section(options, text, speech, median))
+
+
+def section(options, text, speech, median) -> str:
+    ratio = {name: median[name] / median["command"] for name in median}
+    load = os.getloadavg()[0]
+    return f"""## Python binding
+
+User and system CPU of whole processes speaking the same text: the `orvena` command writing
+raw samples to /dev/null, and Python ({platform.python_version()}) taking every item of
+`Engine.stream()` or the WAV of `Engine.speak()` through the binding (the interpreter's start
+and the import included). Medians of {options.runs} runs, the three turn about; load average
+{load:.1f} on {os.cpu_count()} processors when done.
+
+```
+python3 bench/python_binding.py BUILD_DIR --runs {options.runs} --kilobytes {options.kilobytes}
+```
+
+- Text: the first {len(text.encode('utf-8')):,} bytes of fortunes-pl, {speech:,.0f} s of speech
+
+| Measure | CPU | Against the command | Target |
+|---|---|---|---|
+| `orvena -f TEXT --raw -o /dev/null` | {median['command'] * 1000:.1f} ms | 1 | |
+| `Engine.stream()`, every item taken | {median['stream'] * 1000:.1f} ms | {ratio['stream']:.2f} times | at most 1.5 times |
+| `Engine.speak()`, the WAV made | {median['speak'] * 1000:.1f} ms | {ratio['speak']:.2f} times | |
+"""
+
+
+if __name__ == "__main__":
+    main()
