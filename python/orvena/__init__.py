@@ -33,6 +33,7 @@ stops what the engine is speaking or streaming before it destroys it.
 Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 """
 
+import array
 import atexit
 import ctypes
 import os
@@ -71,6 +72,9 @@ _FLAT_MELODY = 4
 _EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
 # Characters handed to the library at a time when a plain text is streamed.
 _PART = 8192
+_BIG_ENDIAN = sys.byteorder == "big"
+# The most samples stream() gathers before it hands them to the reader.
+_BATCH_SAMPLES = 1 << 19
 
 
 class OrvenaError(Exception):
@@ -167,30 +171,48 @@ def _tempo(value) -> int:
     return round(value * 1000)
 
 
+# Continuation bytes of UTF-8 (0x80 to 0xBF) as 1, every other byte as 0.
+_CONTINUATION = bytes(1 if 0x80 <= b < 0xC0 else 0 for b in range(256))
+
+
 class _Offsets:
-    """UTF-8 byte offsets of the text into indices of the str, walking from
+    """UTF-8 byte offsets of the text into indices of the str, counted from
     the last answer in either direction, so that offsets that arrive nearly
-    in order cost little each."""
+    in order cost little each. An offset inside a character counts as the
+    end of that character."""
 
     def __init__(self, text: str):
-        self._text = text
+        self._length = len(text)
+        # For a text beyond ASCII, which bytes of its UTF-8 continue a
+        # character: a character is a byte that does not.
+        self._continues = None if text.isascii() else text.encode("utf-8").translate(_CONTINUATION)
         self._byte = 0
         self._char = 0
 
-    @staticmethod
-    def _width(c: str) -> int:
-        o = ord(c)
-        return 1 if o < 0x80 else 2 if o < 0x800 else 3 if o < 0x10000 else 4
+    def span(self, start: int, length: int) -> Tuple[int, int]:
+        """The indices where the length bytes from start begin and end."""
+        end = start + length
+        continues = self._continues
+        if continues is None:
+            size = self._length
+            return start if start < size else size, end if end < size else size
+        size = len(continues)
+        start, end = min(start, size), min(end, size)
+        while start < size and continues[start]:
+            start += 1
+        while end < size and continues[end]:
+            end += 1
+        last = self._byte
+        if start >= last:
+            first = self._char + (start - last) - continues.count(1, last, start)
+        else:
+            first = self._char - (last - start) + continues.count(1, start, last)
+        stop = first + (end - start) - continues.count(1, start, end)
+        self._byte, self._char = end, stop
+        return first, stop
 
     def index(self, byte_offset: int) -> int:
-        text = self._text
-        while self._byte < byte_offset and self._char < len(text):
-            self._byte += self._width(text[self._char])
-            self._char += 1
-        while self._byte > byte_offset and self._char > 0:
-            self._char -= 1
-            self._byte -= self._width(text[self._char])
-        return self._char
+        return self.span(byte_offset, 0)[0]
 
 
 _loaded = None
@@ -366,7 +388,7 @@ class _Call:
     def goes_on(self) -> bool:
         """Whether the speech goes on: not after a stop or a failure; runs
         the handlers of the signals noted meanwhile."""
-        if self.holds_signals and self.failure is None:
+        if self.holds_signals and self.failure is None and _noted_signals:
             try:
                 _run_noted_signals()
             except BaseException as error:
@@ -376,8 +398,12 @@ class _Call:
     def guard(self, callback: Callable[..., bool]) -> Callable[..., int]:
         """callback as the library calls it: 0 to go on, non-zero to stop;
         whatever it raises is kept for the caller."""
+        stopped = self.stop.is_set
+
         def called(*arguments) -> int:
             try:
+                if self.failure is None and not _noted_signals and not stopped():
+                    return 0 if callback(*arguments) else 1  # nothing to look at first
                 return 0 if self.goes_on() and callback(*arguments) else 1
             except BaseException as error:  # ctypes would print and drop it
                 if self.failure is None:
@@ -584,28 +610,29 @@ class Engine:
         OrvenaError when the speech would not fit a WAV file or the engine
         is closed. Ctrl-C, or whatever a signal handler raises, stops the
         speech within a phrase and is raised here."""
-        chunks: List[bytes] = []
+        chunks: List[bytes] = [b""]  # the header's place
         words: List[Word] = []
         total = 0
 
-        def take(item) -> bool:
+        def take(audio: Audio) -> bool:
             nonlocal total
-            if isinstance(item, Audio):
-                total += len(item.samples) // 2
-                if total > MOST_WAV_SAMPLES:
-                    raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
-                                      "use stream() or a shorter text")
-                chunks.append(item.samples)
-            elif item.kind == "word":
-                words.append(Word(text[item.offset:item.offset + item.length], item.offset,
-                                  item.start, item.end))
+            total += len(audio.samples) >> 1
+            if total > MOST_WAV_SAMPLES:
+                raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
+                                  "use stream() or a shorter text")
+            chunks.append(audio.samples)
             return True
 
-        self._walk(text, rate, pitch, volume, ssml, tempo, take, literal, melody)
-        data = b"".join(chunks)
-        header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
-                             1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
-        return Speech(header + data, words)
+        def note(event: Event) -> None:
+            if event.kind == "word":
+                words.append(Word(text[event.offset:event.offset + event.length], event.offset,
+                                  event.start, event.end))
+
+        self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody)
+        size = 2 * total
+        chunks[0] = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
+                                1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size)
+        return Speech(b"".join(chunks), words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
                ssml: bool = False, tempo: Optional[float] = None,
@@ -617,45 +644,83 @@ class Engine:
         stream ends, the thread reading it makes no other call on the engine
         (OrvenaError: the stream's speech waits for its reader). The same
         errors as speak()."""
-        items: "queue.Queue" = queue.Queue(maxsize=32)
+        # The speech is spoken in a thread of its own and handed over in
+        # batches of whole phrases: the first phrase alone, then batches
+        # that double up to _BATCH_SAMPLES, so that the first audio comes
+        # at once and a long text crosses between the threads a few
+        # hundred times rather than once an item.
+        items: "queue.Queue" = queue.Queue(maxsize=1)
+        wanted = threading.Event()
         stopping = threading.Event()
         finished = object()
+        batch: List[object] = []
+        gathered = handed = 0
 
-        def put(item) -> bool:
+        def hand_over() -> bool:
+            nonlocal gathered, handed
+            ready = batch.copy()
+            batch.clear()
+            handed, gathered = handed + gathered, 0
             while not stopping.is_set() and not self._closing:
-                try:
-                    items.put(item, timeout=0.05)
+                if wanted.wait(timeout=0.05):
+                    wanted.clear()
+                    items.put(ready)
                     return True
-                except queue.Full:
-                    continue
             return False
+
+        def put(audio: Audio) -> bool:
+            nonlocal gathered
+            if stopping.is_set() or self._closing:
+                return False
+            batch.append(audio)
+            gathered += len(audio.samples) >> 1
+            return hand_over() if gathered >= min(handed, _BATCH_SAMPLES) else True
 
         def work():
             try:
-                self._walk(text, rate, pitch, volume, ssml, tempo, put, literal, melody)
+                # A phrase's events come before its audio, so they are
+                # handed over with it.
+                self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody)
             except BaseException as error:  # handed to the consumer
-                put(error)
+                batch.append(error)
             else:
-                put(finished)
+                batch.append(finished)
+            hand_over()
 
         self._refuse_waiting_for_itself()
         worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
         worker.start()
+        reader = None
+        get_ident = threading.get_ident
         try:
             while True:
-                with self._state:
-                    self._readers[stopping] = threading.get_ident()
+                if reader != get_ident():
+                    reader = get_ident()
+                    with self._state:
+                        self._readers[stopping] = reader
                 if self._closing:
                     raise OrvenaError("the engine has been closed")
+                wanted.set()
                 try:
-                    item = items.get(timeout=0.05)
+                    ready = items.get(timeout=0.05)
                 except queue.Empty:
                     continue
-                if item is finished:
+                # Only the last item of a batch can be the end or an error.
+                last = ready[-1]
+                ending = last is finished or isinstance(last, BaseException)
+                for item in ready[:-1] if ending else ready:
+                    # The reader may change between items, and so may the engine.
+                    if reader != get_ident():
+                        reader = get_ident()
+                        with self._state:
+                            self._readers[stopping] = reader
+                    if self._closing:
+                        raise OrvenaError("the engine has been closed")
+                    yield item
+                if last is finished:
                     return
-                if isinstance(item, BaseException):
-                    raise item
-                yield item
+                if ending:
+                    raise last
         finally:
             with self._state:
                 self._readers.pop(stopping, None)
@@ -666,11 +731,11 @@ class Engine:
                 worker.join()
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
-              tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool],
+              tempo: Optional[float], take: Callable[[Audio], bool], note: Callable[[Event], Any],
               literal: bool = False, melody: bool = True) -> None:
-        """Speaks text, handing every Audio and Event to take; take returns
-        False to stop the speech. What take or a signal handler raises
-        stops the speech and is raised here."""
+        """Speaks text, handing every Audio to take and every Event to note;
+        take returns False to stop the speech. What take, note or a signal
+        handler raises stops the speech and is raised here."""
         if not isinstance(text, str):
             raise TypeError(f"the text is a str, not {type(text).__name__}")
         # Found before anything is spoken, as the library finds malformed input.
@@ -687,7 +752,7 @@ class Engine:
             handle, call = self._begin_call()
             try:
                 status, message, error_offset = self._speak(
-                    handle, call, text, offsets, settings, flags, take)
+                    handle, call, text, offsets, settings, flags, take, note)
             finally:
                 self._end_call(call)
         failure, call.failure = call.failure, None
@@ -706,29 +771,35 @@ class Engine:
             raise OrvenaError(message)
 
     def _speak(self, handle, call: _Call, text: str, offsets: _Offsets, settings, flags: int,
-               take: Callable[[Union[Audio, Event]], bool]) -> Tuple[int, str, int]:
+               take: Callable[[Audio], bool], note: Callable[[Event], Any]) -> Tuple[int, str, int]:
         """The library's calls for one text: (status, message, error offset)."""
         lib = self._lib
         position = 0
+        # Called for every phrase and every event: the names are looked up
+        # once, and the tuples made without the Python-level constructor.
+        string_at, span, make = ctypes.string_at, offsets.span, tuple.__new__
 
         def on_audio(_user, samples, count) -> bool:
             nonlocal position
-            data = ctypes.string_at(samples, 2 * count)
-            if sys.byteorder == "big":
-                import array
+            data = string_at(samples, 2 * count)
+            if _BIG_ENDIAN:
                 values = array.array("h", data)
                 values.byteswap()
                 data = values.tobytes()
             start, position = position, position + count
-            return take(Audio(data, start))
+            return take(make(Audio, (data, start)))
 
         def on_event(_user, event_pointer) -> bool:
             e = event_pointer.contents
-            first = offsets.index(e.text_offset)
-            end = offsets.index(e.text_offset + e.text_length) if e.text_length else first
-            phonemes = ctypes.string_at(e.phonemes, e.phoneme_count) if e.phonemes else b""
-            return take(Event(_EVENT_KINDS.get(e.type, str(e.type)), first, end - first,
-                              e.first_sample, e.end_sample, _text_of(e.name), phonemes))
+            first, end = span(e.text_offset, e.text_length)
+            kind = e.type
+            name = e.name
+            count = e.phoneme_count
+            phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
+            note(make(Event, (_EVENT_KINDS.get(kind) or str(kind), first, end - first,
+                              e.first_sample, e.end_sample,
+                              name.decode("utf-8", errors="replace") if name else "", phonemes)))
+            return True
 
         audio_callback = _library.AUDIO_CALLBACK(call.guard(on_audio))
         event_callback = _library.EVENT_CALLBACK(call.guard(on_event))
