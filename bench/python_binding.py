@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """CPU of the Python binding against the orvena command on the same text.
 
-python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--markdown]
+python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--markdown]
 
 Speaks the first K kilobytes of fortunes-pl (default 50), read as UTF-8,
 three ways, each in a process of its own, the three turn about N times
 (default 5):
   command  BUILD_DIR/cli/orvena -f TEXT --raw -o /dev/null
-  stream   python3: every item of Engine.stream(text) taken, the audio dropped
-  speak    python3: Engine.speak(text), the WAV dropped
+  stream   PYTHON (default /usr/bin/python3): every item of Engine.stream(text) taken, the audio dropped
+  speak    PYTHON: Engine.speak(text), the WAV dropped
 and prints the median user+system CPU of each (the process's start, and
 for Python the interpreter's and the import's, included) with the ratio to
 the command's. --markdown prints the BENCHMARKS.md section instead.
@@ -18,7 +18,6 @@ $ORVENA_DATA's, else voices/default/ of the checkout.
 import argparse
 import os
 import pathlib
-import platform
 import statistics
 import subprocess
 import sys
@@ -83,6 +82,8 @@ def main() -> None:
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--kilobytes", type=int, default=50)
     parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3")
+                        else sys.executable)
     options = parser.parse_args()
 
     build = pathlib.Path(options.build).resolve()
@@ -97,6 +98,8 @@ def main() -> None:
     env["ORVENA_LIBRARY"] = str(library)
     env["ORVENA_DATA"] = voice
     env["PYTHONPATH"] = str(ROOT / "python") + os.pathsep + env.get("PYTHONPATH", "")
+    # An installed package comes with its bytecode compiled.
+    env.pop("PYTHONDONTWRITEBYTECODE", None)
 
     text = fortunes_text(options.kilobytes)
     with tempfile.TemporaryDirectory(prefix="orvena-python-bench-") as scratch:
@@ -105,7 +108,7 @@ def main() -> None:
         raw = pathlib.Path(scratch) / "speech.raw"
         commands = {
             "command": [str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", os.devnull],
-            **{name: [sys.executable, "-c", code, str(source)] for name, code in CONSUMERS.items()},
+            **{name: [options.python, "-c", code, str(source)] for name, code in CONSUMERS.items()},
         }
         # All three speak the same samples.
         subprocess.run([str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", str(raw)],
@@ -134,10 +137,12 @@ def main() -> None:
 def section(options, text, speech, median) -> str:
     ratio = {name: median[name] / median["command"] for name in median}
     load = os.getloadavg()[0]
+    version = subprocess.run([options.python, "-c", "import platform; print(platform.python_version())"],
+                             capture_output=True, text=True, check=True).stdout.strip()
     return f"""## Python binding
 
 User and system CPU of whole processes speaking the same text: the `orvena` command writing
-raw samples to /dev/null, and Python ({platform.python_version()}) taking every item of
+raw samples to /dev/null, and Python ({options.python}, {version}) taking every item of
 `Engine.stream()` or the WAV of `Engine.speak()` through the binding (the interpreter's start
 and the import included). Medians of {options.runs} runs, the three turn about; load average
 {load:.1f} on {os.cpu_count()} processors when done.

@@ -36,8 +36,8 @@ Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 import array
 import atexit
 import ctypes
+import itertools
 import os
-import queue
 import re
 import signal
 import struct
@@ -171,8 +171,10 @@ def _tempo(value) -> int:
     return round(value * 1000)
 
 
-# Continuation bytes of UTF-8 (0x80 to 0xBF) as 1, every other byte as 0.
+# Continuation bytes of UTF-8 (0x80 to 0xBF) as 1, every other byte as 0,
+# and the other way round: the bytes that start a character.
 _CONTINUATION = bytes(1 if 0x80 <= b < 0xC0 else 0 for b in range(256))
+_STARTS = bytes(1 - c for c in _CONTINUATION)
 
 
 class _Offsets:
@@ -188,6 +190,21 @@ class _Offsets:
         self._continues = None if text.isascii() else text.encode("utf-8").translate(_CONTINUATION)
         self._byte = 0
         self._char = 0
+        # The index of every byte of the parts written last (see add_part),
+        # from window_start on: a look-up for the offsets of most events.
+        self.window = array.array("q", [0])
+        self.window_start = 0
+        self._part_start = self._written = 0
+
+    def add_part(self, part: bytes) -> None:
+        """Notes the UTF-8 of the next part of the text handed to the
+        library: the window keeps this part and the one before."""
+        kept = self.window[self._part_start - self.window_start:]
+        counts = itertools.accumulate(part.translate(_STARTS), initial=kept[-1])
+        next(counts)  # the count at the part's start, which kept ends with
+        kept.extend(counts)
+        self.window, self.window_start = kept, self._part_start
+        self._part_start, self._written = self._written, self._written + len(part)
 
     def span(self, start: int, length: int) -> Tuple[int, int]:
         """The indices where the length bytes from start begin and end."""
@@ -381,9 +398,13 @@ class _Call:
     exception a callback or a signal handler raised, for the caller."""
 
     def __init__(self, holds_signals: bool):
-        self.stop = threading.Event()
+        self.stopped = False  # set by close() from any thread
         self.failure: Optional[BaseException] = None
         self.holds_signals = holds_signals
+
+    def fail(self, error: BaseException) -> None:
+        if self.failure is None:
+            self.failure = error
 
     def goes_on(self) -> bool:
         """Whether the speech goes on: not after a stop or a failure; runs
@@ -393,23 +414,7 @@ class _Call:
                 _run_noted_signals()
             except BaseException as error:
                 self.failure = error
-        return self.failure is None and not self.stop.is_set()
-
-    def guard(self, callback: Callable[..., bool]) -> Callable[..., int]:
-        """callback as the library calls it: 0 to go on, non-zero to stop;
-        whatever it raises is kept for the caller."""
-        stopped = self.stop.is_set
-
-        def called(*arguments) -> int:
-            try:
-                if self.failure is None and not _noted_signals and not stopped():
-                    return 0 if callback(*arguments) else 1  # nothing to look at first
-                return 0 if self.goes_on() and callback(*arguments) else 1
-            except BaseException as error:  # ctypes would print and drop it
-                if self.failure is None:
-                    self.failure = error
-                return 1
-        return called
+        return self.failure is None and not self.stopped
 
 
 _open_engines: "weakref.WeakSet" = weakref.WeakSet()
@@ -499,7 +504,7 @@ class Engine:
                 return
             self._closing = True
             if self._call is not None:
-                self._call.stop.set()
+                self._call.stopped = True
                 if self._caller == threading.get_ident():
                     return  # the call destroys the engine as it returns
         with self._lock:
@@ -648,72 +653,83 @@ class Engine:
         # batches of whole phrases: the first phrase alone, then batches
         # that double up to _BATCH_SAMPLES, so that the first audio comes
         # at once and a long text crosses between the threads a few
-        # hundred times rather than once an item.
-        items: "queue.Queue" = queue.Queue(maxsize=1)
-        wanted = threading.Event()
+        # hundred times rather than once an item. The two threads take
+        # turns: the speech waits while its reader takes a batch, and the
+        # reader while the next is spoken, so that they never contend for
+        # the interpreter. Each wakes the other with a bare lock, released
+        # to wake and taken to wait: a wake-up when nobody waits is kept
+        # for the next wait.
+        handed_over: List[List[object]] = []  # at most the batch the reader has not taken, and the last
+        batch_ready, batch_wanted = threading.Lock(), threading.Lock()
+        batch_ready.acquire()
+        batch_wanted.acquire()
         stopping = threading.Event()
         finished = object()
         batch: List[object] = []
         gathered = handed = 0
 
         def hand_over() -> bool:
+            """Hands the batch over; True once the reader wants the next."""
             nonlocal gathered, handed
-            ready = batch.copy()
-            batch.clear()
             handed, gathered = handed + gathered, 0
+            send()
             while not stopping.is_set() and not self._closing:
-                if wanted.wait(timeout=0.05):
-                    wanted.clear()
-                    items.put(ready)
+                if batch_wanted.acquire(timeout=0.05):
                     return True
             return False
 
+        def send() -> None:
+            handed_over.append(batch.copy())
+            batch.clear()
+            if batch_ready.locked():
+                batch_ready.release()
+
         def put(audio: Audio) -> bool:
             nonlocal gathered
-            if stopping.is_set() or self._closing:
-                return False
             batch.append(audio)
             gathered += len(audio.samples) >> 1
-            return hand_over() if gathered >= min(handed, _BATCH_SAMPLES) else True
+            if gathered >= min(handed, _BATCH_SAMPLES):
+                return hand_over()
+            return not stopping.is_set() and not self._closing
 
         def work():
             try:
                 # A phrase's events come before its audio, so they are
                 # handed over with it.
                 self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody)
-            except BaseException as error:  # handed to the consumer
+            except BaseException as error:  # handed to the reader
                 batch.append(error)
             else:
                 batch.append(finished)
-            hand_over()
+            send()
+
+        def read_here() -> int:
+            with self._state:
+                self._readers[stopping] = threading.get_ident()
+            return threading.get_ident()
 
         self._refuse_waiting_for_itself()
         worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
         worker.start()
-        reader = None
+        reader = read_here()
         get_ident = threading.get_ident
         try:
             while True:
                 if reader != get_ident():
-                    reader = get_ident()
-                    with self._state:
-                        self._readers[stopping] = reader
+                    reader = read_here()
                 if self._closing:
                     raise OrvenaError("the engine has been closed")
-                wanted.set()
-                try:
-                    ready = items.get(timeout=0.05)
-                except queue.Empty:
+                if not handed_over:
+                    batch_ready.acquire(timeout=0.05)
                     continue
+                ready = handed_over.pop(0)
                 # Only the last item of a batch can be the end or an error.
                 last = ready[-1]
                 ending = last is finished or isinstance(last, BaseException)
                 for item in ready[:-1] if ending else ready:
-                    # The reader may change between items, and so may the engine.
+                    # The reader may change between items, and the engine may close.
                     if reader != get_ident():
-                        reader = get_ident()
-                        with self._state:
-                            self._readers[stopping] = reader
+                        reader = read_here()
                     if self._closing:
                         raise OrvenaError("the engine has been closed")
                     yield item
@@ -721,6 +737,8 @@ class Engine:
                     return
                 if ending:
                     raise last
+                if batch_wanted.locked():
+                    batch_wanted.release()
         finally:
             with self._state:
                 self._readers.pop(stopping, None)
@@ -758,7 +776,7 @@ class Engine:
         failure, call.failure = call.failure, None
         if failure is not None:
             raise failure
-        if call.stop.is_set() and status != _OK:
+        if call.stopped and status != _OK:
             raise OrvenaError("the engine was closed while it was speaking")
         if status == _NOTHING_TO_SPEAK:
             raise NothingToSpeakError(message)
@@ -775,34 +793,51 @@ class Engine:
         """The library's calls for one text: (status, message, error offset)."""
         lib = self._lib
         position = 0
-        # Called for every phrase and every event: the names are looked up
+        # The library calls these for every phrase and every event: each
+        # returns 0 to go on and 1 to stop, and keeps what it raises for the
+        # caller (ctypes would print and drop it). The names are looked up
         # once, and the tuples made without the Python-level constructor.
         string_at, span, make = ctypes.string_at, offsets.span, tuple.__new__
 
-        def on_audio(_user, samples, count) -> bool:
+        def on_audio(_user, samples, count) -> int:
             nonlocal position
-            data = string_at(samples, 2 * count)
-            if _BIG_ENDIAN:
-                values = array.array("h", data)
-                values.byteswap()
-                data = values.tobytes()
-            start, position = position, position + count
-            return take(make(Audio, (data, start)))
+            try:
+                if (call.failure is not None or call.stopped or _noted_signals) and not call.goes_on():
+                    return 1
+                data = string_at(samples, 2 * count)
+                if _BIG_ENDIAN:
+                    values = array.array("h", data)
+                    values.byteswap()
+                    data = values.tobytes()
+                start, position = position, position + count
+                return 0 if take(make(Audio, (data, start))) else 1
+            except BaseException as error:
+                call.fail(error)
+                return 1
 
-        def on_event(_user, event_pointer) -> bool:
-            e = event_pointer.contents
-            first, end = span(e.text_offset, e.text_length)
-            kind = e.type
-            name = e.name
-            count = e.phoneme_count
-            phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
-            note(make(Event, (_EVENT_KINDS.get(kind) or str(kind), first, end - first,
-                              e.first_sample, e.end_sample,
-                              name.decode("utf-8", errors="replace") if name else "", phonemes)))
-            return True
+        def on_event(_user, event_pointer) -> int:
+            try:
+                if (call.failure is not None or call.stopped or _noted_signals) and not call.goes_on():
+                    return 1
+                e = event_pointer.contents
+                at, length = e.text_offset - offsets.window_start, e.text_length
+                window = offsets.window
+                if 0 <= at and at + length < len(window):
+                    first, end = window[at], window[at + length]
+                else:
+                    first, end = span(e.text_offset, length)
+                kind, name, count = e.type, e.name, e.phoneme_count
+                phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
+                note(make(Event, (_EVENT_KINDS.get(kind) or str(kind), first, end - first,
+                                  e.first_sample, e.end_sample,
+                                  name.decode("utf-8", errors="replace") if name else "", phonemes)))
+                return 0
+            except BaseException as error:
+                call.fail(error)
+                return 1
 
-        audio_callback = _library.AUDIO_CALLBACK(call.guard(on_audio))
-        event_callback = _library.EVENT_CALLBACK(call.guard(on_event))
+        audio_callback = _library.AUDIO_CALLBACK(on_audio)
+        event_callback = _library.EVENT_CALLBACK(on_event)
         speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         if flags & _SSML:
             data = text.encode("utf-8")
@@ -818,13 +853,12 @@ class Engine:
                 if not call.goes_on():
                     break
                 part = text[start:start + _PART].encode("utf-8")
+                offsets.add_part(part)
                 status = lib.orvena_stream_write(handle, part, len(part))
                 if status != _OK:
                     return status, _text_of(lib.orvena_engine_message(handle)), 0
         except BaseException as error:
-            # The end below must not speak the rest.
-            if call.failure is None:
-                call.failure = error
+            call.fail(error)  # the end below must not speak the rest
             raise
         finally:
             ended = lib.orvena_stream_end(handle)

@@ -2,7 +2,6 @@
 functions and structures of its whole-text interface."""
 
 import ctypes
-import ctypes.util
 import os
 import sys
 from pathlib import Path
@@ -43,6 +42,7 @@ def _candidates() -> Iterator[Tuple[str, bool]]:
             built = root / "build" / name
             if built.is_file():
                 yield str(built), True
+    import ctypes.util  # only here: it costs the import of subprocess
     found = ctypes.util.find_library("orvena")
     if found:
         yield found, False
