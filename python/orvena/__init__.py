@@ -36,6 +36,7 @@ Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 import array
 import atexit
 import ctypes
+import io
 import itertools
 import os
 import re
@@ -56,6 +57,7 @@ SAMPLE_RATE = 14000
 # The most samples a WAV file can describe: its RIFF size field (36 plus the
 # data bytes) is 32 bits wide.
 MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
+_WAV_HEADER_SIZE = 44
 
 LOAD_MISSING = 1
 LOAD_SHORT = 2
@@ -615,7 +617,11 @@ class Engine:
         OrvenaError when the speech would not fit a WAV file or the engine
         is closed. Ctrl-C, or whatever a signal handler raises, stops the
         speech within a phrase and is raised here."""
-        chunks: List[bytes] = [b""]  # the header's place
+        # The WAV is written as it comes: a BytesIO grows its buffer in
+        # place and hands it out whole, so the speech is held once, not
+        # once in pieces and again joined.
+        wav = io.BytesIO()
+        wav.write(bytes(_WAV_HEADER_SIZE))  # the header's place
         words: List[Word] = []
         total = 0
 
@@ -625,7 +631,7 @@ class Engine:
             if total > MOST_WAV_SAMPLES:
                 raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
                                   "use stream() or a shorter text")
-            chunks.append(audio.samples)
+            wav.write(audio.samples)
             return True
 
         def note(event: Event) -> None:
@@ -635,9 +641,10 @@ class Engine:
 
         self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody)
         size = 2 * total
-        chunks[0] = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
-                                1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size)
-        return Speech(b"".join(chunks), words)
+        wav.seek(0)
+        wav.write(struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
+                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size))
+        return Speech(wav.getvalue(), words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
                ssml: bool = False, tempo: Optional[float] = None,
