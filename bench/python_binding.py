@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CPU of the Python binding against the orvena command on the same text.
 
-python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--markdown]
+python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--markdown | --write]
 
 Speaks the first K kilobytes of fortunes-pl (default 50), read as UTF-8,
 three ways, each in a process of its own, the three turn about N times
@@ -11,7 +11,9 @@ three ways, each in a process of its own, the three turn about N times
   speak    PYTHON: Engine.speak(text), the WAV dropped
 and prints the median user+system CPU of each (the process's start, and
 for Python the interpreter's and the import's, included) with the ratio to
-the command's. --markdown prints the BENCHMARKS.md section instead.
+the command's. --markdown prints the BENCHMARKS.md section instead, and
+--write puts it in BENCHMARKS.md (in place of the one there, else before
+the WebAssembly section).
 BUILD_DIR (default build) holds the library and the command; the voice is
 $ORVENA_DATA's, else voices/default/ of the checkout.
 """
@@ -27,17 +29,20 @@ FORTUNES = pathlib.Path("/usr/share/games/fortunes/pl")
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 
 # What the Python processes run: the text's path is their argument.
-CONSUMERS = {
-    "stream": """
+STREAM = """
 import sys, orvena
 text = open(sys.argv[1], encoding="utf-8").read()
 samples = 0
 with orvena.Engine() as engine:
-    for item in engine.stream(text):
+    for item in engine.stream(text{events}):
         if type(item) is orvena.Audio:
             samples += len(item.samples) // 2
 print(samples)
-""",
+"""
+CONSUMERS = {
+    "stream": STREAM.format(events=""),
+    "stream_words": STREAM.format(events=', events=("word",)'),
+    "stream_audio": STREAM.format(events=", events=()"),
     "speak": """
 import sys, orvena
 text = open(sys.argv[1], encoding="utf-8").read()
@@ -82,6 +87,7 @@ def main() -> None:
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--kilobytes", type=int, default=50)
     parser.add_argument("--markdown", action="store_true")
+    parser.add_argument("--write", action="store_true")
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3")
                         else sys.executable)
     options = parser.parse_args()
@@ -125,6 +131,9 @@ def main() -> None:
 
     median = {name: statistics.median(values) for name, values in cpu.items()}
     speech = samples / 14000
+    if options.write:
+        write_section(section(options, text, speech, median))
+        return
     if not options.markdown:
         print(f"text: {len(text.encode('utf-8')):,} bytes of fortunes-pl, {speech:,.0f} s of speech; "
               f"medians of {options.runs} runs")
@@ -156,9 +165,24 @@ python3 bench/python_binding.py BUILD_DIR --runs {options.runs} --kilobytes {opt
 | Measure | CPU | Against the command | Target |
 |---|---|---|---|
 | `orvena -f TEXT --raw -o /dev/null` | {median['command'] * 1000:.1f} ms | 1 | |
-| `Engine.stream()`, every item taken | {median['stream'] * 1000:.1f} ms | {ratio['stream']:.2f} times | at most 1.5 times |
-| `Engine.speak()`, the WAV made | {median['speak'] * 1000:.1f} ms | {ratio['speak']:.2f} times | |
+| `Engine.stream(events=())`, the audio alone, as the command gives it | {median['stream_audio'] * 1000:.1f} ms | {ratio['stream_audio']:.2f} times | at most 1.5 times |
+| `Engine.stream(events=("word",))`, the audio and the words | {median['stream_words'] * 1000:.1f} ms | {ratio['stream_words']:.2f} times | |
+| `Engine.stream()`, the audio and every event | {median['stream'] * 1000:.1f} ms | {ratio['stream']:.2f} times | |
+| `Engine.speak()`, the WAV and the words | {median['speak'] * 1000:.1f} ms | {ratio['speak']:.2f} times | |
 """
+
+
+def write_section(new: str) -> None:
+    report = ROOT / "BENCHMARKS.md"
+    lines = report.read_text(encoding="utf-8").split("\n")
+    heading = new.split("\n", 1)[0]
+    if heading in lines:
+        start = lines.index(heading)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i].startswith("## ")), len(lines))
+    else:
+        start = end = next((i for i, line in enumerate(lines) if line.startswith("## WebAssembly")), len(lines))
+    lines[start:end] = new.rstrip("\n").split("\n") + [""]
+    report.write_text("\n".join(lines), encoding="utf-8")
 
 
 if __name__ == "__main__":

@@ -35,6 +35,7 @@ Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 
 import array
 import atexit
+import collections.abc
 import ctypes
 import io
 import itertools
@@ -45,7 +46,7 @@ import struct
 import sys
 import threading
 import weakref
-from typing import Any, Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple, Union
+from typing import Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, NamedTuple, Optional, Tuple, Union
 
 from . import _library
 
@@ -72,6 +73,7 @@ _SSML = 1
 _LITERAL = 2
 _FLAT_MELODY = 4
 _EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
+_WORDS = frozenset({1})
 # Characters handed to the library at a time when a plain text is streamed.
 _PART = 8192
 _BIG_ENDIAN = sys.byteorder == "big"
@@ -160,6 +162,21 @@ def _setting(name: str, value, low: int, high: int) -> int:
     if value < low or value > high:
         raise ValueError(f"{name} takes a whole number from {low} to {high}, not {value}")
     return value
+
+
+def _event_kinds(events) -> Optional[FrozenSet[int]]:
+    """The library's codes of the kinds of event named; None for all."""
+    if events is None:
+        return None
+    if isinstance(events, (str, bytes)) or not isinstance(events, collections.abc.Iterable):
+        raise TypeError(f'events is a collection of kinds of event, as ("word",), not {events!r}')
+    codes = {kind: code for code, kind in _EVENT_KINDS.items()}
+    wanted = set()
+    for kind in events:
+        if kind not in codes:
+            raise ValueError(f"events takes the kinds {', '.join(sorted(codes))}, not {kind!r}")
+        wanted.add(codes[kind])
+    return frozenset(wanted)
 
 
 def _tempo(value) -> int:
@@ -639,7 +656,7 @@ class Engine:
                 words.append(Word(text[event.offset:event.offset + event.length], event.offset,
                                   event.start, event.end))
 
-        self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody)
+        self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
         size = 2 * total
         wav.seek(0)
         wav.write(struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
@@ -647,15 +664,20 @@ class Engine:
         return Speech(wav.getvalue(), words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-               ssml: bool = False, tempo: Optional[float] = None,
-               literal: bool = False, melody: bool = True) -> Iterator[Union[Audio, Event]]:
+               ssml: bool = False, tempo: Optional[float] = None, literal: bool = False,
+               melody: bool = True, events: Optional[Iterable[str]] = None) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
-        then its Audio, as soon as the phrase is ready; the "end" event comes
-        last. Closing the generator early stops the speech; so does closing
-        the engine, after which the generator raises OrvenaError. Until the
+        then its Audio (its samples as one bytes object); the "end" event
+        comes last. The first phrase comes as soon as it is ready, the rest
+        in batches of phrases, far ahead of the time their audio takes to
+        play. events names the kinds of event wanted, as in ("word",); by
+        default all, and () gives the audio alone, which costs least.
+        Closing the generator early stops the speech; so does closing the
+        engine, after which the generator raises OrvenaError. Until the
         stream ends, the thread reading it makes no other call on the engine
         (OrvenaError: the stream's speech waits for its reader). The same
-        errors as speak()."""
+        errors as speak(), and ValueError for an unknown kind of event."""
+        kinds = _event_kinds(events)
         # The speech is spoken in a thread of its own and handed over in
         # batches of whole phrases: the first phrase alone, then batches
         # that double up to _BATCH_SAMPLES, so that the first audio comes
@@ -703,7 +725,7 @@ class Engine:
             try:
                 # A phrase's events come before its audio, so they are
                 # handed over with it.
-                self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody)
+                self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody, kinds)
             except BaseException as error:  # handed to the reader
                 batch.append(error)
             else:
@@ -757,10 +779,11 @@ class Engine:
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
               tempo: Optional[float], take: Callable[[Audio], bool], note: Callable[[Event], Any],
-              literal: bool = False, melody: bool = True) -> None:
-        """Speaks text, handing every Audio to take and every Event to note;
-        take returns False to stop the speech. What take, note or a signal
-        handler raises stops the speech and is raised here."""
+              literal: bool = False, melody: bool = True, kinds: Optional[FrozenSet[int]] = None) -> None:
+        """Speaks text, handing every Audio to take and every Event of the
+        kinds asked for (None: all) to note; take returns False to stop the
+        speech. What take, note or a signal handler raises stops the speech
+        and is raised here."""
         if not isinstance(text, str):
             raise TypeError(f"the text is a str, not {type(text).__name__}")
         # Found before anything is spoken, as the library finds malformed input.
@@ -777,7 +800,7 @@ class Engine:
             handle, call = self._begin_call()
             try:
                 status, message, error_offset = self._speak(
-                    handle, call, text, offsets, settings, flags, take, note)
+                    handle, call, text, offsets, settings, flags, take, note, kinds)
             finally:
                 self._end_call(call)
         failure, call.failure = call.failure, None
@@ -796,7 +819,8 @@ class Engine:
             raise OrvenaError(message)
 
     def _speak(self, handle, call: _Call, text: str, offsets: _Offsets, settings, flags: int,
-               take: Callable[[Audio], bool], note: Callable[[Event], Any]) -> Tuple[int, str, int]:
+               take: Callable[[Audio], bool], note: Callable[[Event], Any],
+               kinds: Optional[FrozenSet[int]]) -> Tuple[int, str, int]:
         """The library's calls for one text: (status, message, error offset)."""
         lib = self._lib
         position = 0
@@ -827,6 +851,8 @@ class Engine:
                 if (call.failure is not None or call.stopped or _noted_signals) and not call.goes_on():
                     return 1
                 e = event_pointer.contents
+                if kinds is not None and e.type not in kinds:
+                    return 0
                 at, length = e.text_offset - offsets.window_start, e.text_length
                 window = offsets.window
                 if 0 <= at and at + length < len(window):
@@ -844,7 +870,8 @@ class Engine:
                 return 1
 
         audio_callback = _library.AUDIO_CALLBACK(on_audio)
-        event_callback = _library.EVENT_CALLBACK(on_event)
+        # No events wanted: the library is not asked for them.
+        event_callback = _library.EVENT_CALLBACK(on_event if kinds is None or kinds else 0)
         speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         if flags & _SSML:
             data = text.encode("utf-8")
@@ -896,8 +923,8 @@ def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: 
 
 
 def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
-           tempo: Optional[float] = None, literal: bool = False,
-           melody: bool = True) -> Iterator[Union[Audio, Event]]:
+           tempo: Optional[float] = None, literal: bool = False, melody: bool = True,
+           events: Optional[Iterable[str]] = None) -> Iterator[Union[Audio, Event]]:
     """Engine.stream() with the default engine (made on first use)."""
     return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
-                                    melody=melody)
+                                    melody=melody, events=events)

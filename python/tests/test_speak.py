@@ -282,6 +282,26 @@ def test_stream_hands_out_the_speech_of_speak_phrase_by_phrase(orvena, engine_sp
     assert phrases[0].name == "Ala ma kota" and phrases[0].phonemes[0] == 43
 
 
+@pytest.mark.parametrize("events", [(), ("word",), ("sentence", "end"), ["phrase"]])
+def test_a_stream_hands_out_the_events_asked_for_and_all_the_audio(orvena, engine_speaks, events):
+    text = "Ala ma kota. Kot ma Alę! Czy pies ma kość?"
+    every = list(orvena.stream(text))
+    items = list(orvena.stream(text, events=events))
+    assert [i for i in items if isinstance(i, orvena.Audio)] == [i for i in every if isinstance(i, orvena.Audio)]
+    assert [i for i in items if isinstance(i, orvena.Event)] == \
+        [i for i in every if isinstance(i, orvena.Event) and i.kind in events]
+
+
+@pytest.mark.parametrize("events, error, message", [
+    ("word", TypeError, 'events is a collection of kinds of event, as ("word",), not \'word\''),
+    (("word", "words"), ValueError, "events takes the kinds end, mark, phrase, sentence, word, not 'words'"),
+    (5, TypeError, "events is a collection of kinds of event"),
+])
+def test_unknown_kinds_of_event_are_refused(orvena, events, error, message):
+    with pytest.raises(error, match=re.escape(message)):
+        next(orvena.stream("Ala ma kota.", events=events))
+
+
 def test_closing_a_stream_stops_the_speech(orvena, engine_speaks):
     text = "Ala ma kota. " * 2000
     first = next(item for item in orvena.stream(text) if isinstance(item, orvena.Audio))
