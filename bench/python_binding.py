@@ -3,19 +3,21 @@
 
 python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--markdown | --write]
 
-Speaks the first K kilobytes of fortunes-pl (default 50), read as UTF-8,
-three ways, each in a process of its own, the three turn about N times
-(default 5):
-  command  BUILD_DIR/cli/orvena -f TEXT --raw -o /dev/null
-  stream   PYTHON (default /usr/bin/python3): every item of Engine.stream(text) taken, the audio dropped
-  speak    PYTHON: Engine.speak(text), the WAV dropped
+Speaks the first K kilobytes of fortunes-pl (default 200), read as UTF-8,
+five ways, each in a process of its own, the five turn about N times
+(default 7):
+  command       BUILD_DIR/cli/orvena -f TEXT --raw -o /dev/null
+  stream        PYTHON (default /usr/bin/python3): every item of Engine.stream(text)
+  stream_words  the same with events=("word",)
+  stream_audio  the same with events=(): the audio alone
+  speak         Engine.speak(text), the WAV dropped
 and prints the median user+system CPU of each (the process's start, and
 for Python the interpreter's and the import's, included) with the ratio to
 the command's. --markdown prints the BENCHMARKS.md section instead, and
 --write puts it in BENCHMARKS.md (in place of the one there, else before
-the WebAssembly section).
-BUILD_DIR (default build) holds the library and the command; the voice is
-$ORVENA_DATA's, else voices/default/ of the checkout.
+the WebAssembly section). BUILD_DIR (default build-bench, the Release
+build of bench/run-benchmarks.sh) holds the library and the command; the
+voice is $ORVENA_DATA's, else voices/default/ of the checkout.
 """
 import argparse
 import os
@@ -83,9 +85,9 @@ def run(command, env):
 
 def main() -> None:
     parser = argparse.ArgumentParser()
-    parser.add_argument("build", nargs="?", default="build")
-    parser.add_argument("--runs", type=int, default=5)
-    parser.add_argument("--kilobytes", type=int, default=50)
+    parser.add_argument("build", nargs="?", default="build-bench")
+    parser.add_argument("--runs", type=int, default=7)
+    parser.add_argument("--kilobytes", type=int, default=200)
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--write", action="store_true")
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3")
@@ -143,6 +145,12 @@ def main() -> None:
     print(section(options, text, speech, median))
 
 
+# The binding before it handed the speech over in batches (as it stood at
+# commit 470b99a), measured by this script the same way (200 kB, 7 runs,
+# Release build, Debian's python3): stream() and speak() against the command.
+BEFORE = "`Engine.stream()` 714.0 ms (6.79 times the command's 105.1 ms), `Engine.speak()` 1073.0 ms (10.21 times)"
+
+
 def section(options, text, speech, median) -> str:
     ratio = {name: median[name] / median["command"] for name in median}
     load = os.getloadavg()[0]
@@ -151,13 +159,13 @@ def section(options, text, speech, median) -> str:
     return f"""## Python binding
 
 User and system CPU of whole processes speaking the same text: the `orvena` command writing
-raw samples to /dev/null, and Python ({options.python}, {version}) taking every item of
-`Engine.stream()` or the WAV of `Engine.speak()` through the binding (the interpreter's start
-and the import included). Medians of {options.runs} runs, the three turn about; load average
-{load:.1f} on {os.cpu_count()} processors when done.
+raw samples to /dev/null, and Python ({options.python}, {version}) taking the items of
+`Engine.stream()` or the WAV of `Engine.speak()` through the binding. Medians of {options.runs} runs,
+the five turn about; load average {load:.1f} on {os.cpu_count()} processors when done.
 
 ```
-python3 bench/python_binding.py BUILD_DIR --runs {options.runs} --kilobytes {options.kilobytes}
+python3 bench/python_binding.py {options.build} --runs {options.runs} --kilobytes {options.kilobytes} --write
+# in bench/run-benchmarks.sh: python3 bench/python_binding.py BUILD_DIR --markdown
 ```
 
 - Text: the first {len(text.encode('utf-8')):,} bytes of fortunes-pl, {speech:,.0f} s of speech
@@ -169,6 +177,15 @@ python3 bench/python_binding.py BUILD_DIR --runs {options.runs} --kilobytes {opt
 | `Engine.stream(events=("word",))`, the audio and the words | {median['stream_words'] * 1000:.1f} ms | {ratio['stream_words']:.2f} times | |
 | `Engine.stream()`, the audio and every event | {median['stream'] * 1000:.1f} ms | {ratio['stream']:.2f} times | |
 | `Engine.speak()`, the WAV and the words | {median['speak'] * 1000:.1f} ms | {ratio['speak']:.2f} times | |
+
+The stream hands each phrase's samples over as one `bytes` object, copied once from the
+library's buffer, and the phrases in batches (the first alone, then doubling up to
+37 s of speech) between the thread that speaks and the one that reads, which take turns.
+What Python adds beyond the library: the interpreter's start and the import (about 20 ms),
+that one copy of the samples, and for every event a call from the library and an `Event`
+(the text above has about 52,000). `speak()` holds the whole WAV in memory, and most of
+its cost is the kernel's providing those pages. Before the speech was handed over in batches
+(the binding at commit 470b99a, measured the same way): {BEFORE}.
 """
 
 

@@ -13,9 +13,11 @@
             highlight(item.offset, item.length)
 
 speak() gives one WAV file (16-bit mono, 14000 samples per second) and the
-timing of every word; stream() hands out the audio phrase by phrase with the
-events (words, sentences, SSML marks, phrases, the end) in between, and
-keeps its memory bounded however long the text. Both read plain text or,
+timing of every word; stream() hands out the audio phrase by phrase (each
+phrase's samples one bytes object) with the events (words, sentences, SSML
+marks, phrases, the end) in between, and keeps its memory bounded however
+long the text; stream(text, events=("word",)) hands out only the kinds of
+event asked for, and events=() the audio alone, which costs least. Both read plain text or,
 with ssml=True, an SSML document. Offsets are indices into the str given.
 
 The binding calls the shared library's whole-text interface through
