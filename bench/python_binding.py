@@ -146,9 +146,9 @@ def main() -> None:
 
 
 # The binding before it handed the speech over in batches (as it stood at
-# commit 470b99a), measured by this script the same way (200 kB, 7 runs,
+# commit bf8e09d), measured by this script the same way (200 kB, 7 runs,
 # Release build, Debian's python3): stream() and speak() against the command.
-BEFORE = "`Engine.stream()` 714.0 ms (6.79 times the command's 105.1 ms), `Engine.speak()` 1073.0 ms (10.21 times)"
+BEFORE = "`Engine.stream()` 707.5 ms (6.57 times the command's 107.7 ms), `Engine.speak()` 1046.0 ms (9.72 times)"
 
 
 def section(options, text, speech, median) -> str:
@@ -185,7 +185,7 @@ What Python adds beyond the library: the interpreter's start and the import (abo
 that one copy of the samples, and for every event a call from the library and an `Event`
 (the text above has about 52,000). `speak()` holds the whole WAV in memory, and most of
 its cost is the kernel's providing those pages. Before the speech was handed over in batches
-(the binding at commit 470b99a, measured the same way): {BEFORE}.
+(the binding at commit bf8e09d, measured the same way): {BEFORE}.
 """
 
 

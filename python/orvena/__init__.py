@@ -17,8 +17,9 @@ timing of every word; stream() hands out the audio phrase by phrase (each
 phrase's samples one bytes object) with the events (words, sentences, SSML
 marks, phrases, the end) in between, and keeps its memory bounded however
 long the text; stream(text, events=("word",)) hands out only the kinds of
-event asked for, and events=() the audio alone, which costs least. Both read plain text or,
-with ssml=True, an SSML document. Offsets are indices into the str given.
+event asked for, and events=() the audio alone, which costs least. Both
+read plain text or, with ssml=True, an SSML document. Offsets are indices
+into the str given.
 
 The binding calls the shared library's whole-text interface through
 ctypes; it needs no build step. The library is the one $ORVENA_LIBRARY
@@ -48,7 +49,8 @@ import struct
 import sys
 import threading
 import weakref
-from typing import Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, NamedTuple, Optional, Tuple, Union
+from typing import (Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, NamedTuple, Optional, Tuple,
+                    Union)
 
 from . import _library
 
@@ -653,10 +655,8 @@ class Engine:
             wav.write(audio.samples)
             return True
 
-        def note(event: Event) -> None:
-            if event.kind == "word":
-                words.append(Word(text[event.offset:event.offset + event.length], event.offset,
-                                  event.start, event.end))
+        def note(word: Event) -> None:
+            words.append(Word(text[word.offset:word.offset + word.length], word.offset, word.start, word.end))
 
         self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
         size = 2 * total
@@ -873,7 +873,8 @@ class Engine:
 
         audio_callback = _library.AUDIO_CALLBACK(on_audio)
         # No events wanted: the library is not asked for them.
-        event_callback = _library.EVENT_CALLBACK(on_event if kinds is None or kinds else 0)
+        event_callback = (_library.EVENT_CALLBACK(on_event) if kinds is None or kinds
+                          else _library.EVENT_CALLBACK())
         speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         if flags & _SSML:
             data = text.encode("utf-8")

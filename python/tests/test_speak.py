@@ -74,11 +74,13 @@ def test_byte_offsets_map_to_indices_in_either_direction(orvena, moves):
     data = text.encode("utf-8")
 
     def expected(byte_offset):  # the character that holds the byte counts as ended
-        return next((i for i in range(len(text) + 1) if len(text[:i].encode("utf-8")) >= byte_offset), len(text))
+        return next((i for i in range(len(text) + 1) if len(text[:i].encode("utf-8")) >= byte_offset),
+                    len(text))
 
     offsets = orvena._Offsets(text)
     assert [offsets.index(b) for b in moves] == [expected(b) for b in moves]
-    assert [offsets.span(b, 3) for b in moves] == [(expected(b), expected(min(b + 3, len(data)))) for b in moves]
+    assert [offsets.span(b, 3) for b in moves] == \
+        [(expected(b), expected(min(b + 3, len(data)))) for b in moves]
 
 
 def test_missing_voice_names_the_file():
