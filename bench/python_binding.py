@@ -118,7 +118,7 @@ def main() -> None:
             "command": [str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", os.devnull],
             **{name: [options.python, "-c", code, str(source)] for name, code in CONSUMERS.items()},
         }
-        # All three speak the same samples.
+        # Every way speaks the same samples.
         subprocess.run([str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", str(raw)],
                        env=env, check=True)
         samples = raw.stat().st_size // 2
