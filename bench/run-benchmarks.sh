@@ -3,7 +3,8 @@
 # benchmark program once (JSON), times whole processes of orvena and
 # espeak-ng with hyperfine on texts 1, 10 and 100 times the benchmark
 # sentences, measures their peak memory with /usr/bin/time -v, draws the
-# time-scale spectrograms, and writes the figures as ratios.
+# time-scale spectrograms, times the Python binding against the command
+# (bench/python_binding.py), and writes the figures as ratios.
 #
 # Usage: bench/run-benchmarks.sh [BUILD_DIR]   (default build-bench)
 # The voice is read from $ORVENA_DATA, else from voices/default/ of the checkout.
@@ -79,6 +80,9 @@ fi
 # The WebAssembly section (web/bench/run-web-benchmarks.sh) is kept as it is.
 web_section="$(sed -n '/^## WebAssembly/,$p' BENCHMARKS.md 2>/dev/null || true)"
 python3 bench/write_report.py "$run" "$shown" "$voice_note" >BENCHMARKS.md
+echo "== the Python binding against the command" >&2
+printf '\n' >>BENCHMARKS.md
+python3 bench/python_binding.py "$build" --markdown >>BENCHMARKS.md
 [ -z "$web_section" ] || printf '\n%s\n' "$web_section" >>BENCHMARKS.md
 rm -f "$run"/*.wav
 echo "BENCHMARKS.md written" >&2

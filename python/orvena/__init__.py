@@ -13,10 +13,13 @@
             highlight(item.offset, item.length)
 
 speak() gives one WAV file (16-bit mono, 14000 samples per second) and the
-timing of every word; stream() hands out the audio phrase by phrase with the
-events (words, sentences, SSML marks, phrases, the end) in between, and
-keeps its memory bounded however long the text. Both read plain text or,
-with ssml=True, an SSML document. Offsets are indices into the str given.
+timing of every word; stream() hands out the audio phrase by phrase (each
+phrase's samples one bytes object) with the events (words, sentences, SSML
+marks, phrases, the end) in between, and keeps its memory bounded however
+long the text; stream(text, events=("word",)) hands out only the kinds of
+event asked for, and events=() the audio alone, which costs least. Both
+read plain text or, with ssml=True, an SSML document. Offsets are indices
+into the str given.
 
 The binding calls the shared library's whole-text interface through
 ctypes; it needs no build step. The library is the one $ORVENA_LIBRARY
@@ -33,17 +36,21 @@ stops what the engine is speaking or streaming before it destroys it.
 Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 """
 
+import array
 import atexit
+import collections.abc
 import ctypes
+import io
+import itertools
 import os
-import queue
 import re
 import signal
 import struct
 import sys
 import threading
 import weakref
-from typing import Any, Callable, Dict, Iterator, List, NamedTuple, Optional, Tuple, Union
+from typing import (Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, NamedTuple, Optional, Tuple,
+                    Union)
 
 from . import _library
 
@@ -55,6 +62,7 @@ SAMPLE_RATE = 14000
 # The most samples a WAV file can describe: its RIFF size field (36 plus the
 # data bytes) is 32 bits wide.
 MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
+_WAV_HEADER_SIZE = 44
 
 LOAD_MISSING = 1
 LOAD_SHORT = 2
@@ -69,8 +77,12 @@ _SSML = 1
 _LITERAL = 2
 _FLAT_MELODY = 4
 _EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
+_WORDS = frozenset({1})
 # Characters handed to the library at a time when a plain text is streamed.
 _PART = 8192
+_BIG_ENDIAN = sys.byteorder == "big"
+# The most samples stream() gathers before it hands them to the reader.
+_BATCH_SAMPLES = 1 << 19
 
 
 class OrvenaError(Exception):
@@ -156,6 +168,21 @@ def _setting(name: str, value, low: int, high: int) -> int:
     return value
 
 
+def _event_kinds(events) -> Optional[FrozenSet[int]]:
+    """The library's codes of the kinds of event named; None for all."""
+    if events is None:
+        return None
+    if isinstance(events, (str, bytes)) or not isinstance(events, collections.abc.Iterable):
+        raise TypeError(f'events is a collection of kinds of event, as ("word",), not {events!r}')
+    codes = {kind: code for code, kind in _EVENT_KINDS.items()}
+    wanted = set()
+    for kind in events:
+        if kind not in codes:
+            raise ValueError(f"events takes the kinds {', '.join(sorted(codes))}, not {kind!r}")
+        wanted.add(codes[kind])
+    return frozenset(wanted)
+
+
 def _tempo(value) -> int:
     """A tempo in thousandths for the library; 0 when none is asked for."""
     if value is None:
@@ -167,30 +194,65 @@ def _tempo(value) -> int:
     return round(value * 1000)
 
 
+# Continuation bytes of UTF-8 (0x80 to 0xBF) as 1, every other byte as 0,
+# and the other way round: the bytes that start a character.
+_CONTINUATION = bytes(1 if 0x80 <= b < 0xC0 else 0 for b in range(256))
+_STARTS = bytes(1 - c for c in _CONTINUATION)
+
+
 class _Offsets:
-    """UTF-8 byte offsets of the text into indices of the str, walking from
+    """UTF-8 byte offsets of the text into indices of the str, counted from
     the last answer in either direction, so that offsets that arrive nearly
-    in order cost little each."""
+    in order cost little each. An offset inside a character counts as the
+    end of that character."""
 
     def __init__(self, text: str):
-        self._text = text
+        self._length = len(text)
+        # For a text beyond ASCII, which bytes of its UTF-8 continue a
+        # character: a character is a byte that does not.
+        self._continues = None if text.isascii() else text.encode("utf-8").translate(_CONTINUATION)
         self._byte = 0
         self._char = 0
+        # The index of every byte of the parts written last (see add_part),
+        # from window_start on: a look-up for the offsets of most events.
+        self.window = array.array("q", [0])
+        self.window_start = 0
+        self._part_start = self._written = 0
 
-    @staticmethod
-    def _width(c: str) -> int:
-        o = ord(c)
-        return 1 if o < 0x80 else 2 if o < 0x800 else 3 if o < 0x10000 else 4
+    def add_part(self, part: bytes) -> None:
+        """Notes the UTF-8 of the next part of the text handed to the
+        library: the window keeps this part and the one before."""
+        kept = self.window[self._part_start - self.window_start:]
+        counts = itertools.accumulate(part.translate(_STARTS), initial=kept[-1])
+        next(counts)  # the count at the part's start, which kept ends with
+        kept.extend(counts)
+        self.window, self.window_start = kept, self._part_start
+        self._part_start, self._written = self._written, self._written + len(part)
+
+    def span(self, start: int, length: int) -> Tuple[int, int]:
+        """The indices where the length bytes from start begin and end."""
+        end = start + length
+        continues = self._continues
+        if continues is None:
+            size = self._length
+            return start if start < size else size, end if end < size else size
+        size = len(continues)
+        start, end = min(start, size), min(end, size)
+        while start < size and continues[start]:
+            start += 1
+        while end < size and continues[end]:
+            end += 1
+        last = self._byte
+        if start >= last:
+            first = self._char + (start - last) - continues.count(1, last, start)
+        else:
+            first = self._char - (last - start) + continues.count(1, start, last)
+        stop = first + (end - start) - continues.count(1, start, end)
+        self._byte, self._char = end, stop
+        return first, stop
 
     def index(self, byte_offset: int) -> int:
-        text = self._text
-        while self._byte < byte_offset and self._char < len(text):
-            self._byte += self._width(text[self._char])
-            self._char += 1
-        while self._byte > byte_offset and self._char > 0:
-            self._char -= 1
-            self._byte -= self._width(text[self._char])
-        return self._char
+        return self.span(byte_offset, 0)[0]
 
 
 _loaded = None
@@ -359,31 +421,23 @@ class _Call:
     exception a callback or a signal handler raised, for the caller."""
 
     def __init__(self, holds_signals: bool):
-        self.stop = threading.Event()
+        self.stopped = False  # set by close() from any thread
         self.failure: Optional[BaseException] = None
         self.holds_signals = holds_signals
+
+    def fail(self, error: BaseException) -> None:
+        if self.failure is None:
+            self.failure = error
 
     def goes_on(self) -> bool:
         """Whether the speech goes on: not after a stop or a failure; runs
         the handlers of the signals noted meanwhile."""
-        if self.holds_signals and self.failure is None:
+        if self.holds_signals and self.failure is None and _noted_signals:
             try:
                 _run_noted_signals()
             except BaseException as error:
                 self.failure = error
-        return self.failure is None and not self.stop.is_set()
-
-    def guard(self, callback: Callable[..., bool]) -> Callable[..., int]:
-        """callback as the library calls it: 0 to go on, non-zero to stop;
-        whatever it raises is kept for the caller."""
-        def called(*arguments) -> int:
-            try:
-                return 0 if self.goes_on() and callback(*arguments) else 1
-            except BaseException as error:  # ctypes would print and drop it
-                if self.failure is None:
-                    self.failure = error
-                return 1
-        return called
+        return self.failure is None and not self.stopped
 
 
 _open_engines: "weakref.WeakSet" = weakref.WeakSet()
@@ -473,7 +527,7 @@ class Engine:
                 return
             self._closing = True
             if self._call is not None:
-                self._call.stop.set()
+                self._call.stopped = True
                 if self._caller == threading.get_ident():
                     return  # the call destroys the engine as it returns
         with self._lock:
@@ -584,78 +638,138 @@ class Engine:
         OrvenaError when the speech would not fit a WAV file or the engine
         is closed. Ctrl-C, or whatever a signal handler raises, stops the
         speech within a phrase and is raised here."""
-        chunks: List[bytes] = []
+        # The WAV is written as it comes: a BytesIO grows its buffer in
+        # place and hands it out whole, so the speech is held once, not
+        # once in pieces and again joined.
+        wav = io.BytesIO()
+        wav.write(bytes(_WAV_HEADER_SIZE))  # the header's place
         words: List[Word] = []
         total = 0
 
-        def take(item) -> bool:
+        def take(audio: Audio) -> bool:
             nonlocal total
-            if isinstance(item, Audio):
-                total += len(item.samples) // 2
-                if total > MOST_WAV_SAMPLES:
-                    raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
-                                      "use stream() or a shorter text")
-                chunks.append(item.samples)
-            elif item.kind == "word":
-                words.append(Word(text[item.offset:item.offset + item.length], item.offset,
-                                  item.start, item.end))
+            total += len(audio.samples) >> 1
+            if total > MOST_WAV_SAMPLES:
+                raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
+                                  "use stream() or a shorter text")
+            wav.write(audio.samples)
             return True
 
-        self._walk(text, rate, pitch, volume, ssml, tempo, take, literal, melody)
-        data = b"".join(chunks)
-        header = struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + len(data), b"WAVE", b"fmt ", 16,
-                             1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", len(data))
-        return Speech(header + data, words)
+        def note(word: Event) -> None:
+            words.append(Word(text[word.offset:word.offset + word.length], word.offset, word.start, word.end))
+
+        self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
+        size = 2 * total
+        wav.seek(0)
+        wav.write(struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
+                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size))
+        return Speech(wav.getvalue(), words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
-               ssml: bool = False, tempo: Optional[float] = None,
-               literal: bool = False, melody: bool = True) -> Iterator[Union[Audio, Event]]:
+               ssml: bool = False, tempo: Optional[float] = None, literal: bool = False,
+               melody: bool = True, events: Optional[Iterable[str]] = None) -> Iterator[Union[Audio, Event]]:
         """Speaks a text phrase by phrase: yields the events of each phrase,
-        then its Audio, as soon as the phrase is ready; the "end" event comes
-        last. Closing the generator early stops the speech; so does closing
-        the engine, after which the generator raises OrvenaError. Until the
+        then its Audio (its samples as one bytes object); the "end" event
+        comes last. The first phrase comes as soon as it is ready, the rest
+        in batches of phrases, far ahead of the time their audio takes to
+        play. events names the kinds of event wanted, as in ("word",); by
+        default all, and () gives the audio alone, which costs least.
+        Closing the generator early stops the speech; so does closing the
+        engine, after which the generator raises OrvenaError. Until the
         stream ends, the thread reading it makes no other call on the engine
         (OrvenaError: the stream's speech waits for its reader). The same
-        errors as speak()."""
-        items: "queue.Queue" = queue.Queue(maxsize=32)
+        errors as speak(), and ValueError for an unknown kind of event."""
+        kinds = _event_kinds(events)
+        # The speech is spoken in a thread of its own and handed over in
+        # batches of whole phrases: the first phrase alone, then batches
+        # that double up to _BATCH_SAMPLES, so that the first audio comes
+        # at once and a long text crosses between the threads a few
+        # hundred times rather than once an item. The two threads take
+        # turns: the speech waits while its reader takes a batch, and the
+        # reader while the next is spoken, so that they never contend for
+        # the interpreter. Each wakes the other with a bare lock, released
+        # to wake and taken to wait: a wake-up when nobody waits is kept
+        # for the next wait.
+        handed_over: List[List[object]] = []  # at most the batch the reader has not taken, and the last
+        batch_ready, batch_wanted = threading.Lock(), threading.Lock()
+        batch_ready.acquire()
+        batch_wanted.acquire()
         stopping = threading.Event()
         finished = object()
+        batch: List[object] = []
+        gathered = handed = 0
 
-        def put(item) -> bool:
+        def hand_over() -> bool:
+            """Hands the batch over; True once the reader wants the next."""
+            nonlocal gathered, handed
+            handed, gathered = handed + gathered, 0
+            send()
             while not stopping.is_set() and not self._closing:
-                try:
-                    items.put(item, timeout=0.05)
+                if batch_wanted.acquire(timeout=0.05):
                     return True
-                except queue.Full:
-                    continue
             return False
+
+        def send() -> None:
+            handed_over.append(batch.copy())
+            batch.clear()
+            if batch_ready.locked():
+                batch_ready.release()
+
+        def put(audio: Audio) -> bool:
+            nonlocal gathered
+            batch.append(audio)
+            gathered += len(audio.samples) >> 1
+            if gathered >= min(handed, _BATCH_SAMPLES):
+                return hand_over()
+            return not stopping.is_set() and not self._closing
 
         def work():
             try:
-                self._walk(text, rate, pitch, volume, ssml, tempo, put, literal, melody)
-            except BaseException as error:  # handed to the consumer
-                put(error)
+                # A phrase's events come before its audio, so they are
+                # handed over with it.
+                self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody, kinds)
+            except BaseException as error:  # handed to the reader
+                batch.append(error)
             else:
-                put(finished)
+                batch.append(finished)
+            send()
+
+        def read_here() -> int:
+            with self._state:
+                self._readers[stopping] = threading.get_ident()
+            return threading.get_ident()
 
         self._refuse_waiting_for_itself()
         worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
         worker.start()
+        reader = read_here()
+        get_ident = threading.get_ident
         try:
             while True:
-                with self._state:
-                    self._readers[stopping] = threading.get_ident()
+                if reader != get_ident():
+                    reader = read_here()
                 if self._closing:
                     raise OrvenaError("the engine has been closed")
-                try:
-                    item = items.get(timeout=0.05)
-                except queue.Empty:
+                if not handed_over:
+                    batch_ready.acquire(timeout=0.05)
                     continue
-                if item is finished:
+                ready = handed_over.pop(0)
+                # Only the last item of a batch can be the end or an error.
+                last = ready[-1]
+                ending = last is finished or isinstance(last, BaseException)
+                for item in ready[:-1] if ending else ready:
+                    # The reader may change between items, and the engine may close.
+                    if reader != get_ident():
+                        reader = read_here()
+                    if self._closing:
+                        raise OrvenaError("the engine has been closed")
+                    yield item
+                if last is finished:
                     return
-                if isinstance(item, BaseException):
-                    raise item
-                yield item
+                if ending:
+                    raise last
+                if batch_wanted.locked():
+                    batch_wanted.release()
         finally:
             with self._state:
                 self._readers.pop(stopping, None)
@@ -666,11 +780,12 @@ class Engine:
                 worker.join()
 
     def _walk(self, text: str, rate: int, pitch: int, volume: int, ssml: bool,
-              tempo: Optional[float], take: Callable[[Union[Audio, Event]], bool],
-              literal: bool = False, melody: bool = True) -> None:
-        """Speaks text, handing every Audio and Event to take; take returns
-        False to stop the speech. What take or a signal handler raises
-        stops the speech and is raised here."""
+              tempo: Optional[float], take: Callable[[Audio], bool], note: Callable[[Event], Any],
+              literal: bool = False, melody: bool = True, kinds: Optional[FrozenSet[int]] = None) -> None:
+        """Speaks text, handing every Audio to take and every Event of the
+        kinds asked for (None: all) to note; take returns False to stop the
+        speech. What take, note or a signal handler raises stops the speech
+        and is raised here."""
         if not isinstance(text, str):
             raise TypeError(f"the text is a str, not {type(text).__name__}")
         # Found before anything is spoken, as the library finds malformed input.
@@ -687,13 +802,13 @@ class Engine:
             handle, call = self._begin_call()
             try:
                 status, message, error_offset = self._speak(
-                    handle, call, text, offsets, settings, flags, take)
+                    handle, call, text, offsets, settings, flags, take, note, kinds)
             finally:
                 self._end_call(call)
         failure, call.failure = call.failure, None
         if failure is not None:
             raise failure
-        if call.stop.is_set() and status != _OK:
+        if call.stopped and status != _OK:
             raise OrvenaError("the engine was closed while it was speaking")
         if status == _NOTHING_TO_SPEAK:
             raise NothingToSpeakError(message)
@@ -706,32 +821,60 @@ class Engine:
             raise OrvenaError(message)
 
     def _speak(self, handle, call: _Call, text: str, offsets: _Offsets, settings, flags: int,
-               take: Callable[[Union[Audio, Event]], bool]) -> Tuple[int, str, int]:
+               take: Callable[[Audio], bool], note: Callable[[Event], Any],
+               kinds: Optional[FrozenSet[int]]) -> Tuple[int, str, int]:
         """The library's calls for one text: (status, message, error offset)."""
         lib = self._lib
         position = 0
+        # The library calls these for every phrase and every event: each
+        # returns 0 to go on and 1 to stop, and keeps what it raises for the
+        # caller (ctypes would print and drop it). The names are looked up
+        # once, and the tuples made without the Python-level constructor.
+        string_at, span, make = ctypes.string_at, offsets.span, tuple.__new__
 
-        def on_audio(_user, samples, count) -> bool:
+        def on_audio(_user, samples, count) -> int:
             nonlocal position
-            data = ctypes.string_at(samples, 2 * count)
-            if sys.byteorder == "big":
-                import array
-                values = array.array("h", data)
-                values.byteswap()
-                data = values.tobytes()
-            start, position = position, position + count
-            return take(Audio(data, start))
+            try:
+                if (call.failure is not None or call.stopped or _noted_signals) and not call.goes_on():
+                    return 1
+                data = string_at(samples, 2 * count)
+                if _BIG_ENDIAN:
+                    values = array.array("h", data)
+                    values.byteswap()
+                    data = values.tobytes()
+                start, position = position, position + count
+                return 0 if take(make(Audio, (data, start))) else 1
+            except BaseException as error:
+                call.fail(error)
+                return 1
 
-        def on_event(_user, event_pointer) -> bool:
-            e = event_pointer.contents
-            first = offsets.index(e.text_offset)
-            end = offsets.index(e.text_offset + e.text_length) if e.text_length else first
-            phonemes = ctypes.string_at(e.phonemes, e.phoneme_count) if e.phonemes else b""
-            return take(Event(_EVENT_KINDS.get(e.type, str(e.type)), first, end - first,
-                              e.first_sample, e.end_sample, _text_of(e.name), phonemes))
+        def on_event(_user, event_pointer) -> int:
+            try:
+                if (call.failure is not None or call.stopped or _noted_signals) and not call.goes_on():
+                    return 1
+                e = event_pointer.contents
+                if kinds is not None and e.type not in kinds:
+                    return 0
+                at, length = e.text_offset - offsets.window_start, e.text_length
+                window = offsets.window
+                if 0 <= at and at + length < len(window):
+                    first, end = window[at], window[at + length]
+                else:
+                    first, end = span(e.text_offset, length)
+                kind, name, count = e.type, e.name, e.phoneme_count
+                phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
+                note(make(Event, (_EVENT_KINDS.get(kind) or str(kind), first, end - first,
+                                  e.first_sample, e.end_sample,
+                                  name.decode("utf-8", errors="replace") if name else "", phonemes)))
+                return 0
+            except BaseException as error:
+                call.fail(error)
+                return 1
 
-        audio_callback = _library.AUDIO_CALLBACK(call.guard(on_audio))
-        event_callback = _library.EVENT_CALLBACK(call.guard(on_event))
+        audio_callback = _library.AUDIO_CALLBACK(on_audio)
+        # No events wanted: the library is not asked for them.
+        event_callback = (_library.EVENT_CALLBACK(on_event) if kinds is None or kinds
+                          else _library.EVENT_CALLBACK())
         speech = _library.Speech(_INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         if flags & _SSML:
             data = text.encode("utf-8")
@@ -747,13 +890,12 @@ class Engine:
                 if not call.goes_on():
                     break
                 part = text[start:start + _PART].encode("utf-8")
+                offsets.add_part(part)
                 status = lib.orvena_stream_write(handle, part, len(part))
                 if status != _OK:
                     return status, _text_of(lib.orvena_engine_message(handle)), 0
         except BaseException as error:
-            # The end below must not speak the rest.
-            if call.failure is None:
-                call.failure = error
+            call.fail(error)  # the end below must not speak the rest
             raise
         finally:
             ended = lib.orvena_stream_end(handle)
@@ -784,8 +926,8 @@ def speak(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: 
 
 
 def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml: bool = False,
-           tempo: Optional[float] = None, literal: bool = False,
-           melody: bool = True) -> Iterator[Union[Audio, Event]]:
+           tempo: Optional[float] = None, literal: bool = False, melody: bool = True,
+           events: Optional[Iterable[str]] = None) -> Iterator[Union[Audio, Event]]:
     """Engine.stream() with the default engine (made on first use)."""
     return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
-                                    melody=melody)
+                                    melody=melody, events=events)

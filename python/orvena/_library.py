@@ -2,23 +2,23 @@
 functions and structures of its whole-text interface."""
 
 import ctypes
-import ctypes.util
 import os
 import sys
-from pathlib import Path
 from typing import Iterator, Optional, Tuple
 
 _VERSIONED_NAME = "liborvena.so.1"
 
 
-def _repository_root() -> Optional[Path]:
-    """The source tree this package lies in, when it is run from one."""
-    root = Path(__file__).resolve().parent.parent.parent
+def _repository_root() -> Optional[str]:
+    """The source tree this package lies in, when it is run from one.
+    (os.path rather than pathlib, whose import costs more than a load.)"""
+    root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.realpath(__file__))))
     try:
-        top = (root / "CMakeLists.txt").read_text(encoding="utf-8", errors="replace")
+        with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8", errors="replace") as top:
+            found = "project(orvena" in top.read()
     except OSError:
         return None
-    return root if "project(orvena" in top else None
+    return root if found else None
 
 
 class LibraryNotFound(OSError):
@@ -35,14 +35,15 @@ def _candidates() -> Iterator[Tuple[str, bool]]:
     if configured:
         # An explicit choice is the only one tried; one inside the source
         # tree speaks with the source tree's voice, like the command built there.
-        inside = root is not None and root in Path(configured).resolve().parents
+        inside = root is not None and os.path.realpath(configured).startswith(os.path.join(root, ""))
         yield configured, inside
         return
     if root is not None:
         for name in (_VERSIONED_NAME, "orvena.dll"):
-            built = root / "build" / name
-            if built.is_file():
-                yield str(built), True
+            built = os.path.join(root, "build", name)
+            if os.path.isfile(built):
+                yield built, True
+    import ctypes.util  # only here: it costs the import of subprocess
     found = ctypes.util.find_library("orvena")
     if found:
         yield found, False
@@ -147,5 +148,5 @@ def build_tree_voices() -> Optional[str]:
     root = _repository_root()
     if root is None:
         return None
-    voices = root / "voices"
-    return str(voices) + os.sep if (voices / "default" / "voice.txt").is_file() else None
+    voices = os.path.join(root, "voices")
+    return voices + os.sep if os.path.isfile(os.path.join(voices, "default", "voice.txt")) else None

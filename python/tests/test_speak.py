@@ -2,8 +2,10 @@
 audio and word timings of whole texts."""
 
 import io
+import itertools
 import json
 import os
+import re
 import subprocess
 import threading
 import wave
@@ -44,6 +46,41 @@ def test_text_must_be_a_string(orvena):
 def test_word_offsets_are_indices_of_the_str(orvena, engine_speaks, text, word, offset):
     words = orvena.speak(text).words
     assert (word, offset) in [(w.text, w.offset) for w in words]
+
+
+def test_event_offsets_are_indices_of_the_str_across_a_long_text(orvena, engine_speaks):
+    # Characters of one to four bytes, and parts of the text handed to the
+    # library far apart: every sentence, phrase and word found where it
+    # stands in the str.
+    sentences = [f"Zażółć {'🙂' * (i % 3)}gęślą jaźń {'日本' * (i % 2)} numer {i}. " for i in range(900)]
+    text = "".join(sentences)
+    starts = list(itertools.accumulate((len(s) for s in sentences[:-1]), initial=0))
+    events = [item for item in orvena.stream(text, literal=True) if isinstance(item, orvena.Event)]
+    assert [e.offset for e in events if e.kind == "sentence"] == starts
+    phrases = [e for e in events if e.kind == "phrase"]
+    assert len(phrases) > len(sentences)  # the foreign characters end phrases
+    assert all(text[e.offset:e.offset + e.length] == e.name.strip() for e in phrases)
+    words = [(e.offset, text[e.offset:e.offset + e.length]) for e in events if e.kind == "word"]
+    assert [w for _, w in words] == re.findall("[0-9a-zA-ZąćęłńóśźżĄĆĘŁŃÓŚŹŻ]+", text)
+    assert all(text[o:].startswith(w) for o, w in words)
+
+
+@pytest.mark.parametrize("moves", [
+    [0, 3, 10, 10, 2, 41, 0],        # forwards, backwards, standing still
+    [5, 6, 7, 8, 9, 44, 45, 46, 99],  # within characters of two to four bytes, past the end
+])
+def test_byte_offsets_map_to_indices_in_either_direction(orvena, moves):
+    text = "Zażółć 🙂 gęślą 日本 jaźń ąę"
+    data = text.encode("utf-8")
+
+    def expected(byte_offset):  # the character that holds the byte counts as ended
+        return next((i for i in range(len(text) + 1) if len(text[:i].encode("utf-8")) >= byte_offset),
+                    len(text))
+
+    offsets = orvena._Offsets(text)
+    assert [offsets.index(b) for b in moves] == [expected(b) for b in moves]
+    assert [offsets.span(b, 3) for b in moves] == \
+        [(expected(b), expected(min(b + 3, len(data)))) for b in moves]
 
 
 def test_missing_voice_names_the_file():
@@ -204,6 +241,18 @@ def test_binding_and_command_agree(orvena, engine_speaks, cli, tmp_path, name):
     assert [(w.text, utf8_offset(w.offset), w.start, w.end) for w in words] == \
         [(e["word"], e["offset"], e["start"], e["end"]) for e in expected]
 
+    # The stream hands out the command's samples in blocks, each starting
+    # where the one before ended, and the same words.
+    items = list(orvena.stream(text, rate=3, pitch=-2, volume=80))
+    audio = [item for item in items if isinstance(item, orvena.Audio)]
+    assert all(type(block.samples) is bytes for block in audio)
+    assert b"".join(block.samples for block in audio) == out.read_bytes()[44:]
+    assert [block.start for block in audio] == \
+        list(itertools.accumulate((len(block.samples) // 2 for block in audio[:-1]), initial=0))
+    assert [(text[e.offset:e.offset + e.length], utf8_offset(e.offset), e.start, e.end)
+            for e in items if isinstance(e, orvena.Event) and e.kind == "word"] == \
+        [(e["word"], e["offset"], e["start"], e["end"]) for e in expected]
+
 
 
 def test_melody_false_is_the_commands_design_contour(orvena, engine_speaks, cli, tmp_path):
@@ -233,6 +282,26 @@ def test_stream_hands_out_the_speech_of_speak_phrase_by_phrase(orvena, engine_sp
     assert events[-1].kind == "end" and events[-1].start == len(wav[44:]) // 2
     phrases = [e for e in events if e.kind == "phrase"]
     assert phrases[0].name == "Ala ma kota" and phrases[0].phonemes[0] == 43
+
+
+@pytest.mark.parametrize("events", [(), ("word",), ("sentence", "end"), ["phrase"]])
+def test_a_stream_hands_out_the_events_asked_for_and_all_the_audio(orvena, engine_speaks, events):
+    text = "Ala ma kota. Kot ma Alę! Czy pies ma kość?"
+    every = list(orvena.stream(text))
+    items = list(orvena.stream(text, events=events))
+    assert [i for i in items if isinstance(i, orvena.Audio)] == [i for i in every if isinstance(i, orvena.Audio)]
+    assert [i for i in items if isinstance(i, orvena.Event)] == \
+        [i for i in every if isinstance(i, orvena.Event) and i.kind in events]
+
+
+@pytest.mark.parametrize("events, error, message", [
+    ("word", TypeError, 'events is a collection of kinds of event, as ("word",), not \'word\''),
+    (("word", "words"), ValueError, "events takes the kinds end, mark, phrase, sentence, word, not 'words'"),
+    (5, TypeError, "events is a collection of kinds of event"),
+])
+def test_unknown_kinds_of_event_are_refused(orvena, events, error, message):
+    with pytest.raises(error, match=re.escape(message)):
+        next(orvena.stream("Ala ma kota.", events=events))
 
 
 def test_closing_a_stream_stops_the_speech(orvena, engine_speaks):
