@@ -1,0 +1,155 @@
+// Units, currencies and symbols.
+#include "normaliser/reading.h"
+
+#include <cstring>
+
+namespace orvena {
+namespace reading {
+
+// The longest unit written at token i; its token count in taken.
+const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
+{
+    if (!v.has(i) || v.space(i))
+        return nullptr;
+    joined j;
+    join_tokens(v, i, false, j);
+    const unit *best = nullptr;
+    std::size_t best_length = 0;
+    for (std::size_t u = 0; u < unit_count; ++u) {
+        const std::size_t t = match_length(j, unit_readings[u].written);
+        const std::size_t length = std::strlen(unit_readings[u].written);
+        if (t > 0 && length > best_length) {
+            best = &unit_readings[u];
+            best_length = length;
+            taken = t;
+        }
+    }
+    // A unit is not the start of a longer word ("5 min" but not "5 minami").
+    if (best != nullptr && v.word(i + taken))
+        return nullptr;
+    return best;
+}
+
+bool is_scale_unit(const unit &u)
+{
+    return std::strncmp(u.written, "tys", 3) == 0 || std::strncmp(u.written, "mln", 3) == 0 ||
+           std::strncmp(u.written, "mld", 3) == 0;
+}
+
+// A number with its unit or currency in case c ("cztery złote pięćdziesiąt
+// groszy", "trzy i pół kilograma", "pięć milionów złotych"); returns the
+// tokens taken, the unit's included.
+std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv, const unit &u, gram_case c, gender g,
+                        std::size_t unit_start, std::size_t unit_tokens)
+{
+    const bool money = std::strcmp(u.written, "zł") == 0 || std::strcmp(u.written, "PLN") == 0;
+    const bool euro_or_dollar = std::strcmp(u.written, "€") == 0 || std::strcmp(u.written, "EUR") == 0 ||
+                                std::strcmp(u.written, "$") == 0 || std::strcmp(u.written, "USD") == 0;
+    char form[160];
+    if ((money || euro_or_dollar) && nv.fraction && nv.decimal_digits == 2) {
+        // Whole units and the hundredths in their own words.
+        if (nv.whole != 0 || nv.decimals == 0) {
+            add_cardinal(out, nv.whole, c, g);
+            form_of(u.forms, static_cast<std::size_t>(noun_after_number(nv.whole, c)), form, sizeof form);
+            out.add(form);
+        }
+        if (nv.decimals != 0) {
+            add_cardinal(out, nv.decimals, c, gender::masculine);
+            form_of(money ? grosz_forms : cent_forms, static_cast<std::size_t>(noun_after_number(nv.decimals, c)),
+                    form, sizeof form);
+            out.add(form);
+        }
+        return unit_start + unit_tokens;
+    }
+    // "1 mln" is "milion".
+    if (!(is_scale_unit(u) && nv.whole == 1 && !nv.fraction &&
+          (c == gram_case::nominative || c == gram_case::accusative)))
+        add_number(out, nv, v, c, g);
+    // After a fraction a genitive singular, but "procent" stays.
+    const std::size_t slot = nv.fraction ? (std::strcmp(u.written, "%") == 0
+                                                ? static_cast<std::size_t>(noun_slot::genitive_plural)
+                                                : static_cast<std::size_t>(noun_after_fraction))
+                                         : static_cast<std::size_t>(noun_after_number(nv.whole, c));
+    form_of(u.forms, slot, form, sizeof form);
+    out.add(form);
+    // After tysiąc, milion, miliard the unit counted is a genitive plural
+    // ("5 mln zł" "pięć milionów złotych").
+    std::size_t second_tokens = 0;
+    const std::size_t next = unit_start + unit_tokens;
+    const unit *counted_unit = is_scale_unit(u) && v.blank(next) ? unit_at(v, next + 1, second_tokens) : nullptr;
+    if (counted_unit != nullptr && !is_scale_unit(*counted_unit) && std::strncmp(counted_unit->written, "ml", 2) != 0) {
+        const gram_case oblique = c == gram_case::nominative || c == gram_case::accusative ? gram_case::genitive : c;
+        form_of(counted_unit->forms, static_cast<std::size_t>(slot_of(oblique, true)), form, sizeof form);
+        out.add(form);
+        return next + 1 + second_tokens;
+    }
+    return next;
+}
+
+// ---- symbols ---------------------------------------------------------------
+
+std::size_t symbol_rule(text_normaliser &n, const view &v)
+{
+    if (!v.has(0) || v.kind(0) != token_kind::other)
+        return 0;
+    const char32_t c = v.ch(0, 0).value;
+    if (c < 0x80 && std::strchr("&+=@~<>%$#/", static_cast<int>(c)) == nullptr)
+        return 0;
+    // A dash between blanks is a pause.
+    if ((c == 0x2013 || c == 0x2014) && (v.space(1) || !v.has(1)) && (n.history[0][0] != '\0')) {
+        copy_char(n, U',', v.start(0), v.end(0) - v.start(0));
+        return 1;
+    }
+    // Money before the number: $5, €12.
+    if ((c == U'$' || c == 0x20AC || c == 0xA3) && v.number(1)) {
+        number_value nv;
+        if (!read_value(v, 1, nv))
+            return 0;
+        const char *forms = c == U'$' ? unit_readings[7].forms : c == 0x20AC ? "euro" : unit_readings[9].forms;
+        char words[256];
+        word_buffer out = make_buffer(words, sizeof words);
+        bool governed = false;
+        gram_case gc = case_in_front(before(n, 0), nullptr, true, governed);
+        add_number(out, nv, v, gc, gender::masculine);
+        char form[64];
+        form_of(forms, nv.fraction ? static_cast<std::size_t>(noun_after_fraction) : static_cast<std::size_t>(noun_after_number(nv.whole, gc)), form, sizeof form);
+        out.add(form);
+        write_words(n, words, v.start(0), v.end(nv.tokens));
+        return nv.tokens + 1;
+    }
+    // A grade: "4+" "cztery plus".
+    if (c == U'+' && std::strcmp(before(n, 0), "#") == 0 && n.last_alnum && (!v.has(1) || !v.number(1))) {
+        write_words(n, "plus", v.start(0), v.end(0));
+        return 1;
+    }
+    if (c == U'#' && v.number(1)) {
+        write_words(n, "numer", v.start(0), v.end(0));
+        return 1;
+    }
+    if (c == U'#' && v.word(1)) {
+        write_words(n, "hasztag", v.start(0), v.end(0));
+        return 1;
+    }
+    if (c == U'/' && (v.number(1) || v.blank(1)) && std::strcmp(before(n, 0), "#") == 0) {
+        write_words(n, "łamane przez", v.start(0), v.end(0));
+        return 1;
+    }
+    char t[8];
+    v.text(0, t, sizeof t, false);
+    for (std::size_t s = 0; s < symbol_count; ++s) {
+        if (std::strcmp(symbols[s].written, t) != 0)
+            continue;
+        // Standing alone, or in front of a number (§ 5, ~5, ±2).
+        const bool alone_before = n.history[0][0] == '\0' || n.last_alnum == false;
+        const bool alone_after = !v.has(1) || v.space(1) || v.number(1) || (v.blank(1) && v.number(2));
+        if (!(alone_before && alone_after) && !(c == U'&' && alone_after) && !(c == U'+' && v.number(1)) &&
+            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1))
+            return 0;
+        write_words(n, symbols[s].reading, v.start(0), v.end(0));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace reading
+} // namespace orvena
