@@ -3,6 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "normaliser/noun_tables.h"
+
 namespace orvena {
 namespace {
 
@@ -68,6 +70,22 @@ bool ends_with(const char *word, std::size_t length, const char *ending)
     return length >= n && std::memcmp(word + length - n, ending, n) == 0;
 }
 
+// Whether the word is a form of a feminine noun in -a of the dictionary's
+// list: its stem with a case ending (cebule, osobami, godzinach) or alone
+// (the genitive plural minut).
+bool feminine_of_list(const char *word, std::size_t length)
+{
+    if (on_list(feminine_noun_stems, word, length))
+        return true;
+    for (const char *ending : {"ami", "ach", "om", "y", "i", "e", "ę", "ą", "a"}) {
+        const std::size_t n = std::strlen(ending);
+        if (length > n + 1 && std::memcmp(word + length - n, ending, n) == 0 &&
+            on_list(feminine_noun_stems, word, length - n))
+            return true;
+    }
+    return false;
+}
+
 bool is_feminine(const char *word, std::size_t length)
 {
     for (const char *stem : feminine_stems) {
@@ -76,7 +94,7 @@ bool is_feminine(const char *word, std::size_t length)
             return true;
     }
     if (ends_with(word, length, "ości") || ends_with(word, length, "ość") || ends_with(word, length, "cje") ||
-        ends_with(word, length, "sje") || ends_with(word, length, "zje"))
+        ends_with(word, length, "sje") || ends_with(word, length, "zje") || feminine_of_list(word, length))
         return true;
     // The many feminine nouns in -ka (sałatki, walizkami, bułkach), but
     // not the masculine ones in -ak (ptaki, znakami).
@@ -162,6 +180,12 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
     return false;
 }
 
+bool is_noun_of_list(const char *word)
+{
+    const std::size_t n = std::strlen(word);
+    return feminine_of_list(word, n) || on_list(men_genitive_plurals, word, n);
+}
+
 bool plural_only(const char *word)
 {
     static constexpr const char *stems[] = {"urodzin", "imienin", "wakacj", "ferie", "ferii", "wybor", "zawod",
@@ -189,6 +213,25 @@ bool names_men(const char *word)
     for (const char *w : men_words)
         if (std::strcmp(w, word) == 0)
             return true;
+    return on_list(men_genitive_plurals, word, std::strlen(word));
+}
+
+bool on_list(const word_list &list, const char *word, std::size_t length)
+{
+    std::size_t low = 0, high = list.count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const char *entry = list.text + list.starts[middle];
+        int order = std::strncmp(entry, word, length);
+        if (order == 0 && entry[length] != '\0')
+            order = 1;  // the entry is longer
+        if (order < 0)
+            low = middle + 1;
+        else if (order > 0)
+            high = middle;
+        else
+            return true;
+    }
     return false;
 }
 

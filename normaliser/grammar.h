@@ -38,6 +38,10 @@ word_form form_of_word(const char *word);
 // Whether the noun names men (pięciu studentów, dwóch przyjaciół).
 bool names_men(const char *word);
 
+// Whether the word is a form of a noun of the dictionary's lists (a
+// feminine in -a, or a genitive plural naming men): no adjective.
+bool is_noun_of_list(const char *word);
+
 // Whether the noun has only plural forms (urodziny, drzwi, wakacje).
 bool plural_only(const char *word);
 

@@ -147,10 +147,12 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (has_noun) {
         const std::size_t nl = std::strlen(noun);
         const std::size_t w = v.word_after(after - 1);
-        const bool adjectival = nl > 3 && (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 2, "ch") == 0 ||
-                                           std::strcmp(noun + nl - 2, "mi") == 0);
+        const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
+                                (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
+                                 std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
+                                 std::strcmp(noun + nl - 3, "imi") == 0);
         if (adjectival && w != none && v.word_after(w) != none && v.lower_word(v.word_after(w)) &&
-            !is_year_word(noun))
+            v.length(v.word_after(w)) > 2 && !is_year_word(noun))
             v.text(v.word_after(w), noun, sizeof noun);
     }
     const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
