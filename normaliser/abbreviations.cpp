@@ -2,6 +2,7 @@
 #include "normaliser/reading.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace orvena {
 namespace reading {
@@ -114,6 +115,15 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
     }
 }
 
+// Whether the abbreviation names a numbered part of a law or a text.
+bool numbers_a_part(const char *written)
+{
+    for (const char *w : {"art.", "ust.", "pkt", "pkt.", "par.", "rozdz.", "lit.", "zd."})
+        if (std::strcmp(w, written) == 0)
+            return true;
+    return false;
+}
+
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
 {
     std::size_t taken = 0;
@@ -129,23 +139,67 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     gram_case c = gram_case::nominative;
     const char *p = before(n, 0);
     word_form as_noun{gram_case::locative, gender::masculine, false, true};
-    if (!case_after_preposition(p, as_noun, c)) {
+    if (governs_genitive(p)) {
+        c = gram_case::genitive;  // "na podstawie art. 148", "na rogu ul. Lipowej"
+    } else if (!case_after_preposition(p, as_noun, c)) {
         // A name after a title, or a street's name, agrees with it ("dr.
         // Kowalskiego", "ul. Długiej"); a common noun after it is its own
-        // ("kier. działu").
-        if (a->kind == abbreviation_kind::noun && f.known && !f.plural && next != none && v.first_upper(next) &&
+        // ("kier. działu"); so does a place's adjective ("pow. nowotarskim").
+        const std::size_t nl = std::strlen(next_word);
+        const bool place_adjective = next != none && v.lower_word(next) && nl > 5 &&
+                                     (std::strcmp(next_word + nl - 4, "skim") == 0 ||
+                                      std::strcmp(next_word + nl - 4, "ckim") == 0);
+        if (a->kind == abbreviation_kind::noun && f.known && !f.plural && next != none &&
+            (v.first_upper(next) || place_adjective) &&
             (f.grammatical_case == gram_case::genitive || f.grammatical_case == gram_case::dative ||
              f.grammatical_case == gram_case::instrumental || f.grammatical_case == gram_case::locative))
             c = f.grammatical_case;
         else if (a->kind == abbreviation_kind::adjective && f.known)
             c = f.grammatical_case;
+        else if ((a->flags & abbreviation_of_code) != 0)
+            c = gram_case::genitive;  // "art. 415 k.c." "kodeksu cywilnego"
     } else if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0) {
         const std::size_t len = std::strlen(next_word);
-        const bool instrumental = len > 2 && (std::strcmp(next_word + len - 2, "im") == 0 ||
-                                              std::strcmp(next_word + len - 2, "ym") == 0 ||
-                                              std::strcmp(next_word + len - 2, "em") == 0 ||
-                                              (len > 3 && std::strcmp(next_word + len - 2, "ą") == 0));
+        const bool instrumental = instrumental_after_z(before(n, 1)) ||
+                                  (len > 2 && (std::strcmp(next_word + len - 2, "im") == 0 ||
+                                               std::strcmp(next_word + len - 2, "ym") == 0 ||
+                                               std::strcmp(next_word + len - 2, "em") == 0 ||
+                                               (len > 3 && std::strcmp(next_word + len - 2, "ą") == 0)));
         c = instrumental ? gram_case::instrumental : gram_case::genitive;
+    } else if (c == gram_case::locative && a->kind == abbreviation_kind::noun && next != none && v.first_upper(next) &&
+               (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
+                std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
+        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative.
+        const std::size_t nl = std::strlen(next_word);
+        if (nl > 2 && (next_word[nl - 1] == 'y' || next_word[nl - 1] == 'i' ||
+                       std::strcmp(next_word + nl - 2, "ą") == 0))
+            c = gram_case::accusative;
+    }
+    // A day after "w": its accusative ("w sob." "w sobotę").
+    if ((a->flags & abbreviation_day) != 0 && (std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0))
+        c = gram_case::accusative;
+    // Days from one to another: "pn.–pt." "od poniedziałku do piątku"; the
+    // numbers after them are hours.
+    std::size_t second_taken = 0;
+    const abbreviation *second =
+        (a->flags & abbreviation_day) != 0 && (v.other(taken, U'-') || v.other(taken, 0x2013))
+            ? abbreviation_at(v, taken + 1, second_taken)
+            : nullptr;
+    if (second != nullptr && (second->flags & abbreviation_day) != 0) {
+        char words[128];
+        word_buffer out = make_buffer(words, sizeof words);
+        if (std::strcmp(p, "od") != 0)
+            out.add("od");
+        abbreviation_words(*a, gram_case::genitive, gender::masculine, false, out);
+        out.add("do");
+        abbreviation_words(*second, gram_case::genitive, gender::masculine, false, out);
+        const std::size_t all = taken + 1 + second_taken;
+        if (!out.fits || !write_words(n, words, v.start(0), v.end(all - 1)))
+            return all;
+        n.hours_ahead = true;
+        if (v.other(all - 1, U'.') && sentence_ends_after(v, all - 1))
+            copy_char(n, U'.', v.end(all - 1) - 1, 1);
+        return all;
     }
     // A title before a woman's name: "p." is "pani", the others keep their
     // nominative ("u dr Kowalskiej" "u doktor Kowalskiej").
@@ -175,14 +229,19 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     const bool hours = std::strcmp(a->written, "godz.") == 0;
+    const bool days = std::strcmp(a->written, "dn.") == 0;
     bool span = false;
-    for (std::size_t k = taken; hours && k < taken + 8 && v.has(k) && !(v.space(k) && k > taken + 1); ++k)
+    for (std::size_t k = taken; (hours || days) && k < taken + 8 && v.has(k) && !(v.space(k) && k > taken + 1); ++k)
         span = span || v.other(k, U'-') || v.other(k, 0x2013);
     if (span) {
-        // Hours from one to another: "w godz. 8:30–16:15" "w godzinach".
+        // Hours or days from one to another: "w godz. 8:30–16:15" "w
+        // godzinach", "w dn. 10–12 czerwca" "w dniach".
         static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
                                                        "godzinach"};
-        out.add(plural_hours[static_cast<int>(c)]);
+        static constexpr const char *plural_days[] = {"dni", "dni", "dniom", "dni", "dniami", "dniach"};
+        out.add((hours ? plural_hours : plural_days)[static_cast<int>(c)]);
+        if (hours)
+            n.hours_ahead = true;
     } else {
         abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
     }
@@ -193,6 +252,13 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     if (hours && !span) {
         n.has_carry = true;
         n.carry = c;
+    }
+    // A numbered part of a law in a case other than the nominative gives it
+    // to the ordinal after it ("w ust. 6" "w ustępie szóstym"); in the
+    // nominative the number is its name ("pkt 4" "punkt cztery").
+    if (c != gram_case::nominative && a->kind == abbreviation_kind::noun && numbers_a_part(a->written)) {
+        n.has_ordinal_carry = true;
+        n.ordinal_carry = c;
     }
     // The stop of an abbreviation ends a sentence only where one really
     // ends: at the end of the text, or before a capital unless the

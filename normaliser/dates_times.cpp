@@ -201,13 +201,17 @@ std::size_t hour_after_o_rule(text_normaliser &n, const view &v, uint64_t a)
     const std::size_t i = 0;
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
-    if (std::strcmp(before(n, 0), "o") == 0 && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
+    const char *p = before(n, 0);
+    const bool listed = n.in_hour_list && (std::strcmp(p, ",") == 0 || std::strcmp(p, "i") == 0 ||
+                                           std::strcmp(p, "lub") == 0 || std::strcmp(p, "albo") == 0);
+    if ((std::strcmp(p, "o") == 0 || listed) && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
         (!v.has(i + 1) || (v.kind(i + 1) == token_kind::other && !v.number(i + 2)) ||
          (v.blank(i + 1) && (v.is(i + 2, "rano") || v.is(i + 2, "wieczorem") || v.is(i + 2, "w") ||
                              v.is(i + 2, "i") || v.is(i + 2, "a") || v.is(i + 2, "po") ||
                              v.is(i + 2, "lub") || v.is(i + 2, "albo"))))) {
         add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::locative, gender::feminine, false);
         write_words(n, words, v.start(0), v.end(i));
+        n.in_hour_list = true;
         return i + 1;
     }
     return 0;
@@ -365,6 +369,58 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
         return taken;
     }
     return 0;
+}
+
+} // namespace reading
+} // namespace orvena
+
+namespace orvena {
+namespace reading {
+
+// Whether numbers here are hours: after days ("pn.–pt. 9–21"), after "w
+// godz." before a span, or after "czynne", "otwarte".
+bool hours_context(const text_normaliser &n)
+{
+    if (n.hours_ahead)
+        return true;
+    static constexpr const char *open_words[] = {"czynne", "czynny", "czynna", "otwarte", "otwarty", "otwarta",
+                                                 "nieczynne", "nieczynny", "nieczynna"};
+    for (std::size_t k = 0; k < 3; ++k)
+        for (const char *w : open_words)
+            if (std::strcmp(before(n, k), w) == 0)
+                return true;
+    return false;
+}
+
+// A span of whole hours where the context tells they are hours: "9–21",
+// "od 10 do 18" "od dziewiątej do dwudziestej pierwszej".
+std::size_t hour_span_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (a > 24 || v.digits(0) > 2 || !hours_context(n))
+        return 0;
+    uint64_t b = 0;
+    std::size_t last = 0;
+    const bool from = std::strcmp(before(n, 0), "od") == 0;
+    if ((v.other(1, U'-') || v.other(1, 0x2013)) && v.value(2, b) && v.digits(2) <= 2 && !v.other(3, U':') &&
+        !v.other(3, U'-') && !(v.other(3, U'.') && v.number(4)))
+        last = 2;
+    else if (from && v.blank(1) && v.is(2, "do") && v.blank(3) && v.value(4, b) && v.digits(4) <= 2 &&
+             !v.other(5, U':') && !(v.other(5, U'.') && v.number(6)))
+        last = 4;
+    if (last == 0 || b > 24 || v.word_after(last) != none)
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (!from)
+        out.add("od");
+    add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::genitive, gender::feminine, false);
+    out.add("do");
+    add_ordinal(out, b == 0 ? 24 : static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, false);
+    if (!out.fits)
+        return 0;
+    n.hours_ahead = false;
+    write_words(n, words, v.start(0), v.end(last));
+    return last + 1;
 }
 
 } // namespace reading

@@ -253,8 +253,43 @@ noun_slot noun_after_number(uint64_t value, gram_case c)
 
 // The case the words in front of a number give it, told apart by the word
 // after it; nominative when nothing governs it.
-gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed)
+bool governs_genitive(const char *word)
 {
+    static constexpr const char *words[] = {
+        "brak", "braku", "ciągu", "długości", "długość", "dużo", "dawce", "dawki", "głębokości", "głębokość",
+        "kwocie", "kwotę", "kwoty", "mało", "mocy", "odległości", "odległość", "odstępie", "okres", "okresie",
+        "pojemności", "potrzeba", "powierzchni", "prędkości", "prędkością", "rogu", "szerokości", "temp",
+        "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
+        "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
+        "średnicy"};
+    for (const char *w : words)
+        if (std::strcmp(w, word) == 0)
+            return true;
+    return false;
+}
+
+bool instrumental_after_z(const char *word_before_z)
+{
+    static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "porównaniu",
+                                            "zgodzie", "sprzecznie", "niezgodnie", "stosownie"};
+    for (const char *w : words)
+        if (std::strcmp(w, word_before_z) == 0)
+            return true;
+    return false;
+}
+
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed,
+                        const char *before_preposition)
+{
+    if (governs_genitive(preposition)) {
+        governed = true;
+        return gram_case::genitive;
+    }
+    if ((std::strcmp(preposition, "z") == 0 || std::strcmp(preposition, "ze") == 0) &&
+        instrumental_after_z(before_preposition)) {
+        governed = true;
+        return gram_case::instrumental;
+    }
     word_form next = next_word != nullptr ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
     if (counted && next.grammatical_case == gram_case::locative && !next.plural)
         next.known = false;  // after two and more only -ach is a locative

@@ -65,7 +65,19 @@ noun_slot slot_of(gram_case c, bool plural);
 // there is none), told apart by the word after it where the preposition
 // takes two; counted: the number is not one. governed tells whether the
 // preposition decided it; nominative when nothing governs it.
-gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed);
+// The word in front of the preposition may decide a "z" ("zgodnie z",
+// "wraz z": the instrumental).
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed,
+                        const char *before_preposition = "");
+
+// Whether a word governs the genitive of the number after it: a quantifier
+// (dużo, brak), a verb (wymaga) or a noun that names what
+// is measured or when ("w ciągu", "w terminie", "na okres", "o długości").
+bool governs_genitive(const char *word);
+
+// Whether "z" after the word takes the instrumental ("zgodnie z art. 7"
+// "zgodnie z artykułem siódmym", "wraz z").
+bool instrumental_after_z(const char *word_before_z);
 
 // The case the noun after a number shows by itself where nothing in front
 // governs the number (a verb does: "nie mam 2 kotów" "dwóch kotów");

@@ -158,7 +158,7 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
     bool governed = false;
     const bool counted = nv.fraction || nv.whole != 1;
-    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed);
+    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed, before(n, 1));
     if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
         v.lower_word(v.word_after(after - 1)))
         c = case_shown_by_noun(nv.whole, agreeing, c);
@@ -223,7 +223,10 @@ std::size_t score_rule(text_normaliser &n, const view &v, uint64_t a)
         !v.other(i + 3, U':')) {
         add_cardinal(out, a, gram_case::nominative, gender::masculine);
         out.add("do");
-        add_cardinal(out, b, gram_case::genitive, gender::masculine);
+        if (b == 0)
+            out.add("zera");
+        else
+            add_cardinal(out, b, gram_case::genitive, gender::masculine);
         write_words(n, words, v.start(0), v.end(i + 2));
         return i + 3;
     }
@@ -298,7 +301,7 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
             if (wn != none)
                 v.text(wn, nn, sizeof nn);
             bool governed = false;
-            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed);
+            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed, before(n, 1));
             add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
             out.add("do");
             add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
@@ -349,10 +352,21 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     const bool has_a = v.value(i, a);
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
+    // The ordinal a numbered part of a law gives its case to: "w ust. 6"
+    // "w ustępie szóstym".
+    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 && !v.other(i + 1, U'.') &&
+        !v.other(i + 1, U',')) {
+        n.has_ordinal_carry = false;
+        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, gender::masculine, false) && out.fits) {
+            write_words(n, words, v.start(0), v.end(i));
+            return i + 1;
+        }
+        out = make_buffer(words, sizeof words);
+    }
     if (sign == none && has_a) {
         // The readings of a number by what stands around it, tried in turn.
         using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
-        static constexpr rule rules[] = {time_rule,          score_rule,           hour_after_o_rule,
+        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule,
                                          day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
                                          year_after_month_rule, year_after_rok_rule, decade_rule,
                                          ordinal_rule,       hyphenated_groups_rule, range_rule};

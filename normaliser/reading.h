@@ -231,6 +231,10 @@ std::size_t year_after_month_rule(text_normaliser &n, const view &v, uint64_t a)
 std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a);
 // The decades: "w latach 90."
 std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a);
+// Whether numbers here are hours (after days, "w godz.", "czynne").
+bool hours_context(const text_normaliser &n);
+// A span of whole hours where the context tells they are hours.
+std::size_t hour_span_rule(text_normaliser &n, const view &v, uint64_t a);
 
 // ordinals.cpp
 // The ending of "3-ci", "3-go", "2-giej": the form of the ordinal.
@@ -249,6 +253,8 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
 bool may_start_abbreviation(const view &v, std::size_t i);
 // Writes the adjective or noun form of an abbreviation.
 void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plural, word_buffer &out);
+// Whether the abbreviation names a numbered part of a law or a text.
+bool numbers_a_part(const char *written);
 std::size_t abbreviation_rule(text_normaliser &n, const view &v);
 void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined);
 std::size_t acronym_rule(text_normaliser &n, const view &v);
@@ -257,6 +263,8 @@ std::size_t word_rule(text_normaliser &n, const view &v);
 // units_symbols.cpp
 // The longest unit written at token i; its token count in taken.
 const unit *unit_at(const view &v, std::size_t i, std::size_t &taken);
+// The unit written exactly so (one of the table's).
+const unit *unit_written(const char *written);
 bool is_scale_unit(const unit &u);
 // A number with its unit or currency in case c ("cztery złote pięćdziesiąt
 // groszy", "trzy i pół kilograma", "pięć milionów złotych"); returns the

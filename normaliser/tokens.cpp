@@ -181,6 +181,8 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
     const view v{n, count, at_end};
     std::size_t taken = 0;
     const bool carry = n.has_carry;
+    const bool ordinal_carry = n.has_ordinal_carry;
+    const bool hours_before = n.hours_ahead;
     switch (v.kind(0)) {
     case token_kind::word:
         taken = address_rule(n, v);
@@ -220,6 +222,13 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
     }
     if (carry && v.kind(0) != token_kind::space && v.kind(0) != token_kind::number)
         n.has_carry = false;
+    if (ordinal_carry && v.kind(0) != token_kind::space)
+        n.has_ordinal_carry = false;
+    if (v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
+        n.in_hour_list = false;
+    const bool set_now = n.hours_ahead && !hours_before;
+    if (v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") && !v.is(0, "od"))
+        n.hours_ahead = false;
     if (taken > count)
         taken = count;
     forget_tokens(n, v, taken);
@@ -268,6 +277,10 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     std::memset(n.history, 0, sizeof n.history);
     n.has_carry = false;
     n.carry = gram_case::nominative;
+    n.has_ordinal_carry = false;
+    n.ordinal_carry = gram_case::nominative;
+    n.hours_ahead = false;
+    n.in_hour_list = false;
     n.dictionary = dictionary != nullptr && dictionary->count > 0 ? dictionary : nullptr;
     n.output = output;
     n.stopped = false;
@@ -325,6 +338,9 @@ bool flush_normaliser(text_normaliser &n, bool text_ends)
     const bool ok = read_ready(n, true, text_ends);
     n.in_address = false;
     n.has_carry = false;
+    n.has_ordinal_carry = false;
+    n.hours_ahead = false;
+    n.in_hour_list = false;
     return ok;
 }
 

@@ -30,6 +30,15 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     return best;
 }
 
+// The unit written exactly so (one of the table's).
+const unit *unit_written(const char *written)
+{
+    for (std::size_t u = 0; u < unit_count; ++u)
+        if (std::strcmp(unit_readings[u].written, written) == 0)
+            return &unit_readings[u];
+    return &unit_readings[0];
+}
+
 bool is_scale_unit(const unit &u)
 {
     return std::strncmp(u.written, "tys", 3) == 0 || std::strncmp(u.written, "mln", 3) == 0 ||
@@ -105,11 +114,11 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
         number_value nv;
         if (!read_value(v, 1, nv))
             return 0;
-        const char *forms = c == U'$' ? unit_readings[7].forms : c == 0x20AC ? "euro" : unit_readings[9].forms;
+        const char *forms = unit_written(c == U'$' ? "USD" : c == 0x20AC ? "EUR" : "GBP")->forms;
         char words[256];
         word_buffer out = make_buffer(words, sizeof words);
         bool governed = false;
-        gram_case gc = case_in_front(before(n, 0), nullptr, true, governed);
+        gram_case gc = case_in_front(before(n, 0), nullptr, true, governed, before(n, 1));
         add_number(out, nv, v, gc, gender::masculine);
         char form[64];
         form_of(forms, nv.fraction ? static_cast<std::size_t>(noun_after_fraction) : static_cast<std::size_t>(noun_after_number(nv.whole, gc)), form, sizeof form);
