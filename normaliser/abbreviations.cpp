@@ -370,3 +370,99 @@ std::size_t word_rule(text_normaliser &n, const view &v)
 
 } // namespace reading
 } // namespace orvena
+
+namespace orvena {
+namespace reading {
+
+// ---- codes and formulas ------------------------------------------------------
+
+namespace {
+
+// Whether the word is written in chemical elements (NaCl, CaCO, SO): a
+// capital and at most one small letter each.
+bool in_elements(const view &v, std::size_t i)
+{
+    static constexpr const char *elements[] = {
+        "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",
+        "Cl", "Ar", "K",  "Ca", "Ti", "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "As", "Se", "Br", "Kr",
+        "Sr", "Ag", "Cd", "Sn", "Sb", "I",  "Xe", "Ba", "W",  "Pt", "Au", "Hg", "Pb", "Bi", "Ra", "U"};
+    if (!v.word(i) || v.length(i) > 12)
+        return false;
+    std::size_t k = 0;
+    while (k < v.length(i)) {
+        char part[3] = {0, 0, 0};
+        const char32_t c = v.ch(i, k).value;
+        if (c > 0x7F || !is_upper(c))
+            return false;
+        part[0] = static_cast<char>(c);
+        std::size_t step = 1;
+        if (k + 1 < v.length(i) && !is_upper(v.ch(i, k + 1).value)) {
+            if (v.ch(i, k + 1).value > 0x7F)
+                return false;
+            part[1] = static_cast<char>(v.ch(i, k + 1).value);
+            step = 2;
+        }
+        bool found = false;
+        for (const char *e : elements)
+            found = found || std::strcmp(e, part) == 0;
+        if (!found)
+            return false;
+        k += step;
+    }
+    return true;
+}
+
+bool capitals_only(const view &v, std::size_t i)
+{
+    return v.word(i) && v.all_upper(i) && v.length(i) <= 4;
+}
+
+} // namespace
+
+// Codes and formulas read sign by sign: letters by their names, numbers as
+// cardinals ("H2SO4" "ha dwa es o cztery", "S8" "es osiem", "5G" "pięć
+// gie", "NaCl" "en a ce el"); a word that can be said in front of its
+// digits is said ("LATO15" "lato piętnaście").
+std::size_t code_rule(text_normaliser &n, const view &v)
+{
+    const bool formula_word = v.word(0) && v.length(0) >= 3 && in_elements(v, 0) && !v.all_upper(0) &&
+                              !v.number(1) && (!v.has(1) || !v.word(1));
+    if (!formula_word && !(capitals_only(v, 0) && v.number(1)) &&
+        !(v.number(0) && v.digits(0) <= 3 && capitals_only(v, 1) && v.length(1) <= 2 && !v.has(2)) &&
+        !(v.number(0) && v.digits(0) <= 3 && capitals_only(v, 1) && v.length(1) <= 2 && v.has(2) &&
+          !v.word(2) && !v.number(2)))
+        return 0;
+    if (v.number(0)) {
+        std::size_t unit_taken = 0;
+        if (unit_at(v, 1, unit_taken) != nullptr)
+            return 0;
+    }
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    std::size_t k = 0;
+    for (; k < 12 && (v.word(k) || v.number(k)) && out.used < 200; ++k) {
+        if (v.number(k)) {
+            if (v.digits(k) > 4)
+                break;
+            add_group_reading(out, v, k);
+        } else if (k == 0 && v.number(1) && v.length(0) == 4 && v.all_upper(0)) {
+            char lower[32];
+            v.text(0, lower, sizeof lower);
+            if (is_vowel_byte(lower) && !in_elements(v, 0))
+                out.add(lower);
+            else
+                add_spelled(out, v, 0, false);
+        } else if (capitals_only(v, k) || in_elements(v, k)) {
+            add_spelled(out, v, k, false);
+        } else {
+            break;
+        }
+    }
+    if (k == 0 || !out.fits || (k == 1 && !formula_word))
+        return 0;
+    write_words(n, words, v.start(0), v.end(k - 1));
+    return k;
+}
+
+} // namespace reading
+} // namespace orvena

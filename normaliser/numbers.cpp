@@ -339,7 +339,8 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     std::size_t sign = none;
     std::size_t i = 0;
     if (v.other(0, U'-') || v.other(0, U'+') || v.other(0, 0x2212)) {
-        if (!v.number(1) || std::strcmp(before(n, 0), "#") == 0)
+        // No sign after a number, nor a hyphen straight after a word (COVID-19).
+        if (!v.number(1) || std::strcmp(before(n, 0), "#") == 0 || (n.last_alnum && v.other(0, U'-')))
             return 0;
         sign = 0;
         i = 1;

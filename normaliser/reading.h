@@ -259,6 +259,8 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v);
 void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined);
 std::size_t acronym_rule(text_normaliser &n, const view &v);
 std::size_t word_rule(text_normaliser &n, const view &v);
+// Codes and formulas read sign by sign (H2SO4, S8, 5G, NaCl).
+std::size_t code_rule(text_normaliser &n, const view &v);
 
 // units_symbols.cpp
 // The longest unit written at token i; its token count in taken.
@@ -266,6 +268,9 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken);
 // The unit written exactly so (one of the table's).
 const unit *unit_written(const char *written);
 bool is_scale_unit(const unit &u);
+// What a unit is counted by after "/" at i ("mg/kg" "na kilogram"); the
+// tokens taken to there.
+std::size_t add_per_unit(word_buffer &out, const view &v, std::size_t i, bool money);
 // A number with its unit or currency in case c ("cztery złote pięćdziesiąt
 // groszy", "trzy i pół kilograma", "pięć milionów złotych"); returns the
 // tokens taken, the unit's included.

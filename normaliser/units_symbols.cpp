@@ -45,6 +45,38 @@ bool is_scale_unit(const unit &u)
            std::strncmp(u.written, "mld", 3) == 0;
 }
 
+// What a unit is counted by after "/" at i: "mg/kg" "na kilogram", "zł/kg"
+// "za kilogram", "zł/mies." "miesięcznie"; the tokens taken to there.
+std::size_t add_per_unit(word_buffer &out, const view &v, std::size_t i, bool money)
+{
+    if (!v.other(i, U'/'))
+        return i;
+    std::size_t taken = 0;
+    const unit *per = unit_at(v, i + 1, taken);
+    if (per != nullptr && std::strcmp(per->written, "s.") == 0) {
+        per = unit_written("s");  // "km/s." ends a sentence: seconds, not pages
+        taken = 1;
+    }
+    if (per != nullptr && !is_scale_unit(*per)) {
+        char form[160];
+        form_of(per->forms, static_cast<std::size_t>(noun_slot::accusative_singular), form, sizeof form);
+        out.add(money ? "za" : "na");
+        out.add(form);
+        return i + 1 + taken;
+    }
+    static constexpr struct {
+        const char *written;
+        const char *reading;
+    } periods[] = {{"mies", "miesięcznie"}, {"mc", "miesięcznie"}, {"rok", "rocznie"}, {"r", "rocznie"},
+                   {"dobę", "na dobę"}, {"dzień", "dziennie"}, {"os", "za osobę"}, {"szt", "za sztukę"}};
+    for (const auto &p : periods)
+        if (v.is(i + 1, p.written)) {
+            out.add(p.reading);
+            return v.other(i + 2, U'.') ? i + 3 : i + 2;
+        }
+    return i;
+}
+
 // A number with its unit or currency in case c ("cztery złote pięćdziesiąt
 // groszy", "trzy i pół kilograma", "pięć milionów złotych"); returns the
 // tokens taken, the unit's included.
@@ -68,7 +100,7 @@ std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv,
                     form, sizeof form);
             out.add(form);
         }
-        return unit_start + unit_tokens;
+        return add_per_unit(out, v, unit_start + unit_tokens, true);
     }
     // "1 mln" is "milion".
     if (!(is_scale_unit(u) && nv.whole == 1 && !nv.fraction &&
@@ -90,9 +122,9 @@ std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv,
         const gram_case oblique = c == gram_case::nominative || c == gram_case::accusative ? gram_case::genitive : c;
         form_of(counted_unit->forms, static_cast<std::size_t>(slot_of(oblique, true)), form, sizeof form);
         out.add(form);
-        return next + 1 + second_tokens;
+        return add_per_unit(out, v, next + 1 + second_tokens, money || euro_or_dollar);
     }
-    return next;
+    return add_per_unit(out, v, next, money || euro_or_dollar);
 }
 
 // ---- symbols ---------------------------------------------------------------
