@@ -244,6 +244,17 @@ std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
     uint64_t c3 = 0;
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
+    // A day and a month without the year, each stop written: "do 31.01."
+    // "do trzydziestego pierwszego stycznia".
+    if (v.other(i + 1, U'.') && v.number(i + 2) && v.digits(i) <= 2 && v.digits(i + 2) == 2 &&
+        v.other(i + 3, U'.') && !v.number(i + 4) && v.value(i + 2, b) && a >= 1 && a <= 31 && b >= 1 && b <= 12) {
+        add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+        out.add(month_genitive(static_cast<uint32_t>(b)));
+        write_words(n, words, v.start(0), v.end(i + 3));
+        if (sentence_ends_after(v, i + 3))
+            copy_char(n, U'.', v.end(i + 3) - 1, 1);
+        return i + 4;
+    }
     for (const char32_t sep : {U'.', U'/', U'-'}) {
         if (v.other(i + 1, sep) && v.number(i + 2) && v.other(i + 3, sep) && v.number(i + 4) &&
             v.value(i + 2, b) && v.value(i + 4, c3)) {
@@ -289,6 +300,8 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
                         v.value(i + 2, second_day) && second_day <= 31 && next_word(v, i + 2, noun, sizeof noun) &&
                         is_month(noun, month);
     if (span || dashed) {
+        if (dashed && std::strcmp(before(n, 0), "od") != 0)
+            out.add("od");
         add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
         if (dashed) {
             out.add("do");
@@ -296,6 +309,29 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
         }
         write_words(n, words, v.start(0), v.end(dashed ? i + 2 : i));
         return dashed ? i + 3 : i + 1;
+    }
+    // A month in Roman numerals between the day and the year: "11 XI 1918".
+    uint64_t year = 0;
+    if (a >= 1 && a <= 31 && v.word_after(i) == i + 2 && v.all_upper(i + 2) && v.blank(i + 3) &&
+        v.digits(i + 4) == 4 && v.value(i + 4, year)) {
+        char roman[16];
+        v.text(i + 2, roman, sizeof roman, false);
+        const uint32_t m = roman_value(roman);
+        if (m >= 1 && m <= 12 && add_date(out, a, m, year)) {
+            std::size_t taken = i + 5;
+            if (v.blank(taken) && v.is(taken + 1, "r") && v.other(taken + 2, U'.')) {
+                out.add("roku");
+                write_words(n, words, v.start(0), v.end(taken + 2));
+                if (sentence_ends_after(v, taken + 2))
+                    copy_char(n, U'.', v.end(taken + 2) - 1, 1);
+                return taken + 3;
+            }
+            if (!year_word_at(v, taken + 1))
+                out.add("roku");
+            write_words(n, words, v.start(0), v.end(taken - 1));
+            return taken;
+        }
+        out = make_buffer(words, sizeof words);
     }
     if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
         add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);

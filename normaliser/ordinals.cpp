@@ -166,7 +166,45 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     std::size_t taken = 1;
-    if (stop_w) {
+    // The first of two numerals before one "w." (XIII i XIV w., XIII–XIV w.)
+    // takes the case the second does.
+    char second[16] = "";
+    const bool joined_by_word = v.blank(1) && (v.is(2, "i") || v.is(2, "lub") || v.is(2, "albo")) && v.blank(3) &&
+                                v.word(4) && v.all_upper(4);
+    const bool joined_by_dash = (v.other(1, U'-') || v.other(1, 0x2013)) && v.word(2) && v.all_upper(2);
+    const std::size_t second_at = joined_by_word ? 4 : 2;
+    if (joined_by_word || joined_by_dash)
+        v.text(second_at, second, sizeof second, false);
+    const bool first_of_two = (joined_by_word || joined_by_dash) && roman_value(second) != 0 &&
+                              v.blank(second_at + 1) && v.is(second_at + 2, "w") && v.other(second_at + 3, U'.');
+    if (first_of_two) {
+        word_form wieku{gram_case::locative, gender::masculine, false, true};
+        const bool governed = case_after_preposition(p, wieku, c);
+        if (!governed)
+            c = gram_case::genitive;
+        if (joined_by_dash) {
+            // "XIII–XIV w." "od trzynastego do czternastego wieku"; after a
+            // preposition both in its case ("w trzynastym, czternastym wieku").
+            const bool span = !governed || std::strcmp(p, "od") == 0;
+            if (span && std::strcmp(p, "od") != 0)
+                out.add("od");
+            add_ordinal(out, value, span ? gram_case::genitive : c, g, false);
+            if (span)
+                out.add("do");
+            add_ordinal(out, roman_value(second), span ? gram_case::genitive : c, g, false);
+            const gram_case wc = span ? gram_case::genitive : c;
+            out.add(wc == gram_case::nominative || wc == gram_case::accusative ? "wiek"
+                    : wc == gram_case::instrumental                            ? "wiekiem"
+                                                                               : "wieku");
+            if (!out.fits)
+                return 0;
+            write_words(n, words, v.start(0), v.end(5));
+            if (sentence_ends_after(v, 5))
+                copy_char(n, U'.', v.end(5) - 1, 1);
+            return 6;
+        }
+        add_ordinal(out, value, c, g, false);
+    } else if (stop_w) {
         word_form wieku{gram_case::locative, gender::masculine, false, true};
         if (!case_after_preposition(p, wieku, c))
             c = gram_case::genitive;
@@ -200,8 +238,26 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
         ordinal_agreement(before(n, 0), noun, c, g, plural);
         add_ordinal(out, value, c, g, plural);
     } else {
-        // After a name (Jan Paweł II, Zygmunt III Waza).
-        add_ordinal(out, value, gram_case::nominative, gender::masculine, false);
+        // After a name (Jan Paweł II, Zygmunt III Waza), in the name's case:
+        // "Kazimierza III Wielkiego", "Jana Pawła II", "Janem Pawłem II".
+        const std::size_t pl = std::strlen(p);
+        const std::size_t after = v.word_after(0);
+        char next_name[longest_token * 4 + 8] = "";
+        if (after != none && v.first_upper(after))
+            v.text(after, next_name, sizeof next_name);
+        const std::size_t nl = std::strlen(next_name);
+        const bool next_genitive = nl > 3 && std::strcmp(next_name + nl - 3, "ego") == 0;
+        const bool name_a = pl > 2 && p[pl - 1] == 'a';
+        const std::size_t bl = std::strlen(before(n, 1));
+        gram_case nc = gram_case::nominative;
+        if (next_genitive || (name_a && nl > 2 && next_name[nl - 1] == 'a') ||
+            (name_a && bl > 2 && before(n, 1)[bl - 1] == 'a' && nl == 0))
+            nc = gram_case::genitive;
+        else if (pl > 3 && std::strcmp(p + pl - 3, "owi") == 0)
+            nc = gram_case::dative;
+        else if (pl > 3 && std::strcmp(p + pl - 2, "em") == 0)
+            nc = gram_case::instrumental;
+        add_ordinal(out, value, nc, gender::masculine, false);
     }
     if (!out.fits)
         return 0;
