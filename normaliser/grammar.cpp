@@ -261,9 +261,23 @@ bool governs_genitive(const char *word)
         "pojemności", "potrzeba", "powierzchni", "prędkości", "prędkością", "rogu", "szerokości", "temp",
         "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
-        "średnicy"};
+        "średnicy", "zawartość", "zawartości"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
+            return true;
+    return false;
+}
+
+bool takes_accusative(const char *verb)
+{
+    const std::size_t n = std::strlen(verb);
+    if (n > 3 && ends_with(verb, n, "ć"))
+        return true;
+    static constexpr const char *commands[] = {"dodaj", "dodajemy", "wsyp", "wlej", "weź", "kup", "przygotuj",
+                                               "przyjmij", "podaj", "użyj", "wypij", "zjedz", "wymieszaj",
+                                               "pokrój", "ugotuj", "zagotuj", "rozpuść", "zażyj", "stosuj"};
+    for (const char *c : commands)
+        if (std::strcmp(c, verb) == 0)
             return true;
     return false;
 }
@@ -331,6 +345,8 @@ gram_case case_shown_by_noun(uint64_t value, const char *noun, gram_case otherwi
         return gram_case::genitive;
     if (value == 1 && f.grammatical_case == gram_case::accusative && f.word_gender == gender::feminine)
         return gram_case::accusative;
+    if (value == 1 && !f.plural && f.grammatical_case == gram_case::genitive && f.word_gender == gender::masculine)
+        return gram_case::genitive;  // "i 1 atomu tlenu" "jednego atomu"
     return otherwise;
 }
 

@@ -75,6 +75,11 @@ gram_case case_in_front(const char *preposition, const char *next_word, bool cou
 // is measured or when ("w ciągu", "w terminie", "na okres", "o długości").
 bool governs_genitive(const char *word);
 
+// Whether a verb in front of a number takes its accusative: an infinitive
+// or a command of the kitchen and the leaflet ("dodaj 1 łyż." "jedną
+// łyżkę", "przyjmować 1 tabl." "jedną tabletkę").
+bool takes_accusative(const char *verb);
+
 // Whether "z" after the word takes the instrumental ("zgodnie z art. 7"
 // "zgodnie z artykułem siódmym", "wraz z").
 bool instrumental_after_z(const char *word_before_z);

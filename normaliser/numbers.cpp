@@ -140,8 +140,16 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         u = nullptr;  // years are read as ordinals below
     if (u != nullptr && std::strcmp(u->written, "w.") == 0)
         u = nullptr;
+    // "12 m. 7" in an address: the flat.
+    const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
+                      v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);
     char noun[longest_token * 4 + 8] = "";
-    const bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
+    bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
+    // An abbreviation after the number is no noun it counts ("3 lok. 5").
+    std::size_t abbreviation_taken = 0;
+    if (has_noun && abbreviation_at(v, v.word_after(after - 1), abbreviation_taken) != nullptr &&
+        v.other(v.word_after(after - 1) + 1, U'.'))
+        has_noun = false;
     // An adjective between the number and its noun ("2 nowe karetki"): the
     // noun agrees.
     if (has_noun) {
@@ -174,6 +182,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                                 counted, true};
         case_after_preposition(before(n, 0), as_unit, c);
     }
+    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
+    if (!governed && nv.whole == 1 && !nv.fraction && takes_accusative(before(n, 0)))
+        c = gram_case::accusative;
     gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
@@ -185,7 +196,11 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (sign != none)
         out.add(v.other(sign, U'+') ? "plus" : "minus");
     std::size_t taken = after;
-    if (u != nullptr) {
+    if (flat) {
+        add_number(out, nv, v, gram_case::nominative, gender::masculine);
+        out.add("mieszkania");
+        taken = unit_start + unit_tokens + 1;
+    } else if (u != nullptr) {
         taken = add_measure(out, v, nv, *u, c, g, unit_start, unit_tokens);
     } else if (nv.whole >= 1000 && nv.whole <= 9999 && !nv.fraction && has_noun && is_year_word(noun)) {
         // A year before "rok": an ordinal in the case of "rok".
@@ -370,7 +385,8 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule,
                                          day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
                                          year_after_month_rule, year_after_rok_rule, decade_rule,
-                                         ordinal_rule,       hyphenated_groups_rule, range_rule};
+                                         ordinal_rule,       ordinal_after_noun_rule, hyphenated_groups_rule,
+                                         range_rule,         power_rule,         dimension_rule};
         for (const rule r : rules)
             if (const std::size_t taken = r(n, v, a))
                 return taken;
@@ -383,7 +399,13 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         return i + 1;
     }
     // After a word that names a number to dial, groups are read as written.
-    const bool dialled = after_dial_word(n);
+    // Groups of thousands with a fraction or a unit are an amount, whatever
+    // stands in front ("Saldo: 3 456,78 PLN").
+    number_value amount;
+    std::size_t amount_unit = 0;
+    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
+                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
+    const bool dialled = after_dial_word(n) && !is_amount;
     if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
         const std::size_t taken = phone_rule(n, v, i, sign);
         if (taken > 0)
@@ -417,6 +439,52 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         }
     }
     return count_rule(n, v, sign);
+}
+
+} // namespace reading
+} // namespace orvena
+
+namespace orvena {
+namespace reading {
+
+// A power: "2^10" "dwa do potęgi dziesiątej".
+std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    uint64_t b = 0;
+    if (!v.other(1, U'^') || !v.value(2, b) || b < 1 || b > 999999)
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_cardinal(out, a, gram_case::nominative, gender::masculine);
+    out.add("do potęgi");
+    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, false);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(2));
+    return 3;
+}
+
+// Sizes and times: "20 x 30 cm" "dwadzieścia na trzydzieści centymetrów",
+// "3 x dziennie" "trzy razy dziennie". The number after the "x" is read
+// on its own.
+std::size_t dimension_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const bool blanks = v.blank(1) && v.is(2, "x") && v.blank(3);
+    const bool joined = v.is(1, "x") && v.number(2);
+    if (!blanks && !joined)
+        return 0;
+    const std::size_t x = blanks ? 2 : 1;
+    const bool times = blanks && v.word(4) && !v.first_upper(4);
+    if (!times && !v.number(x + (blanks ? 2 : 1)))
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_cardinal(out, a, gram_case::nominative, times ? gender::masculine : gender::masculine);
+    out.add(times ? "razy" : "na");
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(x));
+    return x + 1;
 }
 
 } // namespace reading

@@ -269,3 +269,35 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
 
 } // namespace reading
 } // namespace orvena
+
+namespace orvena {
+namespace reading {
+
+// An ordinal after the noun it numbers: "z peronu 3" "z peronu trzeciego",
+// "na tor 2" "na tor drugi", "przy peronie 1" "przy peronie pierwszym".
+std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    static constexpr struct {
+        const char *word;
+        gram_case c;
+    } nouns[] = {{"peron", gram_case::nominative}, {"peronu", gram_case::genitive},
+                 {"peronie", gram_case::locative}, {"peronem", gram_case::instrumental},
+                 {"tor", gram_case::nominative},   {"toru", gram_case::genitive},
+                 {"torze", gram_case::locative},   {"torem", gram_case::instrumental}};
+    if (a < 1 || a > 99 || v.other(1, U'.') || v.other(1, U',') || v.other(1, U'-') || v.other(1, U'/'))
+        return 0;
+    for (const auto &e : nouns)
+        if (std::strcmp(before(n, 0), e.word) == 0) {
+            char words[128];
+            word_buffer out = make_buffer(words, sizeof words);
+            add_ordinal(out, static_cast<uint32_t>(a), e.c, gender::masculine, false);
+            if (!out.fits)
+                return 0;
+            write_words(n, words, v.start(0), v.end(0));
+            return 1;
+        }
+    return 0;
+}
+
+} // namespace reading
+} // namespace orvena

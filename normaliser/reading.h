@@ -198,6 +198,10 @@ std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t);
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a);
 std::size_t number_rule(text_normaliser &n, const view &v);
+// A power: "2^10" "dwa do potęgi dziesiątej".
+std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a);
+// Sizes and times: "20 x 30 cm" "dwadzieścia na", "3 x dziennie" "trzy razy".
+std::size_t dimension_rule(text_normaliser &n, const view &v, uint64_t a);
 
 // dates_times.cpp
 // "rok" in case c.
@@ -243,6 +247,8 @@ bool ordinal_suffix(const char *s, gram_case &c, gender &g, bool &plural);
 std::size_t ordinal_rule(text_normaliser &n, const view &v, uint64_t a);
 uint32_t roman_value(const char *s);
 std::size_t roman_rule(text_normaliser &n, const view &v);
+// An ordinal after the noun it numbers: "z peronu 3" "z peronu trzeciego".
+std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t a);
 
 // abbreviations.cpp
 // The longest abbreviation written at token i; its token count in taken.
@@ -268,6 +274,8 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken);
 // The unit written exactly so (one of the table's).
 const unit *unit_written(const char *written);
 bool is_scale_unit(const unit &u);
+// The tokens of a face of chat at the head (":)", "<3"), 0 where there is none.
+std::size_t face_length(const view &v);
 // What a unit is counted by after "/" at i ("mg/kg" "na kilogram"); the
 // tokens taken to there.
 std::size_t add_per_unit(word_buffer &out, const view &v, std::size_t i, bool money);

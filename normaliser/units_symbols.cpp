@@ -102,8 +102,10 @@ std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv,
         }
         return add_per_unit(out, v, unit_start + unit_tokens, true);
     }
-    // "1 mln" is "milion".
-    if (!(is_scale_unit(u) && nv.whole == 1 && !nv.fraction &&
+    // "0,5 g" "pół grama"; "1 mln" is "milion".
+    if (nv.fraction && nv.whole == 0 && nv.decimal_digits == 1 && nv.decimals == 5 && !is_scale_unit(u))
+        out.add("pół");
+    else if (!(is_scale_unit(u) && nv.whole == 1 && !nv.fraction &&
           (c == gram_case::nominative || c == gram_case::accusative)))
         add_number(out, nv, v, c, g);
     // After a fraction a genitive singular, but "procent" stays.
@@ -129,13 +131,78 @@ std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv,
 
 // ---- symbols ---------------------------------------------------------------
 
+// The tokens of a face of chat at the head, 0 where there is none.
+std::size_t face_length(const view &v)
+{
+    std::size_t k = 0;
+    if (v.other(0, U':') || v.other(0, U';') || v.other(0, U'=')) {
+        k = v.other(1, U'-') || v.other(1, U'\'') ? 2 : 1;
+        const bool mouth = v.other(k, U')') || v.other(k, U'(') || v.other(k, U'*') || v.other(k, U'/') ||
+                           v.other(k, U'|') ||
+                           (v.word(k) && v.length(k) <= 2 &&
+                            (v.is(k, "d") || v.is(k, "p") || v.is(k, "o") || v.is(k, "dd") || v.is(k, "x")));
+        if (!mouth || v.number(k + 1) || (v.word(k) && v.word(k + 1)))
+            return 0;
+        // ":" before a letter opens a list, unless the letter stands alone.
+        if (v.word(k) && v.has(k + 1) && !v.space(k + 1) && !v.other(k + 1, U'!') && !v.other(k + 1, U'.'))
+            return 0;
+        ++k;
+        while (v.other(k, v.ch(k - 1, 0).value) && k < 8)
+            ++k;  // ":)))"
+        return k;
+    }
+    if (v.other(0, U'<') && v.number(1) && v.digits(1) == 1 && v.ch(1, 0).value == U'3' &&
+        (!v.has(2) || v.space(2) || v.other(2, U'!')))
+        return 2;
+    return 0;
+}
+
+
 std::size_t symbol_rule(text_normaliser &n, const view &v)
 {
     if (!v.has(0) || v.kind(0) != token_kind::other)
         return 0;
     const char32_t c = v.ch(0, 0).value;
+    // Faces of chat are left unsaid: ":)", ";-)", ":D", ":(", "<3".
+    const std::size_t face = face_length(v);
+    if (face > 0)
+        return face;
     if (c < 0x80 && std::strchr("&+=@~<>%$#/", static_cast<int>(c)) == nullptr)
         return 0;
+    // A name on a network: "@ania_nowak" "małpa ania podkreślnik nowak".
+    if (c == U'@' && (v.word(1) || v.number(1)) && !n.last_alnum) {
+        char words[256];
+        word_buffer out = make_buffer(words, sizeof words);
+        out.add("małpa");
+        std::size_t k = 1;
+        char part[longest_token * 4 + 8];
+        v.text(k, part, sizeof part);
+        out.add(part);
+        while ((v.other(k + 1, U'_') || v.other(k + 1, U'.')) && (v.word(k + 2) || v.number(k + 2)) && k < 12) {
+            out.add(v.other(k + 1, U'_') ? "podkreślnik" : "kropka");
+            k += 2;
+            v.text(k, part, sizeof part);
+            out.add(part);
+        }
+        if (!out.fits)
+            return 0;
+        write_words(n, words, v.start(0), v.end(k));
+        return k + 1;
+    }
+    // "§" in the case the words in front govern, and the ordinal after it
+    // with it ("zgodnie z § 3" "zgodnie z paragrafem trzecim").
+    if (c == 0xA7 && v.blank(1) && v.number(2)) {
+        bool governed = false;
+        const gram_case pc = case_in_front(before(n, 0), nullptr, false, governed, before(n, 1));
+        if (governed && pc != gram_case::nominative) {
+            static constexpr const char *paragraph[] = {"paragraf", "paragrafu", "paragrafowi", "paragraf",
+                                                        "paragrafem", "paragrafie"};
+            write_words(n, paragraph[static_cast<int>(pc)], v.start(0), v.end(0));
+            n.has_ordinal_carry = pc != gram_case::accusative;
+            n.ordinal_carry = pc;
+            return 1;
+        }
+    }
     // A dash between blanks is a pause.
     if ((c == 0x2013 || c == 0x2014) && (v.space(1) || !v.has(1)) && (n.history[0][0] != '\0')) {
         copy_char(n, U',', v.start(0), v.end(0) - v.start(0));

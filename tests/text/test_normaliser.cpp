@@ -482,6 +482,14 @@ bool plain(const std::string &text)
     for (const char *s : {"§", "°", "²", "³", "–", "—", "€", "£", "±", "×", "…", "½"})
         if (text.find(s) != std::string::npos)
             return false;
+    // Faces of chat, which are left unsaid (":)", ";-P", ";'D").
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != ':' && text[i] != ';' && text[i] != '=')
+            continue;
+        const std::size_t mouth = text[i + 1] == '-' || text[i + 1] == '\'' ? i + 2 : i + 1;
+        if (mouth < text.size() && std::strchr(")(DPpdOox*/|", text[mouth]) != nullptr)
+            return false;
+    }
     std::string lower;
     std::size_t capitals = 0, letters = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
