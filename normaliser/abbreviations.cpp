@@ -362,7 +362,11 @@ std::size_t word_rule(text_normaliser &n, const view &v)
         }
     }
     if (const word_reading *f = find_written(foreign_words, foreign_word_count, t)) {
-        write_words(n, f->reading, v.start(0), v.end(0));
+        // A word left unsaid ("xD") leaves a blank for its span.
+        if (f->reading[0] == '\0')
+            copy_char(n, U' ', v.start(0), v.end(0) - v.start(0));
+        else
+            write_words(n, f->reading, v.start(0), v.end(0));
         return 1;
     }
     return 0;

@@ -165,8 +165,10 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
     const char32_t c = v.ch(0, 0).value;
     // Faces of chat are left unsaid: ":)", ";-)", ":D", ":(", "<3".
     const std::size_t face = face_length(v);
-    if (face > 0)
+    if (face > 0) {
+        copy_char(n, U' ', v.start(0), v.end(face - 1) - v.start(0));
         return face;
+    }
     if (c < 0x80 && std::strchr("&+=@~<>%$#/", static_cast<int>(c)) == nullptr)
         return 0;
     // A name on a network: "@ania_nowak" "małpa ania podkreślnik nowak".
