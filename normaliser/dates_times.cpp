@@ -153,7 +153,10 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
     const bool colon = v.other(i + 1, U':');
     if ((colon || (v.other(i + 1, U'.') && asked_for)) && v.number(i + 2) && v.digits(i + 2) == 2 &&
         v.digits(i) <= 2 && v.value(i + 2, b) && a <= 24 && b <= 59 && !(v.other(i + 3, U'.') && v.number(i + 4)) &&
-        !(v.other(i + 3, U':') && v.number(i + 4))) {
+        !(v.other(i + 3, U':') && v.number(i + 4)) &&
+        // "do 12.03." with its second stop is a day and a month
+        !(!colon && b >= 1 && b <= 12 && a >= 1 && v.other(i + 3, U'.') && !n.has_carry &&
+          std::strcmp(before(n, 0), "o") != 0)) {
         // A span of time: "10:00-18:00" "od dziesiątej do osiemnastej".
         uint64_t until = 0, until_minutes = 0;
         if ((v.other(i + 3, U'-') || v.other(i + 3, 0x2013)) && v.value(i + 4, until) && v.digits(i + 4) <= 2 &&
@@ -334,7 +337,13 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
         out = make_buffer(words, sizeof words);
     }
     if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
-        add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+        // The day agrees with "dniem", "dniu" in front ("z dniem 1 lipca"
+        // "z dniem pierwszym lipca"), else the genitive.
+        const char *p = before(n, 0);
+        const gram_case dc = std::strcmp(p, "dniem") == 0  ? gram_case::instrumental
+                             : std::strcmp(p, "dniu") == 0 ? gram_case::locative
+                                                           : gram_case::genitive;
+        add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
         write_words(n, words, v.start(0), v.end(i));
         return i + 1;
     }

@@ -77,6 +77,23 @@ bool feminine_of_list(const char *word, std::size_t length)
 {
     if (on_list(feminine_noun_stems, word, length))
         return true;
+    // The dative and locative singular change the stem's last consonant
+    // (minut-a minucie, ręk-a ręce, nog-a nodze, gwiazd-a gwieździe aside).
+    static constexpr struct {
+        const char *ending, *stem_end;
+    } changed[] = {{"cie", "t"}, {"dzie", "d"}, {"rze", "r"}, {"le", "ł"}, {"ce", "k"}, {"dze", "g"},
+                   {"sie", "s"}, {"zie", "z"}, {"nie", "n"}, {"mie", "m"}, {"wie", "w"}, {"bie", "b"},
+                   {"pie", "p"}, {"fie", "f"}, {"ście", "st"}};
+    for (const auto &c : changed) {
+        const std::size_t n = std::strlen(c.ending), m = std::strlen(c.stem_end);
+        char stem[64];
+        if (length > n + 1 && length - n + m < sizeof stem && std::memcmp(word + length - n, c.ending, n) == 0) {
+            std::memcpy(stem, word, length - n);
+            std::memcpy(stem + length - n, c.stem_end, m);
+            if (on_list(feminine_noun_stems, stem, length - n + m))
+                return true;
+        }
+    }
     for (const char *ending : {"ami", "ach", "om", "y", "i", "e", "ę", "ą", "a"}) {
         const std::size_t n = std::strlen(ending);
         if (length > n + 1 && std::memcmp(word + length - n, ending, n) == 0 &&
@@ -261,7 +278,8 @@ bool governs_genitive(const char *word)
         "pojemności", "potrzeba", "powierzchni", "prędkości", "prędkością", "rogu", "szerokości", "temp",
         "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
-        "średnicy", "zawartość", "zawartości"};
+        "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
+        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;

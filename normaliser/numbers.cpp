@@ -182,6 +182,14 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
                                 counted, true};
         case_after_preposition(before(n, 0), as_unit, c);
     }
+    // The number that names a part of a law or a text ("pkt 2 ustawy"
+    // "punkt dwa", "§ 2") counts nothing after it.
+    if (u == nullptr && !governed && (std::strcmp(before(n, 0), "§") == 0 || std::strcmp(before(n, 0), "pkt") == 0 ||
+                                      std::strcmp(before(n, 0), "ust") == 0 || std::strcmp(before(n, 0), "art") == 0 ||
+                                      std::strcmp(before(n, 0), "par") == 0)) {
+        agreeing = nullptr;
+        c = gram_case::nominative;
+    }
     // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
     if (!governed && nv.whole == 1 && !nv.fraction && takes_accusative(before(n, 0)))
         c = gram_case::accusative;
@@ -276,6 +284,13 @@ std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t)
     return phone_rule(n, v, 0, none);
 }
 
+// Whether a unit follows the number at i, after a blank or straight.
+bool unit_after(const view &v, std::size_t i)
+{
+    std::size_t taken = 0;
+    return unit_at(v, v.blank(i + 1) ? i + 2 : i + 1, taken) != nullptr;
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -320,6 +335,16 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
             add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
             out.add("do");
             add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
+        } else if (unit_after(v, i + 2)) {
+            // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
+            // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
+            // with its unit.
+            add_cardinal(out, a, gram_case::nominative, gender::masculine);
+            out.add("na");
+            if (!out.fits)
+                return 0;
+            write_words(n, words, v.start(0), v.end(i + 1));
+            return i + 2;
         } else if (b >= 2 && b <= 10 && a < b) {
             // A fraction: the numerator feminine, the denominator an
             // ordinal counted by it ("jedna druga", "dwie trzecie",

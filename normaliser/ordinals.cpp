@@ -157,7 +157,8 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
         if (!has_noun)
             return 0;
         v.text(v.word_after(0), noun, sizeof noun);
-        if (std::strncmp(noun, "wiek", 4) != 0 && std::strncmp(noun, "wojn", 4) != 0)
+        if (std::strncmp(noun, "wiek", 4) != 0 && std::strncmp(noun, "wojn", 4) != 0 &&
+            std::strncmp(noun, "piętr", 6) != 0 && std::strncmp(noun, "klas", 4) != 0)
             return 0;
     }
     gram_case c = gram_case::nominative;
@@ -284,7 +285,8 @@ std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t 
                  {"peronie", gram_case::locative}, {"peronem", gram_case::instrumental},
                  {"tor", gram_case::nominative},   {"toru", gram_case::genitive},
                  {"torze", gram_case::locative},   {"torem", gram_case::instrumental}};
-    if (a < 1 || a > 99 || v.other(1, U'.') || v.other(1, U',') || v.other(1, U'-') || v.other(1, U'/'))
+    if (a < 1 || a > 99 || (v.other(1, U'.') && v.number(2)) || v.other(1, U',') || v.other(1, U'-') ||
+        v.other(1, U'/'))
         return 0;
     for (const auto &e : nouns)
         if (std::strcmp(before(n, 0), e.word) == 0) {

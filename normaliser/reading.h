@@ -195,6 +195,8 @@ bool after_dial_word(const text_normaliser &n);
 // (601-234-567, 12-345-67-89); so are two behind a word that names one. A
 // postal code (00-950, 31-072 Kraków) is read as written too.
 std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t);
+// Whether a unit follows the number at i, after a blank or straight.
+bool unit_after(const view &v, std::size_t i);
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a);
 std::size_t number_rule(text_normaliser &n, const view &v);

@@ -27,6 +27,9 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     // A unit is not the start of a longer word ("5 min" but not "5 minami").
     if (best != nullptr && v.word(i + taken))
         return nullptr;
+    // "W" before a capital is the preposition ("5 W Warszawie").
+    if (best != nullptr && std::strcmp(best->written, "W") == 0 && v.blank(i + taken) && v.first_upper(i + taken + 1))
+        return nullptr;
     return best;
 }
 

@@ -275,6 +275,9 @@ const char second_forms[] =
 
 // clang-format off
 const unit unit_readings[] = {
+    {"obr./min", gender::masculine, "obrót na minutę|obrotu na minutę|obrotowi na minutę|obrót na minutę|obrotem na minutę|obrocie na minutę|obroty na minutę|obrotów na minutę|obrotom na minutę|obroty na minutę|obrotami na minutę|obrotach na minutę"},
+    {"mol", gender::masculine, "mol|mola|molowi|mol|molem|molu|mole|moli|molom|mole|molami|molach"},
+    {"W", gender::masculine, "wat|wata|watowi|wat|watem|wacie|waty|watów|watom|waty|watami|watach"},
     {"mm Hg", gender::masculine, "milimetr słupa rtęci|milimetra słupa rtęci|milimetrowi słupa rtęci|milimetr słupa rtęci|milimetrem słupa rtęci|milimetrze słupa rtęci|milimetry słupa rtęci|milimetrów słupa rtęci|milimetrom słupa rtęci|milimetry słupa rtęci|milimetrami słupa rtęci|milimetrach słupa rtęci"},
     {"mmHg", gender::masculine, "milimetr słupa rtęci|milimetra słupa rtęci|milimetrowi słupa rtęci|milimetr słupa rtęci|milimetrem słupa rtęci|milimetrze słupa rtęci|milimetry słupa rtęci|milimetrów słupa rtęci|milimetrom słupa rtęci|milimetry słupa rtęci|milimetrami słupa rtęci|milimetrach słupa rtęci"},
     {"m/s²", gender::masculine, "metr na sekundę do kwadratu|metra na sekundę do kwadratu|metrowi na sekundę do kwadratu|metr na sekundę do kwadratu|metrem na sekundę do kwadratu|metrze na sekundę do kwadratu|metry na sekundę do kwadratu|metrów na sekundę do kwadratu|metrom na sekundę do kwadratu|metry na sekundę do kwadratu|metrami na sekundę do kwadratu|metrach na sekundę do kwadratu"},
