@@ -431,14 +431,15 @@ std::size_t code_rule(text_normaliser &n, const view &v)
 {
     const bool formula_word = v.word(0) && v.length(0) >= 3 && in_elements(v, 0) && !v.all_upper(0) &&
                               !v.number(1) && (!v.has(1) || !v.word(1));
-    if (!formula_word && !(capitals_only(v, 0) && v.number(1)) &&
+    if (!formula_word && !((capitals_only(v, 0) || in_elements(v, 0)) && v.number(1)) &&
         !(v.number(0) && v.digits(0) <= 3 && capitals_only(v, 1) && v.length(1) <= 2 && !v.has(2)) &&
         !(v.number(0) && v.digits(0) <= 3 && capitals_only(v, 1) && v.length(1) <= 2 && v.has(2) &&
           !v.word(2) && !v.number(2)))
         return 0;
     if (v.number(0)) {
         std::size_t unit_taken = 0;
-        if (unit_at(v, 1, unit_taken) != nullptr)
+        const unit *u = unit_at(v, 1, unit_taken);
+        if (u != nullptr && std::strcmp(u->written, "K") != 0)
             return 0;
     }
     char words[256];

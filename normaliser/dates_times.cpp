@@ -239,6 +239,24 @@ std::size_t day_before_dnia_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
+// Writes a date read up to token end (not taken) with "roku" after it: the
+// "r." written after the year is read as it, a "roku" or "r" written out is
+// left to be read; returns the tokens taken.
+std::size_t write_dated(text_normaliser &n, const view &v, word_buffer &out, std::size_t end)
+{
+    if (v.blank(end) && v.is(end + 1, "r") && v.other(end + 2, U'.')) {
+        out.add("roku");
+        write_words(n, out.text, v.start(0), v.end(end + 2));
+        if (sentence_ends_after(v, end + 2))
+            copy_char(n, U'.', v.end(end + 2) - 1, 1);
+        return end + 3;
+    }
+    if (!(v.blank(end) && (v.is(end + 1, "roku") || v.is(end + 1, "r"))))
+        out.add("roku");
+    write_words(n, out.text, v.start(0), v.end(end - 1));
+    return end;
+}
+
 // Dates: 24.12.2026, 24/12/2026, 2026-12-24.
 std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -266,20 +284,8 @@ std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
                 ok = add_date(out, a, b, c3);
             else if (sep == U'-' && v.digits(i) == 4 && v.digits(i + 2) == 2 && v.digits(i + 4) == 2)
                 ok = add_date(out, c3, b, a);
-            if (ok) {
-                std::size_t taken = i + 5;
-                if (v.blank(taken) && v.is(taken + 1, "r") && v.other(taken + 2, U'.')) {
-                    out.add("roku");
-                    write_words(n, words, v.start(0), v.end(taken + 2));
-                    if (sentence_ends_after(v, taken + 2))
-                        copy_char(n, U'.', v.end(taken + 2) - 1, 1);
-                    return taken + 3;
-                }
-                if (!(v.blank(taken) && (v.is(taken + 1, "roku") || v.is(taken + 1, "r"))))
-                    out.add("roku");
-                write_words(n, words, v.start(0), v.end(taken - 1));
-                return taken;
-            }
+            if (ok)
+                return write_dated(n, v, out, i + 5);
             out = make_buffer(words, sizeof words);
         }
     }
@@ -320,20 +326,8 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
         char roman[16];
         v.text(i + 2, roman, sizeof roman, false);
         const uint32_t m = roman_value(roman);
-        if (m >= 1 && m <= 12 && add_date(out, a, m, year)) {
-            std::size_t taken = i + 5;
-            if (v.blank(taken) && v.is(taken + 1, "r") && v.other(taken + 2, U'.')) {
-                out.add("roku");
-                write_words(n, words, v.start(0), v.end(taken + 2));
-                if (sentence_ends_after(v, taken + 2))
-                    copy_char(n, U'.', v.end(taken + 2) - 1, 1);
-                return taken + 3;
-            }
-            if (!year_word_at(v, taken + 1))
-                out.add("roku");
-            write_words(n, words, v.start(0), v.end(taken - 1));
-            return taken;
-        }
+        if (m >= 1 && m <= 12 && add_date(out, a, m, year))
+            return write_dated(n, v, out, i + 5);
         out = make_buffer(words, sizeof words);
     }
     if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {

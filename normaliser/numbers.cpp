@@ -140,6 +140,8 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         u = nullptr;  // years are read as ordinals below
     if (u != nullptr && std::strcmp(u->written, "w.") == 0)
         u = nullptr;
+    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
+        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
     // "12 m. 7" in an address: the flat.
     const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
                       v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);

@@ -226,6 +226,9 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a);
 std::size_t hour_after_o_rule(text_normaliser &n, const view &v, uint64_t a);
 // The day before "dnia": "do 10 dnia miesiąca".
 std::size_t day_before_dnia_rule(text_normaliser &n, const view &v, uint64_t a);
+// Writes a date read up to token end with "roku" after it (an "r."
+// written there read as it); returns the tokens taken.
+std::size_t write_dated(text_normaliser &n, const view &v, word_buffer &out, std::size_t end);
 // Dates: 24.12.2026, 24/12/2026, 2026-12-24.
 std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a);
 // A day before a month written as a word: its ordinal in the
@@ -278,6 +281,8 @@ const unit *unit_written(const char *written);
 bool is_scale_unit(const unit &u);
 // The tokens of a face of chat at the head (":)", "<3"), 0 where there is none.
 std::size_t face_length(const view &v);
+// A currency's code before its number: "EUR 50" "pięćdziesiąt euro".
+std::size_t currency_first_rule(text_normaliser &n, const view &v);
 // What a unit is counted by after "/" at i ("mg/kg" "na kilogram"); the
 // tokens taken to there.
 std::size_t add_per_unit(word_buffer &out, const view &v, std::size_t i, bool money);

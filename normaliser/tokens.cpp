@@ -189,6 +189,8 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
         if (taken == 0)
             taken = abbreviation_rule(n, v);
         if (taken == 0)
+            taken = currency_first_rule(n, v);
+        if (taken == 0)
             taken = code_rule(n, v);
         if (taken == 0)
             taken = word_rule(n, v);

@@ -132,6 +132,34 @@ std::size_t add_measure(word_buffer &out, const view &v, const number_value &nv,
     return add_per_unit(out, v, next, money || euro_or_dollar);
 }
 
+// A currency's code before its number: "EUR 50" "pięćdziesiąt euro",
+// "PLN 12,50" "dwanaście złotych pięćdziesiąt groszy".
+std::size_t currency_first_rule(text_normaliser &n, const view &v)
+{
+    static constexpr struct {
+        const char *written, *lower;
+    } codes[] = {{"EUR", "eur"}, {"PLN", "pln"}, {"USD", "usd"}, {"GBP", "gbp"}, {"CHF", "chf"}};
+    if (!v.word(0) || !v.all_upper(0) || !v.blank(1) || !v.number(2))
+        return 0;
+    const unit *u = nullptr;
+    for (const auto &code : codes)
+        if (v.is(0, code.lower))
+            u = unit_written(code.written);
+    number_value nv;
+    if (u == nullptr || !read_value(v, 2, nv))
+        return 0;
+    bool governed = false;
+    const gram_case c = case_in_front(before(n, 0), nullptr, true, governed, before(n, 1));
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    // The code read after the number, as if written there.
+    const std::size_t taken = add_measure(out, v, nv, *u, c, u->noun_gender, 2 + nv.tokens, 0);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(taken - 1));
+    return taken;
+}
+
 // ---- symbols ---------------------------------------------------------------
 
 // The tokens of a face of chat at the head, 0 where there is none.

@@ -105,6 +105,7 @@ const abbreviation abbreviations[] = {
     {"ks.", ak::noun, title | person, "ksiądz|księdza|księdzu|księdza|księdzem|księdzu"},
     {"l.", ak::noun, 0, "lata|lat|latom|lata|latami|latach"},
     {"lek.", ak::noun, title | name | person, "lekarz|lekarza|lekarzowi|lekarza|lekarzem|lekarzu"},
+    {"lit.", ak::noun, 0, "litera|litery|literze|literę|literą|literze"},
     {"lok.", ak::noun, 0, "lokal|lokalu|lokalowi|lokal|lokalem|lokalu"},
     {"m. in.", ak::fixed, 0, "między innymi"},
     {"m.in", ak::fixed, 0, "między innymi"},
