@@ -390,7 +390,13 @@ bool in_elements(const view &v, std::size_t i)
         "H",  "He", "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne", "Na", "Mg", "Al", "Si", "P",  "S",
         "Cl", "Ar", "K",  "Ca", "Ti", "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "As", "Se", "Br", "Kr",
         "Sr", "Ag", "Cd", "Sn", "Sb", "I",  "Xe", "Ba", "W",  "Pt", "Au", "Hg", "Pb", "Bi", "Ra", "U"};
-    if (!v.word(i) || v.length(i) > 12)
+    if (!v.word(i) || v.length(i) > 12 || !is_upper(v.ch(i, 0).value))
+        return false;
+    // Two capitals at least, or a single element (most words fall here).
+    std::size_t capitals = 0;
+    for (std::size_t c = 0; c < v.length(i); ++c)
+        capitals += is_upper(v.ch(i, c).value) ? 1 : 0;
+    if (capitals < 2 && v.length(i) > 2)
         return false;
     std::size_t k = 0;
     while (k < v.length(i)) {
@@ -407,8 +413,8 @@ bool in_elements(const view &v, std::size_t i)
             step = 2;
         }
         bool found = false;
-        for (const char *e : elements)
-            found = found || std::strcmp(e, part) == 0;
+        for (std::size_t e = 0; e < sizeof elements / sizeof elements[0] && !found; ++e)
+            found = std::strcmp(elements[e], part) == 0;
         if (!found)
             return false;
         k += step;

@@ -230,10 +230,11 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
         n.has_carry = false;
     if (ordinal_carry && v.kind(0) != token_kind::space)
         n.has_ordinal_carry = false;
-    if (v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
+    if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
         n.in_hour_list = false;
     const bool set_now = n.hours_ahead && !hours_before;
-    if (v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") && !v.is(0, "od"))
+    if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
+        !v.is(0, "od"))
         n.hours_ahead = false;
     if (taken > count)
         taken = count;
