@@ -395,7 +395,7 @@ bool in_elements(const view &v, std::size_t i)
     // Two capitals at least, or a single element (most words fall here).
     std::size_t capitals = 0;
     for (std::size_t c = 0; c < v.length(i); ++c)
-        capitals += is_upper(v.ch(i, c).value) ? 1 : 0;
+        capitals += is_upper(v.ch(i, c).value) ? 1u : 0u;
     if (capitals < 2 && v.length(i) > 2)
         return false;
     std::size_t k = 0;
