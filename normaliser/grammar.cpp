@@ -268,8 +268,6 @@ noun_slot noun_after_number(uint64_t value, gram_case c)
     return slot_of(c, true);
 }
 
-// The case the words in front of a number give it, told apart by the word
-// after it; nominative when nothing governs it.
 bool governs_genitive(const char *word)
 {
     static constexpr const char *words[] = {
@@ -303,13 +301,15 @@ bool takes_accusative(const char *verb)
 bool instrumental_after_z(const char *word_before_z)
 {
     static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "porównaniu",
-                                            "zgodzie", "sprzecznie", "niezgodnie", "stosownie"};
+                                            "zgodzie", "sprzecznie", "niezgodnie"};
     for (const char *w : words)
         if (std::strcmp(w, word_before_z) == 0)
             return true;
     return false;
 }
 
+// The case the words in front of a number give it, told apart by the word
+// after it; nominative when nothing governs it.
 gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed,
                         const char *before_preposition)
 {
