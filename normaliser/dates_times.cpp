@@ -387,9 +387,13 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
     const char *p = before(n, 0);
-    if (std::strncmp(p, "lat", 3) == 0 && (a % 10 == 0) && a >= 10 && a <= 2990) {
+    // "l." is "lata" in the case the preposition in front governs ("w l. 80.").
+    const bool short_form = std::strcmp(p, "l") == 0 && v.other(i + 1, U'.');
+    if ((std::strncmp(p, "lat", 3) == 0 || short_form) && (a % 10 == 0) && a >= 10 && a <= 2990) {
         gram_case lc = gram_case::genitive;
-        if (std::strcmp(p, "latach") == 0)
+        if (short_form && (std::strcmp(before(n, 1), "w") == 0 || std::strcmp(before(n, 1), "we") == 0))
+            lc = gram_case::locative;
+        else if (std::strcmp(p, "latach") == 0)
             lc = gram_case::locative;
         else if (std::strcmp(p, "lata") == 0)
             lc = gram_case::nominative;
@@ -403,7 +407,8 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
         if (stop)
             ++taken;
         write_words(n, words, v.start(0), v.end(taken - 1));
-        if (stop && sentence_ends_after(v, taken - 1))
+        // Not before a Roman numeral of the century ("w l. 80. XX w.").
+        if (stop && sentence_ends_after(v, taken - 1) && !(v.word(taken + 1) && v.all_upper(taken + 1)))
             copy_char(n, U'.', v.end(taken - 1) - 1, 1);
         return taken;
     }

@@ -352,11 +352,15 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
             // ordinal counted by it ("jedna druga", "dwie trzecie",
             // "pięć ósmych").
             const noun_slot slot = noun_after_number(a, gram_case::nominative);
+            // A half, and a quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
+            const bool quarter = a == 1 && b == 4 && v.word_after(i + 2) != none && v.lower_word(v.word_after(i + 2));
             if (a == 1 && b == 2)
-                out.add("pół");  // a half
+                out.add("pół");
+            else if (quarter)
+                out.add("ćwierć");
             else
                 add_cardinal(out, a, gram_case::nominative, gender::feminine);
-            if (a == 1 && b == 2) {
+            if ((a == 1 && b == 2) || quarter) {
             } else if (slot == noun_slot::nominative_singular)
                 add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
             else if (slot == noun_slot::nominative_plural)
