@@ -3,6 +3,8 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "normaliser/noun_tables.h"
+
 namespace orvena {
 namespace {
 
@@ -68,6 +70,39 @@ bool ends_with(const char *word, std::size_t length, const char *ending)
     return length >= n && std::memcmp(word + length - n, ending, n) == 0;
 }
 
+// Whether the word is a form of a feminine noun in -a of the dictionary's
+// list: its stem with a case ending (cebule, osobami, godzinach) or alone
+// (the genitive plural minut).
+bool feminine_of_list(const char *word, std::size_t length)
+{
+    if (on_list(feminine_noun_stems, word, length))
+        return true;
+    // The dative and locative singular change the stem's last consonant
+    // (minut-a minucie, ręk-a ręce, nog-a nodze, gwiazd-a gwieździe aside).
+    static constexpr struct {
+        const char *ending, *stem_end;
+    } changed[] = {{"cie", "t"}, {"dzie", "d"}, {"rze", "r"}, {"le", "ł"}, {"ce", "k"}, {"dze", "g"},
+                   {"sie", "s"}, {"zie", "z"}, {"nie", "n"}, {"mie", "m"}, {"wie", "w"}, {"bie", "b"},
+                   {"pie", "p"}, {"fie", "f"}, {"ście", "st"}};
+    for (const auto &c : changed) {
+        const std::size_t n = std::strlen(c.ending), m = std::strlen(c.stem_end);
+        char stem[64];
+        if (length > n + 1 && length - n + m < sizeof stem && std::memcmp(word + length - n, c.ending, n) == 0) {
+            std::memcpy(stem, word, length - n);
+            std::memcpy(stem + length - n, c.stem_end, m);
+            if (on_list(feminine_noun_stems, stem, length - n + m))
+                return true;
+        }
+    }
+    for (const char *ending : {"ami", "ach", "om", "y", "i", "e", "ę", "ą", "a"}) {
+        const std::size_t n = std::strlen(ending);
+        if (length > n + 1 && std::memcmp(word + length - n, ending, n) == 0 &&
+            on_list(feminine_noun_stems, word, length - n))
+            return true;
+    }
+    return false;
+}
+
 bool is_feminine(const char *word, std::size_t length)
 {
     for (const char *stem : feminine_stems) {
@@ -76,7 +111,7 @@ bool is_feminine(const char *word, std::size_t length)
             return true;
     }
     if (ends_with(word, length, "ości") || ends_with(word, length, "ość") || ends_with(word, length, "cje") ||
-        ends_with(word, length, "sje") || ends_with(word, length, "zje"))
+        ends_with(word, length, "sje") || ends_with(word, length, "zje") || feminine_of_list(word, length))
         return true;
     // The many feminine nouns in -ka (sałatki, walizkami, bułkach), but
     // not the masculine ones in -ak (ptaki, znakami).
@@ -162,6 +197,12 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
     return false;
 }
 
+bool is_noun_of_list(const char *word)
+{
+    const std::size_t n = std::strlen(word);
+    return feminine_of_list(word, n) || on_list(men_genitive_plurals, word, n);
+}
+
 bool plural_only(const char *word)
 {
     static constexpr const char *stems[] = {"urodzin", "imienin", "wakacj", "ferie", "ferii", "wybor", "zawod",
@@ -189,6 +230,25 @@ bool names_men(const char *word)
     for (const char *w : men_words)
         if (std::strcmp(w, word) == 0)
             return true;
+    return on_list(men_genitive_plurals, word, std::strlen(word));
+}
+
+bool on_list(const word_list &list, const char *word, std::size_t length)
+{
+    std::size_t low = 0, high = list.count;
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        const char *entry = list.text + list.starts[middle];
+        int order = std::strncmp(entry, word, length);
+        if (order == 0 && entry[length] != '\0')
+            order = 1;  // the entry is longer
+        if (order < 0)
+            low = middle + 1;
+        else if (order > 0)
+            high = middle;
+        else
+            return true;
+    }
     return false;
 }
 
@@ -208,10 +268,60 @@ noun_slot noun_after_number(uint64_t value, gram_case c)
     return slot_of(c, true);
 }
 
+bool governs_genitive(const char *word)
+{
+    static constexpr const char *words[] = {
+        "brak", "braku", "ciągu", "długości", "długość", "dużo", "dawce", "dawki", "głębokości", "głębokość",
+        "kwocie", "kwotę", "kwoty", "mało", "mocy", "odległości", "odległość", "odstępie", "okres", "okresie",
+        "pojemności", "potrzeba", "powierzchni", "prędkości", "prędkością", "rogu", "szerokości", "temp",
+        "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
+        "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
+        "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
+        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie"};
+    for (const char *w : words)
+        if (std::strcmp(w, word) == 0)
+            return true;
+    return false;
+}
+
+bool takes_accusative(const char *verb)
+{
+    const std::size_t n = std::strlen(verb);
+    if (n > 3 && ends_with(verb, n, "ć"))
+        return true;
+    static constexpr const char *commands[] = {"dodaj", "dodajemy", "wsyp", "wlej", "weź", "kup", "przygotuj",
+                                               "przyjmij", "podaj", "użyj", "wypij", "zjedz", "wymieszaj",
+                                               "pokrój", "ugotuj", "zagotuj", "rozpuść", "zażyj", "stosuj"};
+    for (const char *c : commands)
+        if (std::strcmp(c, verb) == 0)
+            return true;
+    return false;
+}
+
+bool instrumental_after_z(const char *word_before_z)
+{
+    static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "porównaniu",
+                                            "zgodzie", "sprzecznie", "niezgodnie"};
+    for (const char *w : words)
+        if (std::strcmp(w, word_before_z) == 0)
+            return true;
+    return false;
+}
+
 // The case the words in front of a number give it, told apart by the word
 // after it; nominative when nothing governs it.
-gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed)
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed,
+                        const char *before_preposition)
 {
+    if (governs_genitive(preposition)) {
+        governed = true;
+        return gram_case::genitive;
+    }
+    if ((std::strcmp(preposition, "z") == 0 || std::strcmp(preposition, "ze") == 0) &&
+        instrumental_after_z(before_preposition)) {
+        governed = true;
+        return gram_case::instrumental;
+    }
     word_form next = next_word != nullptr ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
     if (counted && next.grammatical_case == gram_case::locative && !next.plural)
         next.known = false;  // after two and more only -ach is a locative
@@ -253,6 +363,8 @@ gram_case case_shown_by_noun(uint64_t value, const char *noun, gram_case otherwi
         return gram_case::genitive;
     if (value == 1 && f.grammatical_case == gram_case::accusative && f.word_gender == gender::feminine)
         return gram_case::accusative;
+    if (value == 1 && !f.plural && f.grammatical_case == gram_case::genitive && f.word_gender == gender::masculine)
+        return gram_case::genitive;  // "i 1 atomu tlenu" "jednego atomu"
     return otherwise;
 }
 

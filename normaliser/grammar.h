@@ -38,6 +38,10 @@ word_form form_of_word(const char *word);
 // Whether the noun names men (pięciu studentów, dwóch przyjaciół).
 bool names_men(const char *word);
 
+// Whether the word is a form of a noun of the dictionary's lists (a
+// feminine in -a, or a genitive plural naming men): no adjective.
+bool is_noun_of_list(const char *word);
+
 // Whether the noun has only plural forms (urodziny, drzwi, wakacje).
 bool plural_only(const char *word);
 
@@ -61,7 +65,24 @@ noun_slot slot_of(gram_case c, bool plural);
 // there is none), told apart by the word after it where the preposition
 // takes two; counted: the number is not one. governed tells whether the
 // preposition decided it; nominative when nothing governs it.
-gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed);
+// The word in front of the preposition may decide a "z" ("zgodnie z",
+// "wraz z": the instrumental).
+gram_case case_in_front(const char *preposition, const char *next_word, bool counted, bool &governed,
+                        const char *before_preposition = "");
+
+// Whether a word governs the genitive of the number after it: a quantifier
+// (dużo, brak), a verb (wymaga) or a noun that names what
+// is measured or when ("w ciągu", "w terminie", "na okres", "o długości").
+bool governs_genitive(const char *word);
+
+// Whether a verb in front of a number takes its accusative: an infinitive
+// or a command of the kitchen and the leaflet ("dodaj 1 łyż." "jedną
+// łyżkę", "przyjmować 1 tabl." "jedną tabletkę").
+bool takes_accusative(const char *verb);
+
+// Whether "z" after the word takes the instrumental ("zgodnie z art. 7"
+// "zgodnie z artykułem siódmym", "wraz z").
+bool instrumental_after_z(const char *word_before_z);
 
 // The case the noun after a number shows by itself where nothing in front
 // governs the number (a verb does: "nie mam 2 kotów" "dwóch kotów");

@@ -63,6 +63,10 @@ struct text_normaliser {
     char history[history_words][history_word_size];
     bool has_carry;        // godz. gives its case to the hour after it
     gram_case carry;
+    bool has_ordinal_carry;  // art., ust., § give theirs to the ordinal after them
+    gram_case ordinal_carry;
+    bool hours_ahead;      // after days (pn.–pt.) or "w godz." a span of numbers is of hours
+    bool in_hour_list;     // "o 9, 11 i 18": the hours after the first
     const user_dictionary *dictionary;
     normaliser_output output;
     bool stopped;

@@ -23,6 +23,8 @@ constexpr uint8_t abbreviation_title = 1;      // a title before a name: its sto
 constexpr uint8_t abbreviation_needs_name = 2; // read only before a capital or a number (im., sen.)
 constexpr uint8_t abbreviation_word_too = 8;   // also a word (por): read as the word where the text ends after it
 constexpr uint8_t abbreviation_person = 4;     // a person's title: before a woman's name it keeps its nominative
+constexpr uint8_t abbreviation_of_code = 16;   // a code of law (k.c.): in the genitive where nothing governs it
+constexpr uint8_t abbreviation_day = 32;       // a day of the week: "w" takes its accusative (w sob. "w sobotę")
 
 struct abbreviation {
     const char *written;  // lower case, as written, stops and single blanks included

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "normaliser/readers.h"
 #include "text/input_decoding.h"
 #include "text/spoken_forms.h"
 #include "text/ssml_reader.h"
@@ -215,9 +216,6 @@ char32_t lower_case(char32_t c)
 
 bool is_digit_char(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-constexpr const char *digit_names[] = {"zero", "jeden", "dwa", "trzy", "cztery", "pięć",
-                                       "sześć", "siedem", "osiem", "dziewięć"};
-
 // The text of a say-as element that is read as a whole (ordinal, date).
 struct collected_text {
     char32_t characters[64];
@@ -263,7 +261,7 @@ bool pop_change(ssml_walk &w)
 bool add_digit_words(ssml_walk &w, char32_t c, std::size_t offset, std::size_t length)
 {
     char word[16];
-    std::snprintf(word, sizeof word, "%s ", digit_names[c - U'0']);
+    std::snprintf(word, sizeof word, "%s ", digit_word(static_cast<unsigned>(c - U'0')));
     return add_words(w.engine, word, offset, length);
 }
 
@@ -310,101 +308,6 @@ bool add_say_as_character(ssml_walk &w, const decoded_char &c)
     }
 }
 
-// The numbers of a collected text: runs of digits, at most three.
-std::size_t numbers_of(const collected_text &t, uint32_t (&numbers)[3], std::size_t (&digits)[3], bool &clean)
-{
-    std::size_t found = 0;
-    bool in_number = false;
-    clean = true;
-    for (std::size_t i = 0; i < t.count; ++i) {
-        const char32_t c = t.characters[i];
-        if (is_digit_char(c)) {
-            if (!in_number) {
-                if (found == 3) {
-                    clean = false;
-                    break;
-                }
-                numbers[found] = 0;
-                digits[found] = 0;
-                ++found;
-            }
-            in_number = true;
-            if (digits[found - 1] < 7)
-                numbers[found - 1] = numbers[found - 1] * 10 + static_cast<uint32_t>(c - U'0');
-            ++digits[found - 1];
-        } else {
-            in_number = false;
-            if (c != U'.' && c != U'-' && c != U'/' && c != U' ')
-                clean = false;
-        }
-    }
-    return found;
-}
-
-// "24 grudnia 2026" read as "dwudziesty czwarty grudnia dwa tysiące
-// dwudziestego szóstego roku"; the format names the order of day, month
-// and year (dmy when none is given, ymd when the first number has four
-// digits).
-bool write_date(const collected_text &t, const char *format, char *out, std::size_t size)
-{
-    uint32_t numbers[3];
-    std::size_t digits[3];
-    bool clean = false;
-    const std::size_t found = numbers_of(t, numbers, digits, clean);
-    if (!clean || found == 0 || t.overflowed)
-        return false;
-    char order[4] = "dmy";
-    const std::size_t format_length = std::strlen(format);
-    if (format_length > 3)
-        return false;
-    if (format_length > 0)
-        std::memcpy(order, format, format_length + 1);
-    else if (digits[0] == 4)
-        std::memcpy(order, "ymd", 4);
-    if (std::strlen(order) != found)
-        return false;
-    uint32_t day = 0, month = 0, year = 0;
-    for (std::size_t i = 0; i < found; ++i) {
-        if (order[i] == 'd')
-            day = numbers[i];
-        else if (order[i] == 'm')
-            month = numbers[i];
-        else if (order[i] == 'y')
-            year = numbers[i];
-        else
-            return false;
-    }
-    const bool has_day = std::strchr(order, 'd') != nullptr;
-    const bool has_month = std::strchr(order, 'm') != nullptr;
-    const bool has_year = std::strchr(order, 'y') != nullptr;
-    if ((has_day && (day < 1 || day > 31)) || (has_month && (month < 1 || month > 12)) ||
-        (has_year && (year < 1 || year > 9999)))
-        return false;
-
-    std::size_t used = 0;
-    out[0] = '\0';
-    if (has_day) {
-        if (!write_ordinal(day, ordinal_form::nominative, out, size))
-            return false;
-        used = std::strlen(out);
-    }
-    if (has_month) {
-        std::snprintf(out + used, size - used, "%s%s", used > 0 ? " " : "", month_genitive(month));
-        used = std::strlen(out);
-    }
-    if (has_year) {
-        if (used + 2 >= size)
-            return false;
-        if (used > 0)
-            out[used++] = ' ';
-        if (!write_ordinal(year, ordinal_form::genitive, out + used, size - used))
-            return false;
-        used = std::strlen(out);
-        std::snprintf(out + used, size - used, " roku");
-    }
-    return true;
-}
-
 // Reads what an ordinal or date element collected; what cannot be read
 // that way is spoken as it stands.
 bool speak_collected(ssml_walk &w)
@@ -412,17 +315,11 @@ bool speak_collected(ssml_walk &w)
     collected_text &t = w.collected;
     if (t.count == 0)
         return true;
+    // The normaliser's readers, the words running text has for them.
     char words[256];
-    bool read = false;
-    if (w.say_as == ssml_interpretation::ordinal) {
-        uint32_t numbers[3];
-        std::size_t digits[3];
-        bool clean = false;
-        if (numbers_of(t, numbers, digits, clean) == 1 && digits[0] <= 6 && !t.overflowed)
-            read = write_ordinal(numbers[0], ordinal_form::nominative, words, sizeof words);
-    } else {
-        read = write_date(t, w.say_as_format, words, sizeof words);
-    }
+    const bool read = !t.overflowed && read_as(w.say_as == ssml_interpretation::ordinal ? given_kind::ordinal
+                                                                                       : given_kind::date,
+                                               t.characters, t.count, w.say_as_format, words, sizeof words);
     bool ok = true;
     if (read) {
         char padded[260];

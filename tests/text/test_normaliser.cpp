@@ -349,6 +349,36 @@ TEST(Normaliser, ReadsSentencesAsACarefulReaderDoes)
     EXPECT_GT(count, 100u);
 }
 
+// Real text of ten genres (tests/data/genres/*.tsv, written before the
+// normaliser read them): at least four sentences in five of every genre are
+// read exactly as a careful reader reads them. The lines read otherwise are
+// listed, so that a change that loses one shows which.
+TEST(Normaliser, ReadsFourInFiveOfEveryGenre)
+{
+    for (const char *genre : {"law", "medicine", "recipe", "shop", "timetable", "address", "chat", "encyclopedia",
+                              "science", "news"}) {
+        SCOPED_TRACE(genre);
+        const std::string path = std::string(ORVENA_SOURCE_DIR) + "/tests/data/genres/" + genre + ".tsv";
+        std::ifstream file(path);
+        ASSERT_TRUE(file) << "cannot read " << path;
+        std::string line, missed;
+        std::size_t count = 0, right = 0;
+        while (std::getline(file, line)) {
+            const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+            ASSERT_NE(b, std::string::npos) << line;
+            const std::string text = line.substr(a + 1, b - a - 1), reading = line.substr(b + 1);
+            const std::string got = comparable(normalise_text(text).text);
+            ++count;
+            if (got == comparable(reading))
+                ++right;
+            else
+                missed += "\n  " + text + "\n    read: " + got;
+        }
+        ASSERT_GE(count, 20u);
+        EXPECT_GE(right * 5, count * 4) << right << " of " << count << " right; read otherwise:" << missed;
+    }
+}
+
 // The full stop of an abbreviation ends a sentence only where one ends;
 // words written out stand for the text they read.
 TEST(Normaliser, KeepsSentenceEndsAndSpans)
@@ -482,6 +512,14 @@ bool plain(const std::string &text)
     for (const char *s : {"§", "°", "²", "³", "–", "—", "€", "£", "±", "×", "…", "½"})
         if (text.find(s) != std::string::npos)
             return false;
+    // Faces of chat, which are left unsaid (":)", ";-P", ";'D").
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != ':' && text[i] != ';' && text[i] != '=')
+            continue;
+        const std::size_t mouth = text[i + 1] == '-' || text[i + 1] == '\'' ? i + 2 : i + 1;
+        if (mouth < text.size() && std::strchr(")(DPpdOox*/|", text[mouth]) != nullptr)
+            return false;
+    }
     std::string lower;
     std::size_t capitals = 0, letters = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {

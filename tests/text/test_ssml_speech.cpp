@@ -99,9 +99,9 @@ TEST(SsmlSpeech, SayAsReadsLettersDigitsOrdinalsAndDates)
         {"<speak><say-as interpret-as=\"digits\">2026</say-as></speak>", "dwa zero dwa sześć ", 4},
         {"<speak><say-as interpret-as=\"ordinal\">21</say-as></speak>", "dwudziesty pierwszy ", 2},
         {"<speak><say-as interpret-as=\"date\">24.12.2026</say-as></speak>",
-         "dwudziesty czwarty grudnia dwa tysiące dwudziestego szóstego roku ", 8},
+         "dwudziestego czwartego grudnia dwa tysiące dwudziestego szóstego roku ", 8},
         {"<speak><say-as interpret-as=\"date\" format=\"ymd\">2026-12-24</say-as></speak>",
-         "dwudziesty czwarty grudnia dwa tysiące dwudziestego szóstego roku ", 8},
+         "dwudziestego czwartego grudnia dwa tysiące dwudziestego szóstego roku ", 8},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.document);
@@ -118,6 +118,16 @@ TEST(SsmlSpeech, SayAsReadsLettersDigitsOrdinalsAndDates)
     EXPECT_EQ(letters[2].offset, 43u);
     // A date that is no date is read as it stands.
     EXPECT_EQ(ssml("<speak><say-as interpret-as=\"date\">99.99.9999</say-as></speak>").status, ORVENA_OK);
+}
+
+// A date in a say-as element is read with the words running text has for it.
+TEST(SsmlSpeech, SayAsDateReadsAsRunningTextDoes)
+{
+    for (const char *date : {"15.08.2023", "1.01.1999", "24/12/2026"}) {
+        SCOPED_TRACE(date);
+        EXPECT_EQ(ssml(std::string("<speak><say-as interpret-as=\"date\">") + date + "</say-as></speak>").audio,
+                  plain(std::string(date) + "\x1A").audio);
+    }
 }
 
 TEST(SsmlSpeech, SubSpeaksItsAliasForTheWholeElement)

@@ -1,0 +1,522 @@
+// Numbers: cardinals and what they count, decimals, ranges and fractions,
+// scores, phone numbers and groups of digits.
+#include "normaliser/reading.h"
+
+#include <cstring>
+
+namespace orvena {
+namespace reading {
+
+// ---- numbers ------------------------------------------------------------
+
+
+// A number written at i: digits, groups of three after blanks or stops
+// (1 250 000, 1.250.000), a decimal fraction after a comma (3,5).
+bool read_value(const view &v, std::size_t i, number_value &out)
+{
+    if (!v.value(i, out.whole) || v.leading_zero(i))
+        return false;
+    out.tokens = 1;
+    out.fraction = false;
+    // Groups of three: every group after the first must be three digits.
+    if (v.digits(i) <= 3 && (v.blank(i + 1) || v.other(i + 1, U'.')) && v.digits(i + 2) == 3) {
+        const bool blanks = v.blank(i + 1);
+        std::size_t k = i;
+        uint64_t whole = out.whole;
+        std::size_t groups = 1;
+        while ((blanks ? v.blank(k + 1) : v.other(k + 1, U'.')) && v.number(k + 2)) {
+            uint64_t g = 0;
+            if (v.digits(k + 2) != 3 || !v.value(k + 2, g))
+                break;
+            whole = whole * 1000 + g;
+            k += 2;
+            ++groups;
+        }
+        // A blank and more digits after them: no thousands, but groups.
+        const bool more = blanks && v.blank(k + 1) && v.number(k + 2);
+        const bool dotted_time = !blanks && groups == 2 && v.other(k + 1, U'.') ;
+        const bool phone = blanks && v.digits(i) == 3 && groups >= 3;
+        if (!more && !phone && !dotted_time && groups >= 2 && whole <= largest_number_read) {
+            out.whole = whole;
+            out.tokens = k - i + 1;
+        }
+    }
+    const std::size_t after = i + out.tokens;
+    if (v.other(after, U',') && v.number(after + 1) && v.digits(after + 1) <= 6) {
+        uint64_t d = 0;
+        if (v.value(after + 1, d)) {
+            out.fraction = true;
+            out.decimals = d;
+            out.decimal_digits = v.digits(after + 1);
+            out.fraction_token = after + 1;
+            out.tokens += 2;
+        }
+    }
+    return true;
+}
+
+// Digits read one value a group, as phone numbers are read: leading zeros
+// as "zero".
+void add_group_reading(word_buffer &out, const view &v, std::size_t i)
+{
+    std::size_t k = 0;
+    while (k + 1 < v.length(i) && v.ch(i, k).value == U'0') {
+        out.add("zero");
+        ++k;
+    }
+    char32_t digits[longest_token];
+    for (std::size_t d = k; d < v.length(i); ++d)
+        digits[d - k] = v.ch(i, d).value;
+    uint64_t value = 0;
+    if (parse_number(digits, v.length(i) - k, value))
+        add_cardinal(out, value, gram_case::nominative, gender::masculine);
+}
+
+void add_decimals(word_buffer &out, const number_value &nv, const view &v)
+{
+    if (nv.decimal_digits == 1 && nv.decimals == 5) {
+        out.add("i pół");
+        return;
+    }
+    out.add("przecinek");
+    add_group_reading(out, v, nv.fraction_token);
+}
+
+void add_number(word_buffer &out, const number_value &nv, const view &v, gram_case c, gender g)
+{
+    if (nv.fraction && nv.whole == 1 && nv.decimal_digits == 1 && nv.decimals == 5) {
+        // One and a half: półtora, półtorej before a feminine noun.
+        out.add(g == gender::feminine ? "półtorej" : "półtora");
+        return;
+    }
+    add_cardinal(out, nv.whole, c, nv.fraction ? gender::masculine : g);
+    if (nv.fraction)
+        add_decimals(out, nv, v);
+}
+
+std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std::size_t sign)
+{
+    // Groups of digits after single blanks, or after hyphens, as written
+    // (607 890 123, 12 345 67 89, 601-234-567).
+    const bool hyphens = v.other(from + 1, U'-');
+    std::size_t k = from;
+    std::size_t groups = 1;
+    while ((hyphens ? v.other(k + 1, U'-') : v.blank(k + 1)) && v.number(k + 2) && v.digits(k + 2) <= 4) {
+        k += 2;
+        ++groups;
+    }
+    if (groups < 2 && sign == none)
+        return 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (sign != none)
+        out.add(v.other(sign, U'+') ? "plus" : "minus");
+    for (std::size_t g = from; g <= k; g += 2)
+        add_group_reading(out, v, g);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(sign != none ? sign : from), v.end(k));
+    return k + 1;
+}
+
+// A number and what it counts: the unit after it, the noun, the case the
+// words in front of it give.
+std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
+{
+    const std::size_t i = sign != none ? sign + 1 : 0;
+    number_value nv;
+    if (!read_value(v, i, nv))
+        return 0;
+    const std::size_t after = i + nv.tokens;
+    // A unit, with or without a blank.
+    std::size_t unit_tokens = 0;
+    std::size_t unit_start = v.blank(after) ? after + 1 : after;
+    const unit *u = unit_at(v, unit_start, unit_tokens);
+    if (u == nullptr && unit_start != after) {
+        unit_start = after;
+        u = unit_at(v, after, unit_tokens);
+    }
+    if (u != nullptr && std::strcmp(u->written, "r.") == 0 && (nv.whole < 1000 || nv.fraction))
+        u = nullptr;  // years are read as ordinals below
+    if (u != nullptr && std::strcmp(u->written, "w.") == 0)
+        u = nullptr;
+    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
+        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
+    // "12 m. 7" in an address: the flat.
+    const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
+                      v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);
+    char noun[longest_token * 4 + 8] = "";
+    bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
+    // An abbreviation after the number is no noun it counts ("3 lok. 5").
+    std::size_t abbreviation_taken = 0;
+    if (has_noun && abbreviation_at(v, v.word_after(after - 1), abbreviation_taken) != nullptr &&
+        v.other(v.word_after(after - 1) + 1, U'.'))
+        has_noun = false;
+    // An adjective between the number and its noun ("2 nowe karetki"): the
+    // noun agrees.
+    if (has_noun) {
+        const std::size_t nl = std::strlen(noun);
+        const std::size_t w = v.word_after(after - 1);
+        const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
+                                (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
+                                 std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
+                                 std::strcmp(noun + nl - 3, "imi") == 0);
+        if (adjectival && w != none && v.word_after(w) != none && v.lower_word(v.word_after(w)) &&
+            v.length(v.word_after(w)) > 2 && !is_year_word(noun))
+            v.text(v.word_after(w), noun, sizeof noun);
+    }
+    const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
+    bool governed = false;
+    const bool counted = nv.fraction || nv.whole != 1;
+    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed, before(n, 1));
+    if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
+        v.lower_word(v.word_after(after - 1)))
+        c = case_shown_by_noun(nv.whole, agreeing, c);
+    if (u != nullptr && governed) {
+        // The unit's own case is what the preposition governs: the
+        // ambiguous ones (na, o, po, za) count in the accusative, w in the
+        // locative ("w 100°C" "w stu stopniach") except for spans of time.
+        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
+                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
+                               std::strcmp(u->written, "godz.") == 0;
+        const bool w = std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0;
+        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
+                                counted, true};
+        case_after_preposition(before(n, 0), as_unit, c);
+    }
+    // The number that names a part of a law or a text ("pkt 2 ustawy"
+    // "punkt dwa", "§ 2") counts nothing after it.
+    if (u == nullptr && !governed && (std::strcmp(before(n, 0), "§") == 0 || std::strcmp(before(n, 0), "pkt") == 0 ||
+                                      std::strcmp(before(n, 0), "ust") == 0 || std::strcmp(before(n, 0), "art") == 0 ||
+                                      std::strcmp(before(n, 0), "par") == 0)) {
+        agreeing = nullptr;
+        c = gram_case::nominative;
+    }
+    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
+    if (!governed && nv.whole == 1 && !nv.fraction && takes_accusative(before(n, 0)))
+        c = gram_case::accusative;
+    gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
+    if (g == gender::masculine_animate && c == gram_case::nominative)
+        c = gram_case::accusative;  // "mam 1 brata": the form is the object's
+    if (sign != none && c != gram_case::nominative)
+        c = gram_case::nominative;
+
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (sign != none)
+        out.add(v.other(sign, U'+') ? "plus" : "minus");
+    std::size_t taken = after;
+    if (flat) {
+        add_number(out, nv, v, gram_case::nominative, gender::masculine);
+        out.add("mieszkania");
+        taken = unit_start + unit_tokens + 1;
+    } else if (u != nullptr) {
+        taken = add_measure(out, v, nv, *u, c, g, unit_start, unit_tokens);
+    } else if (nv.whole >= 1000 && nv.whole <= 9999 && !nv.fraction && has_noun && is_year_word(noun)) {
+        // A year before "rok": an ordinal in the case of "rok".
+        const gram_case yc = year_case(n, noun);
+        add_ordinal(out, static_cast<uint32_t>(nv.whole), yc, gender::masculine, false);
+    } else if (has_noun && std::strcmp(noun, "dzieci") == 0 && !nv.fraction && nv.whole >= 2 && nv.whole <= 12 &&
+               (c == gram_case::nominative || c == gram_case::accusative)) {
+        // Children are counted with the collective numeral (dwoje dzieci).
+        static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
+                                                     "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
+                                                     "jedenaścioro", "dwanaścioro"};
+        out.add(collective[nv.whole - 2]);
+    } else {
+        add_number(out, nv, v, c, g);
+    }
+    if (!out.fits)
+        return 0;
+    if (!write_words(n, words, v.start(sign != none ? sign : i), v.end(taken - 1)))
+        return taken;
+    // The stop of a unit written with one ends a sentence where one ends.
+    if (u != nullptr && v.other(taken - 1, U'.') && sentence_ends_after(v, taken - 1))
+        copy_char(n, U'.', v.end(taken - 1) - 1, 1);
+    return taken;
+}
+
+// A score: 3:1 "trzy do jednego".
+std::size_t score_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    const bool colon = v.other(i + 1, U':');
+    if (colon && v.number(i + 2) && v.digits(i) <= 2 && v.digits(i + 2) == 1 && v.value(i + 2, b) &&
+        !v.other(i + 3, U':')) {
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("do");
+        if (b == 0)
+            out.add("zera");
+        else
+            add_cardinal(out, b, gram_case::genitive, gender::masculine);
+        write_words(n, words, v.start(0), v.end(i + 2));
+        return i + 3;
+    }
+    return 0;
+}
+
+// Whether the number stands behind a word that names a number to dial
+// ("tel.", "numer", "faks:").
+bool after_dial_word(const text_normaliser &n)
+{
+    static constexpr const char *dial_words[] = {"tel", "telefon", "telefonu", "infolinia", "infolinii", "numer",
+                                                 "numerem", "numeru", "nr", "fax", "faks", "kom", "komórka", ":"};
+    for (const char *w : dial_words)
+        if (std::strcmp(before(n, 0), w) == 0 ||
+            (std::strcmp(before(n, 0), ".") == 0 && std::strcmp(before(n, 1), w) == 0))
+            return true;
+    return false;
+}
+
+// Three or more groups joined by hyphens are a phone number, never a range
+// (601-234-567, 12-345-67-89); so are two behind a word that names one. A
+// postal code (00-950, 31-072 Kraków) is read as written too.
+std::size_t hyphenated_groups_rule(text_normaliser &n, const view &v, uint64_t)
+{
+    if (!v.other(1, U'-') || !v.number(2) || v.digits(0) > 4 || v.digits(2) > 4)
+        return 0;
+    const bool three = v.other(3, U'-') && v.number(4);
+    const bool postal = v.digits(0) == 2 && v.digits(2) == 3 && !v.other(3, U'-') &&
+                        (v.leading_zero(0) || (v.blank(3) && v.first_upper(4)));
+    if (!three && !postal && !after_dial_word(n))
+        return 0;
+    return phone_rule(n, v, 0, none);
+}
+
+// Whether a unit follows the number at i, after a blank or straight.
+bool unit_after(const view &v, std::size_t i)
+{
+    std::size_t taken = 0;
+    return unit_at(v, v.blank(i + 1) ? i + 2 : i + 1, taken) != nullptr;
+}
+
+// Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
+std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const std::size_t i = 0;
+    uint64_t b = 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
+    if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
+        !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
+        const bool years = v.digits(i) == 4 && v.digits(i + 2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 &&
+                           b <= 2199 && a < b;
+        if (dash && years) {
+            // A span of years: "w latach 1939–1945" "w latach tysiąc
+            // dziewięćset trzydziestym dziewiątym, czterdziestym piątym",
+            // otherwise "od ... do ..." as ordinals.
+            const char *p = before(n, 0);
+            if (std::strncmp(p, "lat", 3) == 0) {
+                const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
+                                     : std::strcmp(p, "lata") == 0 ? gram_case::nominative
+                                                                    : gram_case::genitive;
+                add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
+                write_words(n, words, v.start(0), v.end(i));
+                copy_char(n, U',', v.start(i + 1), v.end(i + 1) - v.start(i + 1));
+                out = make_buffer(words, sizeof words);
+                add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
+                write_words(n, words, v.start(i + 2), v.end(i + 2));
+                return i + 3;
+            }
+            if (std::strcmp(p, "od") != 0)
+                out.add("od");
+            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+            out.add("do");
+            add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
+        } else if (dash) {
+            const std::size_t wn = v.word_after(i + 2);
+            char nn[longest_token * 4 + 8] = "";
+            if (wn != none)
+                v.text(wn, nn, sizeof nn);
+            bool governed = false;
+            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed, before(n, 1));
+            add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
+            out.add("do");
+            add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
+        } else if (unit_after(v, i + 2)) {
+            // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
+            // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
+            // with its unit.
+            add_cardinal(out, a, gram_case::nominative, gender::masculine);
+            out.add("na");
+            if (!out.fits)
+                return 0;
+            write_words(n, words, v.start(0), v.end(i + 1));
+            return i + 2;
+        } else if (b >= 2 && b <= 10 && a < b) {
+            // A fraction: the numerator feminine, the denominator an
+            // ordinal counted by it ("jedna druga", "dwie trzecie",
+            // "pięć ósmych").
+            const noun_slot slot = noun_after_number(a, gram_case::nominative);
+            // A half, and a quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
+            const bool quarter = a == 1 && b == 4 && v.word_after(i + 2) != none && v.lower_word(v.word_after(i + 2));
+            if (a == 1 && b == 2)
+                out.add("pół");
+            else if (quarter)
+                out.add("ćwierć");
+            else
+                add_cardinal(out, a, gram_case::nominative, gender::feminine);
+            if ((a == 1 && b == 2) || quarter) {
+            } else if (slot == noun_slot::nominative_singular)
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
+            else if (slot == noun_slot::nominative_plural)
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
+            else
+                add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
+        } else {
+            add_cardinal(out, a, gram_case::nominative, gender::masculine);
+            out.add("łamane przez");
+            add_cardinal(out, b, gram_case::nominative, gender::masculine);
+        }
+        if (!out.fits)
+            return 0;
+        write_words(n, words, v.start(0), v.end(i + 2));
+        return i + 3;
+    }
+    return 0;
+}
+
+std::size_t number_rule(text_normaliser &n, const view &v)
+{
+    std::size_t sign = none;
+    std::size_t i = 0;
+    if (v.other(0, U'-') || v.other(0, U'+') || v.other(0, 0x2212)) {
+        // No sign after a number, nor a hyphen straight after a word (COVID-19).
+        if (!v.number(1) || std::strcmp(before(n, 0), "#") == 0 || (n.last_alnum && v.other(0, U'-')))
+            return 0;
+        sign = 0;
+        i = 1;
+    }
+    if (!v.number(i))
+        return 0;
+    if (v.digits(i) > 12)
+        return 0;  // read digit by digit as written
+    uint64_t a = 0;
+    const bool has_a = v.value(i, a);
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    // The ordinal a numbered part of a law gives its case to: "w ust. 6"
+    // "w ustępie szóstym".
+    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 && !v.other(i + 1, U'.') &&
+        !v.other(i + 1, U',')) {
+        n.has_ordinal_carry = false;
+        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, gender::masculine, false) && out.fits) {
+            write_words(n, words, v.start(0), v.end(i));
+            return i + 1;
+        }
+        out = make_buffer(words, sizeof words);
+    }
+    if (sign == none && has_a) {
+        // The readings of a number by what stands around it, tried in turn.
+        using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
+        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule,
+                                         day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
+                                         year_after_month_rule, year_after_rok_rule, decade_rule,
+                                         ordinal_rule,       ordinal_after_noun_rule, hyphenated_groups_rule,
+                                         range_rule,         power_rule,         dimension_rule};
+        for (const rule r : rules)
+            if (const std::size_t taken = r(n, v, a))
+                return taken;
+    }
+    // The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+    if (sign == none && has_a && n.has_carry && a <= 24 && v.digits(i) <= 2) {
+        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
+        n.has_carry = false;
+        write_words(n, words, v.start(0), v.end(i));
+        return i + 1;
+    }
+    // After a word that names a number to dial, groups are read as written.
+    // Groups of thousands with a fraction or a unit are an amount, whatever
+    // stands in front ("Saldo: 3 456,78 PLN").
+    number_value amount;
+    std::size_t amount_unit = 0;
+    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
+                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
+    const bool dialled = after_dial_word(n) && !is_amount;
+    if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
+        const std::size_t taken = phone_rule(n, v, i, sign);
+        if (taken > 0)
+            return taken;
+    }
+    if (v.leading_zero(i))
+        return 0;
+    // Three groups of three after a three-digit start: a phone number.
+    if (v.digits(i) == 3 && v.blank(i + 1) && v.digits(i + 2) == 3 && v.blank(i + 3) && v.digits(i + 4) == 3) {
+        const std::size_t taken = phone_rule(n, v, i, sign);
+        if (taken > 0)
+            return taken;
+    }
+    // Digits joined by stops or commas that are no number: each part read,
+    // the marks named.
+    if (sign == none && (v.other(i + 1, U'.') || v.other(i + 1, U',')) && v.number(i + 2) &&
+        !(v.other(i + 1, U',') && v.digits(i + 2) <= 6)) {
+        if (!(v.other(i + 1, U'.') && v.digits(i) <= 3 && v.digits(i + 2) == 3)) {
+            std::size_t k = i;
+            while (v.number(k) && k + 2 < v.count && (v.other(k + 1, U'.') || v.other(k + 1, U',')) && v.number(k + 2) &&
+                   out.used < 400) {
+                add_group_reading(out, v, k);
+                out.add(v.other(k + 1, U'.') ? "kropka" : "przecinek");
+                k += 2;
+            }
+            add_group_reading(out, v, k);
+            if (!out.fits)
+                return 0;
+            write_words(n, words, v.start(0), v.end(k));
+            return k + 1;
+        }
+    }
+    return count_rule(n, v, sign);
+}
+
+} // namespace reading
+} // namespace orvena
+
+namespace orvena {
+namespace reading {
+
+// A power: "2^10" "dwa do potęgi dziesiątej".
+std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    uint64_t b = 0;
+    if (!v.other(1, U'^') || !v.value(2, b) || b < 1 || b > 999999)
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_cardinal(out, a, gram_case::nominative, gender::masculine);
+    out.add("do potęgi");
+    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, false);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(2));
+    return 3;
+}
+
+// Sizes and times: "20 x 30 cm" "dwadzieścia na trzydzieści centymetrów",
+// "3 x dziennie" "trzy razy dziennie". The number after the "x" is read
+// on its own.
+std::size_t dimension_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    const bool blanks = v.blank(1) && v.is(2, "x") && v.blank(3);
+    const bool joined = v.is(1, "x") && v.number(2);
+    if (!blanks && !joined)
+        return 0;
+    const std::size_t x = blanks ? 2 : 1;
+    const bool times = blanks && v.word(4) && !v.first_upper(4);
+    if (!times && !v.number(x + (blanks ? 2 : 1)))
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_cardinal(out, a, gram_case::nominative, times ? gender::masculine : gender::masculine);
+    out.add(times ? "razy" : "na");
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(x));
+    return x + 1;
+}
+
+} // namespace reading
+} // namespace orvena
