@@ -96,6 +96,14 @@ void speak_body(const std::string &document, std::size_t &begin, std::size_t &en
     end = close;
 }
 
+// The parts of a document that hold no references: each from its opening
+// to the first closing after it.
+struct passage {
+    const char *opening;
+    const char *closing;
+};
+constexpr passage passages[] = {{"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
+
 bool is_control(uint32_t c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
 
 bool starts_at(const std::string &text, std::size_t at, const char *prefix)
@@ -168,16 +176,19 @@ std::string with_controls_as_blanks(const std::string &document)
                 continue;
             }
         }
-        // A CDATA section or a comment is copied to its end with its
-        // references as they stand; only its control bytes become blanks.
+        // A CDATA section, a comment or a processing instruction is copied
+        // to its end with its references as they stand (and whatever looks
+        // like the start of another inside it); only its control bytes
+        // become blanks.
         std::size_t end = at + 1;
-        const char *closing = c != '<'                               ? nullptr
-                              : starts_at(document, at, "<![CDATA[") ? "]]>"
-                              : starts_at(document, at, "<!--")      ? "-->"
-                                                                     : nullptr;
-        if (closing != nullptr) {
-            end = document.find(closing, at + 4);
-            end = end == std::string::npos ? document.size() : end + std::strlen(closing);
+        if (c == '<') {
+            for (const passage &p : passages) {
+                if (!starts_at(document, at, p.opening))
+                    continue;
+                end = document.find(p.closing, at + std::strlen(p.opening));
+                end = end == std::string::npos ? document.size() : end + std::strlen(p.closing);
+                break;
+            }
         }
         // UTF-8 never uses a byte below 0x80 inside a longer character.
         for (; at < end; ++at)

@@ -10,7 +10,8 @@
 // terminal line or a pasted text brings them all the same. Each one, written
 // or as a character reference (&#7;, &#x1b;), is read as a blank wherever it
 // stands, in text and attribute values alike, so that the rest is spoken; a
-// CDATA section or a comment keeps its references as written.
+// CDATA section, a comment or a processing instruction keeps its references
+// as written.
 #pragma once
 
 #include <string>

@@ -272,11 +272,16 @@ TEST(MessageText, ControlCharactersAreBlanksWrittenOrReferenced)
         {"&#X7; &#7 &#; &#x; &#7a; &#99999999999999999999; &amp;#7;", "&#X7; &#7 &#; &#x; &#7a; &#99999999999999999999; &amp;#7;"},
         {"&#", "&#"},
         {"&#x1", "&#x1"},
-        // A CDATA section or a comment keeps its references; its control bytes are blanks.
+        // A CDATA section, a comment or a processing instruction keeps its
+        // references, and what looks like the start of another inside it; its
+        // control bytes are blanks.
         {"<![CDATA[&#7;\x07]]>&#7;", "<![CDATA[&#7; ]]> "},
-        {"<!-- &#7; -->&#7;<!---->&#7;", "<!-- &#7; --> <!----> "},
+        {"<!-- &#7; -->&#7;<!---->&#7;<!--->&#7;-->", "<!-- &#7; --> <!----> <!--->&#7;-->"},
+        {"<?x &#7;\x1b?>&#7;<?\?>&#7;<?>&#7;?>", "<?x &#7; ?> <?\?> <?>&#7;?>"},
+        {"<?x <!-- ?>&#7;<?x <![CDATA[ ?>&#7;", "<?x <!-- ?> <?x <![CDATA[ ?> "},
         {"<![CDATA[&#7;", "<![CDATA[&#7;"},
         {"<!--&#7;", "<!--&#7;"},
+        {"<?&#7;", "<?&#7;"},
         {"", ""},
     };
     for (const auto &c : cases) {
