@@ -2,14 +2,20 @@
 // byte chooses how the rest is split into reads. The requests are the same
 // for any split, within the limits, and every block is acknowledged before
 // its request; the 705 escaping of the same bytes comes back unchanged.
+// The same bytes as a message's document, with its control characters read
+// as blanks, hold none that the engine's SSML reader refuses, and reading
+// them so again changes nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "speechd/audio_block.h"
+#include "speechd/message_text.h"
 #include "speechd/protocol_reader.h"
+#include "text/ssml_reader.h"
 
 using orvena_speechd::module_request;
 using orvena_speechd::protocol_reader;
@@ -66,6 +72,37 @@ std::vector<std::string> read_all(const uint8_t *data, std::size_t size, std::si
     return out;
 }
 
+struct byte_source {
+    const std::string *bytes;
+    std::size_t next;
+};
+
+// The bytes as Latin-1 characters: every control character is one byte.
+bool pull_byte(void *source, orvena::decoded_char &out)
+{
+    auto &s = *static_cast<byte_source *>(source);
+    if (s.next == s.bytes->size())
+        return false;
+    out = {static_cast<unsigned char>((*s.bytes)[s.next]), s.next, 1};
+    ++s.next;
+    return true;
+}
+
+void check_controls_as_blanks(const uint8_t *data, std::size_t size)
+{
+    const std::string written(reinterpret_cast<const char *>(data), size);
+    const std::string read = orvena_speechd::with_controls_as_blanks(written);
+    if (read.size() > written.size() || orvena_speechd::with_controls_as_blanks(read) != read)
+        std::abort();
+    byte_source source{&read, 0};
+    orvena::ssml_reader reader(pull_byte, &source);
+    orvena::ssml_item item;
+    while (reader.next(item)) {
+    }
+    if (reader.error() != nullptr && std::strstr(reader.error()->message, "control character") != nullptr)
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
@@ -77,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     --size;
     if (read_all(data, size, size > 0 ? size : 1) != read_all(data, size, step))
         std::abort();
+
+    check_controls_as_blanks(data, size);
 
     std::vector<int16_t> samples(size / 2);
     for (std::size_t i = 0; i < samples.size(); ++i)

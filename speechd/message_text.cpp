@@ -1,5 +1,6 @@
 #include "speechd/message_text.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace orvena_speechd {
@@ -95,6 +96,53 @@ void speak_body(const std::string &document, std::size_t &begin, std::size_t &en
     end = close;
 }
 
+// The parts of a document that hold no references: each from its opening
+// to the first closing after it.
+struct passage {
+    const char *opening;
+    const char *closing;
+};
+constexpr passage passages[] = {{"<![CDATA[", "]]>"}, {"<!--", "-->"}, {"<?", "?>"}};
+
+bool is_control(uint32_t c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+bool starts_at(const std::string &text, std::size_t at, const char *prefix)
+{
+    return text.compare(at, std::strlen(prefix), prefix) == 0;
+}
+
+// The length of the character reference "&#digits;" or "&#xhex;" at at when
+// it refers to a control character, else 0.
+std::size_t control_reference_at(const std::string &text, std::size_t at)
+{
+    std::size_t k = at + 2;
+    uint32_t base = 10;
+    if (k < text.size() && text[k] == 'x') {
+        base = 16;
+        ++k;
+    }
+    const std::size_t first_digit = k;
+    uint32_t value = 0;
+    for (; k < text.size(); ++k) {
+        const char c = text[k];
+        uint32_t digit;
+        if (c >= '0' && c <= '9')
+            digit = static_cast<uint32_t>(c - '0');
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = static_cast<uint32_t>(c - 'a' + 10);
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = static_cast<uint32_t>(c - 'A' + 10);
+        else
+            break;
+        // Past the controls the value stops growing: any run of digits is read without overflow.
+        if (value < 0x20)
+            value = value * base + digit;
+    }
+    if (k == first_digit || k == text.size() || text[k] != ';' || !is_control(value))
+        return 0;
+    return k + 1 - at;
+}
+
 } // namespace
 
 std::string escaped_for_xml(const std::string &text)
@@ -114,7 +162,45 @@ std::string escaped_for_xml(const std::string &text)
     return out;
 }
 
-std::string document_for(message_kind kind, const std::string &message, bool spelling)
+std::string with_controls_as_blanks(const std::string &document)
+{
+    std::string out;
+    out.reserve(document.size());
+    std::size_t at = 0;
+    while (at < document.size()) {
+        const char c = document[at];
+        if (c == '&' && starts_at(document, at, "&#")) {
+            if (const std::size_t length = control_reference_at(document, at)) {
+                out += ' ';
+                at += length;
+                continue;
+            }
+        }
+        // A CDATA section, a comment or a processing instruction is copied
+        // to its end with its references as they stand (and whatever looks
+        // like the start of another inside it); only its control bytes
+        // become blanks.
+        std::size_t end = at + 1;
+        if (c == '<') {
+            for (const passage &p : passages) {
+                if (!starts_at(document, at, p.opening))
+                    continue;
+                end = document.find(p.closing, at + std::strlen(p.opening));
+                end = end == std::string::npos ? document.size() : end + std::strlen(p.closing);
+                break;
+            }
+        }
+        // UTF-8 never uses a byte below 0x80 inside a longer character.
+        for (; at < end; ++at)
+            out += is_control(static_cast<unsigned char>(document[at])) ? ' ' : document[at];
+    }
+    return out;
+}
+
+namespace {
+
+// The document as written, before its control characters are read as blanks.
+std::string written_document_for(message_kind kind, const std::string &message, bool spelling)
 {
     switch (kind) {
     case message_kind::text: {
@@ -142,6 +228,13 @@ std::string document_for(message_kind kind, const std::string &message, bool spe
     }
     }
     return message;
+}
+
+} // namespace
+
+std::string document_for(message_kind kind, const std::string &message, bool spelling)
+{
+    return with_controls_as_blanks(written_document_for(kind, message, spelling));
 }
 
 } // namespace orvena_speechd

@@ -132,12 +132,18 @@ void module_session::initialize()
 void module_session::speak(const module_request &request)
 {
     log("SPEAK", request.text);
-    if (!initialized_ || request.too_long || request.text.empty() || speaker_->busy()) {
+    // The server sends a message only once the module is ready and the
+    // last message has ended; a message out of turn is refused outright.
+    if (!initialized_ || speaker_->busy()) {
         output_.send_line(cannot_speak);
         return;
     }
+    if (request.too_long) {
+        speaker_->refuse("a message longer than the module keeps");
+        return;
+    }
     if (request.kind != request_kind::speak && request.lines > 1) {
-        output_.send_line("305 DATA MORE THAN ONE LINE");
+        speaker_->refuse("a CHAR, KEY or SOUND_ICON message of more than one line");
         return;
     }
     load_wanted_voice();

@@ -1,11 +1,16 @@
 // The module's answers to the server's requests, and what it does for them.
 //
-// Before INIT nothing can be spoken (a message gets 301); a message while
-// another is spoken, an empty one, one longer than the module keeps, or a
-// CHAR, KEY or SOUND_ICON of more than one line is refused with 301 or 305;
-// a parameter block with a line that is not name=value gets 302, an
-// unknown name or a bad value 303 (the other lines still apply); an
-// unknown command 300. STOP and PAUSE get no answer.
+// Before INIT, and while another message is spoken, a message is refused
+// with 301 (the server sends none then). Any other message ends in an event
+// the server passes on to its client: one longer than the module keeps, a
+// CHAR, KEY or SOUND_ICON of more than one line, or a document the engine
+// refuses is answered as spoken and stopped at once (200, 701, 703), the
+// reason in the log; an empty one is spoken as silence (200, 701, 702).
+// Control characters are read as blanks (see message_text.h).
+//
+// A parameter block with a line that is not name=value gets 302, an unknown
+// name or a bad value 303 (the other lines still apply); an unknown command
+// 300. STOP and PAUSE get no answer.
 //
 // The voice list holds the voices of the voices directory that can be used;
 // a message is spoken with the synthesis voice the server names, else with a

@@ -13,6 +13,9 @@ constexpr std::size_t block_samples = ORVENA_SAMPLE_RATE / 10;
 constexpr uint64_t lead_samples = ORVENA_SAMPLE_RATE / 4;
 // The server's own index marks, put at the ends of sentences, begin so.
 constexpr const char server_mark_prefix[] = "__spd_";
+// A message's answer and first event, and the event of one that ends unfinished.
+constexpr const char speaking[] = "200 OK SPEAKING\n701 BEGIN\n";
+constexpr const char stopped[] = "703 STOP\n";
 
 int on_audio(void *user, const short *samples, std::size_t count)
 {
@@ -56,13 +59,13 @@ void speaker::speak(const std::string &document, const orvena_settings &settings
     pause_requested_ = false;
     {
         std::lock_guard<std::mutex> hold(mutex_);
-        verdict_ = verdict::pending;
+        answered_ = false;
     }
     busy_ = true;
     audio_.begin_message(document_, settings);
     thread_ = std::thread([this] { run(); });
     std::unique_lock<std::mutex> hold(mutex_);
-    changed_.wait(hold, [this] { return verdict_ != verdict::pending; });
+    changed_.wait(hold, [this] { return answered_; });
 }
 
 void speaker::stop()
@@ -87,10 +90,10 @@ void speaker::finish()
         thread_.join();
 }
 
-void speaker::settle(verdict v)
+void speaker::settle()
 {
     std::lock_guard<std::mutex> hold(mutex_);
-    verdict_ = v;
+    answered_ = true;
     changed_.notify_all();
 }
 
@@ -99,36 +102,38 @@ bool speaker::accept()
     if (accepted_)
         return true;
     accepted_ = true;
-    const bool sent = output_.send("200 OK SPEAKING\n701 BEGIN\n");
-    settle(verdict::accepted);
+    const bool sent = output_.send(speaking);
+    settle();
     return sent;
 }
 
 void speaker::run()
 {
     const int status = orvena_speak_text(engine_, document_.data(), document_.size(), &speech_);
-    const bool refused = status < 0 && !accepted_;
-    if (refused) {
+    // A document the engine refuses (malformed SSML or UTF-8) is found
+    // before anything is spoken; it ends as a message stopped.
+    const bool failed = status < 0;
+    if (failed)
         std::fprintf(stderr, "sd_orvena: %s\n", orvena_engine_message(engine_));
-    } else {
-        accept();
-        if (!stop_requested_ && !paused_)
-            report_marks_up_to(UINT64_MAX);
-    }
-    const bool cut_off = stop_requested_ || paused_;
-    audio_.end_message(cut_off);
+    accept();
+    if (!failed && !stop_requested_ && !paused_)
+        report_marks_up_to(UINT64_MAX);
+    audio_.end_message(failed || stop_requested_ || paused_);
     {
         // The last event and the end of busy go together, so that the
         // next message never finds this one still speaking.
         std::lock_guard<std::mutex> hold(output_.lock());
-        output_.send_locked(refused             ? "301 ERROR CANT SPEAK\n"
-                            : stop_requested_   ? "703 STOP\n"
-                            : paused_           ? "704 PAUSE\n"
-                                                : "702 END\n");
+        output_.send_locked(failed || stop_requested_ ? stopped
+                            : paused_                 ? "704 PAUSE\n"
+                                                      : "702 END\n");
         busy_ = false;
     }
-    if (refused)
-        settle(verdict::refused);
+}
+
+void speaker::refuse(const std::string &why)
+{
+    std::fprintf(stderr, "sd_orvena: %s\n", why.c_str());
+    output_.send(std::string(speaking) + stopped);
 }
 
 bool speaker::report_marks_up_to(uint64_t sample)

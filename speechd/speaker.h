@@ -8,14 +8,15 @@
 // writes the message's answer and events itself, in this order:
 //
 //   200 OK SPEAKING, 701 BEGIN, then audio and 700 index marks, then one of
-//   702 END, 703 STOP (after STOP), 704 PAUSE (after PAUSE: at the next
+//   702 END, 703 STOP (after STOP, or at once for a document the engine
+//   refuses: malformed SSML or UTF-8), 704 PAUSE (after PAUSE: at the next
 //   index mark, or in front of the next phrase when the phrase being heard
 //   has none; in a document that holds the server's own marks, __spd_...,
 //   only at one of those, since the server resumes from them and completes
 //   a pause only there; with none of them left the message runs to its end)
 //
-// or, when the engine refuses the document (malformed SSML), only
-// 301 ERROR CANT SPEAK.
+// A message the server waits on always ends in one of these events: a 3xx
+// answer to a message leaves its client without any.
 #pragma once
 
 #include <atomic>
@@ -44,6 +45,9 @@ public:
 
     // Begins a message; returns once its answer has been written.
     void speak(const std::string &document, const orvena_settings &settings);
+    // Answers a message that cannot be spoken (why goes to the log) as one
+    // stopped at once; only while not busy.
+    void refuse(const std::string &why);
     // Whether a message is being spoken (its last event not yet written).
     bool busy() const { return busy_.load(); }
     void stop();
@@ -56,14 +60,12 @@ public:
     int take_event(const orvena_event &event);
 
 private:
-    enum class verdict { pending, accepted, refused };
-
     void run();
     bool accept();
     bool report_marks_up_to(uint64_t sample);
     bool pauses_at(const std::string &mark) const;
     bool wait_for_time_of(uint64_t sample);
-    void settle(verdict v);
+    void settle();
 
     orvena_engine *engine_;
     module_output &output_;
@@ -73,9 +75,9 @@ private:
     std::atomic<bool> stop_requested_{false};
     std::atomic<bool> pause_requested_{false};
 
-    std::mutex mutex_; // guards verdict_ and the waits
+    std::mutex mutex_; // guards answered_ and the waits
     std::condition_variable changed_;
-    verdict verdict_ = verdict::pending;
+    bool answered_ = false; // the message's answer has been written
 
     // The message being spoken (the speaking thread's own).
     std::string document_;

@@ -243,9 +243,51 @@ TEST(MessageText, DocumentsForEachKindOfMessage)
          "<speak>szift <say-as interpret-as=\"characters\">ż</say-as></speak>"},
         {message_kind::key, "F12", false, "<speak>F12</speak>"},
         {message_kind::sound_icon, "new_message&", false, "<speak>new message&amp;</speak>"},
+        // Control characters are blanks in every kind of message.
+        {message_kind::text, "<speak>kot\x07</speak>", true,
+         "<speak><say-as interpret-as=\"characters\">kot </say-as></speak>"},
+        {message_kind::character, "\x1b", false, "<speak><say-as interpret-as=\"characters\"> </say-as></speak>"},
+        {message_kind::key, "shift_\x07", false,
+         "<speak>szift <say-as interpret-as=\"characters\"> </say-as></speak>"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(document_for(c.kind, c.message, c.spelling), c.document) << c.message;
+}
+
+TEST(MessageText, ControlCharactersAreBlanksWrittenOrReferenced)
+{
+    using orvena_speechd::with_controls_as_blanks;
+    const struct {
+        std::string document;
+        std::string read;
+    } cases[] = {
+        {"Ala\x07ma\x1b kota\x0c.", "Ala ma  kota ."},
+        {"\x1b[1mZażółć\x1b[0m gęślą", " [1mZażółć [0m gęślą"},
+        {std::string("a\0b\x01\x1f", 5), "a b  "},
+        {"<speak><mark name=\"a\x0c\"/>x\x08</speak>", "<speak><mark name=\"a \"/>x </speak>"},
+        {"&#7;&#x1b;&#x1B;&#0;&#31;&#00000000000000000000007;|", "      |"},
+        {"<prosody rate=\"&#x7;\">a</prosody>", "<prosody rate=\" \">a</prosody>"},
+        // What is no control stays as written, and so does what is no reference.
+        {"\t\n\r&#9;&#10;&#13;&#32;&#127;&#x7f;&#65;\x7f", "\t\n\r&#9;&#10;&#13;&#32;&#127;&#x7f;&#65;\x7f"},
+        {"&#X7; &#7 &#; &#x; &#7a; &#99999999999999999999; &amp;#7;", "&#X7; &#7 &#; &#x; &#7a; &#99999999999999999999; &amp;#7;"},
+        {"&#", "&#"},
+        {"&#x1", "&#x1"},
+        // A CDATA section, a comment or a processing instruction keeps its
+        // references, and what looks like the start of another inside it; its
+        // control bytes are blanks.
+        {"<![CDATA[&#7;\x07]]>&#7;", "<![CDATA[&#7; ]]> "},
+        {"<!-- &#7; -->&#7;<!---->&#7;<!--->&#7;-->", "<!-- &#7; --> <!----> <!--->&#7;-->"},
+        {"<?x &#7;\x1b?>&#7;<?\?>&#7;<?>&#7;?>", "<?x &#7; ?> <?\?> <?>&#7;?>"},
+        {"<?x <!-- ?>&#7;<?x <![CDATA[ ?>&#7;", "<?x <!-- ?> <?x <![CDATA[ ?> "},
+        {"<![CDATA[&#7;", "<![CDATA[&#7;"},
+        {"<!--&#7;", "<!--&#7;"},
+        {"<?&#7;", "<?&#7;"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(with_controls_as_blanks(c.document), c.read) << c.document;
+        EXPECT_EQ(with_controls_as_blanks(c.read), c.read) << c.read;
+    }
 }
 
 TEST(ModuleConfig, KnownOptionsAreReadAndOthersPassedOver)

@@ -9,7 +9,7 @@ from pathlib import Path
 import pytest
 import speechd
 
-from conftest import ROOT, Daemon, library_audio, module_path, voice_directory
+from conftest import ROOT, Daemon, Module, library_audio, module_path, voice_directory
 
 SAMPLE_RATE = 14000
 
@@ -107,6 +107,33 @@ def test_spd_say_speaks_at_the_rate_given(daemon, engine, rate, tempo):
     assert "Zażółć gęślą jaźń, źdźbło" in document
     assert settings["tempo"] == tempo and settings["rate"] == 0
     assert audio == library_audio(engine, document, settings)
+
+
+# A line from a terminal: a bell, a colour escape, a form feed.
+TERMINAL_LINE = "Ala\x07 ma kota,\x1b[0m a kot\x0c ma Alę."
+
+
+@pytest.mark.parametrize("how", ["text", "ssml", "spd-say"])
+def test_control_characters_are_spoken_as_blanks_through_the_daemon(daemon, client, engine, how):
+    before = len(daemon.copies_made())
+    if how == "spd-say":
+        # -w waits for the message's end.
+        result = daemon.spd_say("-w", "-o", "orvena", "-l", "pl", TERMINAL_LINE)
+        assert result.returncode == 0, result.stderr
+    else:
+        text = TERMINAL_LINE if how == "text" else f"<speak>{TERMINAL_LINE}</speak>"
+        assert after_begin(speak(client, text, ssml=how == "ssml").wait_for(END, CANCEL)) == [END]
+    document, settings, audio = newest_copy(daemon, before)
+    assert "Ala  ma kota, [0m a kot  ma Alę." in document
+    assert not any(c < " " and c not in "\t\n\r" for c in document)
+    assert len(audio) > SAMPLE_RATE and audio == library_audio(engine, document, settings)
+
+
+def test_a_message_the_engine_refuses_is_cancelled(daemon, client):
+    # The module takes the message and stops it at once; the daemon passes
+    # that on, where a refusal would leave the client waiting for good.
+    assert after_begin(speak(client, "<speak>kot<b>pies</speak>").wait_for(END, CANCEL)) == [CANCEL]
+    assert after_begin(speak(client, "<speak>Dalej.</speak>").wait_for(END, CANCEL)) == [END]
 
 
 def test_a_faster_rate_is_shorter(daemon):
@@ -283,10 +310,6 @@ def speak_on(module, document, command="SPEAK"):
     ("DEBUG\n", "302 ERROR BAD SYNTAX"),
     ("DEBUG ON /nonexistent/dir/file\n", "303 CANT OPEN CUSTOM DEBUG FILE"),
     ("DEBUG OFF\n", "200 OK DEBUGGING OFF"),
-    ("CHAR\na\nb\n.\n", "305 DATA MORE THAN ONE LINE"),
-    ("SPEAK\n.\n", "301 ERROR CANT SPEAK"),
-    ("SPEAK\n<speak><mark></speak>\n.\n", "301 ERROR CANT SPEAK"),
-    ("SPEAK\n<speak>kot<b>pies</speak>\n.\n", "301 ERROR CANT SPEAK"),
     ("STOP\nPAUSE\nLIST VOICES\n", "200 OK VOICE LIST SENT"),
 ])
 def test_bad_requests_get_their_error_and_the_module_goes_on(module, lines, answer):
@@ -298,6 +321,69 @@ def test_bad_requests_get_their_error_and_the_module_goes_on(module, lines, answ
     assert got[-1] == answer
     speak_on(module, "<speak>Dobrze.</speak>")
     assert module.lines_until("702", "703", "301")[-3:] == ["200 OK SPEAKING", "701 BEGIN", "702 END"][-3:]
+
+
+# Messages the module cannot speak: each is taken and stopped at once, so
+# that the server hears of its end and passes a CANCEL on to the client (a
+# 3xx answer to a message leaves the client waiting for good).
+@pytest.mark.parametrize("lines", [
+    "SPEAK\n<speak><mark></speak>\n.\n",
+    "SPEAK\n<speak>kot<b>pies</speak>\n.\n",
+    "SPEAK\n<speak>&#X7;</speak>\n.\n",
+    b"SPEAK\n<speak>\xff\xfe</speak>\n.\n",
+    "CHAR\na\nb\n.\n",
+    "longer than the module keeps (64 MB)",
+])
+def test_a_message_that_cannot_be_spoken_ends_stopped(module, lines):
+    module.init()
+    if lines == "longer than the module keeps (64 MB)":
+        lines = "SPEAK\n" + "Ala ma kota.\n" * (64 * 1024 * 1024 // 13 + 1) + ".\n"
+    module.send(lines)
+    assert module.lines_until("2", "3", "4", timeout=60) == ["202 OK RECEIVING MESSAGE"]
+    assert module.lines_until("7", "2", "3", "4", timeout=60) == ["200 OK SPEAKING"]
+    assert module.lines_until("702", "703", "704") == ["701 BEGIN", "703 STOP"]
+    speak_on(module, "<speak>Dobrze.</speak>")
+    assert module.lines_until("702", "703", "301") == ["200 OK SPEAKING", "701 BEGIN", "702 END"]
+
+
+def test_an_empty_message_is_spoken_as_silence(module):
+    module.init()
+    module.send("SPEAK\n.\n")
+    assert module.line() == "202 OK RECEIVING MESSAGE"
+    assert module.lines_until("702", "703", "301") == ["200 OK SPEAKING", "701 BEGIN", "702 END"]
+
+
+# Control characters in plain text, SSML text and attribute values, written
+# or referenced; what the engine is given in their place; the marks reached.
+CONTROLLED = [
+    ("Ala\x07 ma kota,\x1b[0m a kot\x0c ma Alę.", "Ala  ma kota, [0m a kot  ma Alę.", []),
+    ('<speak>Zażółć\x07 <mark name="m\x1b1"/>gęślą&#x1b; jaźń.\x0c</speak>',
+     '<speak>Zażółć  <mark name="m 1"/>gęślą  jaźń. </speak>', ["m 1"]),
+    ('<speak><prosody volume="loud\x08">Głośno\x00 mówię&#7;.</prosody></speak>',
+     '<speak><prosody volume="loud ">Głośno  mówię .</prosody></speak>', []),
+]
+
+
+def test_control_characters_are_read_as_blanks(tmp_path, engine):
+    config = tmp_path / "orvena.conf"
+    config.write_text(f'OrvenaAudioCopyDirectory "{tmp_path}"\n')
+    m = Module(config)
+    try:
+        m.init()
+        for number, (written, read, marks) in enumerate(CONTROLLED, 1):
+            speak_on(m, written)
+            got = m.lines_until("702", "703", "301")
+            assert got[:2] == ["200 OK SPEAKING", "701 BEGIN"] and got[-1] == "702 END", (written, got)
+            assert [line[4:] for line in got if line.startswith("700-")] == marks
+            stem = tmp_path / f"message-{number:04d}"
+            assert stem.with_suffix(".ssml").read_text(encoding="utf-8") == read
+            # The audio is the engine's for the text with the blanks written in.
+            settings = dict(line.split("=") for line in stem.with_suffix(".settings").read_text().split())
+            audio = stem.with_suffix(".raw").read_bytes()
+            assert len(audio) > SAMPLE_RATE
+            assert audio == library_audio(engine, read, {k: int(v) for k, v in settings.items()})
+    finally:
+        m.close()
 
 
 def answers(module, *finals):
