@@ -1,6 +1,8 @@
 // Where the command writes: what it replaces and what it writes in place,
 // what it refuses before speaking, and that no failed write goes unnoticed.
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -55,8 +57,10 @@ std::string CommandOutputs::voice_dir;
 
 // Reads a FIFO to its end on a thread of its own while the command writes.
 // A command that never opens it (or renames a file over it) must not leave
-// the reader waiting: the FIFO is held open from the start, and finish()
-// opens it once for writing itself, which lets the reader's open return.
+// the reader waiting: the FIFO is held open from the start, so what the
+// command wrote stays in it, and finish() opens it for writing itself until
+// the reader is done, which lets the reader's open return however late its
+// thread came to it.
 struct fifo_reader {
     explicit fifo_reader(const std::string &path)
         : keeper(open(path.c_str(), O_RDONLY | O_NONBLOCK)), held("/proc/self/fd/" + std::to_string(keeper)),
@@ -68,14 +72,18 @@ struct fifo_reader {
                   content.append(buffer, static_cast<std::size_t>(got));
               if (fd >= 0)
                   close(fd);
+              done = true;
           })
     {
     }
     std::string finish()
     {
-        const int release = open(held.c_str(), O_WRONLY | O_NONBLOCK);
-        if (release >= 0)
-            close(release);
+        while (!done) {
+            const int release = open(held.c_str(), O_WRONLY | O_NONBLOCK);
+            if (release >= 0)
+                close(release);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
         thread.join();
         close(keeper);
         return content;
@@ -83,6 +91,7 @@ struct fifo_reader {
     int keeper;
     std::string held;
     std::string content;
+    std::atomic<bool> done{false};
     std::thread thread;
 };
 
