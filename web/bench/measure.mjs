@@ -12,6 +12,8 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
+import { measureStreams, streamRows } from './stream-cpu.mjs';
+
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
   return process.env[name];
@@ -111,6 +113,7 @@ const native = nativeSeconds(text);
 const node = await nodeSeconds(text);
 const nodeFirst = await nodeFirstPhrase(longText);
 const ssmlFirst = await nodeSsmlFirstPhrase(createEngine);
+const streams = measureStreams({ cli: env('ORVENA_CLI'), packageDirectory: path.join(site, 'orvena') });
 
 // Chromium: the same speech inside the page, and Speak to first sound.
 const { chromium } = createRequire(path.join(env('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
@@ -231,6 +234,7 @@ out.push(`| CPU per second of speech, native library (whole-text interface) | ${
 out.push(`| CPU per second of speech, WebAssembly in Node | ${ms(perSecond(node))} ms (${(perSecond(node) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
 out.push(`| Time per second of speech, WebAssembly in Chromium (wall, the page's thread) | ${ms(perSecond(browserCpu))} ms (${(perSecond(browserCpu) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
 out.push(`| Time per second of speech, WebAssembly in Chromium (wall, in a worker, as the page speaks) | ${ms(perSecond(browserWorker))} ms (${(perSecond(browserWorker) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(...streamRows(streams));
 out.push(`| First load, engine and default voice, gzip -9 | ${kib(engineAndVoice)} | under 1.5 MB |`);
 out.push(`| First load, the whole page (${firstLoadFiles} files), gzip -9 / uncompressed | ${kib(gzipped)} / ${kib(raw)} | |`);
 for (const [voice, size] of otherVoices) out.push(`| Voice ${voice}, fetched when chosen, gzip -9 | ${kib(size)} | |`);

@@ -6,7 +6,7 @@ set -eu
 cd "$(dirname "$0")/../.."
 build="$(realpath -m "${BUILD:-build}")"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVENA_BUILD_TESTS=ON -DORVENA_WEB_TESTS=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target orvena_speak_reference orvena_wasm_build orvena_browser_deps >/dev/null
+cmake --build "$build" -j "$(nproc)" --target orvena_speak_reference orvena_cli orvena_wasm_build orvena_browser_deps >/dev/null
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 copies=400
@@ -15,6 +15,7 @@ python3 bench/long_text.py "$copies" >"$work/text.txt"
 python3 bench/long_text.py "$long_copies" >"$work/long.txt"
 ORVENA_WEB_SITE="$build/wasm/web/site" \
 ORVENA_REFERENCE="$build/orvena-speak-reference" \
+ORVENA_CLI="$build/cli/orvena" \
 ORVENA_BROWSER_DEPS="$build/web-test-deps" \
 ORVENA_CHROMIUM="$(command -v chromium)" \
 ORVENA_BENCH_TEXT="$work/text.txt" ORVENA_BENCH_LONG_TEXT="$work/long.txt" \
