@@ -42,22 +42,36 @@ const served = {
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
     return {};
   },
-  // A stream that failed to open, or has ended, has nothing more to give.
-  async next({ stream: id }) {
-    if (!streams.has(id)) return { value: { done: true, stopped: true } };
+  // The next phrases of a stream, at most count of them, sent in one message
+  // with their samples' buffers handed over (not copied). A stream that
+  // failed to open, or has ended, has nothing more to give; one that fails
+  // after some phrases sends them with its error.
+  async more({ stream: id, count }) {
+    if (!streams.has(id)) return { value: { phrases: [], done: true, stopped: true } };
     const { stream, iterator } = streams.get(id);
-    let step;
+    const phrases = [];
+    let done = false;
+    let error;
     try {
-      step = await iterator.next();
-    } catch (error) {
-      streams.delete(id);
-      throw error;
+      while (phrases.length < count) {
+        const step = await iterator.next();
+        if (step.done) {
+          done = true;
+          break;
+        }
+        phrases.push(step.value);
+      }
+    } catch (thrown) {
+      if (phrases.length === 0) {
+        streams.delete(id);
+        throw thrown;
+      }
+      done = true;
+      error = errorOf(thrown);
     }
-    if (step.done) {
-      streams.delete(id);
-      return { value: { done: true, stopped: stream.stopped } };
-    }
-    return { value: { done: false, phrase: step.value }, transfer: [step.value.samples.buffer] };
+    if (done) streams.delete(id);
+    const transfer = [...new Set(phrases.map((p) => p.samples.buffer))];
+    return { value: { phrases, done, stopped: stream.stopped, error }, transfer };
   },
   async return({ stream: id }) {
     const open = streams.get(id);
