@@ -2,7 +2,7 @@
 // behind a proxy with the same methods. Each request gets an answer
 // { id, value } or { id, error }; a stream is pulled phrase by phrase, a
 // few phrases ahead of its listener.
-import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, voiceFiles, voiceNameOf } from './common.js';
+import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, unpackPhrases, voiceFiles, voiceNameOf } from './common.js';
 
 // The worker's answer to a failed request, as an OrvenaError again.
 function errorOf(error) {
@@ -256,7 +256,7 @@ class WorkerStream {
             throw error;
           }
           owed -= sent.count;
-          queue.push(...answer.phrases);
+          queue.push(...unpackPhrases(answer.phrases));
           if (answer.done) {
             open = false;
             if (answer.stopped) this.#stopped = true;

@@ -2,7 +2,7 @@
 // the page's proxy. Requests are served one after another, in the order
 // sent, except stop and update, which reach a stream at once, between two
 // of its phrases.
-import { OrvenaError, served_by_worker } from './common.js';
+import { OrvenaError, packPhrases, served_by_worker } from './common.js';
 import { createEngine } from './engine.js';
 
 // A Web Worker listens at once (before any await, so no message is missed);
@@ -42,12 +42,11 @@ const served = {
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
     return {};
   },
-  // The next phrases of a stream, at most count of them, sent in one message
-  // with their samples' buffers handed over (not copied). A stream that
-  // failed to open, or has ended, has nothing more to give; one that fails
-  // after some phrases sends them with its error.
+  // The next phrases of a stream, at most count of them, sent in one block
+  // (packPhrases). A stream that failed to open, or has ended, has nothing
+  // more to give; one that fails after some phrases sends them with its error.
   async more({ stream: id, count }) {
-    if (!streams.has(id)) return { value: { phrases: [], done: true, stopped: true } };
+    if (!streams.has(id)) return { value: { phrases: packPhrases([]).block, done: true, stopped: true } };
     const { stream, iterator } = streams.get(id);
     const phrases = [];
     let done = false;
@@ -70,8 +69,8 @@ const served = {
       error = errorOf(thrown);
     }
     if (done) streams.delete(id);
-    const transfer = [...new Set(phrases.map((p) => p.samples.buffer))];
-    return { value: { phrases, done, stopped: stream.stopped, error }, transfer };
+    const { block, transfer } = packPhrases(phrases);
+    return { value: { phrases: block, done, stopped: stream.stopped, error }, transfer };
   },
   async return({ stream: id }) {
     const open = streams.get(id);

@@ -19,7 +19,7 @@ function assertSameSamples(actual, expected, what) {
 let crossed = 0;
 const emit = Worker.prototype.emit;
 Worker.prototype.emit = function (name, data, ...rest) {
-  if (name === 'message' && Array.isArray(data?.value?.phrases)) crossed += data.value.phrases.length;
+  if (name === 'message' && Array.isArray(data?.value?.phrases?.samples)) crossed += data.value.phrases.samples.length;
   return emit.call(this, name, data, ...rest);
 };
 
