@@ -256,4 +256,11 @@ out.push('document is spoken in one call of the engine, which sleeps after each 
 out.push('phrase has been taken: before its first phrase the engine reads the whole document through');
 out.push('once (the time), and holds the document and two phrases (the growth, with the copy of the');
 out.push('document the engine reads).');
+out.push('');
+out.push('The stream against the command (also alone: `node web/bench/stream-cpu.mjs build`): user plus');
+out.push('system CPU of whole processes, each run its own, the three turn about: the command with');
+out.push('`--raw -o /dev/null`, and Node taking every phrase of `engine.stream()` and writing its');
+out.push('samples to /dev/null, its start, the compilation of the engine and the voice counted. Each');
+out.push('phrase\'s samples are one copy out of the engine\'s memory; a worker sends its phrases to the');
+out.push('caller in blocks, their buffers handed over and their events in a few flat arrays.');
 console.log(out.join('\n'));
