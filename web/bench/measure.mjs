@@ -263,4 +263,7 @@ out.push('`--raw -o /dev/null`, and Node taking every phrase of `engine.stream()
 out.push('samples to /dev/null, its start, the compilation of the engine and the voice counted. Each');
 out.push('phrase\'s samples are one copy out of the engine\'s memory; a worker sends its phrases to the');
 out.push('caller in blocks, their buffers handed over and their events in a few flat arrays.');
+out.push('Before that, and before the engine used WebAssembly SIMD (commit 1e341e5, on this machine):');
+out.push('the command 2.09 s, Node 3.67 s (1.76 times) with the engine in its thread, 7.28 s (3.48');
+out.push('times) with the engine in a worker, a request and an answer crossing for every phrase.');
 console.log(out.join('\n'));
