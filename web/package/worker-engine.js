@@ -51,10 +51,11 @@ const post = Symbol('post');
 const start = Symbol('start');
 let next_stream = 1;
 // How many phrases a worker's stream keeps asked for beyond those handed
-// out: worker_phrases_ahead for its first worker_phrases_first phrases and
-// while its caller takes them no faster than they come; after that, each
-// time the caller has to wait for the worker, twice as many, up to
-// worker_phrases_most, asked for and sent in blocks of at least half that.
+// out: worker_phrases_ahead for its first worker_phrases_first phrases;
+// after that twice as many each time the caller has to wait for the worker,
+// up to worker_phrases_most, and half as many each time the phrases were
+// there before it asked (so that new settings are soon heard again), asked
+// for and sent in blocks of at least half that.
 const worker_phrases_ahead = 2;
 const worker_phrases_first = 8;
 const worker_phrases_most = 64;
@@ -247,7 +248,8 @@ class WorkerStream {
             return;
           }
           const sent = asked.shift();
-          if (!sent.arrived && handed >= worker_phrases_first) ahead = Math.min(worker_phrases_most, ahead * 2);
+          if (handed >= worker_phrases_first)
+            ahead = sent.arrived ? Math.max(worker_phrases_ahead, ahead / 2) : Math.min(worker_phrases_most, ahead * 2);
           let answer;
           try {
             answer = await sent.answer;

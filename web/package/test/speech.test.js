@@ -400,12 +400,16 @@ test('an SSML document\'s phrases leave the engine one by one as they are made, 
   }
 });
 
-test('a worker\'s phrases cross in blocks to a caller that outruns it, each its own buffer, the native speech', async () => {
+test('a worker\'s phrases cross in blocks to a caller that outruns it, each its own buffer, the native speech, and singly again once it slows', async () => {
   const engine = await createWorkerEngine();
   const emit = Worker.prototype.emit;
   let messages = 0;
+  let crossed = 0;
   Worker.prototype.emit = function (name, data, ...rest) {
-    if (name === 'message' && data?.value?.phrases !== undefined) messages += 1;
+    if (name === 'message' && data?.value?.phrases !== undefined) {
+      messages += 1;
+      crossed += data.value.phrases.samples.length;
+    }
     return emit.call(this, name, data, ...rest);
   };
   try {
@@ -436,6 +440,22 @@ test('a worker\'s phrases cross in blocks to a caller that outruns it, each its 
         if (own !== undefined) assert.deepEqual([own.text, own.phonemes], [p.text, p.phonemes]);
       }
     }
+    // A caller that slows down, as a player does once it has its next
+    // seconds: the worker falls back to two phrases ahead, so that new
+    // settings are soon heard.
+    const stream = engine.stream(text);
+    let handed = 0;
+    let ahead = 0;
+    crossed = 0;
+    for await (const _ of stream) {
+      handed += 1;
+      if (handed <= 200) continue;
+      await new Promise((resolve) => setTimeout(resolve, 1));
+      if (handed > 300) ahead = Math.max(ahead, crossed - handed);
+      if (handed === 320) stream.stop();
+    }
+    assert.equal(handed, 320);
+    assert.ok(ahead <= 3, `the worker was ${ahead} phrases ahead of a slow caller`);
   } finally {
     Worker.prototype.emit = emit;
     engine.destroy();
