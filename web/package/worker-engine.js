@@ -1,7 +1,7 @@
 // The engine in a worker: the same Engine, driven by messages (worker.js),
 // behind a proxy with the same methods. Each request gets an answer
-// { id, value } or { id, error }; a stream is pulled phrase by phrase, a
-// few phrases ahead of its listener.
+// { id, value } or { id, error }; a stream is pulled a few phrases ahead of
+// its listener, in blocks of phrases for a listener that outruns it.
 import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, unpackPhrases, voiceFiles, voiceNameOf } from './common.js';
 
 // The worker's answer to a failed request, as an OrvenaError again.
