@@ -52,13 +52,16 @@ const start = Symbol('start');
 let next_stream = 1;
 // How many phrases a worker's stream keeps asked for beyond those handed
 // out: worker_phrases_ahead for its first worker_phrases_first phrases;
-// after that twice as many each time the caller has to wait for the worker,
-// up to worker_phrases_most, and half as many each time the phrases were
-// there before it asked (so that new settings are soon heard again), asked
-// for and sent in blocks of at least half that.
+// after that twice as many each time a quick caller (one back for the next
+// phrase within quick_caller_milliseconds) has to wait for the worker, up
+// to worker_phrases_most, and half as many each time the phrases were there
+// before the caller asked (so that new settings are soon heard again),
+// asked for and sent in blocks of at least half that. A caller that takes
+// its time over each phrase, as a player does, keeps the worker two ahead.
 const worker_phrases_ahead = 2;
 const worker_phrases_first = 8;
 const worker_phrases_most = 64;
+const quick_caller_milliseconds = 0.5;
 
 class WorkerEngine {
   #channel;
@@ -236,6 +239,7 @@ class WorkerStream {
     let open = true;
     let failure = null;
     let handed = 0;
+    let quick = false;
     try {
       this.#id = id;
       for (const settings of this.#updates) this.update(settings);
@@ -248,8 +252,8 @@ class WorkerStream {
             return;
           }
           const sent = asked.shift();
-          if (handed >= worker_phrases_first)
-            ahead = sent.arrived ? Math.max(worker_phrases_ahead, ahead / 2) : Math.min(worker_phrases_most, ahead * 2);
+          if (handed >= worker_phrases_first && sent.arrived) ahead = Math.max(worker_phrases_ahead, ahead / 2);
+          else if (handed >= worker_phrases_first && quick) ahead = Math.min(worker_phrases_most, ahead * 2);
           let answer;
           try {
             answer = await sent.answer;
@@ -272,7 +276,9 @@ class WorkerStream {
         // A phrase made before the stop reached the worker is not heard.
         if (this.#stopped) continue;
         if (options.onEvent) for (const event of phrase.events) options.onEvent(event);
+        const given = performance.now();
         yield phrase;
+        quick = performance.now() - given < quick_caller_milliseconds;
       }
     } finally {
       this.#ended = true;
