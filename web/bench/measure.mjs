@@ -12,6 +12,8 @@ import path from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { pathToFileURL } from 'node:url';
 
+import { measureStreams, streamRows } from './stream-cpu.mjs';
+
 const env = (name) => {
   if (!process.env[name]) throw new Error(`${name} is not set`);
   return process.env[name];
@@ -111,6 +113,7 @@ const native = nativeSeconds(text);
 const node = await nodeSeconds(text);
 const nodeFirst = await nodeFirstPhrase(longText);
 const ssmlFirst = await nodeSsmlFirstPhrase(createEngine);
+const streams = measureStreams({ cli: env('ORVENA_CLI'), packageDirectory: path.join(site, 'orvena') });
 
 // Chromium: the same speech inside the page, and Speak to first sound.
 const { chromium } = createRequire(path.join(env('ORVENA_BROWSER_DEPS'), 'package.json'))('playwright-core');
@@ -231,6 +234,7 @@ out.push(`| CPU per second of speech, native library (whole-text interface) | ${
 out.push(`| CPU per second of speech, WebAssembly in Node | ${ms(perSecond(node))} ms (${(perSecond(node) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
 out.push(`| Time per second of speech, WebAssembly in Chromium (wall, the page's thread) | ${ms(perSecond(browserCpu))} ms (${(perSecond(browserCpu) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
 out.push(`| Time per second of speech, WebAssembly in Chromium (wall, in a worker, as the page speaks) | ${ms(perSecond(browserWorker))} ms (${(perSecond(browserWorker) / perSecond(native)).toFixed(2)} times native) | within 3 times native |`);
+out.push(...streamRows(streams));
 out.push(`| First load, engine and default voice, gzip -9 | ${kib(engineAndVoice)} | under 1.5 MB |`);
 out.push(`| First load, the whole page (${firstLoadFiles} files), gzip -9 / uncompressed | ${kib(gzipped)} / ${kib(raw)} | |`);
 for (const [voice, size] of otherVoices) out.push(`| Voice ${voice}, fetched when chosen, gzip -9 | ${kib(size)} | |`);
@@ -252,4 +256,14 @@ out.push('document is spoken in one call of the engine, which sleeps after each 
 out.push('phrase has been taken: before its first phrase the engine reads the whole document through');
 out.push('once (the time), and holds the document and two phrases (the growth, with the copy of the');
 out.push('document the engine reads).');
+out.push('');
+out.push('The stream against the command (also alone: `node web/bench/stream-cpu.mjs build`): user plus');
+out.push('system CPU of whole processes, each run its own, the three turn about: the command with');
+out.push('`--raw -o /dev/null`, and Node taking every phrase of `engine.stream()` and writing its');
+out.push('samples to /dev/null, its start, the compilation of the engine and the voice counted. Each');
+out.push('phrase\'s samples are one copy out of the engine\'s memory; a worker sends its phrases to the');
+out.push('caller in blocks, their buffers handed over and their events in a few flat arrays.');
+out.push('Before that, and before the engine used WebAssembly SIMD (commit 1e341e5, on this machine):');
+out.push('the command 2.09 s, Node 3.67 s (1.76 times) with the engine in its thread, 7.28 s (3.48');
+out.push('times) with the engine in a worker, a request and an answer crossing for every phrase.');
 console.log(out.join('\n'));

@@ -126,6 +126,85 @@ export async function collect(speech) {
   };
 }
 
+// A block of phrases as it crosses from a worker to its proxy: the samples'
+// buffers handed over, not copied, and everything else in a few flat arrays
+// rather than an object for each event, which would be copied one by one.
+const event_names = ['word', 'sentence', 'mark', 'end', 'phrase'];
+
+export function packPhrases(phrases) {
+  const numbers = [];
+  const strings = [];
+  const codes = [];
+  const addCodes = (list) => {
+    numbers.push(list.length);
+    for (const code of list) codes.push(code);
+  };
+  for (const p of phrases) {
+    numbers.push(p.firstSample, p.events.length);
+    strings.push(p.text);
+    addCodes(p.phonemes);
+    for (const e of p.events) {
+      const kind = event_names.indexOf(e.type);
+      numbers.push(kind, e.offset, e.length, e.firstSample, e.endSample);
+      if (kind < 0) strings.push(e.type);
+      if (e.type === 'mark') {
+        strings.push(e.name);
+      } else if (e.type === 'phrase') {
+        // The phrase's own text and phonemes, or others of its own.
+        const shared = e.text === p.text && e.phonemes === p.phonemes;
+        numbers.push(shared ? 1 : 0);
+        if (!shared) {
+          strings.push(e.text);
+          addCodes(e.phonemes);
+        }
+      }
+    }
+  }
+  const samples = phrases.map((p) => p.samples);
+  return {
+    block: { samples, numbers: Float64Array.from(numbers), strings, codes: Uint8Array.from(codes) },
+    transfer: [...new Set(samples.map((s) => s.buffer))],
+  };
+}
+
+export function unpackPhrases({ samples, numbers, strings, codes }) {
+  let n = 0;
+  let s = 0;
+  let c = 0;
+  const takeCodes = () => {
+    const count = numbers[n++];
+    c += count;
+    return Array.from(codes.subarray(c - count, c));
+  };
+  return samples.map((phraseSamples) => {
+    const firstSample = numbers[n++];
+    const eventCount = numbers[n++];
+    const text = strings[s++];
+    const phonemes = takeCodes();
+    const events = [];
+    for (let i = 0; i < eventCount; i += 1) {
+      const kind = numbers[n++];
+      const event = {
+        type: kind < 0 ? undefined : event_names[kind],
+        offset: numbers[n++],
+        length: numbers[n++],
+        firstSample: numbers[n++],
+        endSample: numbers[n++],
+      };
+      if (kind < 0) event.type = strings[s++];
+      if (event.type === 'mark') {
+        event.name = strings[s++];
+      } else if (event.type === 'phrase') {
+        const shared = numbers[n++] === 1;
+        event.text = shared ? text : strings[s++];
+        event.phonemes = shared ? phonemes : takeCodes();
+      }
+      events.push(event);
+    }
+    return { firstSample, text, phonemes, events, samples: phraseSamples };
+  });
+}
+
 // The option worker.js sets (true) on every stream it serves: such a stream
 // gives its worker's event loop a turn after every phrase, when the next is
 // asked for, so it is not also cut into slices of time.

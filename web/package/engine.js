@@ -75,11 +75,13 @@ async function loadModule(engineUrl) {
   }
 }
 
+const utf8 = new TextDecoder();
+
 function cString(M, pointer) {
   const heap = M.HEAPU8;
   let end = pointer;
   while (heap[end] !== 0) end += 1;
-  return new TextDecoder().decode(heap.subarray(pointer, end));
+  return utf8.decode(heap.subarray(pointer, end));
 }
 
 let next_handle = 1;

@@ -121,7 +121,7 @@ export interface PhraseEvent extends EventBase {
 export type SpeechEvent = WordEvent | SentenceEvent | MarkEvent | EndEvent | PhraseEvent;
 
 export interface Phrase {
-  /** The phrase's samples. */
+  /** The phrase's samples, in a buffer of their own. */
   samples: Int16Array;
   /** Where they start in the whole speech. */
   firstSample: number;
@@ -173,7 +173,8 @@ export interface Engine {
   /**
    * Speaks a text phrase by phrase, each as soon as it is ready, plain text
    * or SSML: the engine works at most a phrase ahead of the caller (in a
-   * worker, the two asked for beyond it).
+   * worker, the two asked for beyond it; once eight are out, up to 64 for a
+   * caller that keeps outrunning the worker, sent in blocks).
    */
   stream(text: string, options?: SpeakOptions): SpeechStream;
   /** The label of a phoneme code, as the orvena command prints it. */

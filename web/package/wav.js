@@ -1,6 +1,9 @@
 // A WAV file of 16-bit mono samples: the 44-byte header the orvena command
 // writes, then the samples little-endian.
 const sample_rate = 14000;
+// Typed arrays hold their numbers in the machine's order: where that is
+// little-endian, as nearly everywhere, the samples are copied whole.
+const little_endian = new Uint8Array(new Uint16Array([1]).buffer)[0] === 1;
 
 export function wavFile(samples, sampleRate = sample_rate) {
   const data_bytes = samples.length * 2;
@@ -21,6 +24,7 @@ export function wavFile(samples, sampleRate = sample_rate) {
   view.setUint16(34, 16, true); // bits per sample
   text(36, 'data');
   view.setUint32(40, data_bytes, true);
-  for (let i = 0; i < samples.length; i += 1) view.setInt16(44 + 2 * i, samples[i], true);
+  if (little_endian) new Int16Array(bytes.buffer, 44, samples.length).set(samples);
+  else for (let i = 0; i < samples.length; i += 1) view.setInt16(44 + 2 * i, samples[i], true);
   return bytes;
 }

@@ -1,8 +1,8 @@
 // The engine in a worker: the same Engine, driven by messages (worker.js),
 // behind a proxy with the same methods. Each request gets an answer
-// { id, value } or { id, error }; a stream is pulled phrase by phrase, a
-// few phrases ahead of its listener.
-import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, voiceFiles, voiceNameOf } from './common.js';
+// { id, value } or { id, error }; a stream is pulled a few phrases ahead of
+// its listener, in blocks of phrases for a listener that outruns it.
+import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, unpackPhrases, voiceFiles, voiceNameOf } from './common.js';
 
 // The worker's answer to a failed request, as an OrvenaError again.
 function errorOf(error) {
@@ -50,8 +50,18 @@ const request = Symbol('request');
 const post = Symbol('post');
 const start = Symbol('start');
 let next_stream = 1;
-// How many phrases a worker's stream has asked for beyond those handed out.
+// How many phrases a worker's stream keeps asked for beyond those handed
+// out: worker_phrases_ahead for its first worker_phrases_first phrases;
+// after that twice as many each time a quick caller (one back for the next
+// phrase within quick_caller_milliseconds) has to wait for the worker, up
+// to worker_phrases_most, and half as many each time the phrases were there
+// before the caller asked (so that new settings are soon heard again),
+// asked for and sent in blocks of at least half that. A caller that takes
+// its time over each phrase, as a player does, keeps the worker two ahead.
 const worker_phrases_ahead = 2;
+const worker_phrases_first = 8;
+const worker_phrases_most = 64;
+const quick_caller_milliseconds = 0.5;
 
 class WorkerEngine {
   #channel;
@@ -195,9 +205,11 @@ class WorkerStream {
     if (this.#id !== 0) this.#engine[post]('stop', { stream: this.#id });
   }
 
-  // The stream is opened and its first phrases asked for at once; one more
-  // is asked for as each is handed out, so the worker makes the next ones
-  // while the caller takes this one, and never more than these ahead.
+  // The stream is opened and its first phrases asked for at once, one a
+  // request, so that the first comes as soon as it is made; more are asked
+  // for as they are handed out, so the worker makes the next ones while the
+  // caller takes these. A caller that takes them faster than they come lets
+  // the worker run further ahead, its phrases crossing in blocks.
   async *[Symbol.asyncIterator]() {
     const options = this.#options;
     checkOptions(this.#text, options);
@@ -210,39 +222,68 @@ class WorkerStream {
     this.#counted(true);
     const engine = this.#engine;
     const id = next_stream++;
-    const ask = () => engine[request]('next', { stream: id });
+    // The requests sent and not yet taken, in order: { count, answer, arrived }.
+    const asked = [];
+    let owed = 0;
+    let ahead = worker_phrases_ahead;
+    const ask = (count) => {
+      const sent = { count, arrived: false };
+      sent.answer = engine[request]('more', { stream: id, count });
+      sent.answer.then(() => (sent.arrived = true), () => {});
+      asked.push(sent);
+      owed += count;
+    };
     const opened = engine[request]('stream', { stream: id, text: this.#text, options: { rate, pitch, volume, tempo, ssml, literal, melody } });
-    const asked = Array.from({ length: worker_phrases_ahead }, ask);
+    for (let i = 0; i < worker_phrases_ahead; i += 1) ask(1);
+    const queue = [];
     let open = true;
+    let failure = null;
+    let handed = 0;
+    let quick = false;
     try {
       this.#id = id;
       for (const settings of this.#updates) this.update(settings);
       if (this.#stopped) this.stop();
       await opened;
       for (;;) {
-        let answer;
-        try {
-          answer = await asked[0];
-        } catch (error) {
-          open = false;
-          throw error;
+        if (queue.length === 0) {
+          if (!open) {
+            if (failure !== null) throw failure;
+            return;
+          }
+          const sent = asked.shift();
+          if (handed >= worker_phrases_first && sent.arrived) ahead = Math.max(worker_phrases_ahead, ahead / 2);
+          else if (handed >= worker_phrases_first && quick) ahead = Math.min(worker_phrases_most, ahead * 2);
+          let answer;
+          try {
+            answer = await sent.answer;
+          } catch (error) {
+            open = false;
+            throw error;
+          }
+          owed -= sent.count;
+          queue.push(...unpackPhrases(answer.phrases));
+          if (answer.done) {
+            open = false;
+            if (answer.stopped) this.#stopped = true;
+            if (answer.error) failure = errorOf(answer.error);
+          }
+          continue;
         }
-        if (answer.done) {
-          open = false;
-          if (answer.stopped) this.#stopped = true;
-          return;
-        }
-        asked.shift();
-        asked.push(ask());
+        const phrase = queue.shift();
+        handed += 1;
+        if (open && queue.length + owed <= ahead / 2) ask(ahead - queue.length - owed);
         // A phrase made before the stop reached the worker is not heard.
         if (this.#stopped) continue;
-        if (options.onEvent) for (const event of answer.phrase.events) options.onEvent(event);
-        yield answer.phrase;
+        if (options.onEvent) for (const event of phrase.events) options.onEvent(event);
+        const given = performance.now();
+        yield phrase;
+        quick = performance.now() - given < quick_caller_milliseconds;
       }
     } finally {
       this.#ended = true;
       signal?.removeEventListener('abort', onAbort);
-      for (const answer of asked) answer.catch(() => {});
+      for (const sent of asked) sent.answer.catch(() => {});
       opened.catch(() => {});
       // Left early: the worker ends the stream, and the engine is free again
       // once this returns.

@@ -2,7 +2,7 @@
 // the page's proxy. Requests are served one after another, in the order
 // sent, except stop and update, which reach a stream at once, between two
 // of its phrases.
-import { OrvenaError, served_by_worker } from './common.js';
+import { OrvenaError, packPhrases, served_by_worker } from './common.js';
 import { createEngine } from './engine.js';
 
 // A Web Worker listens at once (before any await, so no message is missed);
@@ -42,22 +42,35 @@ const served = {
     streams.set(id, { stream, iterator: stream[Symbol.asyncIterator]() });
     return {};
   },
-  // A stream that failed to open, or has ended, has nothing more to give.
-  async next({ stream: id }) {
-    if (!streams.has(id)) return { value: { done: true, stopped: true } };
+  // The next phrases of a stream, at most count of them, sent in one block
+  // (packPhrases). A stream that failed to open, or has ended, has nothing
+  // more to give; one that fails after some phrases sends them with its error.
+  async more({ stream: id, count }) {
+    if (!streams.has(id)) return { value: { phrases: packPhrases([]).block, done: true, stopped: true } };
     const { stream, iterator } = streams.get(id);
-    let step;
+    const phrases = [];
+    let done = false;
+    let error;
     try {
-      step = await iterator.next();
-    } catch (error) {
-      streams.delete(id);
-      throw error;
+      while (phrases.length < count) {
+        const step = await iterator.next();
+        if (step.done) {
+          done = true;
+          break;
+        }
+        phrases.push(step.value);
+      }
+    } catch (thrown) {
+      if (phrases.length === 0) {
+        streams.delete(id);
+        throw thrown;
+      }
+      done = true;
+      error = errorOf(thrown);
     }
-    if (step.done) {
-      streams.delete(id);
-      return { value: { done: true, stopped: stream.stopped } };
-    }
-    return { value: { done: false, phrase: step.value }, transfer: [step.value.samples.buffer] };
+    if (done) streams.delete(id);
+    const { block, transfer } = packPhrases(phrases);
+    return { value: { phrases: block, done, stopped: stream.stopped, error }, transfer };
   },
   async return({ stream: id }) {
     const open = streams.get(id);

@@ -15,11 +15,11 @@ function assertSameSamples(actual, expected, what) {
 }
 
 // The phrases a worker has sent to this thread so far, counted as their
-// messages arrive.
+// messages arrive (a message may carry several).
 let crossed = 0;
 const emit = Worker.prototype.emit;
 Worker.prototype.emit = function (name, data, ...rest) {
-  if (name === 'message' && (data?.phrase ?? data?.made ?? data?.value?.phrase) !== undefined) crossed += 1;
+  if (name === 'message' && Array.isArray(data?.value?.phrases?.samples)) crossed += data.value.phrases.samples.length;
   return emit.call(this, name, data, ...rest);
 };
 

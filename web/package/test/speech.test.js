@@ -5,6 +5,7 @@ import { describe, test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
+import { Worker } from 'node:worker_threads';
 
 import { createEngine, createWorkerEngine, describeVoice, wavFile, OrvenaError, SAMPLE_RATE, VOICES } from '../orvena.js';
 import { fortunes, nativeSamples, nativeSpeech, nativeWav, voiceDirectory, voiceDirectoryOf } from './native.js';
@@ -395,6 +396,68 @@ test('an SSML document\'s phrases leave the engine one by one as they are made, 
     assert.deepEqual(phrases, whole.phrases);
     assert.equal(phrases.at(-1).events.at(-1).type, 'end');
   } finally {
+    engine.destroy();
+  }
+});
+
+test('a worker\'s phrases cross in blocks to a caller that outruns it, each its own buffer, the native speech, and singly again once it slows', async () => {
+  const engine = await createWorkerEngine();
+  const emit = Worker.prototype.emit;
+  let messages = 0;
+  let crossed = 0;
+  Worker.prototype.emit = function (name, data, ...rest) {
+    if (name === 'message' && data?.value?.phrases !== undefined) {
+      messages += 1;
+      crossed += data.value.phrases.samples.length;
+    }
+    return emit.call(this, name, data, ...rest);
+  };
+  try {
+    const sayings = fortunes(['sapkowski', 'pratchett', 'bajki'], 60);
+    const text = sayings.join('\n\n');
+    const document = `<speak>${sayings.map((s) => `<p>${s.replace(/[<&>]/g, ' ')}</p>`).join('<mark name="akapit"/>')}</speak>`;
+    for (const [input, ssml] of [[text, false], [document, true]]) {
+      messages = 0;
+      const phrases = [];
+      for await (const phrase of engine.stream(input, { ssml })) phrases.push(phrase);
+      assert.ok(phrases.length > 100, `${phrases.length} phrases`);
+      assert.ok(messages * 4 < phrases.length, `${phrases.length} phrases in ${messages} messages`);
+      const buffers = new Set(phrases.map((p) => p.samples.buffer));
+      assert.equal(buffers.size, phrases.length, 'every phrase has a buffer of its own');
+      assert.ok(phrases.every((p) => p.samples.byteOffset === 0 && p.samples.byteLength === p.samples.buffer.byteLength));
+      const native = nativeSpeech(input, { ssml });
+      const joined = new Int16Array(phrases.reduce((n, p) => n + p.samples.length, 0));
+      let at = 0;
+      for (const p of phrases) {
+        assert.equal(p.firstSample, at);
+        joined.set(p.samples, at);
+        at += p.samples.length;
+      }
+      assertSameSamples(joined, native.samples, ssml ? 'the document' : 'the text');
+      assert.deepEqual(phrases.flatMap((p) => p.events), native.events);
+      for (const p of phrases) {
+        const own = p.events.find((e) => e.type === 'phrase');
+        if (own !== undefined) assert.deepEqual([own.text, own.phonemes], [p.text, p.phonemes]);
+      }
+    }
+    // A caller that slows down, as a player does once it has its next
+    // seconds: the worker falls back to two phrases ahead, so that new
+    // settings are soon heard.
+    const stream = engine.stream(text);
+    let handed = 0;
+    let ahead = 0;
+    crossed = 0;
+    for await (const _ of stream) {
+      handed += 1;
+      if (handed <= 200) continue;
+      await new Promise((resolve) => setTimeout(resolve, 1));
+      if (handed > 300) ahead = Math.max(ahead, crossed - handed);
+      if (handed === 320) stream.stop();
+    }
+    assert.equal(handed, 320);
+    assert.ok(ahead <= 3, `the worker was ${ahead} phrases ahead of a slow caller`);
+  } finally {
+    Worker.prototype.emit = emit;
     engine.destroy();
   }
 });
