@@ -108,7 +108,10 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
 // below 2^32, the reciprocal's shift.
 class fade {
 public:
-    explicit fade(int32_t length) : length_(length), reciprocal_(reciprocal_for_division(static_cast<uint64_t>(length), 32)) {}
+    explicit fade(int32_t length)
+        : length_(length), reciprocal_(reciprocal_for_division(static_cast<uint64_t>(length), 32))
+    {
+    }
 
     int16_t at(int16_t a, int16_t b, int32_t i) const
     {
@@ -165,7 +168,7 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
             compute(block, wanted);
         else
             std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
-        if (window && track.carry_length > 0) {
+        if (window && track.carry_length > 0 && heard > 0) {
             const int32_t faded = track.carry_length < heard ? track.carry_length : heard;
             const fade into(faded);
             for (int32_t i = 0; i < faded; ++i)

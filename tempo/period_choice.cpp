@@ -1,5 +1,7 @@
 #include "tempo/period_choice.h"
 
+#include <cmath>
+
 namespace orvena {
 
 namespace {
@@ -46,15 +48,16 @@ int32_t kind_class(const period_mark &mark)
 }
 constexpr int32_t kind_classes = 6;
 
-// The square root of n < 2^42, rounded down.
+// The square root of n < 2^42, rounded down: the floating-point root,
+// exact to within one for such n, put right in integers, so that every
+// platform has the same.
 uint64_t square_root(uint64_t n)
 {
-    uint64_t root = 0;
-    for (uint64_t bit = uint64_t{1} << 20; bit != 0; bit >>= 1) {
-        const uint64_t next = root | bit;
-        if (next * next <= n)
-            root = next;
-    }
+    auto root = static_cast<uint64_t>(std::sqrt(static_cast<double>(n)));
+    while (root * root > n)
+        --root;
+    while ((root + 1) * (root + 1) <= n)
+        ++root;
     return root;
 }
 
