@@ -102,29 +102,26 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
     return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
 }
 
-// The weighted mean fading from a (i = 0) into b (i = length), for
-// 0 < length <= held_fade_length, the quotient truncated toward zero and
-// taken by a multiplication: |a * (length - i) + b * i| * length stays
-// below 2^32, the reciprocal's shift.
-class fade {
-public:
-    explicit fade(int32_t length)
-        : length_(length), reciprocal_(reciprocal_for_division(static_cast<uint64_t>(length), 32))
-    {
+// Fades over length samples, 0 < length <= held_fade_length: sample i
+// becomes the weighted mean (from[i] * (length - i) + to[i] * i) / length,
+// truncated toward zero as a division would, from[i] at i = 0; to may be
+// null for silence. The quotient is taken by a multiplication, lanes of
+// the loop side by side: |the sum| * length stays below 2^32, the
+// reciprocal's shift, and from length 2 on the reciprocal fits 32 bits.
+void fade(int16_t *out, const int16_t *from, const int16_t *to, int32_t length)
+{
+    if (length == 1) {
+        out[0] = from[0];
+        return;
     }
-
-    int16_t at(int16_t a, int16_t b, int32_t i) const
-    {
-        const int32_t sum = static_cast<int32_t>(a) * (length_ - i) + static_cast<int32_t>(b) * i;
-        const uint64_t size = static_cast<uint64_t>(sum < 0 ? -static_cast<int64_t>(sum) : sum);
-        const auto quotient = static_cast<int32_t>((size * reciprocal_) >> 32);
-        return static_cast<int16_t>(sum < 0 ? -quotient : quotient);
+    const auto reciprocal = static_cast<uint32_t>(reciprocal_for_division(static_cast<uint64_t>(length), 32));
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t sum = static_cast<int32_t>(from[i]) * (length - i) + (to != nullptr ? static_cast<int32_t>(to[i]) * i : 0);
+        const auto size = static_cast<uint32_t>(sum < 0 ? -sum : sum);
+        const auto quotient = static_cast<int32_t>((static_cast<uint64_t>(size) * reciprocal) >> 32);
+        out[i] = static_cast<int16_t>(sum < 0 ? -quotient : quotient);
     }
-
-private:
-    int32_t length_;
-    uint64_t reciprocal_;
-};
+}
 
 // One period of a join in the writing walk of a period track. compute(out,
 // wanted) writes its first wanted samples and skip() moves the noise
@@ -170,17 +167,13 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
             std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
         if (window && track.carry_length > 0 && heard > 0) {
             const int32_t faded = track.carry_length < heard ? track.carry_length : heard;
-            const fade into(faded);
-            for (int32_t i = 0; i < faded; ++i)
-                block[i] = into.at(track.carry[i], block[i], i);
+            fade(block, track.carry, block, faded);
         }
         track.carry_length = -1;
         if (heard >= 4 && heard < length && kind == period_kind::release) {
             // A release cut short falls to silence as its envelope would.
             const int32_t fall = heard / 4 < held_fade_length ? heard / 4 : held_fade_length;
-            const fade out(fall);
-            for (int32_t i = 0; i < fall; ++i)
-                block[heard - fall + i] = out.at(block[heard - fall + i], 0, i);
+            fade(block + heard - fall, block + heard - fall, nullptr, fall);
         }
         if (heard < length) {
             // Cut short: what follows the cut fades into the next window.
