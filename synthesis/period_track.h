@@ -46,6 +46,9 @@ struct period_mark {
 // Enough for a full output image of the shortest usual periods; a phrase
 // with more keeps the periods past the capacity as they are.
 constexpr int32_t period_mark_capacity = 24576;
+// A stretch of this many samples or more (a period of 100 Hz or below) is
+// no voice's period: a plosive's release, or a window of a held sound.
+constexpr int16_t shortest_stretch = 140;
 // What would have followed a window fades into the next over this many samples at most.
 constexpr int32_t held_fade_length = 48;
 

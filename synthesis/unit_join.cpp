@@ -61,10 +61,6 @@ uint8_t sound_of(int16_t unit)
 // The voiceless sounds: p, t, k, c, ć, cz, f, s, ś, sz, ch.
 bool voiceless(uint8_t sound) { return sound >= 20 && sound <= 31 && sound != 23; }
 
-// A stored stretch with a natural period this long (below 100 Hz) is no
-// voice's period but a plosive's release.
-constexpr int16_t shortest_release = 140;
-
 period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
 {
     const int16_t stored = voice.unit_length[unit];
@@ -73,7 +69,8 @@ period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
         return period_kind::silence;
     if (stored > period && stored >= long_unit_threshold)
         return voiceless(sound) ? period_kind::noise : period_kind::held;
-    if (voice.unit_period[unit] >= shortest_release)
+    // A stored stretch with a natural period no voice has is a plosive's release.
+    if (voice.unit_period[unit] >= shortest_stretch)
         return period_kind::release;
     return period_kind::voiced;
 }

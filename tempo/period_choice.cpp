@@ -25,17 +25,14 @@ int32_t power_halves(const period_mark &mark)
     return mark.steady ? 3 : 2;
 }
 
-// A window of a held sound this long is longer than any voice's period
-// (below 100 Hz): a stretch of the sound rather than one of its periods.
-constexpr int16_t longest_held_period = 140;
-
-// Noise, pauses, releases and held windows longer than a period have no
-// period: each is cut to its share.
+// Noise, pauses, releases and held windows longer than any voice's period
+// (a stretch of the sound rather than one of its periods) have no period:
+// each is cut to its share.
 bool cut_to_share(const period_mark &mark)
 {
     return mark.kind == period_kind::noise || mark.kind == period_kind::silence ||
            mark.kind == period_kind::release ||
-           (mark.kind == period_kind::held && mark.length >= longest_held_period);
+           (mark.kind == period_kind::held && mark.length >= shortest_stretch);
 }
 
 // Each kind of period is thinned (or repeated) apart, evenly along the
