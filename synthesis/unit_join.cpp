@@ -113,7 +113,8 @@ void fade(int16_t *out, const int16_t *from, const int16_t *to, int32_t length)
     }
     const auto reciprocal = static_cast<uint32_t>(reciprocal_for_division(static_cast<uint64_t>(length), 32));
     for (int32_t i = 0; i < length; ++i) {
-        const int32_t sum = static_cast<int32_t>(from[i]) * (length - i) + (to != nullptr ? static_cast<int32_t>(to[i]) * i : 0);
+        const int32_t onto = to != nullptr ? static_cast<int32_t>(to[i]) * i : 0;
+        const int32_t sum = static_cast<int32_t>(from[i]) * (length - i) + onto;
         const auto size = static_cast<uint32_t>(sum < 0 ? -sum : sum);
         const auto quotient = static_cast<int32_t>((static_cast<uint64_t>(size) * reciprocal) >> 32);
         out[i] = static_cast<int16_t>(sum < 0 ? -quotient : quotient);
