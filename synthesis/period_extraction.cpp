@@ -87,21 +87,27 @@ struct added {
     static void silence(int16_t *, int32_t, int32_t) {}
 };
 
+// The least of a and b.
+int32_t least(int32_t a, int32_t b) { return a < b ? a : b; }
+
 // out[i] takes the stored value i weighted by envelope(i, m, w), for i
-// below m. The rise and the fall step their quotients along; the middle
-// holds w.
+// below m and below wanted. The rise and the fall step their quotients
+// along; the middle holds w.
 template <typename store>
-void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
+void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w, int32_t wanted)
 {
     const int32_t rise_end = m / 10;       // last sample of the rise
     const int32_t hold_end = (8 * m) / 10; // last sample at full weight
+    const int32_t rise_stop = least(rise_end + 1, wanted);
+    const int32_t hold_stop = least(hold_end + 1, wanted);
+    const int32_t fall_stop = least(m, wanted);
     const uint64_t reciprocal = reciprocal_of(m);
     int32_t i = 0;
-    for (stepped_quotient rise(w * 10, reciprocal, 0); i <= rise_end; ++i, rise.next())
+    for (stepped_quotient rise(w * 10, reciprocal, 0); i < rise_stop; ++i, rise.next())
         store::put(out[i], weighted_sample(stored[i], rise.value()));
-    for (; i <= hold_end; ++i)
+    for (; i < hold_stop; ++i)
         store::put(out[i], weighted_sample(stored[i], w));
-    for (stepped_quotient fall(5 * w, reciprocal, i); i < m; ++i, fall.next())
+    for (stepped_quotient fall(5 * w, reciprocal, i); i < fall_stop; ++i, fall.next())
         store::put(out[i], weighted_sample(stored[i], 5 * w - fall.value()));
 }
 
@@ -109,22 +115,25 @@ void weigh_enveloped(int16_t *out, const int16_t *stored, int32_t m, int32_t w)
 // second's at the second, both enveloped over m: the two periods of a
 // crossfade mixed in one pass.
 void weigh_two_enveloped(int16_t *out, const int16_t *first, int32_t first_weight, const int16_t *second,
-                         int32_t second_weight, int32_t m)
+                         int32_t second_weight, int32_t m, int32_t wanted)
 {
     const auto mixed = [](int16_t a, int16_t b) { return low16(static_cast<int32_t>(a) + b); };
     const int32_t rise_end = m / 10;
     const int32_t hold_end = (8 * m) / 10;
+    const int32_t rise_stop = least(rise_end + 1, wanted);
+    const int32_t hold_stop = least(hold_end + 1, wanted);
+    const int32_t fall_stop = least(m, wanted);
     const uint64_t reciprocal = reciprocal_of(m);
     int32_t i = 0;
     stepped_quotient first_rise(first_weight * 10, reciprocal, 0);
     stepped_quotient second_rise(second_weight * 10, reciprocal, 0);
-    for (; i <= rise_end; ++i, first_rise.next(), second_rise.next())
+    for (; i < rise_stop; ++i, first_rise.next(), second_rise.next())
         out[i] = mixed(weighted_sample(first[i], first_rise.value()), weighted_sample(second[i], second_rise.value()));
-    for (; i <= hold_end; ++i)
+    for (; i < hold_stop; ++i)
         out[i] = mixed(weighted_sample(first[i], first_weight), weighted_sample(second[i], second_weight));
     stepped_quotient first_fall(5 * first_weight, reciprocal, i);
     stepped_quotient second_fall(5 * second_weight, reciprocal, i);
-    for (; i < m; ++i, first_fall.next(), second_fall.next())
+    for (; i < fall_stop; ++i, first_fall.next(), second_fall.next())
         out[i] = mixed(weighted_sample(first[i], 5 * first_weight - first_fall.value()),
                        weighted_sample(second[i], 5 * second_weight - second_fall.value()));
 }
@@ -141,11 +150,11 @@ int32_t enveloped_length(int16_t stored_length, int32_t length)
 
 template <typename store>
 void take_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
-                 int16_t weight)
+                 int16_t weight, int32_t wanted)
 {
     advance_noise_offset(context, stored_length, target);
 
-    const int32_t length = target < period_capacity ? target : period_capacity;
+    const int32_t length = least(least(target, period_capacity), wanted);
     if (length <= 0)
         return;
     if (weight == 0) {
@@ -154,7 +163,7 @@ void take_period(engine_context &context, int16_t *out, int32_t start, int16_t s
     }
 
     const int16_t *pool = context.voice.sample_pool;
-    const int32_t enveloped = enveloped_length(stored_length, length);
+    const int32_t enveloped = enveloped_length(stored_length, least(target, period_capacity));
     if (enveloped < 0) {
         // A long unit: a window of flat weight at the running offset,
         // which keeps the window inside the stored material.
@@ -168,7 +177,7 @@ void take_period(engine_context &context, int16_t *out, int32_t start, int16_t s
     // not longer, the whole of it enveloped over its own length and then
     // silence up to the target length.
     if (enveloped > 0)
-        weigh_enveloped<store>(out, pool + start, enveloped, weight);
+        weigh_enveloped<store>(out, pool + start, enveloped, weight, length);
     store::silence(out, enveloped, length);
 }
 
@@ -218,33 +227,34 @@ void advance_noise_offset_repeatedly(engine_context &context, int16_t first_leng
 }
 
 void extract_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
-                    int16_t weight)
+                    int16_t weight, int32_t wanted)
 {
-    take_period<written>(context, out, start, stored_length, target, weight);
+    take_period<written>(context, out, start, stored_length, target, weight, wanted);
 }
 
 void add_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
-                int16_t weight)
+                int16_t weight, int32_t wanted)
 {
-    take_period<added>(context, out, start, stored_length, target, weight);
+    take_period<added>(context, out, start, stored_length, target, weight, wanted);
 }
 
 void extract_mixed_periods(engine_context &context, int16_t *out, const period_source &first,
-                           const period_source &second, int16_t target)
+                           const period_source &second, int16_t target, int32_t wanted)
 {
     const int32_t length = target < period_capacity ? target : period_capacity;
     const int32_t enveloped = enveloped_length(first.stored_length, length);
     if (length <= 0 || enveloped <= 0 || enveloped != enveloped_length(second.stored_length, length)) {
-        extract_period(context, out, first.start, first.stored_length, target, first.weight);
-        add_period(context, out, second.start, second.stored_length, target, second.weight);
+        extract_period(context, out, first.start, first.stored_length, target, first.weight, wanted);
+        add_period(context, out, second.start, second.stored_length, target, second.weight, wanted);
         return;
     }
     // Neither window reads the running offset, so it moves for both first.
     advance_noise_offset(context, first.stored_length, target);
     advance_noise_offset(context, second.stored_length, target);
     const int16_t *pool = context.voice.sample_pool;
-    weigh_two_enveloped(out, pool + first.start, first.weight, pool + second.start, second.weight, enveloped);
-    written::silence(out, enveloped, length);
+    weigh_two_enveloped(out, pool + first.start, first.weight, pool + second.start, second.weight, enveloped,
+                        wanted);
+    written::silence(out, enveloped, least(length, wanted));
 }
 
 } // namespace orvena

@@ -39,14 +39,16 @@ void advance_noise_offset_repeatedly(engine_context &context, int16_t first_leng
 // Fills the first min(target, period_capacity) samples of out with the
 // unit's material at start (stored_length samples), weighted by weight.
 // Reads only sample_pool[start] to sample_pool[start + stored_length - 1].
+// With wanted below that, only the first wanted samples are written (the
+// same values; noise_offset moves as for the whole period).
 void extract_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
-                    int16_t weight);
+                    int16_t weight, int32_t wanted = period_capacity);
 
 // The same period added onto out: each of the first min(target,
 // period_capacity) samples becomes the sum, truncated to 16 bits, as two
 // periods are mixed.
 void add_period(engine_context &context, int16_t *out, int32_t start, int16_t stored_length, int16_t target,
-                int16_t weight);
+                int16_t weight, int32_t wanted = period_capacity);
 
 // A unit's material as a period takes it: where it starts in sample_pool,
 // how long it is, at what weight.
@@ -58,8 +60,9 @@ struct period_source {
 
 // A crossfade period: first's period written into out and second's added
 // onto it, as extract_period and then add_period give, in one pass where
-// both envelope the same length of material.
+// both envelope the same length of material; only the first wanted
+// samples, as extract_period.
 void extract_mixed_periods(engine_context &context, int16_t *out, const period_source &first,
-                           const period_source &second, int16_t target);
+                           const period_source &second, int16_t target, int32_t wanted = period_capacity);
 
 } // namespace orvena

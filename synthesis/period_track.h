@@ -7,8 +7,9 @@
 // what kind of material it is) and moves the output position as writing
 // would. Then the track's choose function sets, for every period, how many
 // times it is heard (0 leaves it out, 1 keeps it, 2 or more repeat it) and
-// how much of it: a window of noise or silence, or a release, none of
-// which has a period, may be cut short. The second walk writes the periods
+// how much of it: a window of noise or silence, a release, or a held
+// window longer than any period, none of which is one period, may be cut
+// short. The second walk writes the periods
 // so chosen. A left-out period still moves the running noise offset
 // exactly as computing it would, so every period kept is, sample for
 // sample, the period of the whole phrase. The engine's periods are
@@ -46,6 +47,9 @@ struct period_mark {
 // Enough for a full output image of the shortest usual periods; a phrase
 // with more keeps the periods past the capacity as they are.
 constexpr int32_t period_mark_capacity = 24576;
+// A stretch of this many samples or more (a period of 100 Hz or below) is
+// no voice's period: a plosive's release, or a window of a held sound.
+constexpr int16_t shortest_stretch = 140;
 // What would have followed a window fades into the next over this many samples at most.
 constexpr int32_t held_fade_length = 48;
 

@@ -61,10 +61,6 @@ uint8_t sound_of(int16_t unit)
 // The voiceless sounds: p, t, k, c, ć, cz, f, s, ś, sz, ch.
 bool voiceless(uint8_t sound) { return sound >= 20 && sound <= 31 && sound != 23; }
 
-// A stored stretch with a natural period this long (below 100 Hz) is no
-// voice's period but a plosive's release.
-constexpr int16_t shortest_release = 140;
-
 period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
 {
     const int16_t stored = voice.unit_length[unit];
@@ -73,7 +69,8 @@ period_kind kind_of(const voice_database &voice, int16_t unit, int16_t period)
         return period_kind::silence;
     if (stored > period && stored >= long_unit_threshold)
         return voiceless(sound) ? period_kind::noise : period_kind::held;
-    if (voice.unit_period[unit] >= shortest_release)
+    // A stored stretch with a natural period no voice has is a plosive's release.
+    if (voice.unit_period[unit] >= shortest_stretch)
         return period_kind::release;
     return period_kind::voiced;
 }
@@ -102,17 +99,35 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
     return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
 }
 
-// The weighted mean fading from a (i = 0) into b (i = length).
-int16_t fade(int16_t a, int16_t b, int32_t i, int32_t length)
+// Fades over length samples, 0 < length <= held_fade_length: sample i
+// becomes the weighted mean (from[i] * (length - i) + to[i] * i) / length,
+// truncated toward zero as a division would, from[i] at i = 0; to may be
+// null for silence. The quotient is taken by a multiplication, lanes of
+// the loop side by side: |the sum| * length stays below 2^32, the
+// reciprocal's shift, and from length 2 on the reciprocal fits 32 bits.
+void fade(int16_t *out, const int16_t *from, const int16_t *to, int32_t length)
 {
-    return static_cast<int16_t>((static_cast<int32_t>(a) * (length - i) + static_cast<int32_t>(b) * i) / length);
+    if (length == 1) {
+        out[0] = from[0];
+        return;
+    }
+    const auto reciprocal = static_cast<uint32_t>(reciprocal_for_division(static_cast<uint64_t>(length), 32));
+    for (int32_t i = 0; i < length; ++i) {
+        const int32_t onto = to != nullptr ? static_cast<int32_t>(to[i]) * i : 0;
+        const int32_t sum = static_cast<int32_t>(from[i]) * (length - i) + onto;
+        const auto size = static_cast<uint32_t>(sum < 0 ? -sum : sum);
+        const auto quotient = static_cast<int32_t>((static_cast<uint64_t>(size) * reciprocal) >> 32);
+        out[i] = static_cast<int16_t>(sum < 0 ? -quotient : quotient);
+    }
 }
 
-// One period of a join in the writing walk of a period track. compute(out)
-// writes it and skip() moves the noise offset as computing would. It is
-// written as often and as far as its mark says, a window fresh each time,
-// and what would have followed a window left out or cut short fades into
-// the next window heard. Pauses and releases count as windows here.
+// One period of a join in the writing walk of a period track. compute(out,
+// wanted) writes its first wanted samples and skip() moves the noise
+// offset as computing would. It is written as often and as far as its
+// mark says, a window fresh each time, and what would have followed a
+// window left out or cut short fades into the next window heard; of a
+// window only what is heard or fades is computed. Pauses and releases
+// count as windows here.
 template <typename compute_fn, typename skip_fn>
 void tracked_period(engine_context &context, int16_t length, compute_fn compute, skip_fn skip)
 {
@@ -126,8 +141,8 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
     period_buffer unheard;
     if (times == 0) {
         if (window && track.carry_length < 0) {
-            compute(unheard);
             track.carry_length = length < held_fade_length ? length : held_fade_length;
+            compute(unheard, track.carry_length);
             std::memcpy(track.carry, unheard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
         } else {
             if (track.carry_length < 0)
@@ -136,6 +151,8 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
         }
         return;
     }
+    // A window cut short is computed as far as is heard and fades.
+    const int32_t wanted = heard < length && heard + held_fade_length < length ? heard + held_fade_length : length;
     for (int32_t k = 0; k < times; ++k) {
         int16_t *block = output_block(context, length);
         if (block == nullptr) {
@@ -143,20 +160,18 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
             continue;
         }
         if (k == 0 || window)
-            compute(block);
+            compute(block, wanted);
         else
             std::memcpy(block, block - length, static_cast<std::size_t>(length) * sizeof(int16_t));
-        if (window && track.carry_length > 0) {
+        if (window && track.carry_length > 0 && heard > 0) {
             const int32_t faded = track.carry_length < heard ? track.carry_length : heard;
-            for (int32_t i = 0; i < faded; ++i)
-                block[i] = fade(track.carry[i], block[i], i, faded);
+            fade(block, track.carry, block, faded);
         }
         track.carry_length = -1;
-        if (heard < length && kind == period_kind::release) {
+        if (heard >= 4 && heard < length && kind == period_kind::release) {
             // A release cut short falls to silence as its envelope would.
             const int32_t fall = heard / 4 < held_fade_length ? heard / 4 : held_fade_length;
-            for (int32_t i = 0; i < fall; ++i)
-                block[heard - fall + i] = fade(block[heard - fall + i], 0, i, fall);
+            fade(block + heard - fall, block + heard - fall, nullptr, fall);
         }
         if (heard < length) {
             // Cut short: what follows the cut fades into the next window.
@@ -217,7 +232,9 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
     else
         tracked_period(
             context, full_length,
-            [&](int16_t *out) { extract_period(context, out, first_start, first_length, full_length, amplitude); },
+            [&](int16_t *out, int32_t wanted) {
+                extract_period(context, out, first_start, first_length, full_length, amplitude, wanted);
+            },
             [&] { advance_noise_offset(context, first_length, full_length); });
 
     if (measuring) {
@@ -234,9 +251,9 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
         const int16_t first_weight = low16(amplitude - second_weight);
         tracked_period(
             context, length,
-            [&](int16_t *out) {
+            [&](int16_t *out, int32_t wanted) {
                 extract_mixed_periods(context, out, {first_start, first_length, first_weight},
-                                      {second_start, second_length, second_weight}, length);
+                                      {second_start, second_length, second_weight}, length, wanted);
             },
             [&] {
                 advance_noise_offset(context, first_length, length);

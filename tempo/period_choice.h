@@ -3,16 +3,17 @@
 // The phrase as the engine speaks it at rate 0 lasts N samples; at tempo t
 // it is to last N / t. Faster, whole periods are left out, spread evenly
 // along every sound, and windows of noise and pauses (which have no
-// period) and plosives' releases are cut short. Every kind keeps a share
-// of itself: if a sound's voiced periods keep the share k (and so do the
-// windows of a held voiced sound and the releases), the steady ones (a
-// crossfade between two periods of one voiced sound) keep k^1.5, and noise
-// and pauses k^2, so that pauses, noise and steady stretches shorten first
-// and none vanishes. The last whole period of every sound is always kept.
-// Slower, periods are repeated in the same proportions. The length reached
-// is N / t to within about one period, unless the periods a phrase always
-// keeps are more than that. The arithmetic is integer: every platform
-// chooses the same periods.
+// period), plosives' releases and held windows longer than any period are
+// cut short. Every kind keeps a share of itself: if a sound's voiced
+// periods keep the share k (and so do the windows of a held voiced sound
+// and the releases), the steady ones (a crossfade between two periods of
+// one voiced sound) keep k^1.5, and noise and pauses k^2, so that pauses,
+// noise and steady stretches shorten first and none vanishes. The last
+// whole period of every sound is always kept. Slower, periods are
+// repeated in the same proportions. The length reached is N / t to within
+// about one period, unless the periods a phrase always keeps are more
+// than that. The choice is exact in integers (a square root taken in
+// floating point is put right): every platform chooses the same periods.
 #pragma once
 
 #include <cstdint>

@@ -138,6 +138,24 @@ TEST(PeriodChoice, SlowerRepeatsPeriodsAndNeverCutsThem)
     EXPECT_GT(repeated, track->count / 3);
 }
 
+// A held sound stored as one window longer than any period (as dz can
+// be) is cut with the rest, not kept whole as a sound's last period.
+TEST(PeriodChoice, AHeldWindowLongerThanAPeriodShortens)
+{
+    for (const uint32_t tempo : {2000u, 3000u, 4000u}) {
+        SCOPED_TRACE(tempo);
+        const auto track = track_of({{5, period_kind::voiced, 100, 10, true},
+                                     {13, period_kind::held, 947, 1, false},
+                                     {5, period_kind::voiced, 100, 10, true}});
+        orvena::choose_periods(*track, tempo);
+        const period_mark &held = track->marks[10];
+        EXPECT_EQ(held.times, 1);
+        EXPECT_GT(held.heard, 0);
+        EXPECT_LT(held.heard, 947 * 1000 / static_cast<int>(tempo) * 3 / 2);
+        EXPECT_NEAR(static_cast<double>(heard_of(*track)), static_cast<double>(total_of(*track) * 1000 / tempo), 100.0);
+    }
+}
+
 // One period, a pause alone, a track with nothing heard: nothing to take
 // out, or only silence to cut; never a crash.
 TEST(PeriodChoice, OnePeriodSilenceAloneAndEmptyTracks)
