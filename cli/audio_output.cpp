@@ -41,13 +41,12 @@ void audio_output::remove_player_file()
 bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
 {
     stream_ = stream;
-    spooled_ = as_wav_ && !is_seekable_file(stream);
-    if (!spooled_ && stream == stdout && is_seekable_file(stdout))
+    const bool seekable = is_seekable_file(stream);
+    if (seekable && stream == stdout)
         rewind_to_ = std::ftell(stdout);
-    if (spooled_ ? spool_.open() : spool_.open_in(stream, as_wav_))
+    if (writer_.open(stream, as_wav_, seekable))
         return true;
-    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + reason_for(errno)
-                     : "cannot write the speech to " + name + ": " + reason_for(errno);
+    error = "cannot write the speech to " + name + ": " + reason_for(errno);
     return false;
 }
 
@@ -64,7 +63,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
             return false;
         if (file_.in_place())
             return open_stream(file_.stream(), output_, error);
-        if (spool_.open_in(file_.stream(), as_wav_))
+        if (writer_.open(file_.stream(), as_wav_, true))
             return true;
         error = "cannot write " + output_ + ": " + reason_for(errno);
         return false;
@@ -74,7 +73,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
         player_file_ = create_unique_file(temporary_directory() + "orvena-", player_path_);
         if (player_file_ != nullptr) {
             remove_on_interrupt(player_path_);
-            if (spool_.open_in(player_file_, true))
+            if (writer_.open(player_file_, true, true))
                 return true;
         }
         error = std::string("cannot make a temporary file for the player: ") + reason_for(errno);
@@ -85,19 +84,17 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
 
 bool audio_output::fits(std::size_t count) const
 {
-    return !as_wav_ || spool_.samples() + count <= most_wav_samples;
+    return writer_.fits(count);
 }
 
 bool audio_output::append(const int16_t *samples, std::size_t count)
 {
-    return target_ == audio_target::none || spool_.append(samples, count);
+    return target_ == audio_target::none || writer_.append(samples, count);
 }
 
 std::string audio_output::append_failure() const
 {
     const std::string reason = reason_for(errno);
-    if (spooled_)
-        return "cannot store the speech in a temporary file: " + reason;
     switch (target_) {
     case audio_target::file:
         return "cannot write " + output_ + ": " + reason;
@@ -119,7 +116,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return true;
     case audio_target::file:
     case audio_target::standard_output: {
-        const bool written = spooled_ ? spool_.write_to(stream_, true) : spool_.finish_in_place();
+        const bool written = writer_.finish();
         if (written && (target_ == audio_target::standard_output || file_.prepare()))
             return true;
         error = (target_ == audio_target::file ? "cannot write " + output_
@@ -128,7 +125,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return false;
     }
     case audio_target::player: {
-        const bool written = spool_.finish_in_place();
+        const bool written = writer_.finish();
         const bool closed = std::fclose(player_file_) == 0;
         player_file_ = nullptr;
         std::string play_error;

@@ -25,6 +25,11 @@
 #define ORVENA_VERSION "unknown"
 #endif
 
+// Where a WAV file becomes RF64: a test build lowers it.
+#ifndef ORVENA_RIFF_LIMIT
+#define ORVENA_RIFF_LIMIT largest_riff_size
+#endif
+
 using namespace orvena_cli;
 
 namespace {
@@ -140,7 +145,7 @@ int spoken_status(const orvena_engine *engine, int status, const speech_listener
         return exit_usage;
     }
     if (listener.too_long) {
-        complain("the speech would be longer than a WAV file can hold (4 GB); use --raw or a "
+        complain("the speech would be longer than an RF64 file can hold (16 EiB); use --raw or a "
                  "shorter text");
         return exit_usage;
     }
@@ -268,7 +273,7 @@ int run(int argc, char **argv)
         return exit_usage;
     }
 
-    audio_output audio;
+    audio_output audio(ORVENA_RIFF_LIMIT);
     word_timings_file words;
     if (!open_outputs(opts, target, audio, words, error)) {
         complain(error);

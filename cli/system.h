@@ -102,10 +102,6 @@ bool remove_file(const std::string &path);
 bool sync_file(std::FILE *stream);
 // The directory for temporary files, with a trailing separator.
 std::string temporary_directory();
-// A new temporary file for reading and writing in the temporary directory
-// that is removed when it is closed (or the process ends); nullptr on
-// failure.
-std::FILE *create_scratch_file();
 // Puts the standard streams into binary mode where that matters.
 void use_binary_stdio();
 // Removes path if the process is interrupted, until keep_on_interrupt

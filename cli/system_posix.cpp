@@ -540,20 +540,6 @@ std::string temporary_directory()
     return result;
 }
 
-std::FILE *create_scratch_file()
-{
-    std::string pattern = temporary_directory() + "orvena-XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return nullptr;
-    // Nameless from the start: nothing is left behind however the process ends.
-    unlink(pattern.c_str());
-    std::FILE *stream = fdopen(descriptor, "w+b");
-    if (stream == nullptr)
-        close(descriptor);
-    return stream;
-}
-
 void use_binary_stdio() {}
 
 void remove_on_interrupt(const std::string &path)

@@ -232,20 +232,6 @@ std::string temporary_directory()
     return std::string(path, length);
 }
 
-std::FILE *create_scratch_file()
-{
-    std::string path;
-    std::FILE *file = create_unique_file(temporary_directory() + "orvena-", path);
-    if (file == nullptr)
-        return nullptr;
-    std::fclose(file);
-    // "D": deleted when closed; "T": kept in memory where it can be.
-    std::FILE *stream = std::fopen(path.c_str(), "w+bTD");
-    if (stream == nullptr)
-        DeleteFileA(path.c_str());
-    return stream;
-}
-
 void use_binary_stdio()
 {
     _setmode(_fileno(stdin), _O_BINARY);

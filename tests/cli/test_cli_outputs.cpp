@@ -37,7 +37,7 @@ protected:
         const command_result r = run_orvena({"--voice", voice_dir, "-o", dir + "/reference.wav", text});
         ASSERT_EQ(0, r.status) << r.err;
         reference = read_file(dir + "/reference.wav");
-        ASSERT_GT(reference.size(), 44u);
+        ASSERT_GT(wav_sample_bytes(reference).size(), 0u);
         std::remove((dir + "/reference.wav").c_str());
     }
     command_result speak_to(const std::string &target, const std::vector<std::string> &more = {})
@@ -106,7 +106,11 @@ TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
         r = speak_to(fifo, raw ? std::vector<std::string>{"--raw"} : std::vector<std::string>{});
         const std::string heard = reader.finish();
         EXPECT_EQ(0, r.status) << r.err;
-        EXPECT_TRUE((raw ? reference.substr(44) : reference) == heard) << (raw ? "raw: " : "wav: ") << heard.size();
+        // A FIFO cannot be rewound: it gets a WAV stream.
+        EXPECT_TRUE(wav_sample_bytes(reference) == (raw ? heard : wav_sample_bytes(heard)))
+            << (raw ? "raw: " : "wav: ") << heard.size();
+        if (!raw)
+            EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFF", 8), heard.substr(0, 8));
         EXPECT_TRUE(S_ISFIFO(status_of(fifo).st_mode));
     }
 
@@ -117,7 +121,9 @@ TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
     ASSERT_EQ(0, symlink("/proc/self/fd/1", stdout_link.c_str()));
     r = run_orvena({"--voice", voice_dir, "-o", stdout_link, text});
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(r.out == reference) << r.out.size() << " bytes on standard output";
+    std::string form;
+    EXPECT_TRUE(wav_sample_bytes(r.out, form) == wav_sample_bytes(reference)) << r.out.size() << " bytes on standard output";
+    EXPECT_EQ("stream", form);
     EXPECT_TRUE(S_ISLNK(status_of(stdout_link).st_mode));
     EXPECT_EQ(3u, directory_entries(dir).size());  // the links and the FIFO, nothing beside them
 }
@@ -172,7 +178,7 @@ TEST_F(CommandOutputs, ARegularFileKeepsItsModeOwnerAndLinks)
     write_file(target, "earlier content");
     r = speak_to(target, {"--raw"});
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(reference.substr(44) == read_file(other_name));
+    EXPECT_TRUE(wav_sample_bytes(reference) == read_file(other_name));
     EXPECT_EQ(status_of(target).st_ino, status_of(other_name).st_ino);
 
     const std::string link_name = dir + "/link.wav";

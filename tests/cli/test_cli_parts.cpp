@@ -100,16 +100,27 @@ TEST(WordTimings, FilesKeepTheirFormatWordByWord)
     EXPECT_EQ(timing_format::webvtt, timing_format_of("a.json.vtt"));
 }
 
-TEST(WavHeader, SizesAndTheLargestFile)
+// The three forms of the header, byte by byte: the stream's "unknown"
+// sizes; a file's JUNK chunk, as large as the ds64 chunk that replaces it
+// in RF64, so that the samples stand where they stood.
+TEST(WavHeader, StreamFileAndRf64)
 {
-    const std::string header = wav_header(3);
-    ASSERT_EQ(wav_header_size, header.size());
-    EXPECT_EQ(std::string("RIFF\x2A\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0data\x06\0\0\0", 44),
-              header);
-    // The largest file fills the RIFF size field; one sample more would not fit.
-    const std::string largest = wav_header(most_wav_samples);
-    EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4), largest.substr(4, 4));
-    EXPECT_GT(36 + 2 * (most_wav_samples + 1), 0xFFFFFFFFull);
+    const std::string format("fmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0", 24);
+    EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFFWAVE", 12) + format + std::string("data\xFF\xFF\xFF\xFF", 8),
+              wav_header(wav_form::stream, 3));
+    EXPECT_EQ(std::string("RIFF\x4E\0\0\0WAVEJUNK\x1C\0\0\0", 20) + std::string(28, '\0') + format +
+                  std::string("data\x06\0\0\0", 8),
+              wav_header(wav_form::riff, 3));
+    // 2^31 + 3 samples: sizes beyond 32 bits in ds64, the 32-bit fields unknown.
+    EXPECT_EQ(std::string("RF64\xFF\xFF\xFF\xFFWAVEds64\x1C\0\0\0", 20) +
+                  std::string("\x4E\0\0\0\x01\0\0\0" "\x06\0\0\0\x01\0\0\0" "\x03\0\0\x80\0\0\0\0" "\0\0\0\0", 28) +
+                  format + std::string("data\xFF\xFF\xFF\xFF", 8),
+              wav_header(wav_form::rf64, (1ull << 31) + 3));
+    EXPECT_EQ(stream_header_size, wav_header(wav_form::stream, 0).size());
+    EXPECT_EQ(file_header_size, wav_header(wav_form::riff, 0).size());
+    // The largest RIFF file fills its size field.
+    EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4),
+              wav_header(wav_form::riff, (largest_riff_size - (file_header_size - 8)) / 2).substr(4, 4));
 }
 
 std::string contents(std::FILE *file)
@@ -124,31 +135,36 @@ std::string contents(std::FILE *file)
 }
 
 // A WAV written in place behind other bytes (standard output already
-// written to) gets its header where it began.
-TEST(SampleSpool, InPlaceWavHeaderStandsWhereTheFileWas)
+// written to) gets its header where it began; a stream gets the samples
+// behind the header at once; one sample past the RIFF limit makes RF64.
+TEST(WavHeader, WrittenWhereTheFileWasAndBecomingRf64)
 {
-    std::FILE *file = std::tmpfile();
-    ASSERT_NE(nullptr, file);
-    std::fputs("xyz", file);
     const int16_t samples[] = {1, -2, 0x1234};
-    {
-        sample_spool spool;
-        ASSERT_TRUE(spool.open_in(file, true));
-        ASSERT_TRUE(spool.append(samples, 2));
-        ASSERT_TRUE(spool.append(samples + 2, 1));
-        ASSERT_TRUE(spool.finish_in_place());
+    const std::string bytes("\x01\x00\xFE\xFF\x34\x12", 6);
+    struct written {
+        bool seekable;
+        uint64_t riff_limit;
+        std::string expected;
+    };
+    const std::vector<written> cases = {
+        {true, largest_riff_size, "xyz" + wav_header(wav_form::riff, 3) + bytes},
+        {true, file_header_size - 8 + 6, "xyz" + wav_header(wav_form::riff, 3) + bytes},
+        {true, file_header_size - 8 + 5, "xyz" + wav_header(wav_form::rf64, 3) + bytes},
+        {false, file_header_size - 8 + 5, "xyz" + wav_header(wav_form::stream, 0) + bytes},
+    };
+    for (const written &c : cases) {
+        std::FILE *file = std::tmpfile();
+        ASSERT_NE(nullptr, file);
+        std::fputs("xyz", file);
+        sample_writer writer(c.riff_limit);
+        ASSERT_TRUE(writer.open(file, true, c.seekable));
+        ASSERT_TRUE(writer.append(samples, 2));
+        ASSERT_TRUE(writer.append(samples + 2, 1));
+        EXPECT_TRUE(writer.fits(1000));
+        ASSERT_TRUE(writer.finish());
+        EXPECT_EQ(c.expected, contents(file)) << c.seekable << " " << c.riff_limit;
+        std::fclose(file);
     }
-    EXPECT_EQ("xyz" + wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(file));
-    std::fclose(file);
-
-    // Spooled, the audio comes out whole at the end, as WAV or bare.
-    sample_spool spool;
-    ASSERT_TRUE(spool.open());
-    ASSERT_TRUE(spool.append(samples, 3));
-    std::FILE *out = std::tmpfile();
-    ASSERT_TRUE(spool.write_to(out, true));
-    EXPECT_EQ(wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(out));
-    std::fclose(out);
 }
 
 // Text from files shown on a terminal: letters of any script as they are,
