@@ -41,6 +41,7 @@ void audio_output::remove_player_file()
 bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
 {
     stream_ = stream;
+    watched_ = may_lose_its_reader(stream);
     const bool seekable = is_seekable_file(stream);
     if (seekable && stream == stdout)
         rewind_to_ = std::ftell(stdout);
@@ -141,7 +142,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
 
 bool audio_output::reader_gone(std::string &error) const
 {
-    if (stream_ == nullptr || !reader_has_gone(stream_))
+    if (!watched_ || !reader_has_gone(stream_))
         return false;
     error = (stream_ == stdout ? std::string("cannot write the speech to standard output")
                                : "cannot write " + output_) +

@@ -61,6 +61,7 @@ private:
     std::string player_path_;      // the player's temporary file
     std::FILE *player_file_ = nullptr;
     std::FILE *stream_ = nullptr;  // standard output, or the target device or FIFO; else nullptr
+    bool watched_ = false;         // stream_ is a pipe, FIFO or socket, whose reader may go
     long rewind_to_ = -1;          // where standard output is cut back to when the speech fails
     bool finished_ = false;
     sample_writer writer_;

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <orvena/orvena_text.h>
 
@@ -77,15 +77,16 @@ int stream_text(orvena_engine *engine, const orvena_speech &speech, text_input &
                 std::string &read_error)
 {
     int status = orvena_stream_begin(engine, &speech);
-    std::vector<char> part(text_part_size);
+    // Not cleared: only what is read is used.
+    const std::unique_ptr<char[]> part(new char[text_part_size]);
     while (status == ORVENA_OK) {
         std::size_t got = 0;
-        if (!input.read(part.data(), part.size(), got, read_error))
+        if (!input.read(part.get(), text_part_size, got, read_error))
             return input_unreadable;
         if (got == 0)
             return orvena_stream_end(engine);
-        window.append(part.data(), got);
-        status = orvena_stream_write(engine, part.data(), got);
+        window.append(part.get(), got);
+        status = orvena_stream_write(engine, part.get(), got);
     }
     return status;
 }

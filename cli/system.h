@@ -89,6 +89,8 @@ void guard_standard_streams();
 // Whether standard input and output were open when the command started.
 bool standard_input_open();
 bool standard_output_open();
+// Whether stream is a pipe, FIFO or socket, whose reader may go.
+bool may_lose_its_reader(std::FILE *stream);
 // Whether stream is a pipe, FIFO or socket whose reader has gone, so that
 // whatever is written to it is lost.
 bool reader_has_gone(std::FILE *stream);

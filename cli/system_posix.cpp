@@ -499,12 +499,18 @@ bool standard_output_open()
     return standard_output_was_open;
 }
 
-bool reader_has_gone(std::FILE *stream)
+bool may_lose_its_reader(std::FILE *stream)
 {
     const int descriptor = fileno(stream);
     struct stat info;
-    if (descriptor < 0 || fstat(descriptor, &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+    return descriptor >= 0 && fstat(descriptor, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
+bool reader_has_gone(std::FILE *stream)
+{
+    if (!may_lose_its_reader(stream))
         return false;
+    const int descriptor = fileno(stream);
     // A pipe without a reader polls as an error, a socket whose peer has
     // shut it as hung up.
     pollfd state = {descriptor, POLLOUT, 0};

@@ -200,6 +200,11 @@ bool standard_output_open()
     return _fileno(stdout) >= 0;
 }
 
+bool may_lose_its_reader(std::FILE *)
+{
+    return false;
+}
+
 bool reader_has_gone(std::FILE *)
 {
     return false;

@@ -78,6 +78,9 @@ std::string wav_header(wav_form form, uint64_t samples)
 bool sample_writer::open(std::FILE *file, bool as_wav, bool seekable)
 {
     file_ = file;
+    // The samples come in blocks of a phrase: each goes out in one write,
+    // at once, where a buffer would add a write for its remainder.
+    std::setvbuf(file_, nullptr, _IONBF, 0);
     file_wav_ = as_wav && seekable;
     if (!as_wav)
         return true;
