@@ -43,12 +43,13 @@ bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::
     stream_ = stream;
     watched_ = may_lose_its_reader(stream);
     const bool seekable = is_seekable_file(stream);
+    if (!writer_.open(stream, as_wav_, seekable)) {
+        error = "cannot write the speech to " + name + ": " + reason_for(errno);
+        return false;
+    }
     if (seekable && stream == stdout)
-        rewind_to_ = std::ftell(stdout);
-    if (writer_.open(stream, as_wav_, seekable))
-        return true;
-    error = "cannot write the speech to " + name + ": " + reason_for(errno);
-    return false;
+        rewind_to_ = writer_.start();
+    return true;
 }
 
 bool audio_output::open(audio_target target, const options &opts, std::string &error)

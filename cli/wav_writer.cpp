@@ -80,16 +80,13 @@ bool sample_writer::open(std::FILE *file, bool as_wav, bool seekable)
     file_ = file;
     // The samples come in blocks of a phrase: each goes out in one write,
     // at once, where a buffer would add a write for its remainder.
-    std::setvbuf(file_, nullptr, _IONBF, 0);
+    if (std::setvbuf(file_, nullptr, _IONBF, 0) != 0)
+        return false;
     file_wav_ = as_wav && seekable;
+    if (seekable && (start_ = std::ftell(file_)) < 0)
+        return false;
     if (!as_wav)
         return true;
-    if (file_wav_) {
-        const long start = std::ftell(file_);
-        if (start < 0)
-            return false;
-        header_position_ = start;
-    }
     // A stream's header waits for the first samples, so that speech that
     // fails before them (nothing to speak) leaves the stream empty.
     stream_header_due_ = !file_wav_;
@@ -135,7 +132,7 @@ bool sample_writer::finish()
     stream_header_due_ = false;
     if (file_wav_) {
         const bool large = file_header_size - 8 + samples_ * 2 > riff_limit_;
-        if (std::fseek(file_, header_position_, SEEK_SET) != 0 || !write_header(large ? wav_form::rf64 : wav_form::riff) ||
+        if (std::fseek(file_, start_, SEEK_SET) != 0 || !write_header(large ? wav_form::rf64 : wav_form::riff) ||
             std::fseek(file_, 0, SEEK_END) != 0)
             return false;
     }

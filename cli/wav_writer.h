@@ -52,8 +52,11 @@ public:
 
     // Starts writing into file where it stands: bare samples, a WAV
     // stream (its header written with the first samples), or a WAV file
-    // (when seekable) whose header finish() completes.
+    // (when seekable) whose header finish() completes. Nothing may have
+    // been done with file yet: it is made unbuffered.
     bool open(std::FILE *file, bool as_wav, bool seekable);
+    // Where a seekable file stood when opened.
+    long start() const { return start_; }
     // Whether count more samples fit what is written.
     bool fits(std::size_t count) const { return !file_wav_ || samples_ + count <= most_file_samples; }
     // Appends samples as 16-bit little-endian values.
@@ -66,7 +69,7 @@ private:
     std::FILE *file_ = nullptr;
     bool file_wav_ = false;
     bool stream_header_due_ = false;
-    long header_position_ = 0;  // where a WAV file's header stands
+    long start_ = 0;            // where a seekable file stood: a WAV file's header
     uint64_t riff_limit_;
     uint64_t samples_ = 0;
     std::vector<unsigned char> bytes_; // reused by every append

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include "cli/cp1250_text.h"
 #include "cli/input_window.h"
@@ -153,9 +154,15 @@ TEST(WavHeader, WrittenWhereTheFileWasAndBecomingRf64)
         {false, file_header_size - 8 + 5, "xyz" + wav_header(wav_form::stream, 0) + bytes},
     };
     for (const written &c : cases) {
-        std::FILE *file = std::tmpfile();
+        // A stream not yet used, standing behind "xyz", as standard output
+        // would after an earlier command's output.
+        std::FILE *scratch = std::tmpfile();
+        ASSERT_NE(nullptr, scratch);
+        const int descriptor = dup(fileno(scratch));
+        std::fclose(scratch);
+        ASSERT_EQ(3, write(descriptor, "xyz", 3));
+        std::FILE *file = fdopen(descriptor, "w+b");
         ASSERT_NE(nullptr, file);
-        std::fputs("xyz", file);
         sample_writer writer(c.riff_limit);
         ASSERT_TRUE(writer.open(file, true, c.seekable));
         ASSERT_TRUE(writer.append(samples, 2));
