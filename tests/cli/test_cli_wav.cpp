@@ -114,6 +114,9 @@ TEST_F(CommandWav, BeyondTheRiffLimitAFileIsRf64ThatSoxAndFfmpegRead)
         EXPECT_EQ(0, heard.status) << line;
         EXPECT_TRUE(samples == heard.out) << line << ": " << heard.out.size() << " bytes";
     }
+    // aplay knows no RF64: it takes the file for bare bytes.
+    const shell_result aplay = run_shell(dir, "aplay -D null " + file + " 2>&1");
+    EXPECT_NE(std::string::npos, aplay.out.find("Playing raw data")) << aplay.out;
     // Python's wave reads RIFF only.
     const shell_result python = run_shell(dir, "python3 -c 'import wave; wave.open(\"'" + file + "'\")' 2>&1");
     EXPECT_NE(0, python.status);
