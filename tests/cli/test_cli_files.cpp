@@ -395,9 +395,11 @@ TEST_F(CommandFiles, AWavStreamReaderThatGoesInTheMiddleStopsTheSpeech)
             heard.append(buffer, static_cast<std::size_t>(got));
         }
         close(audio_pipe[0]);
-        // The text goes on, and then ends.
-        for (int i = 0; i < 4 && write(text_pipe[1], part.data(), part.size()) > 0; ++i) {
-        }
+        // The text goes on, in one write that the pipe takes whole at once
+        // (the command cannot have ended before it), and then ends.
+        const std::string more = part + part + part;
+        if (write(text_pipe[1], more.data(), more.size()) != static_cast<ssize_t>(more.size()))
+            heard.clear();
         close(text_pipe[1]);
     });
     const command_result r = run_orvena_after(
