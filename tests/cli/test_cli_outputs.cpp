@@ -1,5 +1,6 @@
 // Where the command writes: what it replaces and what it writes in place,
 // what it refuses before speaking, and that no failed write goes unnoticed.
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -53,42 +54,44 @@ protected:
 };
 std::string CommandOutputs::voice_dir;
 
-// Reads a FIFO to its end on a thread of its own while the command writes.
-// A command that never opens it (or renames a file over it) must not leave
-// the reader waiting: the FIFO is held open from the start, and finish()
-// opens it once for writing itself, which lets the reader's open return.
+// Reads a FIFO on a thread of its own while the command writes, until
+// finish() (called once the command has ended) has had it drained. Its
+// end is held open, without waiting, from the start, so the command's open
+// never waits either; a command that never opens it (or renames a file
+// over it) leaves nothing waiting.
 struct fifo_reader {
     explicit fifo_reader(const std::string &path)
-        : keeper(open(path.c_str(), O_RDONLY | O_NONBLOCK)), held("/proc/self/fd/" + std::to_string(keeper)),
-          thread([this] {
-              const int fd = open(held.c_str(), O_RDONLY);
+        : fd(open(path.c_str(), O_RDONLY | O_NONBLOCK)), thread([this] {
               char buffer[65536];
-              ssize_t got;
-              while (fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0)
-                  content.append(buffer, static_cast<std::size_t>(got));
-              if (fd >= 0)
-                  close(fd);
+              for (;;) {
+                  const bool last = done.load();
+                  ssize_t got;
+                  while (fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0)
+                      content.append(buffer, static_cast<std::size_t>(got));
+                  if (last)
+                      return;
+                  usleep(1000);
+              }
           })
     {
     }
     std::string finish()
     {
-        const int release = open(held.c_str(), O_WRONLY | O_NONBLOCK);
-        if (release >= 0)
-            close(release);
+        done = true;
         thread.join();
-        close(keeper);
+        if (fd >= 0)
+            close(fd);
         return content;
     }
-    int keeper;
-    std::string held;
+    int fd;
+    std::atomic<bool> done{false};
     std::string content;
     std::thread thread;
 };
 
 // A device, a FIFO or a link to one is written in place and stays what
-// it was; a WAV file for a target that cannot be rewound comes whole, its
-// header holding the right sizes.
+// it was; a target that cannot be rewound gets a WAV stream, its header's
+// sizes unknown.
 TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
 {
     // A symbolic link to /dev/null: renaming over it would put a file in
