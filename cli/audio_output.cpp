@@ -43,7 +43,7 @@ bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::
     stream_ = stream;
     watched_ = may_lose_its_reader(stream);
     const bool seekable = is_seekable_file(stream);
-    if (!writer_.open(stream, as_wav_, seekable)) {
+    if (!writer_.open(stream, as_wav_, seekable ? wav_output::file : wav_output::stream)) {
         error = "cannot write the speech to " + name + ": " + reason_for(errno);
         return false;
     }
@@ -65,7 +65,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
             return false;
         if (file_.in_place())
             return open_stream(file_.stream(), output_, error);
-        if (writer_.open(file_.stream(), as_wav_, true))
+        if (writer_.open(file_.stream(), as_wav_, wav_output::own_file))
             return true;
         error = "cannot write " + output_ + ": " + reason_for(errno);
         return false;
@@ -75,7 +75,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
         player_file_ = create_unique_file(temporary_directory() + "orvena-", player_path_);
         if (player_file_ != nullptr) {
             remove_on_interrupt(player_path_);
-            if (writer_.open(player_file_, true, true))
+            if (writer_.open(player_file_, true, wav_output::own_file))
                 return true;
         }
         error = std::string("cannot make a temporary file for the player: ") + reason_for(errno);
@@ -139,6 +139,16 @@ bool audio_output::finish(const std::string &player, std::string &error)
     }
     }
     return false;
+}
+
+std::string audio_output::warning() const
+{
+    if (!writer_.left_unsized())
+        return "";
+    const std::string where = target_ == audio_target::standard_output ? "standard output" : output_;
+    return "warning: the speech is longer than a RIFF WAV file can hold; the WAV header in " + where +
+           " gives its sizes as unknown, as on a pipe (ffmpeg and sox read it to its end; -o FILE makes an RF64 "
+           "file instead)";
 }
 
 bool audio_output::reader_gone(std::string &error) const

@@ -1,10 +1,12 @@
 // Where the speech goes and how it gets there:
-//   a target file      a regular file through an atomic file, in place
-//                      (its header written last); a device or FIFO in
-//                      place like standard output;
+//   a target file      a regular file through an atomic file, its own
+//                      (its header written last, RF64 when the speech
+//                      outgrows RIFF); a device or FIFO in place like
+//                      standard output;
 //   standard output    bare samples straight through; a WAV file in place
 //                      when it is a regular file (its header written
-//                      last), else a WAV stream;
+//                      last, left with unknown sizes when the speech
+//                      outgrows RIFF), else a WAV stream;
 //   a player           a temporary WAV file, played at the end.
 #pragma once
 
@@ -24,7 +26,7 @@ audio_target choose_audio_target(const options &opts);
 
 class audio_output {
 public:
-    // Beyond riff_limit a WAV file becomes RF64.
+    // Beyond riff_limit a WAV file outgrows RIFF.
     explicit audio_output(uint64_t riff_limit = largest_riff_size) : writer_(riff_limit) {}
     audio_output(const audio_output &) = delete;
     audio_output &operator=(const audio_output &) = delete;
@@ -50,6 +52,8 @@ public:
     // file's content on the disk, or plays the speech through player.
     // False with a message.
     bool finish(const std::string &player, std::string &error);
+    // What the user should hear of a finished output, "" when nothing.
+    std::string warning() const;
     // Gives the target file its name, once every output is finished.
     bool commit(std::string &error);
 

@@ -305,6 +305,8 @@ int run(int argc, char **argv)
         complain(error);
         return exit_usage;
     }
+    if (!audio.warning().empty())
+        complain(audio.warning());
     return exit_spoken;
 }
 

@@ -17,6 +17,8 @@ bool is_seekable_file(std::FILE *stream);
 long read_some(std::FILE *stream, void *buffer, std::size_t size);
 // Cuts the file open as stream back to size bytes and moves to its end.
 bool truncate_file(std::FILE *stream, uint64_t size);
+// Moves to offset in the file open as stream, also beyond 2 GB.
+bool seek_file(std::FILE *stream, uint64_t offset);
 // Size of the regular file open as stream, 0 when not known.
 uint64_t file_size(std::FILE *stream);
 // Directory holding the running executable, "" when unknown.

@@ -269,6 +269,15 @@ bool truncate_file(std::FILE *stream, uint64_t size)
            fseeko(stream, static_cast<off_t>(size), SEEK_SET) == 0;
 }
 
+bool seek_file(std::FILE *stream, uint64_t offset)
+{
+    if (offset > static_cast<uint64_t>(INT64_MAX)) {
+        errno = EFBIG;
+        return false;
+    }
+    return fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 uint64_t file_size(std::FILE *stream)
 {
     struct stat info;
@@ -312,7 +321,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(descriptor, static_cast<mode_t>(0666 & ~mask));
-    std::FILE *stream = fdopen(descriptor, "wb");
+    std::FILE *stream = fdopen(descriptor, "w+b");
     if (stream == nullptr) {
         close(descriptor);
         unlink(pattern.c_str());

@@ -35,6 +35,15 @@ bool truncate_file(std::FILE *stream, uint64_t size)
            _fseeki64(stream, static_cast<__int64>(size), SEEK_SET) == 0;
 }
 
+bool seek_file(std::FILE *stream, uint64_t offset)
+{
+    if (offset > static_cast<uint64_t>(INT64_MAX)) {
+        errno = EFBIG;
+        return false;
+    }
+    return _fseeki64(stream, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
 uint64_t file_size(std::FILE *stream)
 {
     struct _stat64 info;
@@ -72,7 +81,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     for (unsigned int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = prefix + std::to_string(GetCurrentProcessId()) + "-" +
                                       std::to_string(GetTickCount() + attempt);
-        const HANDLE handle = CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const HANDLE handle = CreateFileA(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
@@ -85,7 +94,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
             DeleteFileA(candidate.c_str());
             return nullptr;
         }
-        std::FILE *stream = _fdopen(descriptor, "wb");
+        std::FILE *stream = _fdopen(descriptor, "w+b");
         if (stream == nullptr) {
             _close(descriptor);
             DeleteFileA(candidate.c_str());

@@ -1,5 +1,6 @@
 #include "cli/wav_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -44,9 +45,9 @@ bool host_is_little_endian()
 std::string wav_header(wav_form form, uint64_t samples)
 {
     const uint64_t data_bytes = form == wav_form::stream ? 0 : samples * 2;
-    const uint64_t riff_size = file_header_size - 8 + data_bytes;
+    const uint64_t riff_size = (form == wav_form::rf64 ? rf64_header_size : riff_header_size) - 8 + data_bytes;
     std::string header;
-    header.reserve(file_header_size);
+    header.reserve(rf64_header_size);
     header += form == wav_form::rf64 ? "RF64" : "RIFF";
     put32(header, form == wav_form::riff ? static_cast<uint32_t>(riff_size) : unknown_size);
     header += "WAVE";
@@ -57,10 +58,6 @@ std::string wav_header(wav_form form, uint64_t samples)
         put64(header, data_bytes);
         put64(header, samples);          // one sample a frame
         put32(header, 0);                // no table of further sizes
-    } else if (form == wav_form::riff) {
-        header += "JUNK";
-        put32(header, ds64_size);
-        header.append(ds64_size, '\0');
     }
     header += "fmt ";
     put32(header, 16);               // format chunk size
@@ -75,22 +72,24 @@ std::string wav_header(wav_form form, uint64_t samples)
     return header;
 }
 
-bool sample_writer::open(std::FILE *file, bool as_wav, bool seekable)
+bool sample_writer::open(std::FILE *file, bool as_wav, wav_output output)
 {
     file_ = file;
     // The samples come in blocks of a phrase: each goes out in one write,
     // at once, where a buffer would add a write for its remainder.
     if (std::setvbuf(file_, nullptr, _IONBF, 0) != 0)
         return false;
-    file_wav_ = as_wav && seekable;
-    if (seekable && (start_ = std::ftell(file_)) < 0)
+    file_wav_ = as_wav && output != wav_output::stream;
+    own_file_ = output == wav_output::own_file;
+    if (output != wav_output::stream && (start_ = std::ftell(file_)) < 0)
         return false;
     if (!as_wav)
         return true;
     // A stream's header waits for the first samples, so that speech that
-    // fails before them (nothing to speak) leaves the stream empty.
+    // fails before them (nothing to speak) leaves the stream empty. A
+    // file's says "unknown" until finish() knows the sizes.
     stream_header_due_ = !file_wav_;
-    return file_wav_ ? write_header(wav_form::riff) : true;
+    return file_wav_ ? write_header(wav_form::stream) : true;
 }
 
 bool sample_writer::write_header(wav_form form)
@@ -125,16 +124,50 @@ bool sample_writer::append(const int16_t *samples, std::size_t count)
     return true;
 }
 
+// The samples move along by the ds64 chunk, from the end backwards so that
+// none is overwritten before it has moved, and the RF64 header goes in
+// front of them. Only an own file is rewritten so: a failure on the way
+// spoils it, never a file the user had.
+bool sample_writer::make_rf64()
+{
+    constexpr std::size_t block_size = std::size_t{8} << 20;
+    const uint64_t start = static_cast<uint64_t>(start_);
+    const uint64_t data_bytes = samples_ * 2;
+    std::vector<unsigned char> block(static_cast<std::size_t>(std::min<uint64_t>(data_bytes, block_size)));
+    for (uint64_t left = data_bytes; left > 0;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(left, block.size()));
+        left -= size;
+        if (!seek_file(file_, start + riff_header_size + left))
+            return false;
+        if (std::fread(block.data(), 1, size, file_) != size) {
+            if (!std::ferror(file_))
+                errno = EIO;  // shorter than written: someone else cut it
+            return false;
+        }
+        if (!seek_file(file_, start + rf64_header_size + left) || std::fwrite(block.data(), 1, size, file_) != size)
+            return false;
+    }
+    return seek_file(file_, start) && write_header(wav_form::rf64);
+}
+
 bool sample_writer::finish()
 {
     if (stream_header_due_ && !write_header(wav_form::stream))
         return false;
     stream_header_due_ = false;
     if (file_wav_) {
-        const bool large = file_header_size - 8 + samples_ * 2 > riff_limit_;
-        if (std::fseek(file_, start_, SEEK_SET) != 0 || !write_header(large ? wav_form::rf64 : wav_form::riff) ||
-            std::fseek(file_, 0, SEEK_END) != 0)
-            return false;
+        if (riff_header_size - 8 + samples_ * 2 <= riff_limit_) {
+            if (std::fseek(file_, start_, SEEK_SET) != 0 || !write_header(wav_form::riff) ||
+                std::fseek(file_, 0, SEEK_END) != 0)
+                return false;
+        } else if (own_file_) {
+            if (!make_rf64())
+                return false;
+        } else {
+            // The header of unknown sizes stays: ffmpeg and sox read such
+            // a file to its end.
+            left_unsized_ = true;
+        }
     }
     return std::fflush(file_) == 0;
 }

@@ -1,11 +1,14 @@
 // The whole text's audio, written as the phrases are spoken: straight
 // through as bare samples, or as a WAV file. A WAV on an output that can
-// be rewound (a regular file) gets its header with the final sizes at the
-// end, as RIFF or, beyond 4 GB, as RF64; on one that cannot (a pipe, a
-// terminal, a socket, a device) it streams behind a header whose sizes
-// say "unknown". A target file is written beside itself under a temporary
-// name and renamed only when complete, so it is never left truncated or
-// half-written; a device or FIFO is written in place.
+// be rewound (a regular file) gets its sizes in its header at the end; on
+// one that cannot (a pipe, a terminal, a socket, a device) it streams
+// behind a header whose sizes say "unknown". Speech beyond what a RIFF
+// file can hold (4 GB) makes a file of the command's own RF64, its
+// samples moved along for the larger header; a file it was given (standard
+// output redirected to one) keeps the header of unknown sizes. A target
+// file is written beside itself under a temporary name and renamed only
+// when complete, so it is never left truncated or half-written; a device
+// or FIFO is written in place.
 #pragma once
 
 #include <cstdint>
@@ -19,43 +22,50 @@ constexpr uint32_t sample_rate = 14000;
 
 // How a WAV header describes the samples behind it.
 enum class wav_form {
-    // 44 bytes whose RIFF and data sizes are 0xFFFFFFFF, "unknown", as on
-    // a pipe: readers read the samples up to the end of the stream.
+    // Sizes 0xFFFFFFFF, "unknown", as on a pipe: readers read the samples
+    // up to the end of the stream.
     stream,
-    // 80 bytes: RIFF with a JUNK chunk where a ds64 chunk can go, so that
-    // the header can become RF64 in place.
+    // The sizes of a RIFF file.
     riff,
-    // The same 80 bytes as RF64, the sizes in the ds64 chunk.
+    // 80 bytes: RF64, the sizes in a ds64 chunk.
     rf64,
 };
 
-constexpr std::size_t stream_header_size = 44;
-constexpr std::size_t file_header_size = 80;
+constexpr std::size_t riff_header_size = 44;  // also a stream's
+constexpr std::size_t rf64_header_size = 80;
 
 // The largest RIFF size field (the file's size less 8) of a RIFF file.
 constexpr uint64_t largest_riff_size = 0xFFFFFFFFull;
 // The most samples a file can hold: its 64-bit RF64 sizes count bytes.
-constexpr uint64_t most_file_samples = (UINT64_MAX - (file_header_size - 8)) / 2;
+constexpr uint64_t most_file_samples = (UINT64_MAX - (rf64_header_size - 8)) / 2;
 
 // The header of a 16-bit mono WAV of the given number of samples (ignored
 // for a stream).
 std::string wav_header(wav_form form, uint64_t samples);
 
+// What a WAV is written into.
+enum class wav_output {
+    stream,    // cannot be rewound
+    file,      // a regular file given to the command, written from where it stands
+    own_file,  // a new file of the command's own, which may be rewritten whole
+};
+
 // Samples written into a stream it does not own, as WAV or bare.
 class sample_writer {
 public:
-    // Beyond riff_limit as its RIFF size a file becomes RF64; tests lower
-    // it.
+    // Beyond riff_limit as its RIFF size a file outgrows RIFF; tests
+    // lower it.
     explicit sample_writer(uint64_t riff_limit = largest_riff_size) : riff_limit_(riff_limit) {}
     sample_writer(const sample_writer &) = delete;
     sample_writer &operator=(const sample_writer &) = delete;
 
     // Starts writing into file where it stands: bare samples, a WAV
     // stream (its header written with the first samples), or a WAV file
-    // (when seekable) whose header finish() completes. Nothing may have
-    // been done with file yet: it is made unbuffered.
-    bool open(std::FILE *file, bool as_wav, bool seekable);
-    // Where a seekable file stood when opened.
+    // whose header finish() completes. Nothing may have been done with
+    // file yet: it is made unbuffered. An own file must be open for
+    // reading too.
+    bool open(std::FILE *file, bool as_wav, wav_output output);
+    // Where a file stood when opened.
     long start() const { return start_; }
     // Whether count more samples fit what is written.
     bool fits(std::size_t count) const { return !file_wav_ || samples_ + count <= most_file_samples; }
@@ -64,16 +74,22 @@ public:
     uint64_t samples() const { return samples_; }
     // Writes a WAV file's header with the final sizes and flushes.
     bool finish();
+    // Whether finish() left a file given to the command with the header
+    // of unknown sizes: the speech is beyond a RIFF file.
+    bool left_unsized() const { return left_unsized_; }
 
 private:
     std::FILE *file_ = nullptr;
     bool file_wav_ = false;
+    bool own_file_ = false;
     bool stream_header_due_ = false;
-    long start_ = 0;            // where a seekable file stood: a WAV file's header
+    bool left_unsized_ = false;
+    long start_ = 0;            // where a file stood: a WAV file's header
     uint64_t riff_limit_;
     uint64_t samples_ = 0;
     std::vector<unsigned char> bytes_; // reused by every append
     bool write_header(wav_form form);
+    bool make_rf64();
 };
 
 // A file the command was asked to write. An absent or regular target is

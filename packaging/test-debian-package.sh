@@ -93,9 +93,9 @@ printf '%s\n' "$voices" | grep -q '^default  *male' || fail "default is not list
 /usr/bin/orvena --voice ala -o "$work/ala.wav" "$text" || fail "the command could not speak with ala"
 cmp -s "$work/ala.wav" "$work/command.wav" && fail "ala speaks as the default voice does"
 # The WAV is 16-bit mono at the engine's rate, about a second per five
-# words, and the same samples as the Python binding gives for the text.
+# words, and the same bytes as the Python binding gives for the text.
 /usr/bin/python3 - "$work/command.wav" "$text" <<'EOF' || fail "the Python binding or the command's WAV is wrong"
-import io, sys, wave
+import sys, wave
 import orvena
 path, text = sys.argv[1], sys.argv[2]
 assert orvena.__file__.startswith("/usr/lib/python3/dist-packages/"), orvena.__file__
@@ -103,10 +103,9 @@ with wave.open(path) as w:
     assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 14000), w.getparams()
     seconds = w.getnframes() / w.getframerate()
     assert 1.5 < seconds < 15, f"{seconds} s of speech"
-    command = w.readframes(w.getnframes())
-# The command's file holds room for an RF64 header; the binding's is 44 bytes.
-with wave.open(io.BytesIO(orvena.speak(text).wav)) as w:
-    assert w.readframes(w.getnframes()) == command, "the binding and the command speak differently"
+with open(path, "rb") as f:
+    command = f.read()
+assert orvena.speak(text).wav == command, "the binding and the command speak differently"
 print(f"{seconds:.2f} s, the same from the binding")
 EOF
 

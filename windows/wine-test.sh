@@ -523,7 +523,7 @@ HKCR\CLSID\{7B0E5C1A-3D64-4F2B-9A51-0D6E2C8F4A17}\InprocServer32'
         [ "$folder" = default ] || choice="--voice=$folder"
         run 'C:\Program Files\Orvena\orvena.exe' $choice -f plain.txt -o command.wav ||
             { echo "the installed orvena.exe did not speak with $folder"; exit 1; }
-        tail -c +81 "$work/command.wav" | cmp -s - "$work/native/$folder/$plain.raw" ||
+        tail -c +45 "$work/command.wav" | cmp -s - "$work/native/$folder/$plain.raw" ||
             { echo "the installed orvena.exe did not speak with the installed voice $folder"; exit 1; }
     done
     echo "the installed orvena.exe speaks with the installed voices"

@@ -408,22 +408,23 @@ std::string wav_sample_bytes(const std::string &wav, std::string &form)
         form = "stream";
         return wav.substr(44);
     }
-    if (wav.size() < 80 || wav.substr(48, 24) != format || wav.substr(72, 4) != "data" || u32(16) != 28)
-        fail("no file header of 80 bytes");
-    const uint64_t data_bytes = wav.size() - 80;
     if (kind == "RIFF") {
-        if (wav.substr(12, 4) != "JUNK" || wav.substr(20, 28) != std::string(28, '\0') || u32(4) != wav.size() - 8 ||
-            u32(76) != data_bytes)
-            fail("RIFF sizes that disagree with the length, or no JUNK chunk");
+        if (wav.substr(12, 24) != format || wav.substr(36, 4) != "data" || u32(4) != wav.size() - 8 ||
+            u32(40) != wav.size() - 44)
+            fail("RIFF sizes that disagree with the length, or another format");
         form = "riff";
-    } else if (kind == "RF64") {
-        if (wav.substr(12, 4) != "ds64" || u32(4) != unknown || u32(76) != unknown || u64(20) != wav.size() - 8 ||
-            u64(28) != data_bytes || u64(36) != data_bytes / 2 || u32(44) != 0)
-            fail("RF64 sizes that disagree with the length");
-        form = "rf64";
-    } else {
-        fail("neither RIFF nor RF64");
+        return wav.substr(44);
     }
+    if (kind != "RF64")
+        fail("neither RIFF nor RF64");
+    if (wav.size() < 80 || wav.substr(12, 8) != std::string("ds64\x1C\0\0\0", 8) || wav.substr(48, 24) != format ||
+        wav.substr(72, 4) != "data")
+        fail("no RF64 header of 80 bytes");
+    const uint64_t data_bytes = wav.size() - 80;
+    if (u32(4) != unknown || u32(76) != unknown || u64(20) != wav.size() - 8 || u64(28) != data_bytes ||
+        u64(36) != data_bytes / 2 || u32(44) != 0)
+        fail("RF64 sizes that disagree with the length");
+    form = "rf64";
     return wav.substr(80);
 }
 

@@ -64,7 +64,7 @@ command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
                                       const std::vector<std::string> &environment = {});
 
 // While one stands, the functions above run the command's build whose WAV
-// files become RF64 beyond a RIFF size of 64 KiB.
+// files outgrow RIFF beyond a RIFF size of 64 KiB.
 class small_riff_command {
 public:
     small_riff_command();
@@ -76,9 +76,9 @@ private:
     const char *previous_;
 };
 
-// The samples' bytes of a WAV the command wrote: a file (RIFF, or RF64,
-// with the JUNK or ds64 chunk that makes room for it) or a stream (44
-// bytes, its sizes "unknown"). Throws when the header is not one of these
+// The samples' bytes of a WAV the command wrote: a RIFF file (44 bytes of
+// header), an RF64 file (80, with a ds64 chunk) or a stream (44 bytes, its
+// sizes "unknown"). Throws when the header is not one of these
 // for 16-bit mono 14000 Hz samples, or its sizes disagree with its length.
 std::string wav_sample_bytes(const std::string &wav);
 // The same with the form: "riff", "rf64" or "stream".

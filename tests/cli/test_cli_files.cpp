@@ -343,9 +343,10 @@ TEST_F(CommandFiles, APipeWhoseReaderHasGoneStopsTheSpeechAtOnce)
     }
 }
 
-// A full disk (a file size limit stands in for it) while a file has grown
-// beyond the RIFF limit into RF64 (the command's test build, whose limit
-// is 64 KiB): the old file stays whole and nothing is left beside it.
+// A full disk (a file size limit stands in for it) while a file grows
+// beyond the RIFF limit, and while its samples move along for the RF64
+// header (the command's test build, whose limit is 64 KiB): the old file
+// stays whole and nothing is left beside it.
 TEST_F(CommandFiles, AFullDiskDuringAnRf64FileLeavesTheOldFile)
 {
     std::string long_text;
@@ -359,18 +360,22 @@ TEST_F(CommandFiles, AFullDiskDuringAnRf64FileLeavesTheOldFile)
     ASSERT_EQ("rf64", form);
     ASSERT_GT(whole, 150000u);
 
-    write_file(target, earlier_content());
-    const command_result r = run_orvena_after(
-        [] {
-            const rlimit limit = {100000, 100000};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            signal(SIGXFSZ, SIG_IGN);
-        },
-        {"--voice", voice_dir, "-o", target, long_text});
-    EXPECT_EQ(2, r.status);
-    EXPECT_NE(std::string::npos, r.err.find("cannot write " + target + ": File too large")) << r.err;
-    EXPECT_TRUE(earlier_content() == read_file(target));
-    EXPECT_EQ(std::vector<std::string>{"x.wav"}, sorted_entries(dir));
+    // The samples written whole behind the 44-byte header, with room for
+    // only half of the 36 bytes they move by.
+    for (const rlim_t size : {rlim_t{100000}, static_cast<rlim_t>(44 + whole + 18)}) {
+        write_file(target, earlier_content());
+        const command_result r = run_orvena_after(
+            [size] {
+                const rlimit limit = {size, size};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                signal(SIGXFSZ, SIG_IGN);
+            },
+            {"--voice", voice_dir, "-o", target, long_text});
+        EXPECT_EQ(2, r.status) << size;
+        EXPECT_NE(std::string::npos, r.err.find("cannot write " + target + ": File too large")) << r.err;
+        EXPECT_TRUE(earlier_content() == read_file(target)) << size;
+        EXPECT_EQ(std::vector<std::string>{"x.wav"}, sorted_entries(dir)) << size;
+    }
 }
 
 // A reader that takes the start of a WAV stream and goes: the speech was

@@ -102,26 +102,24 @@ TEST(WordTimings, FilesKeepTheirFormatWordByWord)
 }
 
 // The three forms of the header, byte by byte: the stream's "unknown"
-// sizes; a file's JUNK chunk, as large as the ds64 chunk that replaces it
-// in RF64, so that the samples stand where they stood.
+// sizes; a RIFF file's, as long as the stream's; RF64 with its ds64 chunk.
 TEST(WavHeader, StreamFileAndRf64)
 {
     const std::string format("fmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0", 24);
     EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFFWAVE", 12) + format + std::string("data\xFF\xFF\xFF\xFF", 8),
               wav_header(wav_form::stream, 3));
-    EXPECT_EQ(std::string("RIFF\x4E\0\0\0WAVEJUNK\x1C\0\0\0", 20) + std::string(28, '\0') + format +
-                  std::string("data\x06\0\0\0", 8),
+    EXPECT_EQ(std::string("RIFF\x2A\0\0\0WAVE", 12) + format + std::string("data\x06\0\0\0", 8),
               wav_header(wav_form::riff, 3));
     // 2^31 + 3 samples: sizes beyond 32 bits in ds64, the 32-bit fields unknown.
     EXPECT_EQ(std::string("RF64\xFF\xFF\xFF\xFFWAVEds64\x1C\0\0\0", 20) +
                   std::string("\x4E\0\0\0\x01\0\0\0" "\x06\0\0\0\x01\0\0\0" "\x03\0\0\x80\0\0\0\0" "\0\0\0\0", 28) +
                   format + std::string("data\xFF\xFF\xFF\xFF", 8),
               wav_header(wav_form::rf64, (1ull << 31) + 3));
-    EXPECT_EQ(stream_header_size, wav_header(wav_form::stream, 0).size());
-    EXPECT_EQ(file_header_size, wav_header(wav_form::riff, 0).size());
+    EXPECT_EQ(riff_header_size, wav_header(wav_form::stream, 0).size());
+    EXPECT_EQ(rf64_header_size, wav_header(wav_form::rf64, 0).size());
     // The largest RIFF file fills its size field.
     EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4),
-              wav_header(wav_form::riff, (largest_riff_size - (file_header_size - 8)) / 2).substr(4, 4));
+              wav_header(wav_form::riff, (largest_riff_size - (riff_header_size - 8)) / 2).substr(4, 4));
 }
 
 std::string contents(std::FILE *file)
@@ -137,23 +135,37 @@ std::string contents(std::FILE *file)
 
 // A WAV written in place behind other bytes (standard output already
 // written to) gets its header where it began; a stream gets the samples
-// behind the header at once; one sample past the RIFF limit makes RF64.
-TEST(WavHeader, WrittenWhereTheFileWasAndBecomingRf64)
+// behind the header at once. One sample past the RIFF limit makes an own
+// file RF64, its samples moved along (in several blocks when there are
+// more than 8 MiB of them), and leaves a given file with the header of
+// unknown sizes.
+TEST(WavHeader, WrittenWhereTheFileWasAndBeyondTheRiffLimit)
 {
-    const int16_t samples[] = {1, -2, 0x1234};
-    const std::string bytes("\x01\x00\xFE\xFF\x34\x12", 6);
     struct written {
-        bool seekable;
+        wav_output output;
         uint64_t riff_limit;
-        std::string expected;
+        std::size_t samples;
+        wav_form form;
     };
+    const uint64_t three = riff_header_size - 8 + 6;  // the RIFF size of three samples
+    const std::size_t many = 4500000;                  // 9 MB
     const std::vector<written> cases = {
-        {true, largest_riff_size, "xyz" + wav_header(wav_form::riff, 3) + bytes},
-        {true, file_header_size - 8 + 6, "xyz" + wav_header(wav_form::riff, 3) + bytes},
-        {true, file_header_size - 8 + 5, "xyz" + wav_header(wav_form::rf64, 3) + bytes},
-        {false, file_header_size - 8 + 5, "xyz" + wav_header(wav_form::stream, 0) + bytes},
+        {wav_output::file, largest_riff_size, 3, wav_form::riff},
+        {wav_output::file, three, 3, wav_form::riff},
+        {wav_output::file, three - 1, 3, wav_form::stream},
+        {wav_output::own_file, three, 3, wav_form::riff},
+        {wav_output::own_file, three - 1, 3, wav_form::rf64},
+        {wav_output::own_file, three, many, wav_form::rf64},
+        {wav_output::stream, three - 1, 3, wav_form::stream},
     };
     for (const written &c : cases) {
+        std::vector<int16_t> samples(c.samples);
+        std::string bytes;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<int16_t>(static_cast<uint16_t>(i * 40503u));
+            bytes += static_cast<char>(samples[i] & 0xFF);
+            bytes += static_cast<char>(static_cast<uint16_t>(samples[i]) >> 8);
+        }
         // A stream not yet used, standing behind "xyz", as standard output
         // would after an earlier command's output.
         std::FILE *scratch = std::tmpfile();
@@ -164,12 +176,15 @@ TEST(WavHeader, WrittenWhereTheFileWasAndBecomingRf64)
         std::FILE *file = fdopen(descriptor, "w+b");
         ASSERT_NE(nullptr, file);
         sample_writer writer(c.riff_limit);
-        ASSERT_TRUE(writer.open(file, true, c.seekable));
-        ASSERT_TRUE(writer.append(samples, 2));
-        ASSERT_TRUE(writer.append(samples + 2, 1));
+        ASSERT_TRUE(writer.open(file, true, c.output));
+        ASSERT_TRUE(writer.append(samples.data(), 2));
+        ASSERT_TRUE(writer.append(samples.data() + 2, samples.size() - 2));
         EXPECT_TRUE(writer.fits(1000));
         ASSERT_TRUE(writer.finish());
-        EXPECT_EQ(c.expected, contents(file)) << c.seekable << " " << c.riff_limit;
+        const std::string name = std::to_string(static_cast<int>(c.output)) + " " + std::to_string(c.riff_limit) +
+                                 " " + std::to_string(c.samples);
+        EXPECT_TRUE("xyz" + wav_header(c.form, samples.size()) + bytes == contents(file)) << name;
+        EXPECT_EQ(c.output == wav_output::file && c.form == wav_form::stream, writer.left_unsized()) << name;
         std::fclose(file);
     }
 }

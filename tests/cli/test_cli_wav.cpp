@@ -1,6 +1,7 @@
 // What readers make of the command's WAV: on a pipe a stream whose sizes
-// say "unknown", read to its end; in a file beyond the RIFF limit RF64
-// (here the command's test build, whose limit is 64 KiB instead of 4 GiB).
+// say "unknown", read to its end; beyond the RIFF limit (here the
+// command's test build, whose limit is 64 KiB instead of 4 GiB) a file of
+// -o RF64, and standard output redirected to a file a stream.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -92,28 +93,41 @@ TEST_F(CommandWav, ReadersTakeTheStreamOnAPipeToItsEnd)
     }
 }
 
-TEST_F(CommandWav, BeyondTheRiffLimitAFileIsRf64ThatSoxAndFfmpegRead)
+TEST_F(CommandWav, BeyondTheRiffLimitAFileIsRf64AndStandardOutputAStream)
 {
     small_riff_command small;
-    ASSERT_EQ(0, run_orvena({"--voice", voice_dir, "-o", dir + "/x.wav", text}).status);
+    const command_result own = run_orvena({"--voice", voice_dir, "-o", dir + "/x.wav", text});
+    ASSERT_EQ(0, own.status);
+    EXPECT_EQ("", own.err);
     write_file(dir + "/stdout.wav", "");
-    ASSERT_EQ(0, run_orvena_with_stdout({"--voice", voice_dir, "-o", "-", text}, dir + "/stdout.wav").status);
+    const command_result out = run_orvena_with_stdout({"--voice", voice_dir, "-o", "-", text}, dir + "/stdout.wav");
+    ASSERT_EQ(0, out.status);
+    EXPECT_EQ("orvena: warning: the speech is longer than a RIFF WAV file can hold; the WAV header in standard "
+              "output gives its sizes as unknown, as on a pipe (ffmpeg and sox read it to its end; -o FILE makes "
+              "an RF64 file instead)\n",
+              out.err);
     ASSERT_EQ(0, run_orvena({"--voice", voice_dir, "-o", dir + "/short.wav", "Ala."}).status);
-    for (const char *name : {"x.wav", "stdout.wav"}) {
+    const std::vector<std::pair<std::string, std::string>> forms = {
+        {"x.wav", "rf64"}, {"stdout.wav", "stream"}};
+    for (const auto &[name, expected] : forms) {
         std::string form;
         EXPECT_TRUE(samples == wav_sample_bytes(read_file(dir + "/" + name), form)) << name;
-        EXPECT_EQ("rf64", form) << name;
+        EXPECT_EQ(expected, form) << name;
     }
     std::string form;
     wav_sample_bytes(read_file(dir + "/short.wav"), form);
     EXPECT_EQ("riff", form);
 
-    const std::string file = shell_word(dir + "/x.wav");
-    for (const std::string &line : {"sox " + file + " -t raw -", "ffmpeg -v error -i " + file + " -f s16le -"}) {
-        const shell_result heard = run_shell(dir, line);
-        EXPECT_EQ(0, heard.status) << line;
-        EXPECT_TRUE(samples == heard.out) << line << ": " << heard.out.size() << " bytes";
+    for (const char *name : {"x.wav", "stdout.wav"}) {
+        const std::string path = shell_word(dir + "/" + name);
+        for (const std::string &line : {"sox " + path + " -t raw - 2>/dev/null", "ffmpeg -v error -i " + path + " -f s16le -"}) {
+            const shell_result heard = run_shell(dir, line);
+            EXPECT_EQ(0, heard.status) << line;
+            EXPECT_TRUE(samples == heard.out) << line << ": " << heard.out.size() << " bytes";
+        }
     }
+    const std::string file = shell_word(dir + "/x.wav");
+    EXPECT_EQ(std::to_string(samples.size() / 2) + "\n", run_shell(dir, "soxi -s " + file).out);
     // aplay knows no RF64: it takes the file for bare bytes.
     const shell_result aplay = run_shell(dir, "aplay -D null " + file + " 2>&1");
     EXPECT_NE(std::string::npos, aplay.out.find("Playing raw data")) << aplay.out;
