@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "run_command.h"
 #include "voice_fixture.h"
@@ -107,8 +108,12 @@ TEST_F(CommandWav, BeyondTheRiffLimitAFileIsRf64AndStandardOutputAStream)
               "an RF64 file instead)\n",
               out.err);
     ASSERT_EQ(0, run_orvena({"--voice", voice_dir, "-o", dir + "/short.wav", "Ala."}).status);
+    // A target with a further hard link gets the RF64 content copied over it.
+    write_file(dir + "/linked.wav", "earlier content");
+    ASSERT_EQ(0, link((dir + "/linked.wav").c_str(), (dir + "/other-name.wav").c_str()));
+    ASSERT_EQ(0, run_orvena({"--voice", voice_dir, "-o", dir + "/linked.wav", text}).status);
     const std::vector<std::pair<std::string, std::string>> forms = {
-        {"x.wav", "rf64"}, {"stdout.wav", "stream"}};
+        {"x.wav", "rf64"}, {"other-name.wav", "rf64"}, {"stdout.wav", "stream"}};
     for (const auto &[name, expected] : forms) {
         std::string form;
         EXPECT_TRUE(samples == wav_sample_bytes(read_file(dir + "/" + name), form)) << name;
