@@ -77,8 +77,9 @@ else
     shown="$build/cli/orvena --voice \"\$ORVENA_DATA\""
     voice_note="a voice from ORVENA_DATA, not the default one"
 fi
-# The WebAssembly section (web/bench/run-web-benchmarks.sh) is kept as it is.
-web_section="$(sed -n '/^## WebAssembly/,$p' BENCHMARKS.md 2>/dev/null || true)"
+# The sections measured by hand (the command's start) and the WebAssembly
+# section (web/bench/run-web-benchmarks.sh) are kept as they are.
+web_section="$(sed -n '/^## \(The command.s start\|WebAssembly\)/,$p' BENCHMARKS.md 2>/dev/null || true)"
 python3 bench/write_report.py "$run" "$shown" "$voice_note" >BENCHMARKS.md
 echo "== the Python binding against the command" >&2
 printf '\n' >>BENCHMARKS.md

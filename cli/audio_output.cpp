@@ -41,14 +41,15 @@ void audio_output::remove_player_file()
 bool audio_output::open_stream(std::FILE *stream, const std::string &name, std::string &error)
 {
     stream_ = stream;
-    spooled_ = as_wav_ && !is_seekable_file(stream);
-    if (!spooled_ && stream == stdout && is_seekable_file(stdout))
-        rewind_to_ = std::ftell(stdout);
-    if (spooled_ ? spool_.open() : spool_.open_in(stream, as_wav_))
-        return true;
-    error = spooled_ ? std::string("cannot make a temporary file for the speech: ") + reason_for(errno)
-                     : "cannot write the speech to " + name + ": " + reason_for(errno);
-    return false;
+    watched_ = may_lose_its_reader(stream);
+    const bool seekable = is_seekable_file(stream);
+    if (!writer_.open(stream, as_wav_, seekable ? wav_output::file : wav_output::stream)) {
+        error = "cannot write the speech to " + name + ": " + reason_for(errno);
+        return false;
+    }
+    if (seekable && stream == stdout)
+        rewind_to_ = writer_.start();
+    return true;
 }
 
 bool audio_output::open(audio_target target, const options &opts, std::string &error)
@@ -64,7 +65,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
             return false;
         if (file_.in_place())
             return open_stream(file_.stream(), output_, error);
-        if (spool_.open_in(file_.stream(), as_wav_))
+        if (writer_.open(file_.stream(), as_wav_, wav_output::own_file))
             return true;
         error = "cannot write " + output_ + ": " + reason_for(errno);
         return false;
@@ -74,7 +75,7 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
         player_file_ = create_unique_file(temporary_directory() + "orvena-", player_path_);
         if (player_file_ != nullptr) {
             remove_on_interrupt(player_path_);
-            if (spool_.open_in(player_file_, true))
+            if (writer_.open(player_file_, true, wav_output::own_file))
                 return true;
         }
         error = std::string("cannot make a temporary file for the player: ") + reason_for(errno);
@@ -85,19 +86,17 @@ bool audio_output::open(audio_target target, const options &opts, std::string &e
 
 bool audio_output::fits(std::size_t count) const
 {
-    return !as_wav_ || spool_.samples() + count <= most_wav_samples;
+    return writer_.fits(count);
 }
 
 bool audio_output::append(const int16_t *samples, std::size_t count)
 {
-    return target_ == audio_target::none || spool_.append(samples, count);
+    return target_ == audio_target::none || writer_.append(samples, count);
 }
 
 std::string audio_output::append_failure() const
 {
     const std::string reason = reason_for(errno);
-    if (spooled_)
-        return "cannot store the speech in a temporary file: " + reason;
     switch (target_) {
     case audio_target::file:
         return "cannot write " + output_ + ": " + reason;
@@ -119,7 +118,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return true;
     case audio_target::file:
     case audio_target::standard_output: {
-        const bool written = spooled_ ? spool_.write_to(stream_, true) : spool_.finish_in_place();
+        const bool written = writer_.finish();
         if (written && (target_ == audio_target::standard_output || file_.prepare()))
             return true;
         error = (target_ == audio_target::file ? "cannot write " + output_
@@ -128,7 +127,7 @@ bool audio_output::finish(const std::string &player, std::string &error)
         return false;
     }
     case audio_target::player: {
-        const bool written = spool_.finish_in_place();
+        const bool written = writer_.finish();
         const bool closed = std::fclose(player_file_) == 0;
         player_file_ = nullptr;
         std::string play_error;
@@ -142,9 +141,19 @@ bool audio_output::finish(const std::string &player, std::string &error)
     return false;
 }
 
+std::string audio_output::warning() const
+{
+    if (!writer_.left_unsized())
+        return "";
+    const std::string where = target_ == audio_target::standard_output ? "standard output" : output_;
+    return "warning: the speech is longer than a RIFF WAV file can hold; the WAV header in " + where +
+           " gives its sizes as unknown, as on a pipe (ffmpeg and sox read it to its end; -o FILE makes an RF64 "
+           "file instead)";
+}
+
 bool audio_output::reader_gone(std::string &error) const
 {
-    if (stream_ == nullptr || !reader_has_gone(stream_))
+    if (!watched_ || !reader_has_gone(stream_))
         return false;
     error = (stream_ == stdout ? std::string("cannot write the speech to standard output")
                                : "cannot write " + output_) +

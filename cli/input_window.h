@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace orvena_cli {
 
@@ -15,7 +15,12 @@ constexpr std::size_t input_window_size = 256 * 1024;
 
 class input_window {
 public:
-    explicit input_window(std::size_t capacity = input_window_size) : bytes_(capacity) {}
+    // The bytes are left as the allocator gives them (fresh pages from the
+    // system, touched only as the input fills them).
+    explicit input_window(std::size_t capacity = input_window_size)
+        : bytes_(new char[capacity]), capacity_(capacity)
+    {
+    }
 
     // Makes room for capacity bytes (a text read whole); only before the
     // first append.
@@ -30,7 +35,8 @@ public:
     uint64_t end() const { return end_; }
 
 private:
-    std::vector<char> bytes_;  // a ring: input byte n at n % size
+    std::unique_ptr<char[]> bytes_;  // a ring: input byte n at n % capacity_
+    std::size_t capacity_;
     uint64_t end_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include <orvena/orvena_text.h>
 
@@ -23,6 +23,11 @@
 
 #ifndef ORVENA_VERSION
 #define ORVENA_VERSION "unknown"
+#endif
+
+// Where a WAV file becomes RF64: a test build lowers it.
+#ifndef ORVENA_RIFF_LIMIT
+#define ORVENA_RIFF_LIMIT largest_riff_size
 #endif
 
 using namespace orvena_cli;
@@ -72,15 +77,16 @@ int stream_text(orvena_engine *engine, const orvena_speech &speech, text_input &
                 std::string &read_error)
 {
     int status = orvena_stream_begin(engine, &speech);
-    std::vector<char> part(text_part_size);
+    // Not cleared: only what is read is used.
+    const std::unique_ptr<char[]> part(new char[text_part_size]);
     while (status == ORVENA_OK) {
         std::size_t got = 0;
-        if (!input.read(part.data(), part.size(), got, read_error))
+        if (!input.read(part.get(), text_part_size, got, read_error))
             return input_unreadable;
         if (got == 0)
             return orvena_stream_end(engine);
-        window.append(part.data(), got);
-        status = orvena_stream_write(engine, part.data(), got);
+        window.append(part.get(), got);
+        status = orvena_stream_write(engine, part.get(), got);
     }
     return status;
 }
@@ -140,7 +146,7 @@ int spoken_status(const orvena_engine *engine, int status, const speech_listener
         return exit_usage;
     }
     if (listener.too_long) {
-        complain("the speech would be longer than a WAV file can hold (4 GB); use --raw or a "
+        complain("the speech would be longer than an RF64 file can hold (16 EiB); use --raw or a "
                  "shorter text");
         return exit_usage;
     }
@@ -268,7 +274,7 @@ int run(int argc, char **argv)
         return exit_usage;
     }
 
-    audio_output audio;
+    audio_output audio(ORVENA_RIFF_LIMIT);
     word_timings_file words;
     if (!open_outputs(opts, target, audio, words, error)) {
         complain(error);
@@ -299,6 +305,8 @@ int run(int argc, char **argv)
         complain(error);
         return exit_usage;
     }
+    if (!audio.warning().empty())
+        complain(audio.warning());
     return exit_spoken;
 }
 

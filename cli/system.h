@@ -17,6 +17,8 @@ bool is_seekable_file(std::FILE *stream);
 long read_some(std::FILE *stream, void *buffer, std::size_t size);
 // Cuts the file open as stream back to size bytes and moves to its end.
 bool truncate_file(std::FILE *stream, uint64_t size);
+// Moves to offset in the file open as stream, also beyond 2 GB.
+bool seek_file(std::FILE *stream, uint64_t offset);
 // Size of the regular file open as stream, 0 when not known.
 uint64_t file_size(std::FILE *stream);
 // Directory holding the running executable, "" when unknown.
@@ -89,6 +91,8 @@ void guard_standard_streams();
 // Whether standard input and output were open when the command started.
 bool standard_input_open();
 bool standard_output_open();
+// Whether stream is a pipe, FIFO or socket, whose reader may go.
+bool may_lose_its_reader(std::FILE *stream);
 // Whether stream is a pipe, FIFO or socket whose reader has gone, so that
 // whatever is written to it is lost.
 bool reader_has_gone(std::FILE *stream);
@@ -102,10 +106,6 @@ bool remove_file(const std::string &path);
 bool sync_file(std::FILE *stream);
 // The directory for temporary files, with a trailing separator.
 std::string temporary_directory();
-// A new temporary file for reading and writing in the temporary directory
-// that is removed when it is closed (or the process ends); nullptr on
-// failure.
-std::FILE *create_scratch_file();
 // Puts the standard streams into binary mode where that matters.
 void use_binary_stdio();
 // Removes path if the process is interrupted, until keep_on_interrupt

@@ -269,6 +269,15 @@ bool truncate_file(std::FILE *stream, uint64_t size)
            fseeko(stream, static_cast<off_t>(size), SEEK_SET) == 0;
 }
 
+bool seek_file(std::FILE *stream, uint64_t offset)
+{
+    if (offset > static_cast<uint64_t>(INT64_MAX)) {
+        errno = EFBIG;
+        return false;
+    }
+    return fseeko(stream, static_cast<off_t>(offset), SEEK_SET) == 0;
+}
+
 uint64_t file_size(std::FILE *stream)
 {
     struct stat info;
@@ -312,7 +321,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(descriptor, static_cast<mode_t>(0666 & ~mask));
-    std::FILE *stream = fdopen(descriptor, "wb");
+    std::FILE *stream = fdopen(descriptor, "w+b");
     if (stream == nullptr) {
         close(descriptor);
         unlink(pattern.c_str());
@@ -499,12 +508,18 @@ bool standard_output_open()
     return standard_output_was_open;
 }
 
-bool reader_has_gone(std::FILE *stream)
+bool may_lose_its_reader(std::FILE *stream)
 {
     const int descriptor = fileno(stream);
     struct stat info;
-    if (descriptor < 0 || fstat(descriptor, &info) != 0 || !(S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)))
+    return descriptor >= 0 && fstat(descriptor, &info) == 0 && (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode));
+}
+
+bool reader_has_gone(std::FILE *stream)
+{
+    if (!may_lose_its_reader(stream))
         return false;
+    const int descriptor = fileno(stream);
     // A pipe without a reader polls as an error, a socket whose peer has
     // shut it as hung up.
     pollfd state = {descriptor, POLLOUT, 0};
@@ -538,20 +553,6 @@ std::string temporary_directory()
     if (result.back() != '/')
         result += '/';
     return result;
-}
-
-std::FILE *create_scratch_file()
-{
-    std::string pattern = temporary_directory() + "orvena-XXXXXX";
-    const int descriptor = mkstemp(pattern.data());
-    if (descriptor < 0)
-        return nullptr;
-    // Nameless from the start: nothing is left behind however the process ends.
-    unlink(pattern.c_str());
-    std::FILE *stream = fdopen(descriptor, "w+b");
-    if (stream == nullptr)
-        close(descriptor);
-    return stream;
 }
 
 void use_binary_stdio() {}

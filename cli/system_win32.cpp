@@ -35,6 +35,15 @@ bool truncate_file(std::FILE *stream, uint64_t size)
            _fseeki64(stream, static_cast<__int64>(size), SEEK_SET) == 0;
 }
 
+bool seek_file(std::FILE *stream, uint64_t offset)
+{
+    if (offset > static_cast<uint64_t>(INT64_MAX)) {
+        errno = EFBIG;
+        return false;
+    }
+    return _fseeki64(stream, static_cast<__int64>(offset), SEEK_SET) == 0;
+}
+
 uint64_t file_size(std::FILE *stream)
 {
     struct _stat64 info;
@@ -72,7 +81,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
     for (unsigned int attempt = 0; attempt < 100; ++attempt) {
         const std::string candidate = prefix + std::to_string(GetCurrentProcessId()) + "-" +
                                       std::to_string(GetTickCount() + attempt);
-        const HANDLE handle = CreateFileA(candidate.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        const HANDLE handle = CreateFileA(candidate.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                           FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS)
@@ -85,7 +94,7 @@ std::FILE *create_unique_file(const std::string &prefix, std::string &path)
             DeleteFileA(candidate.c_str());
             return nullptr;
         }
-        std::FILE *stream = _fdopen(descriptor, "wb");
+        std::FILE *stream = _fdopen(descriptor, "w+b");
         if (stream == nullptr) {
             _close(descriptor);
             DeleteFileA(candidate.c_str());
@@ -200,6 +209,11 @@ bool standard_output_open()
     return _fileno(stdout) >= 0;
 }
 
+bool may_lose_its_reader(std::FILE *)
+{
+    return false;
+}
+
 bool reader_has_gone(std::FILE *)
 {
     return false;
@@ -230,20 +244,6 @@ std::string temporary_directory()
     if (length == 0 || length > MAX_PATH)
         return ".\\";
     return std::string(path, length);
-}
-
-std::FILE *create_scratch_file()
-{
-    std::string path;
-    std::FILE *file = create_unique_file(temporary_directory() + "orvena-", path);
-    if (file == nullptr)
-        return nullptr;
-    std::fclose(file);
-    // "D": deleted when closed; "T": kept in memory where it can be.
-    std::FILE *stream = std::fopen(path.c_str(), "w+bTD");
-    if (stream == nullptr)
-        DeleteFileA(path.c_str());
-    return stream;
 }
 
 void use_binary_stdio()

@@ -1,5 +1,6 @@
 #include "cli/wav_writer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -22,57 +23,14 @@ void put32(std::string &out, uint32_t value)
     put16(out, value >> 16);
 }
 
-} // namespace
-
-std::string wav_header(uint64_t samples)
+void put64(std::string &out, uint64_t value)
 {
-    const uint32_t data_bytes = static_cast<uint32_t>(samples * 2);
-    std::string header;
-    header.reserve(wav_header_size);
-    header += "RIFF";
-    put32(header, 36 + data_bytes);
-    header += "WAVEfmt ";
-    put32(header, 16);               // format chunk size
-    put16(header, 1);                // PCM
-    put16(header, 1);                // mono
-    put32(header, sample_rate);
-    put32(header, sample_rate * 2);  // bytes per second
-    put16(header, 2);                // bytes per frame
-    put16(header, 16);               // bits per sample
-    header += "data";
-    put32(header, data_bytes);
-    return header;
+    put32(out, static_cast<uint32_t>(value & 0xFFFFFFFFu));
+    put32(out, static_cast<uint32_t>(value >> 32));
 }
 
-sample_spool::~sample_spool()
-{
-    if (file_ != nullptr && owned_)
-        std::fclose(file_);
-}
-
-bool sample_spool::open()
-{
-    file_ = create_scratch_file();
-    owned_ = true;
-    return file_ != nullptr;
-}
-
-bool sample_spool::open_in(std::FILE *file, bool as_wav)
-{
-    file_ = file;
-    owned_ = false;
-    in_place_wav_ = as_wav;
-    if (!as_wav)
-        return true;
-    const long start = std::ftell(file_);
-    if (start < 0)
-        return false;
-    header_position_ = start;
-    const std::string header = wav_header(0);
-    return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
-}
-
-namespace {
+constexpr uint32_t unknown_size = 0xFFFFFFFFu;
+constexpr uint32_t ds64_size = 28;  // the RIFF and data sizes, the sample count, an empty table
 
 bool host_is_little_endian()
 {
@@ -84,8 +42,69 @@ bool host_is_little_endian()
 
 } // namespace
 
-bool sample_spool::append(const int16_t *samples, std::size_t count)
+std::string wav_header(wav_form form, uint64_t samples)
 {
+    const uint64_t data_bytes = form == wav_form::stream ? 0 : samples * 2;
+    const uint64_t riff_size = (form == wav_form::rf64 ? rf64_header_size : riff_header_size) - 8 + data_bytes;
+    std::string header;
+    header.reserve(rf64_header_size);
+    header += form == wav_form::rf64 ? "RF64" : "RIFF";
+    put32(header, form == wav_form::riff ? static_cast<uint32_t>(riff_size) : unknown_size);
+    header += "WAVE";
+    if (form == wav_form::rf64) {
+        header += "ds64";
+        put32(header, ds64_size);
+        put64(header, riff_size);
+        put64(header, data_bytes);
+        put64(header, samples);          // one sample a frame
+        put32(header, 0);                // no table of further sizes
+    }
+    header += "fmt ";
+    put32(header, 16);               // format chunk size
+    put16(header, 1);                // PCM
+    put16(header, 1);                // mono
+    put32(header, sample_rate);
+    put32(header, sample_rate * 2);  // bytes per second
+    put16(header, 2);                // bytes per frame
+    put16(header, 16);               // bits per sample
+    header += "data";
+    put32(header, form == wav_form::riff ? static_cast<uint32_t>(data_bytes) : unknown_size);
+    return header;
+}
+
+bool sample_writer::open(std::FILE *file, bool as_wav, wav_output output)
+{
+    file_ = file;
+    // The samples come in blocks of a phrase: each goes out in one write,
+    // at once, where a buffer would add a write for its remainder.
+    if (std::setvbuf(file_, nullptr, _IONBF, 0) != 0)
+        return false;
+    file_wav_ = as_wav && output != wav_output::stream;
+    own_file_ = output == wav_output::own_file;
+    if (output != wav_output::stream && (start_ = std::ftell(file_)) < 0)
+        return false;
+    if (!as_wav)
+        return true;
+    // A stream's header waits for the first samples, so that speech that
+    // fails before them (nothing to speak) leaves the stream empty. A
+    // file's says "unknown" until finish() knows the sizes.
+    stream_header_due_ = !file_wav_;
+    return file_wav_ ? write_header(wav_form::stream) : true;
+}
+
+bool sample_writer::write_header(wav_form form)
+{
+    const std::string header = wav_header(form, samples_);
+    return std::fwrite(header.data(), 1, header.size(), file_) == header.size();
+}
+
+bool sample_writer::append(const int16_t *samples, std::size_t count)
+{
+    if (stream_header_due_) {
+        if (!write_header(wav_form::stream))
+            return false;
+        stream_header_due_ = false;
+    }
     // Samples are stored little-endian: on such a machine as they are.
     if (host_is_little_endian()) {
         if (std::fwrite(samples, sizeof(int16_t), count, file_) != count)
@@ -105,40 +124,52 @@ bool sample_spool::append(const int16_t *samples, std::size_t count)
     return true;
 }
 
-bool sample_spool::finish_in_place()
+// The samples move along by the ds64 chunk, from the end backwards so that
+// none is overwritten before it has moved, and the RF64 header goes in
+// front of them. Only an own file is rewritten so: a failure on the way
+// spoils it, never a file the user had.
+bool sample_writer::make_rf64()
 {
-    if (in_place_wav_) {
-        if (samples_ > most_wav_samples)
+    constexpr std::size_t block_size = std::size_t{8} << 20;
+    const uint64_t start = static_cast<uint64_t>(start_);
+    const uint64_t data_bytes = samples_ * 2;
+    std::vector<unsigned char> block(static_cast<std::size_t>(std::min<uint64_t>(data_bytes, block_size)));
+    for (uint64_t left = data_bytes; left > 0;) {
+        const std::size_t size = static_cast<std::size_t>(std::min<uint64_t>(left, block.size()));
+        left -= size;
+        if (!seek_file(file_, start + riff_header_size + left))
             return false;
-        const std::string header = wav_header(samples_);
-        if (std::fseek(file_, header_position_, SEEK_SET) != 0 ||
-            std::fwrite(header.data(), 1, header.size(), file_) != header.size())
+        if (std::fread(block.data(), 1, size, file_) != size) {
+            if (!std::ferror(file_))
+                errno = EIO;  // shorter than written: someone else cut it
+            return false;
+        }
+        if (!seek_file(file_, start + rf64_header_size + left) || std::fwrite(block.data(), 1, size, file_) != size)
             return false;
     }
-    return std::fflush(file_) == 0;
+    return seek_file(file_, start) && write_header(wav_form::rf64);
 }
 
-bool sample_spool::write_to(std::FILE *out, bool as_wav)
+bool sample_writer::finish()
 {
-    if (as_wav) {
-        if (samples_ > most_wav_samples)
-            return false;
-        const std::string header = wav_header(samples_);
-        if (std::fwrite(header.data(), 1, header.size(), out) != header.size())
-            return false;
-    }
-    if (std::fflush(file_) != 0 || std::fseek(file_, 0, SEEK_SET) != 0)
+    if (stream_header_due_ && !write_header(wav_form::stream))
         return false;
-    std::vector<char> buffer(1 << 16);
-    uint64_t left = samples_ * 2;
-    while (left > 0) {
-        const std::size_t want = left < buffer.size() ? static_cast<std::size_t>(left) : buffer.size();
-        const std::size_t got = std::fread(buffer.data(), 1, want, file_);
-        if (got != want || std::fwrite(buffer.data(), 1, got, out) != got)
-            return false;
-        left -= got;
+    stream_header_due_ = false;
+    if (file_wav_) {
+        if (riff_header_size - 8 + samples_ * 2 <= riff_limit_) {
+            if (std::fseek(file_, start_, SEEK_SET) != 0 || !write_header(wav_form::riff) ||
+                std::fseek(file_, 0, SEEK_END) != 0)
+                return false;
+        } else if (own_file_) {
+            if (!make_rf64())
+                return false;
+        } else {
+            // The header of unknown sizes stays: ffmpeg and sox read such
+            // a file to its end.
+            left_unsized_ = true;
+        }
     }
-    return std::fflush(out) == 0;
+    return std::fflush(file_) == 0;
 }
 
 atomic_file::~atomic_file()

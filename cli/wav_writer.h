@@ -1,7 +1,11 @@
-// The whole text's audio, written as the phrases are spoken: into the
-// target file in place (its WAV header completed at the end), straight
-// through as bare samples, or into a spool file whose audio is written out
-// at once with the right sizes when the target cannot be rewound. A target
+// The whole text's audio, written as the phrases are spoken: straight
+// through as bare samples, or as a WAV file. A WAV on an output that can
+// be rewound (a regular file) gets its sizes in its header at the end; on
+// one that cannot (a pipe, a terminal, a socket, a device) it streams
+// behind a header whose sizes say "unknown". Speech beyond what a RIFF
+// file can hold (4 GB) makes a file of the command's own RF64, its
+// samples moved along for the larger header; a file it was given (standard
+// output redirected to one) keeps the header of unknown sizes. A target
 // file is written beside itself under a temporary name and renamed only
 // when complete, so it is never left truncated or half-written; a device
 // or FIFO is written in place.
@@ -15,47 +19,77 @@
 namespace orvena_cli {
 
 constexpr uint32_t sample_rate = 14000;
-constexpr std::size_t wav_header_size = 44;
 
-// The most samples a WAV file can describe: its RIFF size field (36 plus
-// the data bytes) is 32 bits wide.
-constexpr uint64_t most_wav_samples = (0xFFFFFFFFull - 36) / 2;
+// How a WAV header describes the samples behind it.
+enum class wav_form {
+    // Sizes 0xFFFFFFFF, "unknown", as on a pipe: readers read the samples
+    // up to the end of the stream.
+    stream,
+    // The sizes of a RIFF file.
+    riff,
+    // 80 bytes: RF64, the sizes in a ds64 chunk.
+    rf64,
+};
 
-// The 44-byte header of a 16-bit mono file of the given number of samples
-// (at most most_wav_samples).
-std::string wav_header(uint64_t samples);
+constexpr std::size_t riff_header_size = 44;  // also a stream's
+constexpr std::size_t rf64_header_size = 80;
 
-class sample_spool {
+// The largest RIFF size field (the file's size less 8) of a RIFF file.
+constexpr uint64_t largest_riff_size = 0xFFFFFFFFull;
+// The most samples a file can hold: its 64-bit RF64 sizes count bytes.
+constexpr uint64_t most_file_samples = (UINT64_MAX - (rf64_header_size - 8)) / 2;
+
+// The header of a 16-bit mono WAV of the given number of samples (ignored
+// for a stream).
+std::string wav_header(wav_form form, uint64_t samples);
+
+// What a WAV is written into.
+enum class wav_output {
+    stream,    // cannot be rewound
+    file,      // a regular file given to the command, written from where it stands
+    own_file,  // a new file of the command's own, which may be rewritten whole
+};
+
+// Samples written into a stream it does not own, as WAV or bare.
+class sample_writer {
 public:
-    sample_spool() = default;
-    sample_spool(const sample_spool &) = delete;
-    sample_spool &operator=(const sample_spool &) = delete;
-    ~sample_spool();
+    // Beyond riff_limit as its RIFF size a file outgrows RIFF; tests
+    // lower it.
+    explicit sample_writer(uint64_t riff_limit = largest_riff_size) : riff_limit_(riff_limit) {}
+    sample_writer(const sample_writer &) = delete;
+    sample_writer &operator=(const sample_writer &) = delete;
 
-    // Collects the audio in a temporary file of its own (in the temporary
-    // directory), for write_to.
-    bool open();
-    // Writes the audio straight into file, a stream the spool does not own:
-    // behind room for the header when as_wav (file must then be seekable),
-    // as it comes otherwise; finish_in_place then completes it. Saves
-    // copying the audio once more at the end.
-    bool open_in(std::FILE *file, bool as_wav);
+    // Starts writing into file where it stands: bare samples, a WAV
+    // stream (its header written with the first samples), or a WAV file
+    // whose header finish() completes. Nothing may have been done with
+    // file yet: it is made unbuffered. An own file must be open for
+    // reading too.
+    bool open(std::FILE *file, bool as_wav, wav_output output);
+    // Where a file stood when opened.
+    long start() const { return start_; }
+    // Whether count more samples fit what is written.
+    bool fits(std::size_t count) const { return !file_wav_ || samples_ + count <= most_file_samples; }
     // Appends samples as 16-bit little-endian values.
     bool append(const int16_t *samples, std::size_t count);
     uint64_t samples() const { return samples_; }
-
-    // Writes the collected audio to out: a WAV file, or the bare samples.
-    bool write_to(std::FILE *out, bool as_wav);
-    // After open_in: writes the header with the final sizes and flushes.
-    bool finish_in_place();
+    // Writes a WAV file's header with the final sizes and flushes.
+    bool finish();
+    // Whether finish() left a file given to the command with the header
+    // of unknown sizes: the speech is beyond a RIFF file.
+    bool left_unsized() const { return left_unsized_; }
 
 private:
     std::FILE *file_ = nullptr;
-    bool owned_ = false;
-    bool in_place_wav_ = false;
-    long header_position_ = 0;  // where the header of an in-place WAV stands
+    bool file_wav_ = false;
+    bool own_file_ = false;
+    bool stream_header_due_ = false;
+    bool left_unsized_ = false;
+    long start_ = 0;            // where a file stood: a WAV file's header
+    uint64_t riff_limit_;
     uint64_t samples_ = 0;
     std::vector<unsigned char> bytes_; // reused by every append
+    bool write_header(wav_form form);
+    bool make_rf64();
 };
 
 // A file the command was asked to write. An absent or regular target is

@@ -1,6 +1,7 @@
 #include "run_command.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,10 +27,12 @@ namespace orvena_test {
 
 namespace {
 
+const char *program = ORVENA_CLI_PATH;
+
 std::vector<char *> argument_vector(const std::vector<std::string> &arguments, std::vector<std::string> &storage)
 {
     storage.clear();
-    storage.push_back(ORVENA_CLI_PATH);
+    storage.push_back(program);
     storage.insert(storage.end(), arguments.begin(), arguments.end());
     std::vector<char *> argv;
     for (std::string &a : storage)
@@ -366,6 +369,63 @@ command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
     close(terminal);
     result.status = exit_status(child);
     return result;
+}
+
+small_riff_command::small_riff_command() : previous_(program)
+{
+    program = ORVENA_SMALL_RIFF_PATH;
+}
+
+small_riff_command::~small_riff_command()
+{
+    program = previous_;
+}
+
+std::string wav_sample_bytes(const std::string &wav)
+{
+    std::string form;
+    return wav_sample_bytes(wav, form);
+}
+
+std::string wav_sample_bytes(const std::string &wav, std::string &form)
+{
+    const auto fail = [](const std::string &why) { throw std::runtime_error("not the command's WAV: " + why); };
+    const auto u32 = [&](std::size_t at) {
+        uint32_t value = 0;
+        for (std::size_t i = 4; i-- > 0;)
+            value = value << 8 | static_cast<unsigned char>(wav.at(at + i));
+        return value;
+    };
+    const auto u64 = [&](std::size_t at) { return static_cast<uint64_t>(u32(at)) | static_cast<uint64_t>(u32(at + 4)) << 32; };
+    const std::string format("fmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0", 24);
+    const uint32_t unknown = 0xFFFFFFFFu;
+    if (wav.size() < 44 || wav.substr(8, 4) != "WAVE")
+        fail("no WAVE header");
+    const std::string kind = wav.substr(0, 4);
+    if (kind == "RIFF" && u32(4) == unknown) {
+        if (wav.substr(12, 24) != format || wav.substr(36, 4) != "data" || u32(40) != unknown)
+            fail("a stream header with known sizes or another format");
+        form = "stream";
+        return wav.substr(44);
+    }
+    if (kind == "RIFF") {
+        if (wav.substr(12, 24) != format || wav.substr(36, 4) != "data" || u32(4) != wav.size() - 8 ||
+            u32(40) != wav.size() - 44)
+            fail("RIFF sizes that disagree with the length, or another format");
+        form = "riff";
+        return wav.substr(44);
+    }
+    if (kind != "RF64")
+        fail("neither RIFF nor RF64");
+    if (wav.size() < 80 || wav.substr(12, 8) != std::string("ds64\x1C\0\0\0", 8) || wav.substr(48, 24) != format ||
+        wav.substr(72, 4) != "data")
+        fail("no RF64 header of 80 bytes");
+    const uint64_t data_bytes = wav.size() - 80;
+    if (u32(4) != unknown || u32(76) != unknown || u64(20) != wav.size() - 8 || u64(28) != data_bytes ||
+        u64(36) != data_bytes / 2 || u32(44) != 0)
+        fail("RF64 sizes that disagree with the length");
+    form = "rf64";
+    return wav.substr(80);
 }
 
 std::string read_file(const std::string &path)

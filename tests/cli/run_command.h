@@ -63,6 +63,27 @@ int wait_for(const running_command &command);
 command_result run_orvena_on_terminal(const std::vector<std::string> &arguments,
                                       const std::vector<std::string> &environment = {});
 
+// While one stands, the functions above run the command's build whose WAV
+// files outgrow RIFF beyond a RIFF size of 64 KiB.
+class small_riff_command {
+public:
+    small_riff_command();
+    small_riff_command(const small_riff_command &) = delete;
+    small_riff_command &operator=(const small_riff_command &) = delete;
+    ~small_riff_command();
+
+private:
+    const char *previous_;
+};
+
+// The samples' bytes of a WAV the command wrote: a RIFF file (44 bytes of
+// header), an RF64 file (80, with a ds64 chunk) or a stream (44 bytes, its
+// sizes "unknown"). Throws when the header is not one of these
+// for 16-bit mono 14000 Hz samples, or its sizes disagree with its length.
+std::string wav_sample_bytes(const std::string &wav);
+// The same with the form: "riff", "rf64" or "stream".
+std::string wav_sample_bytes(const std::string &wav, std::string &form);
+
 std::string read_file(const std::string &path);
 void write_file(const std::string &path, const std::string &content);
 bool file_exists(const std::string &path);

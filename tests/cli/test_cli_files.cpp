@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -340,6 +341,89 @@ TEST_F(CommandFiles, APipeWhoseReaderHasGoneStopsTheSpeechAtOnce)
         EXPECT_EQ("earlier content", read_file(kept));
         EXPECT_EQ(std::vector<std::string>{"kept.wav"}, sorted_entries(dir)) << c.arguments[0];
     }
+}
+
+// A full disk (a file size limit stands in for it) while a file grows
+// beyond the RIFF limit, and while its samples move along for the RF64
+// header (the command's test build, whose limit is 64 KiB): the old file
+// stays whole and nothing is left beside it.
+TEST_F(CommandFiles, AFullDiskDuringAnRf64FileLeavesTheOldFile)
+{
+    std::string long_text;
+    for (int i = 0; i < 4; ++i)
+        long_text += std::string(text) + " ";
+    const std::string target = dir + "/x.wav";
+    small_riff_command small;
+    ASSERT_EQ(0, run_orvena({"--voice", voice_dir, "-o", target, long_text}).status);
+    std::string form;
+    const std::size_t whole = wav_sample_bytes(read_file(target), form).size();
+    ASSERT_EQ("rf64", form);
+    ASSERT_GT(whole, 150000u);
+
+    // The samples written whole behind the 44-byte header, with room for
+    // only half of the 36 bytes they move by.
+    for (const rlim_t size : {rlim_t{100000}, static_cast<rlim_t>(44 + whole + 18)}) {
+        write_file(target, earlier_content());
+        const command_result r = run_orvena_after(
+            [size] {
+                const rlimit limit = {size, size};
+                setrlimit(RLIMIT_FSIZE, &limit);
+                signal(SIGXFSZ, SIG_IGN);
+            },
+            {"--voice", voice_dir, "-o", target, long_text});
+        EXPECT_EQ(2, r.status) << size;
+        EXPECT_NE(std::string::npos, r.err.find("cannot write " + target + ": File too large")) << r.err;
+        EXPECT_TRUE(earlier_content() == read_file(target)) << size;
+        EXPECT_EQ(std::vector<std::string>{"x.wav"}, sorted_entries(dir)) << size;
+    }
+}
+
+// A reader that takes the start of a WAV stream and goes: the speech was
+// on its way before the text ended, and stops with a message when more
+// text comes.
+TEST_F(CommandFiles, AWavStreamReaderThatGoesInTheMiddleStopsTheSpeech)
+{
+    int text_pipe[2], audio_pipe[2];
+    ASSERT_EQ(0, pipe2(text_pipe, O_CLOEXEC));
+    ASSERT_EQ(0, pipe2(audio_pipe, O_CLOEXEC));
+    std::string part;
+    for (int i = 0; i < 50; ++i)
+        part += "Ala ma kota, a kot ma Alę. ";
+    ASSERT_EQ(static_cast<ssize_t>(part.size()), write(text_pipe[1], part.data(), part.size()));
+    std::string heard;
+    std::thread reader([&] {
+        char buffer[4096];
+        while (heard.size() < 10000) {
+            const ssize_t got = read(audio_pipe[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            heard.append(buffer, static_cast<std::size_t>(got));
+        }
+        close(audio_pipe[0]);
+        // The text goes on, in one write that the pipe takes whole at once
+        // (the command cannot have ended before it), and then ends.
+        const std::string more = part + part + part;
+        if (write(text_pipe[1], more.data(), more.size()) != static_cast<ssize_t>(more.size()))
+            heard.clear();
+        close(text_pipe[1]);
+    });
+    const command_result r = run_orvena_after(
+        [&] {
+            if (dup2(text_pipe[0], 0) < 0 || dup2(audio_pipe[1], 1) < 0)
+                _exit(126);
+            alarm(120);
+        },
+        {"--voice", voice_dir, "-o", "-"});
+    close(text_pipe[0]);
+    close(audio_pipe[1]);
+    reader.join();
+    ASSERT_GE(heard.size(), 10000u);
+    EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFFWAVEfmt ", 16), heard.substr(0, 16));
+    EXPECT_EQ(2, r.status);
+    EXPECT_NE(std::string::npos,
+              r.err.find("cannot write the speech to standard output: Broken pipe (the program reading it has gone)"))
+        << r.err;
+    EXPECT_TRUE(sorted_entries(dir).empty());
 }
 
 } // namespace

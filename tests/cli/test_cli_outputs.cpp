@@ -2,7 +2,6 @@
 // what it refuses before speaking, and that no failed write goes unnoticed.
 #include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
@@ -39,7 +38,7 @@ protected:
         const command_result r = run_orvena({"--voice", voice_dir, "-o", dir + "/reference.wav", text});
         ASSERT_EQ(0, r.status) << r.err;
         reference = read_file(dir + "/reference.wav");
-        ASSERT_GT(reference.size(), 44u);
+        ASSERT_GT(wav_sample_bytes(reference).size(), 0u);
         std::remove((dir + "/reference.wav").c_str());
     }
     command_result speak_to(const std::string &target, const std::vector<std::string> &more = {})
@@ -55,49 +54,44 @@ protected:
 };
 std::string CommandOutputs::voice_dir;
 
-// Reads a FIFO to its end on a thread of its own while the command writes.
-// A command that never opens it (or renames a file over it) must not leave
-// the reader waiting: the FIFO is held open from the start, so what the
-// command wrote stays in it, and finish() opens it for writing itself until
-// the reader is done, which lets the reader's open return however late its
-// thread came to it.
+// Reads a FIFO on a thread of its own while the command writes, until
+// finish() (called once the command has ended) has had it drained. Its
+// end is held open, without waiting, from the start, so the command's open
+// never waits either; a command that never opens it (or renames a file
+// over it) leaves nothing waiting.
 struct fifo_reader {
     explicit fifo_reader(const std::string &path)
-        : keeper(open(path.c_str(), O_RDONLY | O_NONBLOCK)), held("/proc/self/fd/" + std::to_string(keeper)),
-          thread([this] {
-              const int fd = open(held.c_str(), O_RDONLY);
+        : fd(open(path.c_str(), O_RDONLY | O_NONBLOCK)), thread([this] {
               char buffer[65536];
-              ssize_t got;
-              while (fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0)
-                  content.append(buffer, static_cast<std::size_t>(got));
-              if (fd >= 0)
-                  close(fd);
-              done = true;
+              for (;;) {
+                  const bool last = done.load();
+                  ssize_t got;
+                  while (fd >= 0 && (got = read(fd, buffer, sizeof buffer)) > 0)
+                      content.append(buffer, static_cast<std::size_t>(got));
+                  if (last)
+                      return;
+                  usleep(1000);
+              }
           })
     {
     }
     std::string finish()
     {
-        while (!done) {
-            const int release = open(held.c_str(), O_WRONLY | O_NONBLOCK);
-            if (release >= 0)
-                close(release);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        done = true;
         thread.join();
-        close(keeper);
+        if (fd >= 0)
+            close(fd);
         return content;
     }
-    int keeper;
-    std::string held;
-    std::string content;
+    int fd;
     std::atomic<bool> done{false};
+    std::string content;
     std::thread thread;
 };
 
 // A device, a FIFO or a link to one is written in place and stays what
-// it was; a WAV file for a target that cannot be rewound comes whole, its
-// header holding the right sizes.
+// it was; a target that cannot be rewound gets a WAV stream, its header's
+// sizes unknown.
 TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
 {
     // A symbolic link to /dev/null: renaming over it would put a file in
@@ -115,7 +109,11 @@ TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
         r = speak_to(fifo, raw ? std::vector<std::string>{"--raw"} : std::vector<std::string>{});
         const std::string heard = reader.finish();
         EXPECT_EQ(0, r.status) << r.err;
-        EXPECT_TRUE((raw ? reference.substr(44) : reference) == heard) << (raw ? "raw: " : "wav: ") << heard.size();
+        // A FIFO cannot be rewound: it gets a WAV stream.
+        EXPECT_TRUE(wav_sample_bytes(reference) == (raw ? heard : wav_sample_bytes(heard)))
+            << (raw ? "raw: " : "wav: ") << heard.size();
+        if (!raw)
+            EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFF", 8), heard.substr(0, 8));
         EXPECT_TRUE(S_ISFIFO(status_of(fifo).st_mode));
     }
 
@@ -126,7 +124,9 @@ TEST_F(CommandOutputs, WhatIsNotARegularFileIsWrittenInPlaceNeverReplaced)
     ASSERT_EQ(0, symlink("/proc/self/fd/1", stdout_link.c_str()));
     r = run_orvena({"--voice", voice_dir, "-o", stdout_link, text});
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(r.out == reference) << r.out.size() << " bytes on standard output";
+    std::string form;
+    EXPECT_TRUE(wav_sample_bytes(r.out, form) == wav_sample_bytes(reference)) << r.out.size() << " bytes on standard output";
+    EXPECT_EQ("stream", form);
     EXPECT_TRUE(S_ISLNK(status_of(stdout_link).st_mode));
     EXPECT_EQ(3u, directory_entries(dir).size());  // the links and the FIFO, nothing beside them
 }
@@ -181,7 +181,7 @@ TEST_F(CommandOutputs, ARegularFileKeepsItsModeOwnerAndLinks)
     write_file(target, "earlier content");
     r = speak_to(target, {"--raw"});
     EXPECT_EQ(0, r.status) << r.err;
-    EXPECT_TRUE(reference.substr(44) == read_file(other_name));
+    EXPECT_TRUE(wav_sample_bytes(reference) == read_file(other_name));
     EXPECT_EQ(status_of(target).st_ino, status_of(other_name).st_ino);
 
     const std::string link_name = dir + "/link.wav";

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include "cli/cp1250_text.h"
 #include "cli/input_window.h"
@@ -100,16 +101,25 @@ TEST(WordTimings, FilesKeepTheirFormatWordByWord)
     EXPECT_EQ(timing_format::webvtt, timing_format_of("a.json.vtt"));
 }
 
-TEST(WavHeader, SizesAndTheLargestFile)
+// The three forms of the header, byte by byte: the stream's "unknown"
+// sizes; a RIFF file's, as long as the stream's; RF64 with its ds64 chunk.
+TEST(WavHeader, StreamFileAndRf64)
 {
-    const std::string header = wav_header(3);
-    ASSERT_EQ(wav_header_size, header.size());
-    EXPECT_EQ(std::string("RIFF\x2A\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0data\x06\0\0\0", 44),
-              header);
-    // The largest file fills the RIFF size field; one sample more would not fit.
-    const std::string largest = wav_header(most_wav_samples);
-    EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4), largest.substr(4, 4));
-    EXPECT_GT(36 + 2 * (most_wav_samples + 1), 0xFFFFFFFFull);
+    const std::string format("fmt \x10\0\0\0\x01\0\x01\0\xB0\x36\0\0\x60\x6D\0\0\x02\0\x10\0", 24);
+    EXPECT_EQ(std::string("RIFF\xFF\xFF\xFF\xFFWAVE", 12) + format + std::string("data\xFF\xFF\xFF\xFF", 8),
+              wav_header(wav_form::stream, 3));
+    EXPECT_EQ(std::string("RIFF\x2A\0\0\0WAVE", 12) + format + std::string("data\x06\0\0\0", 8),
+              wav_header(wav_form::riff, 3));
+    // 2^31 + 3 samples: sizes beyond 32 bits in ds64, the 32-bit fields unknown.
+    EXPECT_EQ(std::string("RF64\xFF\xFF\xFF\xFFWAVEds64\x1C\0\0\0", 20) +
+                  std::string("\x4E\0\0\0\x01\0\0\0" "\x06\0\0\0\x01\0\0\0" "\x03\0\0\x80\0\0\0\0" "\0\0\0\0", 28) +
+                  format + std::string("data\xFF\xFF\xFF\xFF", 8),
+              wav_header(wav_form::rf64, (1ull << 31) + 3));
+    EXPECT_EQ(riff_header_size, wav_header(wav_form::stream, 0).size());
+    EXPECT_EQ(rf64_header_size, wav_header(wav_form::rf64, 0).size());
+    // The largest RIFF file fills its size field.
+    EXPECT_EQ(std::string("\xFE\xFF\xFF\xFF", 4),
+              wav_header(wav_form::riff, (largest_riff_size - (riff_header_size - 8)) / 2).substr(4, 4));
 }
 
 std::string contents(std::FILE *file)
@@ -124,31 +134,59 @@ std::string contents(std::FILE *file)
 }
 
 // A WAV written in place behind other bytes (standard output already
-// written to) gets its header where it began.
-TEST(SampleSpool, InPlaceWavHeaderStandsWhereTheFileWas)
+// written to) gets its header where it began; a stream gets the samples
+// behind the header at once. One sample past the RIFF limit makes an own
+// file RF64, its samples moved along (in several blocks when there are
+// more than 8 MiB of them), and leaves a given file with the header of
+// unknown sizes.
+TEST(WavHeader, WrittenWhereTheFileWasAndBeyondTheRiffLimit)
 {
-    std::FILE *file = std::tmpfile();
-    ASSERT_NE(nullptr, file);
-    std::fputs("xyz", file);
-    const int16_t samples[] = {1, -2, 0x1234};
-    {
-        sample_spool spool;
-        ASSERT_TRUE(spool.open_in(file, true));
-        ASSERT_TRUE(spool.append(samples, 2));
-        ASSERT_TRUE(spool.append(samples + 2, 1));
-        ASSERT_TRUE(spool.finish_in_place());
+    struct written {
+        wav_output output;
+        uint64_t riff_limit;
+        std::size_t samples;
+        wav_form form;
+    };
+    const uint64_t three = riff_header_size - 8 + 6;  // the RIFF size of three samples
+    const std::size_t many = 4500000;                  // 9 MB
+    const std::vector<written> cases = {
+        {wav_output::file, largest_riff_size, 3, wav_form::riff},
+        {wav_output::file, three, 3, wav_form::riff},
+        {wav_output::file, three - 1, 3, wav_form::stream},
+        {wav_output::own_file, three, 3, wav_form::riff},
+        {wav_output::own_file, three - 1, 3, wav_form::rf64},
+        {wav_output::own_file, three, many, wav_form::rf64},
+        {wav_output::stream, three - 1, 3, wav_form::stream},
+    };
+    for (const written &c : cases) {
+        std::vector<int16_t> samples(c.samples);
+        std::string bytes;
+        for (std::size_t i = 0; i < samples.size(); ++i) {
+            samples[i] = static_cast<int16_t>(static_cast<uint16_t>(i * 40503u));
+            bytes += static_cast<char>(samples[i] & 0xFF);
+            bytes += static_cast<char>(static_cast<uint16_t>(samples[i]) >> 8);
+        }
+        // A stream not yet used, standing behind "xyz", as standard output
+        // would after an earlier command's output.
+        std::FILE *scratch = std::tmpfile();
+        ASSERT_NE(nullptr, scratch);
+        const int descriptor = dup(fileno(scratch));
+        std::fclose(scratch);
+        ASSERT_EQ(3, write(descriptor, "xyz", 3));
+        std::FILE *file = fdopen(descriptor, "w+b");
+        ASSERT_NE(nullptr, file);
+        sample_writer writer(c.riff_limit);
+        ASSERT_TRUE(writer.open(file, true, c.output));
+        ASSERT_TRUE(writer.append(samples.data(), 2));
+        ASSERT_TRUE(writer.append(samples.data() + 2, samples.size() - 2));
+        EXPECT_TRUE(writer.fits(1000));
+        ASSERT_TRUE(writer.finish());
+        const std::string name = std::to_string(static_cast<int>(c.output)) + " " + std::to_string(c.riff_limit) +
+                                 " " + std::to_string(c.samples);
+        EXPECT_TRUE("xyz" + wav_header(c.form, samples.size()) + bytes == contents(file)) << name;
+        EXPECT_EQ(c.output == wav_output::file && c.form == wav_form::stream, writer.left_unsized()) << name;
+        std::fclose(file);
     }
-    EXPECT_EQ("xyz" + wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(file));
-    std::fclose(file);
-
-    // Spooled, the audio comes out whole at the end, as WAV or bare.
-    sample_spool spool;
-    ASSERT_TRUE(spool.open());
-    ASSERT_TRUE(spool.append(samples, 3));
-    std::FILE *out = std::tmpfile();
-    ASSERT_TRUE(spool.write_to(out, true));
-    EXPECT_EQ(wav_header(3) + std::string("\x01\x00\xFE\xFF\x34\x12", 6), contents(out));
-    std::fclose(out);
 }
 
 // Text from files shown on a terminal: letters of any script as they are,

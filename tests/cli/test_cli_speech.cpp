@@ -43,29 +43,13 @@ struct wav_file {
 // Checks the header of a 16-bit mono 14000 Hz WAV file against its length.
 wav_file parse_wav(const std::string &bytes)
 {
-    const auto u16 = [&](std::size_t at) {
-        return static_cast<uint32_t>(static_cast<unsigned char>(bytes[at])) |
-               static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
-    };
-    const auto u32 = [&](std::size_t at) { return u16(at) | u16(at + 2) << 16; };
+    std::string form;
+    const std::string data = wav_sample_bytes(bytes, form);
+    EXPECT_EQ("riff", form);
     wav_file wav;
-    EXPECT_GE(bytes.size(), 44u);
-    if (bytes.size() < 44)
-        return wav;
-    EXPECT_EQ("RIFF", bytes.substr(0, 4));
-    EXPECT_EQ(bytes.size() - 8, u32(4));
-    EXPECT_EQ("WAVEfmt ", bytes.substr(8, 8));
-    EXPECT_EQ(16u, u32(16));
-    EXPECT_EQ(1u, u16(20));
-    EXPECT_EQ(1u, u16(22));
-    EXPECT_EQ(14000u, u32(24));
-    EXPECT_EQ(28000u, u32(28));
-    EXPECT_EQ(2u, u16(32));
-    EXPECT_EQ(16u, u16(34));
-    EXPECT_EQ("data", bytes.substr(36, 4));
-    EXPECT_EQ(bytes.size() - 44, u32(40));
-    for (std::size_t at = 44; at + 1 < bytes.size(); at += 2)
-        wav.samples.push_back(static_cast<int16_t>(u16(at)));
+    for (std::size_t at = 0; at + 1 < data.size(); at += 2)
+        wav.samples.push_back(static_cast<int16_t>(static_cast<uint16_t>(
+            static_cast<unsigned char>(data[at]) | static_cast<unsigned char>(data[at + 1]) << 8)));
     return wav;
 }
 
@@ -184,13 +168,16 @@ TEST_F(CommandSpeech, ArgumentsFileAndStandardInputGiveTheSameSpeechAsThePhrases
     for (const char *name : {"f.wav", "s.wav", "s2.wav", "c.wav"})
         EXPECT_EQ(reference, read_file(dir + "/" + name)) << name;
 
-    // Without -o and with standard output not a terminal: the WAV goes there.
+    // Without -o and with standard output not a terminal: the WAV goes
+    // there, a stream on a pipe.
     const command_result piped = run_orvena({"--literal", "--melody=design"}, text);
     EXPECT_EQ(0, piped.status);
-    EXPECT_EQ(reference, piped.out);
+    std::string form;
+    EXPECT_EQ(wav_sample_bytes(reference), wav_sample_bytes(piped.out, form));
+    EXPECT_EQ("stream", form);
     // Bare samples are the WAV file without its header.
     const command_result raw = run_orvena({"--literal", "--melody=design", "--raw", "-o", "-", text});
-    EXPECT_EQ(reference.substr(44), raw.out);
+    EXPECT_EQ(wav_sample_bytes(reference), raw.out);
 }
 
 TEST_F(CommandSpeech, SettingsReachEveryPhrase)

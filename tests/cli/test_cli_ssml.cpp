@@ -65,7 +65,7 @@ TEST_F(CommandText, SsmlFromAFileAndFromStandardInputIsTheLibrarysSpeech)
     EXPECT_EQ(expected, from_file.out);
     const command_result from_input = run_orvena({"--ssml", "-o", dir + "/doc.wav", "--words", dir + "/doc.json"}, document);
     ASSERT_EQ(0, from_input.status) << from_input.err;
-    EXPECT_EQ(expected, read_file(dir + "/doc.wav").substr(44));
+    EXPECT_EQ(expected, wav_sample_bytes(read_file(dir + "/doc.wav")));
     // Words are cut out of the document as it stands.
     const std::string json = read_file(dir + "/doc.json");
     const std::size_t kota = document.find("kota");

@@ -76,14 +76,15 @@ TEST_F(CommandStreaming, TwentyMegabytesOfTextAreSpokenInBoundedMemory)
     EXPECT_TRUE(big.err.empty()) << big.err;
     EXPECT_EQ(copies * words_in_one, count_of(read_file(dir + "/big.json"), "\"word\": "));
     const std::string wav = read_file(dir + "/big.wav");
-    EXPECT_GT(wav.size(), copies * (read_file(dir + "/one.wav").size() - 44) / 2);
+    const std::string samples = wav_sample_bytes(wav);
+    EXPECT_GT(samples.size(), copies * wav_sample_bytes(read_file(dir + "/one.wav")).size() / 2);
     if (resident_set_measured)
         EXPECT_LT(big.peak_rss_kb, most_resident_kb);
 
     // From standard input, and into a pipe as bare samples, the same.
     const command_result piped = run_orvena_on_files({"--raw", "-o", "-"}, dir + "/big.txt", dir + "/big.raw");
     ASSERT_EQ(0, piped.status) << piped.err;
-    EXPECT_EQ(wav.substr(44), piped.out);
+    EXPECT_TRUE(samples == piped.out);
     if (resident_set_measured)
         EXPECT_LT(piped.peak_rss_kb, most_resident_kb);
 }

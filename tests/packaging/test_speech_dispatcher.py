@@ -190,9 +190,8 @@ def run_message(tools, tmp_path, text, **settings):
 
 
 def direct(tools, tmp_path, text, *args):
-    out = tmp_path / "direct.wav"
-    subprocess.run([tools["cli"], *args, "-o", str(out), "--", text], check=True, capture_output=True)
-    return out.read_bytes()
+    """What the command writes into a pipe, as it does for the module."""
+    return subprocess.run([tools["cli"], *args, "-o", "-", "--", text], check=True, capture_output=True).stdout
 
 
 def frames(data):
