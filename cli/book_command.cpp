@@ -198,6 +198,36 @@ std::string without_trailing_slash(std::string directory)
     return directory;
 }
 
+int count_samples(void *user, const short *, std::size_t count)
+{
+    *static_cast<uint64_t *>(user) += count;
+    return 0;
+}
+
+// Where each chapter will start: the comments that mark them stand in
+// front of the audio, so the chapters are spoken once without it (which
+// costs little beside the encoding).
+bool chapter_marks(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
+                   const std::vector<std::string> &ssml, std::vector<orvena_encoding::chapter_mark> &marks,
+                   std::string &error)
+{
+    uint64_t samples = 0;
+    for (std::size_t i = 0; i < ssml.size(); ++i) {
+        marks.push_back({samples, book.chapters[i].title});
+        speech_sink unused;
+        orvena_speech speech = speech_for(opts, unused, ORVENA_INPUT_UTF8, ORVENA_SSML);
+        speech.on_audio = count_samples;
+        speech.on_event = nullptr;
+        speech.user = &samples;
+        const int status = orvena_speak_text(engine, ssml[i].data(), ssml[i].size(), &speech);
+        if (status != ORVENA_OK && status != ORVENA_NOTHING_TO_SPEAK) {
+            error = orvena_engine_message(engine);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Speaks the chapters of book into one file, or one file each in a
 // directory with a playlist.
 bool speak_book(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
@@ -213,6 +243,11 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
     const std::string name = job.input.empty() ? std::string("the text") : job.input;
     const orvena_encoding::encoder_settings tags = tags_for(opts, book);
 
+    orvena_encoding::encoder_settings file_tags = tags;
+    if (!by_chapters && book.chapters.size() > 1 && job.format != audio_format::mp3 &&
+        job.format != audio_format::wav && !chapter_marks(engine, opts, book, ssml, file_tags.chapters, error))
+        return false;
+
     std::vector<std::unique_ptr<encoded_file>> files;
     std::vector<playlist_entry> playlist;
     std::string directory;
@@ -223,7 +258,7 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
             return false;
     } else {
         files.push_back(std::make_unique<encoded_file>());
-        if (!files.back()->open(job.output, job.format, tags, error))
+        if (!files.back()->open(job.output, job.format, file_tags, error))
             return false;
     }
     bool spoken = false;
@@ -319,6 +354,8 @@ bool speak_stream(orvena_engine *engine, const options &opts, const conversion &
         }
         status = orvena_stream_write(engine, part.data(), got);
     }
+    if (progress != nullptr && input.size() > sink.reached)
+        progress->advance(static_cast<double>(input.size() - sink.reached) * sink.weight);
     if (status == ORVENA_NOTHING_TO_SPEAK) {
         error = input.name() + " holds nothing to speak: no Polish letters or digits";
         return false;

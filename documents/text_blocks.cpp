@@ -54,10 +54,17 @@ std::vector<chapter> chapters_at_headings(const std::vector<leveled_block> &bloc
     std::vector<chapter> chapters;
     for (const leveled_block &b : blocks) {
         const bool starts = cut_level != 0 && b.level != 0 && b.level <= cut_level;
-        if (chapters.empty() || starts) {
+        // A chapter of nothing but headings (a book's title over its first
+        // section) is the start of the next one.
+        bool only_headings = !chapters.empty();
+        for (std::size_t i = 0; only_headings && i < chapters.back().blocks.size(); ++i)
+            only_headings = chapters.back().blocks[i].kind == block_kind::heading;
+        if (chapters.empty() || (starts && !only_headings)) {
             chapters.emplace_back();
             if (b.level != 0)
                 chapters.back().title = b.block.text;
+        } else if (starts) {
+            chapters.back().title = b.block.text;
         }
         chapter &current = chapters.back();
         if (current.title.empty() && b.level != 0)
