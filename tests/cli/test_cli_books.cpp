@@ -217,7 +217,7 @@ TEST(CommandBooks, RefusesBadBooksLeavingNothingBehind)
     EXPECT_EQ(sorted_entries(dir), (std::vector<std::string>{"bomb.epub", "broken.epub", "encrypted.epub"}));
 }
 
-TEST(CommandBatch, ConvertsEveryFileAndGoesOnPastTheOnesThatFail)
+TEST(CommandBatch, ThreadsConvertEveryFileAndGoOnPastTheOnesThatFail)
 {
     const std::string dir = make_temp_dir();
     mkdir((dir + "/a").c_str(), 0755);
