@@ -298,14 +298,20 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
         // The playlist is complete before the first chapter takes its name.
         atomic_file list;
         const std::string text = playlist_text(tags.title, tags.artist, playlist);
-        ok = list.open(directory + "/playlist.m3u8", error);
+        {
+            const std::lock_guard<std::mutex> hold(temporary_files_lock());
+            ok = list.open(directory + "/playlist.m3u8", error);
+        }
         if (ok && (std::fwrite(text.data(), 1, text.size(), list.stream()) != text.size() || !list.prepare())) {
             error = "cannot write " + directory + "/playlist.m3u8: " + reason_for(errno);
             ok = false;
         }
         for (std::size_t i = 0; ok && i < files.size(); ++i)
             ok = files[i]->commit(error);
+        const std::lock_guard<std::mutex> hold(temporary_files_lock());
         ok = ok && list.commit(error);
+        if (!ok)
+            list.discard();
     } else if (ok) {
         ok = files.back()->commit(error);
     }
@@ -483,6 +489,9 @@ int run_batch(const options &opts, audio_format format)
             complain(named_error(jobs[i].input, job_error));
         }
     };
+    // The handler that removes temporary files on an interrupt is put in
+    // place before the threads start.
+    remove_on_interrupt(std::string());
     std::vector<std::thread> threads;
     for (std::size_t i = 1; i < engines; ++i)
         threads.emplace_back(work);

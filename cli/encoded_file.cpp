@@ -10,6 +10,18 @@ namespace orvena_cli {
 
 using orvena_encoding::audio_format;
 
+std::mutex &temporary_files_lock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+encoded_file::~encoded_file()
+{
+    const std::lock_guard<std::mutex> hold(temporary_files_lock());
+    file_.discard();
+}
+
 bool encoded_file::open(const std::string &path, audio_format format,
                         const orvena_encoding::encoder_settings &settings, std::string &error)
 {
@@ -18,6 +30,7 @@ bool encoded_file::open(const std::string &path, audio_format format,
     if (to_standard_output_) {
         stream_ = stdout;
     } else {
+        const std::lock_guard<std::mutex> hold(temporary_files_lock());
         if (!file_.open(path, error))
             return false;
         stream_ = file_.stream();
@@ -124,6 +137,7 @@ bool encoded_file::finish(std::string &error)
 
 bool encoded_file::commit(std::string &error)
 {
+    const std::lock_guard<std::mutex> hold(temporary_files_lock());
     return to_standard_output_ || file_.commit(error);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include "cli/wav_writer.h"
@@ -14,11 +15,17 @@
 
 namespace orvena_cli {
 
+// The command's record of its temporary files (removed on an interrupt)
+// is one for the process: engines on several threads make, rename and
+// drop their files under this lock.
+std::mutex &temporary_files_lock();
+
 class encoded_file {
 public:
     encoded_file() = default;
     encoded_file(const encoded_file &) = delete;
     encoded_file &operator=(const encoded_file &) = delete;
+    ~encoded_file();
 
     // False with a message naming the file.
     bool open(const std::string &path, orvena_encoding::audio_format format,
