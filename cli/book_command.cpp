@@ -345,9 +345,17 @@ bool speak_stream(orvena_engine *engine, const options &opts, const conversion &
     sink.file = &file;
     sink.progress = progress;
     sink.weight = input.size() > 0 ? job.weight_total / static_cast<double>(input.size()) : 0;
-    const orvena_speech speech = speech_for(opts, sink, opts.encoding == input_encoding::cp1250 ? ORVENA_INPUT_CP1250
-                                                                                                : ORVENA_INPUT_UTF8,
-                                            0);
+    const int encoding = opts.encoding == input_encoding::cp1250 ? ORVENA_INPUT_CP1250 : ORVENA_INPUT_UTF8;
+    const orvena_speech speech = speech_for(opts, sink, encoding, opts.ssml ? ORVENA_SSML : 0u);
+    if (opts.ssml) {
+        // An SSML document is read whole and spoken at once.
+        std::string document;
+        if (!input.read_all(document, error))
+            return false;
+        const int status = orvena_speak_text(engine, document.data(), document.size(), &speech);
+        error = speech_failure(engine, status, sink, input.name());
+        return error.empty() && file.finish(error) && file.commit(error);
+    }
     int status = orvena_stream_begin(engine, &speech);
     std::vector<char> part(text_part_size);
     while (status == ORVENA_OK) {
@@ -375,10 +383,10 @@ bool convert(orvena_engine *engine, const options &opts, const conversion &job, 
 {
     using orvena_documents::document_kind;
     const document_kind kind = job.input.empty() ? document_kind::plain : orvena_documents::document_kind_for(job.input);
-    if (kind == document_kind::plain && !opts.chapters && !opts.ssml)
+    if (kind == document_kind::plain && (!opts.chapters || opts.ssml))
         return speak_stream(engine, opts, job, progress, error);
     if (job.input.empty()) {
-        error = "--chapters and --ssml with compressed formats need the text in a file (-f FILE)";
+        error = "--chapters needs the text in a file (-f FILE)";
         return false;
     }
     orvena_documents::document book;
@@ -527,6 +535,10 @@ int run_book_command(const options &opts)
 {
     if (opts.raw || !opts.words_file.empty() || opts.phonemes || opts.print_text) {
         complain("--raw, --words, --phonemes and --print-text go only with a WAV file of plain text or SSML");
+        return exit_failed;
+    }
+    if (opts.chapters && opts.ssml) {
+        complain("--chapters reads books and texts, not SSML documents");
         return exit_failed;
     }
     audio_format format = audio_format::wav;

@@ -122,6 +122,10 @@ bool encoded_file::finish(std::string &error)
                 return false;
             }
         }
+        // A book's finished chapters wait for their names without their
+        // encoders' memory.
+        encoder_.reset();
+        std::string().swap(bytes_);
     }
     if (to_standard_output_) {
         if (std::fflush(stdout) == 0 && !std::ferror(stdout))

@@ -117,6 +117,15 @@ TEST(CommandFormats, EachFormatDecodesToTheLengthOfTheWav)
         EXPECT_NE(probe.find("Adam Mickiewicz"), std::string::npos) << probe;
     }
 
+    // An SSML document too, its pauses kept.
+    const std::string ssml = std::string("<speak>") + long_text + "<break time=\"2s\"/>Koniec.</speak>";
+    ASSERT_EQ(run_orvena({"--ssml", "-o", dir + "/ssml.wav", ssml}).status, 0);
+    const command_result spoken = run_orvena({"--ssml", "-o", dir + "/ssml.opus", ssml});
+    ASSERT_EQ(spoken.status, 0) << spoken.err;
+    const double ssml_seconds = ffmpeg_seconds(dir + "/ssml.wav");
+    EXPECT_GT(ssml_seconds, seconds + 2);
+    EXPECT_NEAR(ffmpeg_seconds(dir + "/ssml.opus"), ssml_seconds, ssml_seconds / 100);
+
     // --format overrides the extension, --bitrate sets the size.
     command_result r = run_orvena({"-o", dir + "/forced.bin", "--format", "opus", "--bitrate", "12k", long_text});
     ASSERT_EQ(r.status, 0) << r.err;
