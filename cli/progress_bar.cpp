@@ -38,8 +38,6 @@ void progress_bar::update(std::size_t done)
     if (elapsed >= 2.0 && percent > 0 && percent < 100) {
         const long seconds = static_cast<long>(elapsed * (100 - percent) / percent + 0.5);
         std::snprintf(left, sizeof left, "  %ld:%02ld left", seconds / 60, seconds % 60);
-    } else if (percent == 100) {
-        std::snprintf(left, sizeof left, "  0:00 left");
     }
     std::fprintf(stderr, "\rorvena: [%s] %3d%%%-16s", bar, percent, left);
     std::fflush(stderr);

@@ -257,7 +257,30 @@ TEST(CommandBatch, ThreadsConvertEveryFileAndGoOnPastTheOnesThatFail)
     const command_result shown = run_orvena_on_terminal({"--batch", "-o", dir + "/bar/", dir + "/long.txt"});
     EXPECT_EQ(shown.status, 0) << shown.out;
     EXPECT_NE(shown.out.find("100%"), std::string::npos) << shown.out;
-    EXPECT_NE(shown.out.find(" left"), std::string::npos) << shown.out;
+}
+
+TEST(CommandBatch, RefusesWhatItCannotDoBeforeSpeaking)
+{
+    struct usage_case {
+        std::vector<std::string> arguments;
+        const char *message;
+    };
+    const std::vector<usage_case> cases = {
+        {{"--batch", "a.txt"}, "--batch needs -o DIR/ and the files to speak"},
+        {{"--batch", "-o", "out/"}, "--batch needs -o DIR/ and the files to speak"},
+        {{"--batch", "-o", "out/", "-f", "a.txt", "b.txt"}, "--batch takes its files as arguments"},
+        {{"--chapters", "-f", "a.txt"}, "--chapters needs a directory"},
+        {{"-j", "2", "-o", "x.opus", "Tak."}, "-j goes with --batch"},
+        {{"--batch", "-j", "0", "-o", "out/", "a.txt"}, "-j takes a whole number from 1"},
+        {{"--chapters", "--ssml", "-f", "a.txt", "-o", "out/"}, "--chapters reads books and texts, not SSML"},
+        {{"--words", "w.vtt", "-o", "x.opus", "Tak."}, "--words, --phonemes and --print-text go only with"},
+        {{"-o", "dir/", "--format", "mp3", "Tak."}, "names a directory"},
+    };
+    for (const usage_case &c : cases) {
+        const command_result r = run_orvena(c.arguments);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
 }
 
 TEST(CommandBatch, AFullDiskFailsOnlyTheFilesThatDoNotFit)
