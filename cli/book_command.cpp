@@ -208,12 +208,12 @@ int count_samples(void *user, const short *, std::size_t count)
 // front of the audio, so the chapters are spoken once without it (which
 // costs little beside the encoding).
 bool chapter_marks(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
-                   const std::vector<std::string> &ssml, std::vector<orvena_encoding::chapter_mark> &marks,
+                   const std::vector<std::string> &ssml, orvena_encoding::encoder_settings &marks,
                    std::string &error)
 {
-    uint64_t samples = 0;
+    uint64_t &samples = marks.length_samples;
     for (std::size_t i = 0; i < ssml.size(); ++i) {
-        marks.push_back({samples, book.chapters[i].title});
+        marks.chapters.push_back({samples, book.chapters[i].title});
         speech_sink unused;
         orvena_speech speech = speech_for(opts, unused, ORVENA_INPUT_UTF8, ORVENA_SSML);
         speech.on_audio = count_samples;
@@ -244,8 +244,8 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
     const orvena_encoding::encoder_settings tags = tags_for(opts, book);
 
     orvena_encoding::encoder_settings file_tags = tags;
-    if (!by_chapters && book.chapters.size() > 1 && job.format != audio_format::mp3 &&
-        job.format != audio_format::wav && !chapter_marks(engine, opts, book, ssml, file_tags.chapters, error))
+    if (!by_chapters && book.chapters.size() > 1 && job.format != audio_format::wav &&
+        !chapter_marks(engine, opts, book, ssml, file_tags, error))
         return false;
 
     std::vector<std::unique_ptr<encoded_file>> files;

@@ -17,7 +17,7 @@ namespace orvena_encoding {
 enum class audio_format { wav, pcm, opus, mp3, flac, vorbis };
 
 // Where a chapter of a longer recording starts, for the formats that mark
-// chapters (Ogg and FLAC comments).
+// chapters (Ogg and FLAC comments, MP3's ID3 chapter frames).
 struct chapter_mark {
     uint64_t first_sample = 0;
     std::string title;
@@ -29,6 +29,7 @@ struct encoder_settings {
     std::string artist;
     std::string album;
     std::vector<chapter_mark> chapters;  // in order, the first at sample 0
+    uint64_t length_samples = 0;         // the whole recording, where chapters are marked
     // The stream goes to a file that can be rewritten once it has ended
     // (see audio_encoder::patches).
     bool rewritable = false;

@@ -48,6 +48,76 @@ std::vector<unsigned short> utf16_with_bom(const std::string &utf8)
     return text;
 }
 
+void append_be32(std::string &out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFFu));
+}
+
+// An ID3v2.3 frame: its name, its size, no flags.
+std::string id3_frame(const char *id, const std::string &content)
+{
+    std::string frame(id, 4);
+    append_be32(frame, static_cast<uint32_t>(content.size()));
+    frame.append(2, '\0');
+    return frame + content;
+}
+
+// A text frame in UTF-16 (little-endian behind its byte order mark).
+std::string id3_text(const char *id, const std::string &utf8)
+{
+    std::string content(1, '\1');
+    for (const unsigned short unit : utf16_with_bom(utf8)) {
+        content.push_back(static_cast<char>(unit & 0xFFu));
+        content.push_back(static_cast<char>(unit >> 8));
+    }
+    return id3_frame(id, content);
+}
+
+uint32_t milliseconds(uint64_t sample)
+{
+    const uint64_t ms = sample * 1000 / engine_sample_rate;
+    return ms > 0xFFFFFFFEu ? 0xFFFFFFFEu : static_cast<uint32_t>(ms);
+}
+
+// An ID3v2.3 tag with the title, artist and album, and a table of contents
+// (CTOC) over one CHAP frame per chapter, each with its title: the last
+// ends at the recording's end.
+std::string chapter_tag(const encoder_settings &settings)
+{
+    std::string frames;
+    if (!settings.title.empty())
+        frames += id3_text("TIT2", settings.title);
+    if (!settings.artist.empty())
+        frames += id3_text("TPE1", settings.artist);
+    if (!settings.album.empty())
+        frames += id3_text("TALB", settings.album);
+    const std::size_t count = settings.chapters.size() < 255 ? settings.chapters.size() : 255;
+    std::string toc("toc\0\x03", 5);
+    toc.push_back(static_cast<char>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string element = "ch" + std::to_string(i);
+        toc += element;
+        toc.push_back('\0');
+        std::string chapter = element;
+        chapter.push_back('\0');
+        const uint64_t end = i + 1 < count ? settings.chapters[i + 1].first_sample : settings.length_samples;
+        append_be32(chapter, milliseconds(settings.chapters[i].first_sample));
+        append_be32(chapter, milliseconds(end));
+        append_be32(chapter, 0xFFFFFFFFu);  // no byte offsets: players go by the times
+        append_be32(chapter, 0xFFFFFFFFu);
+        chapter += id3_text("TIT2", settings.chapters[i].title);
+        frames += id3_frame("CHAP", chapter);
+    }
+    frames = id3_frame("CTOC", toc) + frames;
+    std::string tag("ID3\x03\0\0", 6);
+    // The size in four 7-bit bytes.
+    const uint32_t size = static_cast<uint32_t>(frames.size());
+    for (int shift = 21; shift >= 0; shift -= 7)
+        tag.push_back(static_cast<char>((size >> shift) & 0x7Fu));
+    return tag + frames;
+}
+
 class mp3_stream final : public audio_encoder {
 public:
     explicit mp3_stream(const encoder_settings &settings) : settings_(settings) {}
@@ -83,7 +153,12 @@ public:
             error = "cannot encode MP3 at " + std::to_string(kbps) + " kb/s";
             return false;
         }
-        // The tag goes in front of the first frame.
+        // The tag goes in front of the first frame: LAME's, or one of our
+        // own where there are chapters to mark, which LAME does not write.
+        if (!settings_.chapters.empty()) {
+            out += chapter_tag(settings_);
+            return true;
+        }
         room_.resize(lame_get_id3v2_tag(flags_, nullptr, 0));
         const std::size_t tag = lame_get_id3v2_tag(flags_, room_.data(), room_.size());
         if (tag <= room_.size())

@@ -176,6 +176,13 @@ TEST(CommandBooks, ABookBecomesChapterFilesAndAPlaylist)
     EXPECT_EQ(marks.rfind("chapter,1,1/1000,0,0.000000,", 0), 0u) << marks;
     EXPECT_EQ(std::count(marks.begin(), marks.end(), '\n'), 3) << marks;
     EXPECT_NE(marks.find(",Koniec\n"), std::string::npos) << marks;
+    // MP3 as ID3 chapter frames, the last ending where the speech ends.
+    ASSERT_EQ(run_orvena({"-f", dir + "/book.epub", "-o", dir + "/book.mp3"}).status, 0);
+    const std::string mp3_marks = shell_output("ffprobe -v error -show_chapters -of csv '" + dir + "/book.mp3'");
+    EXPECT_EQ(mp3_marks.rfind("chapter,0,1/1000,0,0.000000,", 0), 0u) << mp3_marks;
+    EXPECT_EQ(std::count(mp3_marks.begin(), mp3_marks.end(), '\n'), 3) << mp3_marks;
+    EXPECT_NE(mp3_marks.find(",Tytuł z / ukośnikiem\n"), std::string::npos) << mp3_marks;
+    EXPECT_NEAR(ffmpeg_seconds(dir + "/book.mp3"), ffmpeg_seconds(dir + "/book.flac"), 0.2);
 
     // Markdown and HTML are read the same way.
     write_file(dir + "/notes.md", "# Notatki\n\n## Raz\n\nPierwsza.\n\n## Dwa\n\nDruga.\n");
