@@ -9,6 +9,7 @@
 #include <orvena/orvena_text.h>
 
 #include "cli/audio_output.h"
+#include "cli/book_command.h"
 #include "cli/distinct_files.h"
 #include "cli/input_window.h"
 #include "cli/message_text.h"
@@ -236,6 +237,8 @@ int run(int argc, char **argv)
         }
         return list_voices(engine.get());
     }
+    if (wants_book_command(opts))
+        return run_book_command(opts);
 
     text_input input;
     if (!input.open(opts, error)) {

@@ -28,6 +28,12 @@ enum long_only_option {
     option_tempo,
     option_dictionary,
     option_version,
+    option_format,
+    option_bitrate,
+    option_title,
+    option_author,
+    option_chapters,
+    option_batch,
 };
 
 bool parse_setting(const char *name, const char *text, int low, int high, int &value,
@@ -84,6 +90,27 @@ std::string refused_option(const char *given, int short_option, const struct opt
     return "unknown option '" + std::string(given) + "'";
 }
 
+// "24k", "24000" or "24" (kb/s), from 6 to 320 kb/s.
+bool parse_bitrate(const char *text, unsigned &bitrate, std::string &error)
+{
+    errno = 0;
+    char *end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    long value = parsed;
+    if (end != text && (*end == 'k' || *end == 'K') && end[1] == '\0')
+        value = parsed * 1000;
+    else if (end != text && *end == '\0' && parsed < 1000)
+        value = parsed * 1000;
+    else if (end == text || *end != '\0')
+        value = -1;
+    if (errno == ERANGE || value < 6000 || value > 320000) {
+        error = std::string("--bitrate takes bits per second from 6k to 320k, not '") + text + "'";
+        return false;
+    }
+    bitrate = static_cast<unsigned>(value);
+    return true;
+}
+
 bool ends_with(const std::string &text, const char *suffix)
 {
     const std::size_t length = std::strlen(suffix);
@@ -129,6 +156,24 @@ const char *usage_text()
            "      --print-text          print each phrase as the engine reads it, one a line\n"
            "  -h, --help                show this help and exit\n"
            "      --version             show the version and exit\n"
+           "\n"
+           "Books, formats and batches:\n"
+           "  -f BOOK                   an EPUB, HTML (.html) or Markdown (.md) file is\n"
+           "                            read as a reader would: headings, paragraphs\n"
+           "                            and lists, a pause after each heading\n"
+           "      --format=FORMAT       wav, opus, ogg, mp3 or flac (default: by the\n"
+           "                            extension of -o; opus for --chapters and --batch)\n"
+           "      --bitrate=N[k]        bits per second of opus, ogg and mp3 (default:\n"
+           "                            24k, about 30k and 32k)\n"
+           "      --title=TEXT          the files' title and author tags (default:\n"
+           "      --author=TEXT         the book's)\n"
+           "      --chapters            write one file per chapter, 'NN Title.EXT', and\n"
+           "                            a playlist.m3u8 into the directory -o names\n"
+           "      --batch               speak each FILE given as an argument into\n"
+           "                            DIR/NAME.EXT (-o DIR/), N at once (-j N; default\n"
+           "                            one per core); a failed file is reported and the\n"
+           "                            others go on\n"
+           "  -j, --jobs=N              engines at once in a batch\n"
            "\n"
            "  --                        end of the options: what follows is text, even\n"
            "                            when it starts with '-'\n"
@@ -178,6 +223,13 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         {"dictionary", required_argument, nullptr, option_dictionary},
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, option_version},
+        {"format", required_argument, nullptr, option_format},
+        {"bitrate", required_argument, nullptr, option_bitrate},
+        {"title", required_argument, nullptr, option_title},
+        {"author", required_argument, nullptr, option_author},
+        {"chapters", no_argument, nullptr, option_chapters},
+        {"batch", no_argument, nullptr, option_batch},
+        {"jobs", required_argument, nullptr, 'j'},
         {nullptr, 0, nullptr, 0},
     };
 
@@ -189,7 +241,7 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         const int before = optind;
         // Options may follow the text; a text that starts with a minus
         // sign goes behind "--".
-        const int option = getopt_long(argc, argv, ":f:o:r:p:a:h", long_options, &index);
+        const int option = getopt_long(argc, argv, ":f:o:r:p:a:hj:", long_options, &index);
         if (option == -1)
             break;
         switch (option) {
@@ -289,6 +341,29 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
         case 'h':
             result.help = true;
             break;
+        case 'j':
+            if (!parse_setting("-j", optarg, 1, 1024, result.jobs, error))
+                return false;
+            break;
+        case option_format:
+            result.format = optarg;
+            break;
+        case option_bitrate:
+            if (!parse_bitrate(optarg, result.bitrate, error))
+                return false;
+            break;
+        case option_title:
+            result.title = optarg;
+            break;
+        case option_author:
+            result.author = optarg;
+            break;
+        case option_chapters:
+            result.chapters = true;
+            break;
+        case option_batch:
+            result.batch = true;
+            break;
         case option_version:
             result.version = true;
             break;
@@ -307,7 +382,25 @@ bool parse_options(int argc, char **argv, options &result, std::string &error)
 
     if (result.help || result.version)
         return true;
-    if (result.has_input_file && !result.text_arguments.empty()) {
+    if (result.batch) {
+        if (result.text_arguments.empty() || !result.has_output) {
+            error = "--batch needs -o DIR/ and the files to speak";
+            return false;
+        }
+        if (result.has_input_file) {
+            error = "--batch takes its files as arguments, not with -f";
+            return false;
+        }
+    }
+    if (result.chapters && (!result.has_output || result.output == "-")) {
+        error = "--chapters needs a directory for the chapters: -o DIR/";
+        return false;
+    }
+    if (result.jobs != 0 && !result.batch) {
+        error = "-j goes with --batch";
+        return false;
+    }
+    if (!result.batch && result.has_input_file && !result.text_arguments.empty()) {
         error = "give the text either as arguments or with -f, not both";
         return false;
     }

@@ -32,6 +32,13 @@ struct options {
     bool print_text = false;         // print each phrase as the engine reads it
     int tempo = 0;                   // thousandths of rate 0's speed; 0 for none
     std::string dictionary;          // the user dictionary's file
+    std::string format;              // --format; empty: by the output's extension
+    unsigned bitrate = 0;            // --bitrate in bits per second; 0: the format's default
+    std::string title;               // --title and --author: the tags of the files
+    std::string author;
+    bool chapters = false;           // one file per chapter in the directory -o names
+    bool batch = false;              // every argument is an input file
+    int jobs = 0;                    // -j: engines at once in a batch; 0: one per core
     bool help = false;
     bool version = false;
 };

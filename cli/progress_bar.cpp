@@ -32,7 +32,14 @@ void progress_bar::update(std::size_t done)
     for (int i = 0; i < bar_width; ++i)
         bar[i] = i < filled ? '#' : '.';
     bar[bar_width] = '\0';
-    std::fprintf(stderr, "\rorvena: [%s] %3d%%", bar, percent);
+    // The time left, from the pace so far, once that pace means something.
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    char left[32] = "";
+    if (elapsed >= 2.0 && percent > 0 && percent < 100) {
+        const long seconds = static_cast<long>(elapsed * (100 - percent) / percent + 0.5);
+        std::snprintf(left, sizeof left, "  %ld:%02ld left", seconds / 60, seconds % 60);
+    }
+    std::fprintf(stderr, "\rorvena: [%s] %3d%%%-16s", bar, percent, left);
     std::fflush(stderr);
 }
 
@@ -40,7 +47,7 @@ void progress_bar::finish()
 {
     if (!shown_ || drawn_ < 0)
         return;
-    std::fprintf(stderr, "\r%*s\r", bar_width + 16, "");
+    std::fprintf(stderr, "\r%*s\r", bar_width + 32, "");
     std::fflush(stderr);
     drawn_ = -1;
 }

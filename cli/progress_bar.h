@@ -1,6 +1,8 @@
-// A progress bar on standard error for texts that take a while.
+// A progress bar on standard error for texts that take a while: the share
+// done and, once a few seconds have shown the pace, the time left.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 
 namespace orvena_cli {
@@ -17,6 +19,7 @@ private:
     std::size_t total_;
     bool shown_ = false;
     int drawn_ = -1;
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 } // namespace orvena_cli

@@ -35,14 +35,16 @@ public:
         FLAC__stream_encoder_set_bits_per_sample(encoder_, 16);
         FLAC__stream_encoder_set_sample_rate(encoder_, engine_sample_rate);
         FLAC__stream_encoder_set_compression_level(encoder_, 5);
-        if (!settings_.title.empty() || !settings_.artist.empty()) {
+        const auto tags = comment_tags(settings_);
+        if (!tags.empty()) {
             tags_ = FLAC__metadata_object_new(FLAC__METADATA_TYPE_VORBIS_COMMENT);
-            add_tag("TITLE", settings_.title);
-            add_tag("ARTIST", settings_.artist);
+            for (const auto &tag : tags)
+                add_tag(tag.first.c_str(), tag.second);
             FLAC__stream_encoder_set_metadata(encoder_, &tags_, 1);
         }
         const FLAC__StreamEncoderInitStatus status =
-            FLAC__stream_encoder_init_stream(encoder_, write_bytes, nullptr, nullptr, nullptr, this);
+            FLAC__stream_encoder_init_stream(encoder_, write_bytes, settings_.rewritable ? seek_to : nullptr,
+                                             settings_.rewritable ? tell_where : nullptr, nullptr, this);
         if (status != FLAC__STREAM_ENCODER_INIT_STATUS_OK) {
             error = std::string("cannot encode FLAC: ") + FLAC__StreamEncoderInitStatusString[status];
             return false;
@@ -66,14 +68,39 @@ public:
     }
 
     const char *media_type() const override { return "audio/flac"; }
+    std::vector<stream_patch> patches() const override { return patches_; }
 
 private:
+    // Bytes written behind the end go out; bytes written over what went
+    // out already (the stream info, at the end) become patches.
     static FLAC__StreamEncoderWriteStatus write_bytes(const FLAC__StreamEncoder *, const FLAC__byte bytes[],
                                                       size_t length, uint32_t, uint32_t, void *user)
     {
-        static_cast<flac_stream *>(user)->pending_.append(reinterpret_cast<const char *>(bytes), length);
+        flac_stream &self = *static_cast<flac_stream *>(user);
+        const char *text = reinterpret_cast<const char *>(bytes);
+        if (self.write_at_ < self.written_) {
+            self.patches_.push_back(stream_patch{self.write_at_, std::string(text, length)});
+        } else {
+            self.pending_.append(text, length);
+            self.written_ += length;
+        }
+        self.write_at_ += length;
         return FLAC__STREAM_ENCODER_WRITE_STATUS_OK;
     }
+    static FLAC__StreamEncoderSeekStatus seek_to(const FLAC__StreamEncoder *, FLAC__uint64 offset, void *user)
+    {
+        flac_stream &self = *static_cast<flac_stream *>(user);
+        if (offset > self.written_)
+            return FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR;
+        self.write_at_ = offset;
+        return FLAC__STREAM_ENCODER_SEEK_STATUS_OK;
+    }
+    static FLAC__StreamEncoderTellStatus tell_where(const FLAC__StreamEncoder *, FLAC__uint64 *offset, void *user)
+    {
+        *offset = static_cast<flac_stream *>(user)->write_at_;
+        return FLAC__STREAM_ENCODER_TELL_STATUS_OK;
+    }
+
 
     void add_tag(const char *name, const std::string &value)
     {
@@ -102,6 +129,9 @@ private:
     FLAC__StreamMetadata *tags_ = nullptr;
     std::vector<FLAC__int32> wide_;
     std::string pending_;
+    uint64_t written_ = 0;   // bytes handed out
+    uint64_t write_at_ = 0;  // where libFLAC writes next
+    std::vector<stream_patch> patches_;
 };
 
 } // namespace

@@ -32,10 +32,8 @@ public:
             error = "cannot encode Opus: out of memory";
             return false;
         }
-        if (!settings_.title.empty())
-            ope_comments_add(comments_, "TITLE", settings_.title.c_str());
-        if (!settings_.artist.empty())
-            ope_comments_add(comments_, "ARTIST", settings_.artist.c_str());
+        for (const auto &tag : comment_tags(settings_))
+            ope_comments_add(comments_, tag.first.c_str(), tag.second.c_str());
         const OpusEncCallbacks callbacks = {write_page, close_stream};
         int failure = OPE_OK;
         encoder_ = ope_encoder_create_callbacks(&callbacks, this, comments_, engine_sample_rate, 1, 0, &failure);

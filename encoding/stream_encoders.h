@@ -12,5 +12,7 @@ std::unique_ptr<audio_encoder> make_pcm_stream();
 std::unique_ptr<audio_encoder> make_opus_stream(const encoder_settings &settings);
 std::unique_ptr<audio_encoder> make_mp3_stream(const encoder_settings &settings);
 std::unique_ptr<audio_encoder> make_flac_stream(const encoder_settings &settings);
+// Null when this build has no Vorbis encoder.
+std::unique_ptr<audio_encoder> make_vorbis_stream(const encoder_settings &settings);
 
 } // namespace orvena_encoding
