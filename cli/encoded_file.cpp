@@ -39,7 +39,9 @@ bool encoded_file::open(const std::string &path, audio_format format,
     // pipe the header says the length is unknown.
     if (format == audio_format::wav && is_seekable_file(stream_)) {
         wav_in_place_ = true;
-        if (wav_.open_in(stream_, true))
+        // A temporary file of the command's own may be rewritten whole (into RF64).
+        const wav_output output = to_standard_output_ || file_.in_place() ? wav_output::file : wav_output::own_file;
+        if (wav_.open(stream_, true, output))
             return true;
         error = "cannot write " + path_ + ": " + reason_for(errno);
         return false;
@@ -83,8 +85,8 @@ bool encoded_file::append(const int16_t *samples, std::size_t count, std::string
 {
     samples_ += count;
     if (wav_in_place_) {
-        if (wav_.samples() + count > most_wav_samples) {
-            error = "the speech would be longer than a WAV file can hold (4 GB); write another format";
+        if (!wav_.fits(count)) {
+            error = "the speech would be longer than a WAV file can hold; write another format";
             return false;
         }
         if (wav_.append(samples, count))
@@ -103,7 +105,7 @@ bool encoded_file::append(const int16_t *samples, std::size_t count, std::string
 bool encoded_file::finish(std::string &error)
 {
     if (wav_in_place_) {
-        if (!wav_.finish_in_place()) {
+        if (!wav_.finish()) {
             error = write_failure();
             return false;
         }

@@ -46,8 +46,8 @@ private:
     std::FILE *stream_ = nullptr;  // the temporary file, or standard output
     atomic_file file_;
     bool to_standard_output_ = false;
-    bool wav_in_place_ = false;    // the spool writes the WAV file
-    sample_spool wav_;
+    bool wav_in_place_ = false;    // the sample writer writes the WAV file
+    sample_writer wav_;
     std::unique_ptr<orvena_encoding::audio_encoder> encoder_;
     std::string bytes_;
     uint64_t samples_ = 0;
