@@ -117,12 +117,18 @@ bool apply_nasal_vowels(phrase_tokens &p)
                 set_sound(p, i, plain, rule_nasal_vowels);
             }
         } else if (code == code_n && p.t[i].nasal_spelling && following == code_d) {
-            // The rules split the dzi of "wędzić", "sędzia" in d ź.
+            // The rules split the dz and dź behind ę in d z, d ź ("nędza",
+            // "wędzić", "sędzia"), and a final dź in d ś ("łabędź"): the
+            // affricate takes the voicing of the fricative.
             bool apart = false;
             const int32_t z = next_sound(p, next, apart);
-            if (z >= 0 && !apart && p.t[z].code == code_z_soft) {
-                set_sound(p, i, code_n_soft, rule_nasal_vowels);
-                set_sound(p, next, code_dz_soft, rule_nasal_vowels);
+            const byte fricative = z >= 0 && !apart ? p.t[z].code : 0;
+            if (fricative == code_z_soft || fricative == code_s_soft || fricative == code_z) {
+                const bool soft = fricative != code_z;
+                if (soft)
+                    set_sound(p, i, code_n_soft, rule_nasal_vowels);
+                const byte affricate = fricative == code_s_soft ? code_c_soft : soft ? code_dz_soft : code_dz;
+                set_sound(p, next, affricate, rule_nasal_vowels);
                 p.t[z].code = removed;
                 p.t[z].lead_in = 0;
             }

@@ -63,6 +63,9 @@ const rule_case cases[] = {
     {"domku: a word without ę or ą keeps its m", "+ ~b d o m ~p k u + * *", false, "+ ~b d o m ~p k u + * *", 0},
     {"wędzić: the rules' d ź is dź", "+ w e n ~b d ź i ~c ć + * *", true, "+ w e ń ~b dź i ~c ć + * *",
      rule_nasal_vowels},
+    {"nędza: the rules' d z is dz", "+ n e n ~b d z a + * *", true, "+ n e n ~b dz a + * *", rule_nasal_vowels},
+    {"łabędź: the rules' final d ś is ć", "+ ł a ~b b e n ~b d ~c ś + * *", true, "+ ł a ~b b e ń ~c ć + * *",
+     rule_nasal_vowels},
     // Nothing to do.
     {"kot", "+ ~p k o ~p t * + * *", false, "+ ~p k o ~p t * + * *", 0},
     {"a single blank", "+ + * *", false, "+ + * *", 0},

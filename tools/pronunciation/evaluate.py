@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Scores the engine (and espeak-ng) on tests/data/pronunciation_words.tsv.
 
-    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second]
+    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second | --third]
 
-With --second, the second test (pronunciation_words_second.tsv). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
+With --second, the second test (pronunciation_words_second.tsv); with
+--third, the third (pronunciation_words_third.tsv). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
 entry's, per kind; with --espeak, espeak-ng's Polish (`-v pl -q -x`) is
 mapped to the same labels and scored beside it. Lead-ins, pauses and word
 boundaries are not compared, and the spellings of a softened consonant
@@ -103,7 +104,11 @@ def main():
     literal = "--literal" in sys.argv
     with_espeak = "--espeak" in sys.argv
     verbose = "--verbose" in sys.argv
-    name = "pronunciation_words_second.tsv" if "--second" in sys.argv else "pronunciation_words.tsv"
+    name = "pronunciation_words.tsv"
+    if "--second" in sys.argv:
+        name = "pronunciation_words_second.tsv"
+    elif "--third" in sys.argv:
+        name = "pronunciation_words_third.tsv"
     data = Path(__file__).resolve().parents[2] / "tests" / "data" / name
     kinds = OrderedDict()
     unknown = set()

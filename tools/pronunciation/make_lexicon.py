@@ -25,7 +25,9 @@ class is decided by a rule where one exists:
 Words no rule can decide (foreign words, brands and names as Poles say them,
 and the exceptions to the rules above) are listed by hand in
 tools/pronunciation/listed_words.tsv and take precedence; a line "stem*<TAB>=" leaves every word that starts
-with the stem to the engine's rules.
+with the stem to the engine's rules. A listed word whose last letter is not
+read ("Shakespeare" szekspir) has its forms behind an apostrophe
+("Shakespeare'a") read as its reading and the ending.
 """
 import sys
 from pathlib import Path
@@ -83,6 +85,33 @@ def glide_entries(words):
     return entries
 
 
+# The endings Polish text writes behind an apostrophe ("Google'a",
+# "Shakespeare'owi").
+APOSTROPHE_ENDINGS = ["a", "owi", "em", "u", "y", "ów", "ach", "ami", "om"]
+# Foreign words whose final e, read in the nominative, is not heard in the
+# forms behind an apostrophe ("Google" gugle, "Google'a" gugla).
+MUTE_E_BEHIND_APOSTROPHE = {"google"}
+
+
+def apostrophe_entries(entries):
+    """The forms behind an apostrophe of the listed foreign words whose last
+    letter is not read ("Shakespeare'a", "Descartes'a", "Google'a"): the
+    reading of the word, then the ending as written."""
+    out = {}
+    for word, reading in entries.items():
+        if reading.startswith("/") or "'" in word or "-" in reading or not word.isalpha():
+            continue
+        if word in MUTE_E_BEHIND_APOSTROPHE and reading.endswith("e"):
+            stem = reading[:-1]
+        elif folded(word) is not None and folded(word)[-1:] != reading[-1:]:
+            stem = reading
+        else:
+            continue
+        for ending in APOSTROPHE_ENDINGS:
+            out[word + "'" + ending] = stem + ending
+    return out
+
+
 # Letters as the engine's letter strings hold them: ó as u, and foreign
 # letters spelled the way the text's Windows-1250 spelling spells them.
 FOLDED = {"ó": "u", "v": "w", "x": "ks", "q": "k", "à": "a", "á": "a", "â": "a", "ä": "e", "å": "a", "æ": "e",
@@ -123,8 +152,12 @@ def main():
                 del entries[w]
         else:
             entries[word] = reading
+    for word, reading in apostrophe_entries(entries).items():
+        entries.setdefault(word, reading)
     by_key = {}
-    for word in sorted(entries):
+    # A key the apostrophe leaves ("renault'a", "renaulta") goes to the word
+    # written without it.
+    for word in sorted(entries, key=lambda w: ("'" in w, w)):
         key = folded(word)
         reading = entries[word]
         if not reading.startswith("/"):
