@@ -56,6 +56,7 @@ struct text_normaliser {
     token_kind passing_kind;
     bool last_alnum;       // the last character put out was a letter or digit
     bool last_written;     // ... and was written by a rule, not copied
+    bool last_copied_word; // the last token put out was a word, copied as written
     bool in_address;       // an address goes on past the tokens read so far
     bool after_name;       // the word read last began with a capital (a name)
     // The words read last, lower case, most recent first ("#" a number,

@@ -33,6 +33,7 @@ bool write_words(text_normaliser &n, const char *utf8, std::size_t from, std::si
             return false;
     n.last_alnum = true;
     n.last_written = true;
+    n.last_copied_word = false;
     return true;
 }
 
@@ -49,6 +50,7 @@ bool copy_token(text_normaliser &n, const view &v, std::size_t i)
     }
     n.last_alnum = alnum;
     n.last_written = false;
+    n.last_copied_word = k == token_kind::word;
     return true;
 }
 
@@ -58,8 +60,25 @@ bool copy_char(text_normaliser &n, char32_t c, std::size_t offset, std::size_t l
         return false;
     n.last_alnum = false;
     n.last_written = false;
+    n.last_copied_word = false;
     return true;
 }
+
+// An apostrophe between the letters of a word ("Google'a", "O'Neill")
+// is left out, so the word is read whole: Polish text writes one only in
+// foreign names and the endings they take. The word in front of it is
+// copied as written, for the pronunciation of the whole to find.
+bool is_apostrophe(const view &v, std::size_t i)
+{
+    return (v.other(i, U'\'') || v.other(i, U'\u2019')) && v.length(i) == 1;
+}
+
+bool apostrophe_in_word(const text_normaliser &n, const view &v)
+{
+    return is_apostrophe(v, 0) && n.last_copied_word && v.word(1);
+}
+
+bool before_apostrophe_in_word(const view &v) { return is_apostrophe(v, 1) && v.word(2); }
 
 // ---- history ------------------------------------------------------------
 
@@ -185,6 +204,8 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
     const bool hours_before = n.hours_ahead;
     switch (v.kind(0)) {
     case token_kind::word:
+        if (before_apostrophe_in_word(v))
+            break;
         taken = address_rule(n, v);
         if (taken == 0)
             taken = abbreviation_rule(n, v);
@@ -207,6 +228,10 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
             taken = number_rule(n, v);
         break;
     case token_kind::other:
+        if (apostrophe_in_word(n, v)) {
+            taken = 1;
+            break;
+        }
         if (n.in_address)
             taken = address_rule(n, v);
         if (taken == 0)
@@ -279,6 +304,7 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     n.passing_kind = token_kind::space;
     n.last_alnum = false;
     n.last_written = false;
+    n.last_copied_word = false;
     n.in_address = false;
     n.after_name = false;
     std::memset(n.history, 0, sizeof n.history);
@@ -305,6 +331,7 @@ bool normalise(text_normaliser &n, const norm_char &c)
                 return false;
             n.last_alnum = alnum;
             n.last_written = false;
+            n.last_copied_word = k == token_kind::word;
             return true;
         }
         n.passing_through = false;

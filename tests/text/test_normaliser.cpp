@@ -381,6 +381,24 @@ TEST(Normaliser, ReadsFourInFiveOfEveryGenre)
 
 // The full stop of an abbreviation ends a sentence only where one ends;
 // words written out stand for the text they read.
+// An apostrophe between letters is left out, the word before it copied as
+// written, so the pronunciation finds the whole inflected name; quotes
+// and apostrophes beside blanks stay.
+TEST(Normaliser, AnApostropheInsideAWordJoinsIt)
+{
+    const struct {
+        const char *text, *normalised;
+    } cases[] = {
+        {"Szukam w Google'a.", "Szukam w Googlea."},
+        {"Mam nowego iPhone\xE2\x80\x99" "a.", "Mam nowego iPhonea."},
+        {"O'Neill gra.", "ONeill gra."},
+        {"Powiedział 'tak' i wyszedł.", "Powiedział 'tak' i wyszedł."},
+        {"rock 'n' roll", "rok 'n' roll"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(normalise_text(c.text).text, c.normalised) << c.text;
+}
+
 TEST(Normaliser, KeepsSentenceEndsAndSpans)
 {
     EXPECT_EQ(normalise_text("Mieszkam przy ul. Długiej.").text, "Mieszkam przy ulicy Długiej.");
@@ -520,6 +538,11 @@ bool plain(const std::string &text)
         if (mouth < text.size() && std::strchr(")(DPpdOox*/|", text[mouth]) != nullptr)
             return false;
     }
+    // An apostrophe inside a word ("It's"), which the word is read without.
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '\'' && std::isalpha(static_cast<unsigned char>(text[i - 1])) &&
+            std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            return false;
     std::string lower;
     std::size_t capitals = 0, letters = 0;
     for (std::size_t i = 0; i <= text.size(); ++i) {
