@@ -302,9 +302,23 @@ bool ssml_reader::take_text(const decoded_char &c)
     if (is_control(c.value))
         return fail(c.offset, "control character in the text");
     if (root_closed_) {
-        if (is_space(c.value))
+        if (is_space(c.value)) {
+            if (lenient_ && !blank_after_root_) {
+                blank_after_root_ = true;
+                blank_ = c;
+            }
             return true;
-        return fail(c.offset, "characters after the root element");
+        }
+        if (!lenient_)
+            return fail(c.offset, "characters after the root element");
+        // Text after the root, read leniently: the blank in front of it
+        // still parts it from the root's text.
+        if (blank_after_root_ && !hidden()) {
+            ssml_item blank = blank_item(ssml_item_kind::text, blank_.offset, blank_.length);
+            blank.character = ' ';
+            queue(blank);
+        }
+        blank_after_root_ = false;
     }
     if (!started_) {
         // A byte order mark or whitespace before anything else says nothing.
@@ -438,7 +452,7 @@ void ssml_reader::close_top(std::size_t offset, std::size_t length)
     --depth_;
     if (hides_content(r))
         --hidden_depth_;
-    if (depth_ == 0 && rooted_ && !lenient_)
+    if (depth_ == 0 && rooted_)
         root_closed_ = true;
     const role_items &items = items_for(r);
     // A break or mark written with an end tag has its item at the start tag.
@@ -639,7 +653,7 @@ bool ssml_reader::start_cdata(const decoded_char &open)
         if (c.value != static_cast<char32_t>(*rest))
             return fail(c.offset, "'<![' must begin a CDATA section");
     }
-    if (root_closed_)
+    if (root_closed_ && !lenient_)
         return fail(open.offset, "characters after the root element");
     started_ = true;
     in_cdata_ = true;
@@ -713,7 +727,7 @@ bool ssml_reader::read_start_tag(const decoded_char &open, decoded_char c)
         return false;
     t.element_role = role_of(t.name, t.name_length);
 
-    if (root_closed_)
+    if (root_closed_ && !lenient_)
         return fail(open.offset, "characters after the root element");
     if (t.element_role == role::speak) {
         if (started_)

@@ -287,6 +287,8 @@ private:
     std::size_t closing_offset_ = 0;       // the span their end items take
     std::size_t closing_length_ = 0;
     bool end_after_closing_ = false;
+    bool blank_after_root_ = false;  // lenient: whitespace after the root, kept for text behind it
+    decoded_char blank_{};
     ssml_error error_{0, nullptr};
     char message_[160];
 
@@ -302,8 +304,9 @@ private:
     open_element stack_[ssml_deepest_nesting];
 
     // Items waiting to be handed out: an empty-element tag gives two, CDATA
-    // may release held brackets with the character after them.
-    ssml_item queued_[3];
+    // may release held brackets with the character after them (and, read
+    // leniently after the root, a blank in front of them).
+    ssml_item queued_[4];
     std::size_t queued_count_ = 0;
     std::size_t queued_next_ = 0;
 
