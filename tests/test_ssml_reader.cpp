@@ -199,10 +199,10 @@ struct reading {
     std::string error_message; // the reader's own lasts only as long as the reader
 };
 
-reading read_chars(const std::vector<decoded_char> &chars)
+reading read_chars(const std::vector<decoded_char> &chars, ssml_reading mode = ssml_reading::strict)
 {
     char_source source{&chars};
-    ssml_reader reader(pull_char, &source);
+    ssml_reader reader(pull_char, &source, mode);
     reading out;
     ssml_item item;
     while (reader.next(item)) {
@@ -640,17 +640,9 @@ std::string render_in_parts(const std::string &document, ssml_reading mode)
 
 std::string render_lenient(const std::string &document)
 {
-    const std::vector<decoded_char> chars = decode(document);
-    char_source source{&chars};
-    ssml_reader reader(pull_char, &source, ssml_reading::lenient);
-    reading out;
-    ssml_item item;
-    while (reader.next(item)) {
-        out.items.push_back(item);
-        out.rendered.push_back(render_item(item));
-    }
-    EXPECT_EQ(nullptr, reader.error()) << document;
-    return render(out);
+    const reading r = read_chars(decode(document), ssml_reading::lenient);
+    EXPECT_FALSE(r.failed) << document;
+    return render(r);
 }
 
 } // namespace

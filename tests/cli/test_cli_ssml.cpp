@@ -107,24 +107,11 @@ constexpr bool resident_set_measured = true;
 #endif
 constexpr long most_resident_kb = 16 * 1024;
 
-std::string escaped(const std::string &text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else
-            out += c;
-    }
-    return out;
-}
-
-std::size_t count_of(const std::string &text, const std::string &what)
+// How many words a JSON word timing file lists.
+std::size_t words_in(const std::string &json)
 {
     std::size_t n = 0;
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    for (std::size_t at = json.find("\"word\": "); at != std::string::npos; at = json.find("\"word\": ", at + 1))
         ++n;
     return n;
 }
@@ -136,26 +123,27 @@ TEST_F(CommandText, AnSsmlDocumentOfAnySizeIsSpokenInBoundedMemory)
 {
     const std::string all = read_file("/usr/share/games/fortunes/pl/dowcipy");
     ASSERT_GT(all.size(), 3000u) << "fortunes-pl (dowcipy) is not installed";
-    const std::string text = escaped(all.substr(0, all.rfind('\n', 3000) + 1));
-    const std::string one = "<p><prosody rate=\"fast\">" + text + "</prosody></p>";
+    const std::string text = all.substr(0, all.rfind('\n', 3000) + 1);
+    ASSERT_EQ(std::string::npos, text.find("]]>"));
+    const std::string one = "<p><prosody rate=\"fast\"><![CDATA[" + text + "]]></prosody></p>";
     write_file(dir + "/one.ssml", "<speak>" + one + "</speak>");
     const command_result single = run_orvena({"--ssml", "-f", dir + "/one.ssml", "--words", dir + "/one.json", "-o", dir + "/one.wav"});
     ASSERT_EQ(0, single.status) << single.err;
-    const std::size_t words_in_one = count_of(read_file(dir + "/one.json"), "\"word\": ");
+    const std::size_t words_in_one = words_in(read_file(dir + "/one.json"));
     ASSERT_GT(words_in_one, 200u);
 
     constexpr std::size_t copies = 20;
     std::string document = "<?xml version=\"1.0\"?><speak>";
     for (std::size_t i = 0; i < copies; ++i)
-        document += "<!--" + std::string(500000, '-' + static_cast<char>(i % 2)) + "-->" + one + "<![CDATA[" +
-                    std::string(500000, ' ') + "]]>";
+        document += "<!--" + std::string(500000, '-' + static_cast<char>(i % 2)) + "-->" + one + "<?pad " +
+                    std::string(500000, ' ') + "?>";
     document += "</speak>";
     write_file(dir + "/big.ssml", document);
     const command_result big = run_orvena_on_files(
         {"--ssml", "-f", dir + "/big.ssml", "--words", dir + "/big.json", "-o", dir + "/big.wav"}, "/dev/null",
         dir + "/out");
     ASSERT_EQ(0, big.status) << big.err;
-    EXPECT_EQ(copies * words_in_one, count_of(read_file(dir + "/big.json"), "\"word\": "));
+    EXPECT_EQ(copies * words_in_one, words_in(read_file(dir + "/big.json")));
     if (resident_set_measured)
         EXPECT_LT(big.peak_rss_kb, most_resident_kb);
     const command_result piped = run_orvena_on_files({"--ssml", "--raw", "-o", "-"}, dir + "/big.ssml", dir + "/big.raw");
