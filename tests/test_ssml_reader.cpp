@@ -199,21 +199,29 @@ struct reading {
     std::string error_message; // the reader's own lasts only as long as the reader
 };
 
-reading read_chars(const std::vector<decoded_char> &chars, ssml_reading mode = ssml_reading::strict)
+// The items the reader gives until it stops, and its error; false on one.
+bool take_items(ssml_reader &reader, reading &out)
 {
-    char_source source{&chars};
-    ssml_reader reader(pull_char, &source, mode);
-    reading out;
     ssml_item item;
     while (reader.next(item)) {
         out.items.push_back(item);
         out.rendered.push_back(render_item(item));
     }
-    if (reader.error() != nullptr) {
-        out.failed = true;
-        out.error_offset = reader.error()->offset;
-        out.error_message = reader.error()->message;
-    }
+    if (reader.error() == nullptr)
+        return true;
+    out.failed = true;
+    out.error_offset = reader.error()->offset;
+    out.error_message = reader.error()->message;
+    return false;
+}
+
+reading read_chars(const std::vector<decoded_char> &chars, ssml_reading mode = ssml_reading::strict)
+{
+    char_source source{&chars};
+    ssml_reader reader(pull_char, &source, mode);
+    reading out;
+    take_items(reader, out);
+    ssml_item item;
     // Once ended, the reader stays ended.
     EXPECT_FALSE(reader.next(item));
     return out;
@@ -622,17 +630,8 @@ std::string render_in_parts(const std::string &document, ssml_reading mode)
         char_source source{&part};
         const bool last = k + 1 == cuts.size();
         reader.resume(&source, last);
-        ssml_item item;
-        while (reader.next(item)) {
-            out.items.push_back(item);
-            out.rendered.push_back(render_item(item));
-        }
-        if (reader.error() != nullptr) {
-            out.failed = true;
-            out.error_offset = reader.error()->offset;
-            out.error_message = reader.error()->message;
+        if (!take_items(reader, out))
             break;
-        }
         EXPECT_EQ(!last, reader.needs_input()) << document;
     }
     return render(out);
