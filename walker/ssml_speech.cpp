@@ -522,7 +522,11 @@ static_assert(ssml_carry_size >= 2 * (ssml_longest_markup + 256), "the carry hol
 
 constexpr std::size_t carry_units_of(std::size_t unit_size) { return ssml_carry_size / unit_size; }
 
-ssml_pass &pass_of(orvena_engine &engine) { return *reinterpret_cast<ssml_pass *>(engine.ssml_storage); }
+// The pass begin_ssml_stream made in the engine's room.
+ssml_pass &pass_of(orvena_engine &engine)
+{
+    return *std::launder(reinterpret_cast<ssml_pass *>(engine.ssml_storage));
+}
 
 int ssml_fault(orvena_engine &engine, const ssml_error &error)
 {
