@@ -323,8 +323,7 @@ ORVENA_API int orvena_speak_text(orvena_engine *engine, const void *text, size_t
  * spoken. A stream is open from a begin that returned ORVENA_OK until
  * orvena_stream_end, whatever that returns; meanwhile the engine takes no
  * other call but the stream's (see "One call at a time").
- */
-/*
+ *
  * SSML in a stream is read as it arrives, not checked first, in memory that
  * does not grow with the document: a tag or reference longer than 65536
  * input units is an error (in any SSML reading), and what follows the last
