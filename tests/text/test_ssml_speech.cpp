@@ -241,6 +241,30 @@ TEST(SsmlStream, SpeaksAsTheWholeDocumentCutAnywhere)
     }
 }
 
+// In UTF-16 too, a part ending anywhere: inside a tag, a reference, or
+// between the two halves of a surrogate pair.
+TEST(SsmlStream, Utf16SpeaksAsTheWholeDocumentCutAnywhere)
+{
+    const std::u16string document =
+        u"<speak><p>Zażółć <mark name=\"x\"/>gęślą &amp; \U0001F600 jaźń.</p><!-- c -->"
+        u"<prosody pitch=\"+2st\">Wysoko</prosody></speak>";
+    const std::string units(reinterpret_cast<const char *>(document.data()), document.size() * 2);
+    const capture whole = speak_whole(shipped_engine(), units, ORVENA_INPUT_UTF16, ORVENA_SSML);
+    ASSERT_EQ(ORVENA_OK, whole.status);
+    ASSERT_FALSE(whole.audio.empty());
+    for (std::size_t cut = 0; cut <= document.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        capture c;
+        capture_speech cs(c, ORVENA_INPUT_UTF16, ORVENA_SSML);
+        ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &cs.speech));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), document.data(), cut));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), document.data() + cut, document.size() - cut));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
+        ASSERT_EQ(whole.audio, c.audio);
+        ASSERT_EQ(whole.events, c.events);
+    }
+}
+
 // A strict stream speaks what stands before a fault, then reports it at
 // its offset, wherever the parts are cut; the whole call speaks nothing.
 TEST(SsmlStream, AFaultIsReportedAfterTheSpeechBeforeIt)
