@@ -223,4 +223,50 @@ void BM_first_audio_of_1MB(benchmark::State &state)
 }
 BENCHMARK(BM_first_audio_of_1MB)->Unit(benchmark::kMicrosecond);
 
+// 1 MB of SSML: the fortunes, escaped, a paragraph each, in a <speak> root.
+std::string ssml_of_1MB()
+{
+    std::string document = "<speak>";
+    while (document.size() < (1u << 20)) {
+        document += "<p>";
+        for (const char c : fortunes().utf8)
+            document += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+        document += "</p>";
+    }
+    return document + "</speak>";
+}
+
+// From the first write to the first audio of 1 MB of SSML given to a
+// stream in parts of 64 KiB, as the command gives it.
+void BM_first_audio_of_1MB_ssml_stream(benchmark::State &state)
+{
+    const std::string document = ssml_of_1MB();
+    constexpr std::size_t part = 64 * 1024;
+    for (auto _ : state) {
+        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.flags = ORVENA_SSML;
+        speech.on_audio = stop_at_first_audio;
+        orvena_engine *engine = orvena_bench::bench_engine();
+        orvena_stream_begin(engine, &speech);
+        for (std::size_t at = 0; at < document.size(); at += part)
+            if (orvena_stream_write(engine, document.data() + at, std::min(part, document.size() - at)) != ORVENA_OK)
+                break;
+        orvena_stream_end(engine);
+    }
+}
+BENCHMARK(BM_first_audio_of_1MB_ssml_stream)->Unit(benchmark::kMicrosecond);
+
+// The same document whole: strictly, checked whole first; leniently, not.
+void BM_first_audio_of_1MB_ssml_whole(benchmark::State &state)
+{
+    const std::string document = ssml_of_1MB();
+    for (auto _ : state) {
+        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+        speech.flags = ORVENA_SSML | (state.range(0) != 0 ? ORVENA_SSML_LENIENT : 0u);
+        speech.on_audio = stop_at_first_audio;
+        orvena_speak_text(orvena_bench::bench_engine(), document.data(), document.size(), &speech);
+    }
+}
+BENCHMARK(BM_first_audio_of_1MB_ssml_whole)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace

@@ -92,16 +92,12 @@ int stream_text(orvena_engine *engine, const orvena_speech &speech, text_input &
     return status;
 }
 
-// An SSML document is read whole and spoken at once.
+// An SSML document is spoken as it is read, as plain text is; a fault in
+// it ends the speech there.
 int speak_document(orvena_engine *engine, const orvena_speech &speech, text_input &input, input_window &window,
                    std::string &read_error)
 {
-    std::string document;
-    if (!input.read_all(document, read_error))
-        return input_unreadable;
-    window.hold_at_least(document.size());
-    window.append(document.data(), document.size());
-    return orvena_speak_text(engine, document.data(), document.size(), &speech);
+    return stream_text(engine, speech, input, window, read_error);
 }
 
 // UTF-16 text starts with a byte order mark, or has a zero byte beside

@@ -1,18 +1,19 @@
 // The library's whole-text interface with arbitrary text.
 //   byte 0     bit 0: Windows-1250 (else UTF-8); bit 1: UTF-16 instead;
-//              bit 2: an SSML document; bits 3-6: where the stream is cut;
+//              bit 2: an SSML document; bits 3-6: where the stream is cut
+//              (for SSML, bit 3 also asks for lenient reading);
 //              bit 7: the event callback stops the speech after (bits 3-6)
 //              + 1 events
 //   the rest   the text (UTF-16: pairs of bytes in the machine's order)
-// The text is spoken whole with orvena_speak_text and, as plain text, once
-// more through the stream functions in parts cut at places the input
-// chooses. Checks: the status is one the interface documents; a phrase
+// The text is spoken whole with orvena_speak_text and once more through the
+// stream functions in parts cut at places the input chooses. Checks: the status is one the interface documents; a phrase
 // event opens each phrase at the audio handed out so far and its other
 // events lie inside it (a mark after the phrase's audio, behind a pause,
 // belongs to no phrase); sample positions never decrease; word and sentence
 // spans lie inside the input; the end event comes last, at the end of the
 // audio; nothing is called after a stop; the stream gives what the whole
-// call gives. And the engine refuses misuse: a call from a callback, and a
+// call gives (SSML read strictly: a stream speaks what stands before a fault
+// and reports it at the offset the whole call does). And the engine refuses misuse: a call from a callback, and a
 // second call or stream while a stream is open, are ORVENA_ERROR_BUSY and
 // change nothing.
 #include <algorithm>
@@ -233,7 +234,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
     speech.input = input;
-    speech.flags = ssml ? ORVENA_SSML : 0u;
+    speech.flags = ssml ? ORVENA_SSML | ((pattern & 1) != 0 ? ORVENA_SSML_LENIENT : 0u) : 0u;
     speech.on_audio = on_audio;
     speech.on_event = on_event;
 
@@ -244,8 +245,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int whole_status = orvena_speak_text(engine, text, units, &speech);
     check_status(whole, whole_status);
     const std::size_t whole_error = orvena_engine_error_offset(engine);
-    if (ssml)
-        return 0;
 
     listener streamed;
     streamed.units = units;
@@ -278,10 +277,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // malformed part.
     if (status == ORVENA_STOPPED && whole_status == ORVENA_ERROR_ENCODING)
         return 0;
+    // The whole call checks the encoding first; a stream of SSML meets an
+    // earlier fault in the markup first, and may be stopped before a fault.
+    if (ssml && whole_status == ORVENA_ERROR_ENCODING && status == ORVENA_ERROR_SSML) {
+        if (orvena_engine_error_offset(engine) >= whole_error)
+            violation("the stream found a fault in the markup behind the encoding error");
+        return 0;
+    }
+    if (ssml && whole_status == ORVENA_ERROR_SSML && status == ORVENA_STOPPED)
+        return 0;
     if (status != whole_status)
         violation("the stream ended with " + std::to_string(status) + ", the whole call with " +
                   std::to_string(whole_status));
-    if (status == ORVENA_ERROR_ENCODING) {
+    if (status == ORVENA_ERROR_ENCODING || status == ORVENA_ERROR_SSML) {
         if (orvena_engine_error_offset(engine) != whole_error)
             violation("the stream found the error at " + std::to_string(orvena_engine_error_offset(engine)) +
                       ", the whole call at " + std::to_string(whole_error));

@@ -45,7 +45,9 @@ void speaker::speak(const std::string &document, const orvena_settings &settings
         thread_.join();
     document_ = document;
     speech_ = ORVENA_SPEECH_DEFAULTS;
-    speech_.flags = ORVENA_SSML;
+    // A screen reader must never go silent: broken markup is dropped and
+    // its text spoken, and the speech starts with the first sentence.
+    speech_.flags = ORVENA_SSML | ORVENA_SSML_LENIENT;
     speech_.settings = settings;
     speech_.on_audio = on_audio;
     speech_.on_event = on_event;

@@ -199,21 +199,29 @@ struct reading {
     std::string error_message; // the reader's own lasts only as long as the reader
 };
 
-reading read_chars(const std::vector<decoded_char> &chars)
+// The items the reader gives until it stops, and its error; false on one.
+bool take_items(ssml_reader &reader, reading &out)
 {
-    char_source source{&chars};
-    ssml_reader reader(pull_char, &source);
-    reading out;
     ssml_item item;
     while (reader.next(item)) {
         out.items.push_back(item);
         out.rendered.push_back(render_item(item));
     }
-    if (reader.error() != nullptr) {
-        out.failed = true;
-        out.error_offset = reader.error()->offset;
-        out.error_message = reader.error()->message;
-    }
+    if (reader.error() == nullptr)
+        return true;
+    out.failed = true;
+    out.error_offset = reader.error()->offset;
+    out.error_message = reader.error()->message;
+    return false;
+}
+
+reading read_chars(const std::vector<decoded_char> &chars, ssml_reading mode = ssml_reading::strict)
+{
+    char_source source{&chars};
+    ssml_reader reader(pull_char, &source, mode);
+    reading out;
+    take_items(reader, out);
+    ssml_item item;
     // Once ended, the reader stays ended.
     EXPECT_FALSE(reader.next(item));
     return out;
@@ -597,3 +605,79 @@ TEST(SsmlReader, FortunesReadBackAsTheirText)
 }
 
 } // namespace
+
+namespace {
+
+// Reads a document in parts cut at every place the cut finder allows (a
+// part a character, where it may), as a stream hands them over.
+std::string render_in_parts(const std::string &document, ssml_reading mode)
+{
+    const std::vector<decoded_char> chars = decode(document);
+    ssml_cut_finder finder;
+    std::vector<std::size_t> cuts;  // byte offsets
+    for (std::size_t at = 0; at < document.size(); ++at)
+        if (finder.cut_before(static_cast<unsigned char>(document[at])) && at > 0)
+            cuts.push_back(at);
+    cuts.push_back(document.size());
+    ssml_reader reader(pull_char, nullptr, mode);
+    reader.more_input_comes();
+    reading out;
+    std::size_t next_char = 0;
+    for (std::size_t k = 0; k < cuts.size(); ++k) {
+        std::vector<decoded_char> part;
+        while (next_char < chars.size() && chars[next_char].offset < cuts[k])
+            part.push_back(chars[next_char++]);
+        char_source source{&part};
+        const bool last = k + 1 == cuts.size();
+        reader.resume(&source, last);
+        if (!take_items(reader, out))
+            break;
+        EXPECT_EQ(!last, reader.needs_input()) << document;
+    }
+    return render(out);
+}
+
+std::string render_lenient(const std::string &document)
+{
+    const reading r = read_chars(decode(document), ssml_reading::lenient);
+    EXPECT_FALSE(r.failed) << document;
+    return render(r);
+}
+
+} // namespace
+
+// Read in parts wherever the cut finder allows, every document gives what
+// it gives whole: its items, or its error at the same offset.
+TEST(SsmlReader, DocumentsReadInPartsGiveWhatTheyGiveWhole)
+{
+    for (const document_case *table : {document_cases, error_cases}) {
+        const std::size_t count = table == document_cases ? sizeof document_cases / sizeof document_cases[0]
+                                                           : sizeof error_cases / sizeof error_cases[0];
+        for (std::size_t k = 0; k < count; ++k)
+            EXPECT_EQ(render(table[k].document), render_in_parts(table[k].document, ssml_reading::strict))
+                << table[k].document;
+    }
+}
+
+// Lenient reading ends every malformed document without an error, gives
+// every sound document's items unchanged, and reads in parts as whole.
+TEST(SsmlReader, LenientReadingEndsEveryDocumentWithoutAnError)
+{
+    for (const document_case &c : document_cases)
+        if (std::string(c.items).find("error at") == std::string::npos)
+            EXPECT_EQ(c.items, render_lenient(c.document)) << c.document;
+    for (const document_case &c : error_cases)
+        EXPECT_EQ(render_lenient(c.document), render_in_parts(c.document, ssml_reading::lenient)) << c.document;
+    const document_case lenient_cases[] = {
+        {"<speak>a<p>b</s>c</p></speak>", "<speak>\"a\"<p>\"bc\"</p></speak>"},
+        {"<speak><p><s>a</p>b", "<speak><p><s>\"a\"</s></p>\"b\"</speak>"},
+        {"a & b &lt; &foo; &#0; c", "\"a  b <   c\""},
+        {"a <1> b", "\"a 1> b\""},
+        {"a <b c=\"1>2\" d>e</b>", "\"a e\""},
+        {"<prosody rate=\"x\">a</prosody>b", "\"ab\""},
+        {"<speak>a</speak>b<speak>c</speak>", "<speak>\"a\"</speak>\"bc\""},
+        {"a<!DOCTYPE x>b<![CDATA[c", "\"abc\""},
+    };
+    for (const document_case &c : lenient_cases)
+        EXPECT_EQ(c.items, render_lenient(c.document)) << c.document;
+}

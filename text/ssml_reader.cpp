@@ -234,19 +234,41 @@ struct ssml_reader::tag {
     std::size_t attribute_lengths[ssml_most_attributes];
 };
 
-ssml_reader::ssml_reader(char_puller puller, void *source) : pull_(puller), source_(source) {}
+ssml_reader::ssml_reader(char_puller puller, void *source, ssml_reading reading)
+    : pull_(puller), source_(source), lenient_(reading == ssml_reading::lenient)
+{
+}
+
+void ssml_reader::resume(void *source, bool last)
+{
+    source_ = source;
+    last_part_ = last;
+    waiting_ = false;
+    ran_out_ = false;
+}
 
 bool ssml_reader::pull(decoded_char &c)
 {
-    if (!pull_(source_, c))
+    if (!pull_(source_, c)) {
+        ran_out_ = true;
         return false;
+    }
     end_offset_ = c.offset + c.length;
+    last_char_ = c;
+    if (in_markup_ && end_offset_ - markup_offset_ > ssml_longest_markup)
+        return fail(markup_offset_, "tag or reference longer than 65536 units");
     return true;
 }
 
+// The first fault is the one reported: a fault found while the reading
+// unwinds from an earlier one is not.
 bool ssml_reader::fail(std::size_t offset, const char *message)
 {
+    if (failed_)
+        return false;
     failed_ = true;
+    failed_in_markup_ = in_markup_;
+    failed_in_reference_ = in_markup_ && in_reference_;
     error_ = {offset, message};
     queued_count_ = queued_next_ = 0;
     return false;
@@ -257,6 +279,8 @@ bool ssml_reader::fail(std::size_t offset, const char *message)
 bool ssml_reader::fail_naming(std::size_t offset, const char *before, const char32_t *name, std::size_t name_length,
                               const char *between, const open_element *opened, const char *after)
 {
+    if (failed_)
+        return false;
     message_builder m{message_, sizeof message_};
     m.put(before);
     m.put(name, name_length);
@@ -278,9 +302,23 @@ bool ssml_reader::take_text(const decoded_char &c)
     if (is_control(c.value))
         return fail(c.offset, "control character in the text");
     if (root_closed_) {
-        if (is_space(c.value))
+        if (is_space(c.value)) {
+            if (lenient_ && !blank_after_root_) {
+                blank_after_root_ = true;
+                blank_ = c;
+            }
             return true;
-        return fail(c.offset, "characters after the root element");
+        }
+        if (!lenient_)
+            return fail(c.offset, "characters after the root element");
+        // Text after the root, read leniently: the blank in front of it
+        // still parts it from the root's text.
+        if (blank_after_root_ && !hidden()) {
+            ssml_item blank = blank_item(ssml_item_kind::text, blank_.offset, blank_.length);
+            blank.character = ' ';
+            queue(blank);
+        }
+        blank_after_root_ = false;
     }
     if (!started_) {
         // A byte order mark or whitespace before anything else says nothing.
@@ -304,20 +342,57 @@ bool ssml_reader::next(ssml_item &item)
             return true;
         }
         queued_count_ = queued_next_ = 0;
-        if (failed_ || ended_)
+        if (failed_) {
+            if (!lenient_)
+                return false;
+            recover();
+            continue;
+        }
+        if (closing_to_ < depth_) {
+            close_top(closing_offset_, closing_length_);
+            continue;
+        }
+        closing_to_ = no_closing;
+        if (end_after_closing_)
+            ended_ = true;
+        if (ended_)
             return false;
         decoded_char c;
-        if (!pull(c)) {
+        if (has_held_) {
+            c = held_;
+            has_held_ = false;
+        } else if (!pull(c)) {
+            if (!last_part_) {
+                waiting_ = true;
+                return false;
+            }
             finish();
             continue;
         }
         if (in_cdata_) {
             take_cdata_char(c);
+        } else if (in_comment_) {
+            if (c.value == '>' && comment_dashes_ >= 2)
+                in_comment_ = false;
+            comment_dashes_ = c.value == '-' ? comment_dashes_ + 1 : 0;
+        } else if (in_instruction_) {
+            if (c.value == '>' && after_question_mark_)
+                in_instruction_ = false;
+            after_question_mark_ = c.value == '?';
+        } else if (skipping_tag_) {
+            take_skipped_char(c);
         } else if (c.value == '<') {
+            in_markup_ = true;
+            markup_offset_ = c.offset;
             read_markup(c);
+            in_markup_ = false;
         } else if (c.value == '&') {
+            in_markup_ = in_reference_ = true;
+            markup_offset_ = c.offset;
             decoded_char referenced;
-            if (read_reference(c, referenced))
+            const bool read = read_reference(c, referenced);
+            in_markup_ = in_reference_ = false;
+            if (read)
                 take_text(referenced);
         } else {
             take_text(c);
@@ -325,9 +400,84 @@ bool ssml_reader::next(ssml_item &item)
     }
 }
 
+// Lenient reading after a fault: what was being read is dropped and the
+// reading goes on behind it.
+void ssml_reader::recover()
+{
+    failed_ = false;
+    queued_count_ = queued_next_ = 0;
+    if (ran_out_ && last_part_) {
+        finish();
+        return;
+    }
+    if (!failed_in_markup_)
+        return;  // a character that cannot be text: dropped
+    const decoded_char &c = last_char_;
+    if (ran_out_) {
+        // A part ended inside the markup: the rest of a tag is dropped.
+        skipping_tag_ = !failed_in_reference_;
+    } else if (failed_in_reference_ ? c.value != ';' : stray_ || c.value == '<') {
+        // "a & b", "a < b", "&amp b", or a tag broken off by the next one:
+        // the character that told is read again.
+        held_ = c;
+        has_held_ = true;
+    } else if (!failed_in_reference_ && c.value != '>') {
+        skipping_tag_ = true;
+    }
+    stray_ = false;
+}
+
+void ssml_reader::take_skipped_char(const decoded_char &c)
+{
+    if (c.value == '>') {
+        skipping_tag_ = false;
+    } else if (c.value == '<') {
+        skipping_tag_ = false;
+        held_ = c;
+        has_held_ = true;
+    }
+}
+
+void ssml_reader::begin_closing(std::size_t depth, std::size_t offset, std::size_t length)
+{
+    closing_to_ = depth;
+    closing_offset_ = offset;
+    closing_length_ = length;
+}
+
+// The innermost open element ends, its end item spanning the given input.
+void ssml_reader::close_top(std::size_t offset, std::size_t length)
+{
+    const role r = static_cast<role>(stack_[depth_ - 1].element_role);
+    --depth_;
+    if (hides_content(r))
+        --hidden_depth_;
+    if (depth_ == 0 && rooted_)
+        root_closed_ = true;
+    const role_items &items = items_for(r);
+    // A break or mark written with an end tag has its item at the start tag.
+    if (items.has_items && items.end != items.start && !hidden())
+        queue(blank_item(items.end, offset, length));
+}
+
 void ssml_reader::finish()
 {
-    if (in_cdata_) {
+    if (lenient_) {
+        // What is open is closed; a section left open ends.
+        if (in_cdata_)
+            for (std::size_t k = 0; k < held_brackets_; ++k)
+                take_text(brackets_[k]);
+        in_cdata_ = in_comment_ = in_instruction_ = skipping_tag_ = false;
+        held_brackets_ = 0;
+        begin_closing(0, end_offset_, 0);
+        end_after_closing_ = true;
+        return;
+    }
+    if (in_comment_) {
+        fail(end_offset_, "unterminated comment");
+    } else if (in_instruction_) {
+        fail(end_offset_, "unterminated processing instruction");
+    } else if (in_cdata_) {
         fail(end_offset_, "unterminated CDATA section");
     } else if (depth_ > 0) {
         const open_element &top = stack_[depth_ - 1];
@@ -473,31 +623,24 @@ bool ssml_reader::read_markup(const decoded_char &open)
     }
     if (is_name_start(c.value))
         return read_start_tag(open, c);
+    stray_ = true;
     return fail(open.offset, "'<' must begin a tag (write &lt;)");
 }
 
+// Comments and processing instructions are skipped a character at a time
+// by next(), so that input in parts may end inside them.
 bool ssml_reader::skip_comment()
 {
-    std::size_t dashes = 0;
-    decoded_char c;
-    while (pull(c)) {
-        if (c.value == '>' && dashes >= 2)
-            return true;
-        dashes = c.value == '-' ? dashes + 1 : 0;
-    }
-    return fail(end_offset_, "unterminated comment");
+    in_comment_ = true;
+    comment_dashes_ = 0;
+    return true;
 }
 
 bool ssml_reader::skip_processing_instruction()
 {
-    bool after_question_mark = false;
-    decoded_char c;
-    while (pull(c)) {
-        if (c.value == '>' && after_question_mark)
-            return true;
-        after_question_mark = c.value == '?';
-    }
-    return fail(end_offset_, "unterminated processing instruction");
+    in_instruction_ = true;
+    after_question_mark_ = false;
+    return true;
 }
 
 // After "<![".
@@ -510,7 +653,7 @@ bool ssml_reader::start_cdata(const decoded_char &open)
         if (c.value != static_cast<char32_t>(*rest))
             return fail(c.offset, "'<![' must begin a CDATA section");
     }
-    if (root_closed_)
+    if (root_closed_ && !lenient_)
         return fail(open.offset, "characters after the root element");
     started_ = true;
     in_cdata_ = true;
@@ -549,7 +692,16 @@ bool ssml_reader::read_end_tag(const decoded_char &open)
     if (c.value != '>')
         return fail(c.offset, "unexpected character in an end tag");
     const std::size_t end = c.offset + c.length;
-
+    if (lenient_) {
+        // Closes the open element of its name and those inside it; an end
+        // tag that closes nothing is dropped.
+        for (std::size_t k = depth_; k > 0; --k)
+            if (same_name(name, length, stack_[k - 1].name, stack_[k - 1].name_length)) {
+                begin_closing(k - 1, open.offset, end - open.offset);
+                break;
+            }
+        return true;
+    }
     if (depth_ == 0) {
         if (root_closed_)
             return fail(open.offset, "characters after the root element");
@@ -558,16 +710,7 @@ bool ssml_reader::read_end_tag(const decoded_char &open)
     const open_element &top = stack_[depth_ - 1];
     if (!same_name(name, length, top.name, top.name_length))
         return fail_naming(open.offset, "</", name, length, "> closes ", &top, "");
-    const role r = static_cast<role>(top.element_role);
-    --depth_;
-    if (hides_content(r))
-        --hidden_depth_;
-    if (depth_ == 0 && rooted_)
-        root_closed_ = true;
-    const role_items &items = items_for(r);
-    // A break or mark written with an end tag has its item at the start tag.
-    if (items.has_items && items.end != items.start && !hidden())
-        queue(blank_item(items.end, open.offset, end - open.offset));
+    close_top(open.offset, end - open.offset);
     return true;
 }
 
@@ -584,7 +727,7 @@ bool ssml_reader::read_start_tag(const decoded_char &open, decoded_char c)
         return false;
     t.element_role = role_of(t.name, t.name_length);
 
-    if (root_closed_)
+    if (root_closed_ && !lenient_)
         return fail(open.offset, "characters after the root element");
     if (t.element_role == role::speak) {
         if (started_)
@@ -771,6 +914,106 @@ bool ssml_reader::open_tag(tag &t)
     if (t.empty && r == role::speak)
         root_closed_ = true;
     return true;
+}
+
+} // namespace orvena
+
+namespace orvena {
+
+bool ssml_cut_finder::cut_before(uint32_t unit)
+{
+    const bool between =
+        unit < 0x80 && (state_ == state::text || state_ == state::cdata || state_ == state::comment ||
+                        state_ == state::instruction);
+    switch (state_) {
+    case state::text:
+        if (unit == '<')
+            state_ = state::opened;
+        else if (unit == '&')
+            state_ = state::reference;
+        break;
+    case state::opened:
+        if (unit == '!') {
+            state_ = state::bang;
+        } else if (unit == '?') {
+            state_ = state::instruction;
+            after_question_mark_ = false;
+        } else {
+            state_ = unit == '>' ? state::text : state::tag;
+            quote_ = 0;
+        }
+        break;
+    case state::bang:
+        count_ = 0;
+        state_ = unit == '-' ? state::bang_dash : unit == '[' ? state::cdata_opening : state::tag;
+        break;
+    case state::bang_dash:
+        state_ = unit == '-' ? state::comment : state::tag;
+        break;
+    case state::cdata_opening: {
+        static constexpr char opening[] = "CDATA[";
+        if (unit != static_cast<unsigned char>(opening[count_]))
+            state_ = unit == '>' ? state::text : state::tag;
+        else if (++count_ == sizeof opening - 1)
+            state_ = state::cdata;
+        if (state_ != state::cdata_opening)
+            count_ = 0;
+        break;
+    }
+    case state::cdata:
+        if (unit == '>' && count_ >= 2)
+            state_ = state::text;
+        count_ = unit == ']' ? std::min<std::size_t>(count_ + 1, 2) : 0;
+        break;
+    case state::comment:
+        if (unit == '>' && count_ >= 2)
+            state_ = state::text;
+        count_ = unit == '-' ? std::min<std::size_t>(count_ + 1, 2) : 0;
+        break;
+    case state::instruction:
+        if (unit == '>' && after_question_mark_)
+            state_ = state::text;
+        after_question_mark_ = unit == '?';
+        break;
+    case state::tag:
+        if (quote_ != 0) {
+            if (unit == quote_)
+                quote_ = 0;
+        } else if (unit == '"' || unit == '\'') {
+            quote_ = unit;
+        } else if (unit == '>') {
+            state_ = state::text;
+        }
+        break;
+    case state::reference:
+        // It ends at its ';', or where the reader finds it broken.
+        if (!(unit == '#' || is_name_char(unit))) {
+            state_ = state::text;
+            if (unit != ';')
+                cut_before(unit);
+        }
+        break;
+    }
+    return between;
+}
+
+void ssml_cut_finder::restart()
+{
+    switch (state_) {
+    case state::opened:
+    case state::bang:
+    case state::bang_dash:
+    case state::cdata_opening:
+    case state::tag:
+        state_ = state::tag;
+        quote_ = 0;
+        break;
+    case state::reference:
+        state_ = state::text;
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace orvena

@@ -8,6 +8,20 @@
 //
 // To check a document before speaking it, read it through once with one
 // reader and speak it with a second one over the same input.
+//
+// Input in parts: a reader told that more input comes (more_input_comes)
+// stops between items when its source runs out: next() returns false and
+// needs_input() is true; resume() gives it the next part and reading goes
+// on. A part may end only where ssml_cut_finder says the reader stands
+// between items (in text, a comment, a processing instruction or a CDATA
+// section, never inside a tag or a reference); the last part is given with
+// last set, and the end of that is the end of the document.
+//
+// Lenient reading drops what is malformed and goes on: a broken tag is
+// dropped up to its '>', a broken reference is dropped, a stray '&' or '<'
+// is dropped, an end tag closes the open element of its name (and those
+// inside it) or is dropped, a start tag with a bad value is dropped, and the
+// end of the document closes what is open. error() then stays nullptr.
 // The reader allocates nothing and keeps every buffer inside itself (about
 // 23 KB on a 64-bit machine: give it static storage or a roomy stack); it
 // reads each character once and does a bounded amount of work for it, so a
@@ -86,6 +100,7 @@ constexpr std::size_t ssml_longest_value = 1024;     // attribute value, referen
 constexpr std::size_t ssml_most_attributes = 16;     // attributes in one tag
 constexpr uint32_t ssml_longest_break_ms = 3600000;  // one hour
 constexpr std::size_t ssml_most_contour_points = 8;  // pairs in one prosody contour
+constexpr std::size_t ssml_longest_markup = 65536;   // input units of one tag or reference
 
 // Pulls the next character of the input into out; false at its end.
 using char_puller = bool (*)(void *source, decoded_char &out);
@@ -193,14 +208,22 @@ struct ssml_error {
     const char *message;
 };
 
+enum class ssml_reading : uint8_t { strict, lenient };
+
 class ssml_reader {
 public:
-    ssml_reader(char_puller puller, void *source);
+    ssml_reader(char_puller puller, void *source, ssml_reading reading = ssml_reading::strict);
 
-    // The next item; false at the end of the document or on an error.
+    // The next item; false at the end of the document, on an error, or
+    // (when more input comes) when the source has run out.
     bool next(ssml_item &item);
     // The error that ended the reading, or nullptr.
     const ssml_error *error() const { return failed_ ? &error_ : nullptr; }
+
+    // Input in parts (see above).
+    void more_input_comes() { last_part_ = false; }
+    bool needs_input() const { return waiting_; }
+    void resume(void *source, bool last);
 
 private:
     struct open_element {
@@ -231,12 +254,41 @@ private:
     bool read_attribute_value(tag &t, const char32_t *name, std::size_t name_length, decoded_char &c);
     bool open_tag(tag &t);
     bool hidden() const { return hidden_depth_ > 0; }
+    void recover();
+    void take_skipped_char(const decoded_char &c);
+    void begin_closing(std::size_t depth, std::size_t offset, std::size_t length);
+    void close_top(std::size_t offset, std::size_t length);
 
     char_puller pull_;
     void *source_;
     std::size_t end_offset_ = 0; // where the last character pulled ends
     bool ended_ = false;
     bool failed_ = false;
+    bool lenient_;
+    bool last_part_ = true;
+    bool waiting_ = false;       // stopped for more input
+    bool ran_out_ = false;       // the source gave no more character
+    bool in_markup_ = false;     // inside a tag, a reference or the opening of a comment, PI or CDATA
+    std::size_t markup_offset_ = 0;
+    decoded_char last_char_{};   // the character pulled last
+    bool failed_in_markup_ = false;
+    bool in_reference_ = false;  // a reference in the text is being read
+    bool failed_in_reference_ = false;
+    bool stray_ = false;         // the fault is a '<' that begins nothing
+    bool in_comment_ = false;
+    std::size_t comment_dashes_ = 0;
+    bool in_instruction_ = false;
+    bool after_question_mark_ = false;
+    bool skipping_tag_ = false;  // lenient: dropping a broken tag up to its '>'
+    bool has_held_ = false;      // lenient: a '<' that ended a broken tag, read again
+    decoded_char held_{};
+    static constexpr std::size_t no_closing = ssml_deepest_nesting + 1;
+    std::size_t closing_to_ = no_closing;  // lenient: elements closed down to this depth
+    std::size_t closing_offset_ = 0;       // the span their end items take
+    std::size_t closing_length_ = 0;
+    bool end_after_closing_ = false;
+    bool blank_after_root_ = false;  // lenient: whitespace after the root, kept for text behind it
+    decoded_char blank_{};
     ssml_error error_{0, nullptr};
     char message_[160];
 
@@ -252,14 +304,39 @@ private:
     open_element stack_[ssml_deepest_nesting];
 
     // Items waiting to be handed out: an empty-element tag gives two, CDATA
-    // may release held brackets with the character after them.
-    ssml_item queued_[3];
+    // may release held brackets with the character after them (and, read
+    // leniently after the root, a blank in front of them).
+    ssml_item queued_[4];
     std::size_t queued_count_ = 0;
     std::size_t queued_next_ = 0;
 
     char32_t value_[ssml_longest_value];  // an interpreted value being read
     char32_t text_[ssml_longest_value];   // alias, mark name or format
     char32_t detail_[ssml_longest_value]; // say-as detail
+};
+
+// Where input given in parts may be cut for a reader: fed every unit of the
+// input in order, it tells whether the reader stands between items in front
+// of each. A cut is placed only in front of an ASCII unit (so never inside a
+// character, nor between a letter and a mark composed with it).
+class ssml_cut_finder {
+public:
+    // Whether a part may end in front of this unit; then takes the unit.
+    bool cut_before(uint32_t unit);
+    // After a part was handed on uncut because no cut came for longer than
+    // the longest markup: what a lenient reader does with the markup it
+    // dropped (the rest of a tag is dropped up to its '>', a reference's
+    // characters are text).
+    void restart();
+
+private:
+    enum class state : uint8_t {
+        text, opened, bang, bang_dash, cdata_opening, cdata, comment, instruction, tag, reference
+    };
+    state state_ = state::text;
+    std::size_t count_ = 0;  // dashes, ']', or letters of "[CDATA[" seen
+    uint32_t quote_ = 0;     // the quote of an attribute value being read
+    bool after_question_mark_ = false;
 };
 
 } // namespace orvena

@@ -403,18 +403,108 @@ bool take_item(ssml_walk &w, const ssml_item &item)
     }
 }
 
+// The reader and the walk live in the engine's own room, for one call or
+// for a whole stream.
+struct ssml_pass {
+    ssml_reader reader;
+    ssml_walk walk;
+    ssml_item item;
+    ssml_cut_finder finder;
+    int input;
+    std::size_t unit_size;
+    std::size_t offset;  // input units handed to the reader so far
+};
+static_assert(sizeof(ssml_pass) <= ssml_storage_size, "the engine keeps room for the SSML reader");
+static_assert(ssml_carry_size >= 2 * (ssml_longest_markup + 256), "the carry holds the longest markup");
+
+constexpr std::size_t carry_units_of(std::size_t unit_size) { return ssml_carry_size / unit_size; }
+
+// The pass begin_ssml_stream made in the engine's room.
+ssml_pass &pass_of(orvena_engine &engine)
+{
+    return *std::launder(reinterpret_cast<ssml_pass *>(engine.ssml_storage));
+}
+
+int ssml_fault(orvena_engine &engine, const ssml_error &error)
+{
+    std::snprintf(engine.message, sizeof engine.message, "malformed SSML at offset %zu: %s", error.offset,
+                  error.message != nullptr ? error.message : "");
+    engine.error_offset = error.offset;
+    return ORVENA_ERROR_SSML;
+}
+
+int encoding_fault(orvena_engine &engine, int input, std::size_t offset)
+{
+    std::snprintf(engine.message, sizeof engine.message, "the text is not valid %s at offset %zu",
+                  input == ORVENA_INPUT_UTF16 ? "UTF-16" : "UTF-8", offset);
+    engine.error_offset = offset;
+    return ORVENA_ERROR_ENCODING;
+}
+
+// Reads count units, which end where the reader stands between items (or
+// at the end of the document, when last), speaking their items.
+int read_part(orvena_engine &engine, ssml_pass &pass, const unsigned char *units, std::size_t count, bool last)
+{
+    char_source source(units, count, encoding_of(pass.input), pass.offset);
+    pass.reader.resume(&source, last);
+    while (pass.reader.next(pass.item))
+        if (!take_item(pass.walk, pass.item))
+            return ORVENA_STOPPED;
+    pass.offset += count;
+    if (source.failed())
+        return encoding_fault(engine, pass.input, source.error_offset());
+    if (pass.reader.error() != nullptr) {
+        const int status = ssml_fault(engine, *pass.reader.error());
+        // What came before the fault is heard before the call says so.
+        if (!flush_normaliser(engine) || !flush_walk(engine, 0))
+            return ORVENA_STOPPED;
+        return status;
+    }
+    return ORVENA_OK;
+}
+
+uint32_t unit_at(const unsigned char *units, std::size_t i, std::size_t unit_size)
+{
+    if (unit_size == 1)
+        return units[i];
+    uint16_t unit;
+    std::memcpy(&unit, units + 2 * i, 2);
+    return unit;
+}
+
+// The most units of count, counted from the start, that end at the end
+// of a character.
+std::size_t whole_characters(const unsigned char *units, std::size_t count, int input)
+{
+    const std::size_t size = unit_size(input);
+    std::size_t n = count;
+    for (std::size_t back = 0; n > 0 && back < 4; ++back) {
+        const uint32_t u = unit_at(units, n - 1, size);
+        if (input == ORVENA_INPUT_UTF8 ? u < 0x80 : input == ORVENA_INPUT_UTF16 ? !(u >= 0xD800 && u <= 0xDBFF) : true)
+            return n;
+        if (input == ORVENA_INPUT_UTF8 && u >= 0xC0)
+            return n - 1;  // the lead of a character the part cuts
+        --n;
+    }
+    return count;  // no boundary near the end: malformed, the decoder says so
+}
+
+// No cut came for longer than any markup may be: the units waiting are
+// handed on as they are, up to a character's end, and the reader finds a
+// tag or reference too long (or, in text without ASCII, reads it on).
+int hand_on_uncut(orvena_engine &engine, ssml_pass &pass, const unsigned char *units, std::size_t count,
+                  std::size_t &handed)
+{
+    handed = whole_characters(units, count, pass.input);
+    pass.finder.restart();
+    return read_part(engine, pass, units, handed, false);
+}
+
 } // namespace
 
-int speak_ssml(orvena_engine &engine, const void *text, std::size_t length, int input)
+int speak_ssml(orvena_engine &engine, const void *text, std::size_t length, int input, bool lenient)
 {
-    // The reader and the walk live in the engine's own room.
-    struct ssml_pass {
-        ssml_reader reader;
-        ssml_walk walk;
-        ssml_item item;
-    };
-    static_assert(sizeof(ssml_pass) <= ssml_storage_size, "the engine keeps room for the SSML reader");
-    {
+    if (!lenient) {
         // First the whole document is checked: nothing is spoken of a
         // malformed one.
         char_source source(text, length, encoding_of(input), 0);
@@ -423,25 +513,96 @@ int speak_ssml(orvena_engine &engine, const void *text, std::size_t length, int 
         while (check->next(item)) {
         }
         const ssml_error *error = check->error();
-        if (error != nullptr) {
-            std::snprintf(engine.message, sizeof engine.message, "malformed SSML at offset %zu: %s", error->offset,
-                          error->message != nullptr ? error->message : "");
-            engine.error_offset = error->offset;
-            check->~ssml_reader();
-            return ORVENA_ERROR_SSML;
-        }
+        const int status = error != nullptr ? ssml_fault(engine, *error) : ORVENA_OK;
         check->~ssml_reader();
+        if (status != ORVENA_OK)
+            return status;
     }
-    char_source source(text, length, encoding_of(input), 0);
-    auto *pass = new (engine.ssml_storage) ssml_pass{ssml_reader(pull_character, &source), ssml_walk{engine}, {}};
-    int status = ORVENA_OK;
-    while (pass->reader.next(pass->item)) {
-        if (!take_item(pass->walk, pass->item)) {
-            status = ORVENA_STOPPED;
-            break;
+    begin_ssml_stream(engine, input, lenient);
+    ssml_pass &pass = pass_of(engine);
+    const int status = read_part(engine, pass, static_cast<const unsigned char *>(text), length, true);
+    pass.~ssml_pass();
+    return status;
+}
+
+void begin_ssml_stream(orvena_engine &engine, int input, bool lenient)
+{
+    new (engine.ssml_storage) ssml_pass{
+        ssml_reader(pull_character, nullptr, lenient ? ssml_reading::lenient : ssml_reading::strict),
+        ssml_walk{engine}, {}, {}, input, unit_size(input), 0};
+    pass_of(engine).reader.more_input_comes();
+    engine.ssml_carry_length = 0;
+}
+
+// Units wait in the engine's carry only from the last cut to the end of a
+// part; what lies between two cuts of one part is read where it is.
+int write_ssml_stream(orvena_engine &engine, const void *text, std::size_t count)
+{
+    ssml_pass &pass = pass_of(engine);
+    const std::size_t size = pass.unit_size;
+    const std::size_t capacity = carry_units_of(size);
+    const auto *units = static_cast<const unsigned char *>(text);
+    unsigned char *carry = engine.ssml_carry;
+    std::size_t &carried = engine.ssml_carry_length;  // units
+    std::size_t from = 0;      // units of this part not yet read nor carried
+    std::size_t last_cut = 0;  // the last cut found in this part, from on
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool cut = pass.finder.cut_before(unit_at(units, i, size));
+        if (carried > 0) {
+            if (cut) {
+                const int status = read_part(engine, pass, carry, carried, false);
+                carried = 0;
+                from = last_cut = i;
+                if (status != ORVENA_OK)
+                    return status;
+            } else {
+                if (carried == capacity) {
+                    std::size_t handed = 0;
+                    const int status = hand_on_uncut(engine, pass, carry, carried, handed);
+                    if (status != ORVENA_OK)
+                        return status;
+                    std::memmove(carry, carry + handed * size, (carried - handed) * size);
+                    carried -= handed;
+                }
+                std::memcpy(carry + carried * size, units + i * size, size);
+                ++carried;
+                from = last_cut = i + 1;
+                continue;
+            }
+        }
+        if (cut) {
+            last_cut = i;
+        } else if (i + 1 - last_cut >= capacity) {
+            if (last_cut > from) {
+                const int status = read_part(engine, pass, units + from * size, last_cut - from, false);
+                if (status != ORVENA_OK)
+                    return status;
+            }
+            std::size_t handed = 0;
+            const int status = hand_on_uncut(engine, pass, units + last_cut * size, i + 1 - last_cut, handed);
+            if (status != ORVENA_OK)
+                return status;
+            from = last_cut = last_cut + handed;
         }
     }
-    pass->~ssml_pass();
+    if (carried > 0)
+        return ORVENA_OK;
+    if (last_cut > from) {
+        const int status = read_part(engine, pass, units + from * size, last_cut - from, false);
+        if (status != ORVENA_OK)
+            return status;
+    }
+    std::memcpy(carry, units + last_cut * size, (count - last_cut) * size);
+    carried = count - last_cut;
+    return ORVENA_OK;
+}
+
+int end_ssml_stream(orvena_engine &engine)
+{
+    ssml_pass &pass = pass_of(engine);
+    const int status = read_part(engine, pass, engine.ssml_carry, engine.ssml_carry_length, true);
+    engine.ssml_carry_length = 0;
+    pass.~ssml_pass();
     return status;
 }
 

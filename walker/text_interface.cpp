@@ -205,7 +205,7 @@ int check_speech(orvena_engine &engine, const orvena_speech *speech)
         return fail(engine, ORVENA_ERROR_ARGUMENT, "no speech description was given");
     if (speech->input < ORVENA_INPUT_UTF8 || speech->input > ORVENA_INPUT_CP1250)
         return fail(engine, ORVENA_ERROR_ARGUMENT, "unknown input encoding");
-    if ((speech->flags & ~(ORVENA_SSML | ORVENA_LITERAL | ORVENA_FLAT_MELODY)) != 0)
+    if ((speech->flags & ~(ORVENA_SSML | ORVENA_SSML_LENIENT | ORVENA_LITERAL | ORVENA_FLAT_MELODY)) != 0)
         return fail(engine, ORVENA_ERROR_ARGUMENT, "unknown flags");
     if (engine.context.database_loaded != 1)
         return fail(engine, ORVENA_ERROR_NO_VOICE, "no voice has been loaded");
@@ -530,7 +530,8 @@ int orvena_speak_text(orvena_engine *engine, const void *text, size_t length, co
     orvena::begin_walk(*engine, speech);
     int status = ORVENA_OK;
     if ((speech->flags & ORVENA_SSML) != 0) {
-        status = orvena::speak_ssml(*engine, text, length, speech->input);
+        status = orvena::speak_ssml(*engine, text, length, speech->input,
+                                    (speech->flags & ORVENA_SSML_LENIENT) != 0);
     } else {
         const feed_result fed = orvena::feed_text(*engine, text, length, speech->input, 0, true);
         status = fed.status;
@@ -548,9 +549,9 @@ int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech)
     const int checked = check_speech(*engine, speech);
     if (checked != ORVENA_OK)
         return checked;
-    if ((speech->flags & ORVENA_SSML) != 0)
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, "SSML is spoken whole, with orvena_speak_text");
     orvena::begin_walk(*engine, speech);
+    if ((speech->flags & ORVENA_SSML) != 0)
+        orvena::begin_ssml_stream(*engine, speech->input, (speech->flags & ORVENA_SSML_LENIENT) != 0);
     hold.open_stream();
     engine->stream_status = ORVENA_OK;
     engine->stream_offset = 0;
@@ -568,6 +569,14 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
     if (text == nullptr && length > 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no text was given");
 
+    if ((engine->walk.speech->flags & ORVENA_SSML) != 0) {
+        int status = orvena::write_ssml_stream(*engine, text, length);
+        if (status == ORVENA_OK && !orvena::speak_complete_phrases(*engine))
+            status = ORVENA_STOPPED;
+        if (status != ORVENA_OK)
+            engine->stream_status = finish(*engine, status);
+        return status;
+    }
     const int input = engine->walk.speech->input;
     const std::size_t size = orvena::unit_size(input);
     const auto *bytes = static_cast<const unsigned char *>(text);
@@ -630,6 +639,12 @@ int orvena_stream_end(orvena_engine *engine)
     hold.close_stream();
     if (engine->stream_status != ORVENA_OK)
         return engine->stream_status;
+    if ((engine->walk.speech->flags & ORVENA_SSML) != 0) {
+        int status = orvena::end_ssml_stream(*engine);
+        if (status == ORVENA_OK)
+            status = orvena::finish_walk(*engine);
+        return finish(*engine, status);
+    }
     const int input = engine->walk.speech->input;
     const std::size_t size = orvena::unit_size(input);
     const feed_result fed = orvena::feed_text(*engine, engine->stream_carry, engine->stream_carry_length / size,

@@ -104,6 +104,9 @@ struct text_engine_output {
 
 // Bytes the SSML reader and its walk take (checked where they are made).
 constexpr std::size_t ssml_storage_size = 36 * 1024;
+// Bytes of a document in parts kept from one part to the next: what follows
+// the last place a part may be cut, at most the longest tag, in UTF-16.
+constexpr std::size_t ssml_carry_size = 2 * (65536 + 256);
 
 } // namespace orvena
 
@@ -122,6 +125,8 @@ struct orvena_engine {
     std::size_t stream_carry_length;
     // Room for the SSML reader, which is too large for a small stack.
     alignas(std::max_align_t) unsigned char ssml_storage[orvena::ssml_storage_size];
+    unsigned char ssml_carry[orvena::ssml_carry_size];
+    std::size_t ssml_carry_length;  // input units in ssml_carry
     char message[1280];
     std::size_t error_offset;
 };

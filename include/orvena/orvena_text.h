@@ -95,6 +95,11 @@ enum orvena_input {
                                          rules read it */
 #define ORVENA_FLAT_MELODY 4u         /* no phrase melody: each phrase level until its last two
                                          vowels, exactly as orvena_speak() speaks it */
+#define ORVENA_SSML_LENIENT 8u        /* with ORVENA_SSML: malformed markup is dropped and the text
+                                         around it spoken, never an error (a broken tag up to its
+                                         '>', a broken reference, a stray '<' or '&', an end tag that
+                                         closes nothing; an end tag closes what is open inside its
+                                         element, the end of the text what is still open) */
 
 enum orvena_event_type {
     ORVENA_EVENT_WORD = 1,            /* a word is about to be heard */
@@ -149,7 +154,8 @@ typedef struct orvena_settings {
  */
 typedef struct orvena_speech {
     int input;                        /* orvena_input */
-    unsigned int flags;               /* ORVENA_SSML, ORVENA_LITERAL, ORVENA_FLAT_MELODY */
+    unsigned int flags;               /* ORVENA_SSML, ORVENA_SSML_LENIENT, ORVENA_LITERAL,
+                                         ORVENA_FLAT_MELODY */
     orvena_settings settings;
     orvena_audio_callback on_audio;   /* may be NULL */
     orvena_event_callback on_event;   /* may be NULL */
@@ -299,23 +305,34 @@ ORVENA_API size_t orvena_engine_error_offset(const orvena_engine *engine);
 
 /*
  * Speaks a whole text of length input units. Malformed input (encoding, or
- * SSML) is found before anything is spoken. Returns ORVENA_OK,
- * ORVENA_STOPPED, ORVENA_NOTHING_TO_SPEAK or an error.
+ * SSML) is found before anything is spoken; SSML read with
+ * ORVENA_SSML_LENIENT is spoken as it is read, without that check. Returns
+ * ORVENA_OK, ORVENA_STOPPED, ORVENA_NOTHING_TO_SPEAK or an error.
  */
 ORVENA_API int orvena_speak_text(orvena_engine *engine, const void *text, size_t length,
                                  const orvena_speech *speech);
 
 /*
- * The same for a text that arrives in parts (plain text only, not SSML):
- * begin, then write the parts in order (a character may be split between
- * two parts), then end. Phrases are spoken as soon as they are known to be
- * complete; end speaks the rest. Offsets and samples count from the start
- * of the stream. A malformed part ends the stream with its error; a stop
+ * The same for a text that arrives in parts: begin, then write the parts in
+ * order (a character may be split between two parts, and in SSML a tag),
+ * then end. Phrases are spoken as soon as they are known to be complete;
+ * end speaks the rest. Offsets and samples count from the start of the
+ * stream. A malformed part ends the stream with its error; a stop
  * from a callback ends it with ORVENA_STOPPED, and later writes and the end
  * return that too. end returns ORVENA_NOTHING_TO_SPEAK when nothing was
  * spoken. A stream is open from a begin that returned ORVENA_OK until
  * orvena_stream_end, whatever that returns; meanwhile the engine takes no
  * other call but the stream's (see "One call at a time").
+ *
+ * SSML in a stream is read as it arrives, not checked first, in memory that
+ * does not grow with the document: a tag or reference longer than 65536
+ * input units is an error (in any SSML reading), and what follows the last
+ * place a part may be cut is kept in the engine until the next part. A
+ * malformed document (strict reading) is spoken up to its fault: the write
+ * (or the end) that reaches the fault speaks what stands before it, then
+ * returns ORVENA_ERROR_SSML, with the fault's offset in
+ * orvena_engine_error_offset(); the stream then stays failed as above. With
+ * ORVENA_SSML_LENIENT nothing in the markup is an error.
  */
 ORVENA_API int orvena_stream_begin(orvena_engine *engine, const orvena_speech *speech);
 ORVENA_API int orvena_stream_write(orvena_engine *engine, const void *text, size_t length);

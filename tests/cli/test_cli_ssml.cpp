@@ -99,47 +99,78 @@ TEST_F(CommandText, PlainTextIsTheLibrarysSpeechOfTheWholeText)
     EXPECT_TRUE(r.out == library_audio(text, ORVENA_INPUT_UTF8, 0)) << "the audio differs";
 }
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-// The sanitizers reserve more address space than any limit would allow.
-constexpr bool address_space_limited = false;
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's own bookkeeping makes the resident set meaningless.
+constexpr bool resident_set_measured = false;
 #else
-constexpr bool address_space_limited = true;
+constexpr bool resident_set_measured = true;
 #endif
+constexpr long most_resident_kb = 16 * 1024;
 
-// A document is read whole, so its length is bounded: a file past the
-// bound is refused before it is read, an endless input once the bound is
-// reached, within memory far below what filling it would take.
-TEST_F(CommandText, AnSsmlDocumentPastItsBoundIsRefused)
+// How many words a JSON word timing file lists.
+std::size_t words_in(const std::string &json)
 {
-    const std::string large = dir + "/large.ssml";
-    write_file(large, "<speak>");
-    ASSERT_EQ(0, truncate(large.c_str(), 300 << 20));
-    const std::string bound = " is longer than 256 MB, the most an SSML document may be (it is read whole)";
-    struct endless {
-        std::vector<std::string> arguments;
-        std::string named;
-        bool from_zeros;  // standard input is /dev/zero
-    };
-    for (const endless &c : std::vector<endless>{{{"-f", large}, large, false},
-                                                 {{"-f", "/dev/zero"}, "/dev/zero", false},
-                                                 {{}, "standard input", true}}) {
-        std::vector<std::string> arguments = {"--ssml", "-o", dir + "/x.wav", "--words", dir + "/x.json"};
-        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
-        const bool from_zeros = c.from_zeros;
-        const command_result r = run_orvena_after(
-            [from_zeros] {
-                if (from_zeros && dup2(open("/dev/zero", O_RDONLY), 0) != 0)
-                    _exit(126);
-                if (address_space_limited) {
-                    const rlimit limit = {rlim_t{1} << 31, rlim_t{1} << 31};
-                    setrlimit(RLIMIT_AS, &limit);
-                }
-                alarm(300);
-            },
-            arguments);
-        EXPECT_EQ(2, r.status) << c.named;
-        EXPECT_NE(std::string::npos, r.err.find("orvena: " + c.named + bound)) << r.err;
-        EXPECT_EQ(std::vector<std::string>{"large.ssml"}, directory_entries(dir));
+    std::size_t n = 0;
+    for (std::size_t at = json.find("\"word\": "); at != std::string::npos; at = json.find("\"word\": ", at + 1))
+        ++n;
+    return n;
+}
+
+// A document is spoken as it is read: its length is unbounded and the
+// command's memory does not grow with it, its comments and CDATA included;
+// a fault deep in it stops the command there, the old file left in place.
+TEST_F(CommandText, AnSsmlDocumentOfAnySizeIsSpokenInBoundedMemory)
+{
+    const std::string all = read_file("/usr/share/games/fortunes/pl/dowcipy");
+    ASSERT_GT(all.size(), 3000u) << "fortunes-pl (dowcipy) is not installed";
+    const std::string text = all.substr(0, all.rfind('\n', 3000) + 1);
+    ASSERT_EQ(std::string::npos, text.find("]]>"));
+    const std::string one = "<p><prosody rate=\"fast\"><![CDATA[" + text + "]]></prosody></p>";
+    write_file(dir + "/one.ssml", "<speak>" + one + "</speak>");
+    const command_result single = run_orvena({"--ssml", "-f", dir + "/one.ssml", "--words", dir + "/one.json", "-o", dir + "/one.wav"});
+    ASSERT_EQ(0, single.status) << single.err;
+    const std::size_t words_in_one = words_in(read_file(dir + "/one.json"));
+    ASSERT_GT(words_in_one, 200u);
+
+    constexpr std::size_t copies = 20;
+    std::string document = "<?xml version=\"1.0\"?><speak>";
+    for (std::size_t i = 0; i < copies; ++i)
+        document += "<!--" + std::string(500000, '-' + static_cast<char>(i % 2)) + "-->" + one + "<?pad " +
+                    std::string(500000, ' ') + "?>";
+    document += "</speak>";
+    write_file(dir + "/big.ssml", document);
+    const command_result big = run_orvena_on_files(
+        {"--ssml", "-f", dir + "/big.ssml", "--words", dir + "/big.json", "-o", dir + "/big.wav"}, "/dev/null",
+        dir + "/out");
+    ASSERT_EQ(0, big.status) << big.err;
+    EXPECT_EQ(copies * words_in_one, words_in(read_file(dir + "/big.json")));
+    if (resident_set_measured)
+        EXPECT_LT(big.peak_rss_kb, most_resident_kb);
+    const command_result piped = run_orvena_on_files({"--ssml", "--raw", "-o", "-"}, dir + "/big.ssml", dir + "/big.raw");
+    ASSERT_EQ(0, piped.status) << piped.err;
+    EXPECT_TRUE(read_file(dir + "/big.wav").substr(44) == piped.out);
+    if (resident_set_measured)
+        EXPECT_LT(piped.peak_rss_kb, most_resident_kb);
+
+    // A fault near the end: the speech stops there, the old file stays.
+    const std::size_t fault = document.size() - 8;
+    write_file(dir + "/bad.ssml", document.substr(0, fault) + "</p></speak>");
+    write_file(dir + "/x.wav", "earlier content");
+    const command_result bad = run_orvena_on_files({"--ssml", "-f", dir + "/bad.ssml", "-o", dir + "/x.wav"},
+                                                   "/dev/null", dir + "/out");
+    EXPECT_EQ(2, bad.status);
+    EXPECT_NE(std::string::npos, bad.err.find("malformed SSML at offset " + std::to_string(fault) + ":")) << bad.err;
+    EXPECT_EQ("earlier content", read_file(dir + "/x.wav"));
+    if (resident_set_measured)
+        EXPECT_LT(bad.peak_rss_kb, most_resident_kb);
+
+    // Endless input that is no document is refused at its first byte.
+    for (const auto &source : std::vector<std::vector<std::string>>{{"-f", "/dev/zero"}, {"-f", "/dev/urandom"}}) {
+        std::vector<std::string> arguments = {"--ssml", "-o", dir + "/x.wav"};
+        arguments.insert(arguments.end(), source.begin(), source.end());
+        const command_result r = run_orvena(arguments);
+        EXPECT_EQ(2, r.status) << source[1];
+        EXPECT_EQ("earlier content", read_file(dir + "/x.wav"));
     }
 }
 

@@ -323,13 +323,12 @@ def test_bad_requests_get_their_error_and_the_module_goes_on(module, lines, answ
     assert module.lines_until("702", "703", "301")[-3:] == ["200 OK SPEAKING", "701 BEGIN", "702 END"][-3:]
 
 
-# Messages the module cannot speak: each is taken and stopped at once, so
-# that the server hears of its end and passes a CANCEL on to the client (a
-# 3xx answer to a message leaves the client waiting for good).
+# Messages the module cannot speak (not UTF-8, too long, a character of
+# several lines; broken markup is spoken leniently, below): each is taken
+# and stopped at once, so that the server hears of its end and passes a
+# CANCEL on to the client (a 3xx answer to a message leaves the client
+# waiting for good).
 @pytest.mark.parametrize("lines", [
-    "SPEAK\n<speak><mark></speak>\n.\n",
-    "SPEAK\n<speak>kot<b>pies</speak>\n.\n",
-    "SPEAK\n<speak>&#X7;</speak>\n.\n",
     b"SPEAK\n<speak>\xff\xfe</speak>\n.\n",
     "CHAR\na\nb\n.\n",
     "longer than the module keeps (64 MB)",
@@ -384,6 +383,55 @@ def test_control_characters_are_read_as_blanks(tmp_path, engine):
             assert audio == library_audio(engine, read, {k: int(v) for k, v in settings.items()})
     finally:
         m.close()
+
+
+# A screen reader must never go silent: a message whose markup is broken is
+# spoken as the library reads it leniently, its text with the tags dropped.
+@pytest.mark.parametrize("broken, sound", [
+    ("<speak>kot<b>pies</speak>", "<speak>kotpies</speak>"),
+    ("<speak><mark>Kot ma psa.</speak>", "<speak>Kot ma psa.</speak>"),
+    ("<speak>Ala & kot <p>ma</s> psa", "<speak>Ala  kot <p>ma psa</p></speak>"),
+    ("<speak><prosody rate='bardzo'>Szybko</prosody>, <break time='1x'/>wolno.", "<speak>Szybko, wolno.</speak>"),
+])
+def test_a_malformed_message_is_spoken_leniently(module, tmp_path, broken, sound):
+    config = tmp_path / "orvena.conf"
+    config.write_text(f'OrvenaAudioCopyDirectory "{tmp_path}"\n')
+    m = type(module)(config)
+    try:
+        m.init()
+        for document in (broken, sound):
+            speak_on(m, document)
+            got = m.lines_until("702", "301")
+            assert got[:2] == ["200 OK SPEAKING", "701 BEGIN"] and got[-1] == "702 END", got
+        spoken = (tmp_path / "message-0001.raw").read_bytes()
+        assert len(spoken) > 2000
+        assert spoken == (tmp_path / "message-0002.raw").read_bytes()
+    finally:
+        m.close()
+
+
+def peak_resident_kb(process):
+    for line in Path(f"/proc/{process.pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1])
+    raise AssertionError("no VmHWM")
+
+
+# A message of 100 MB is past what the module takes: it is answered, the
+# module's memory stays far below the message, and the module goes on.
+def test_a_message_of_a_hundred_megabytes(module):
+    module.init()
+    module.send("SPEAK\n")
+    assert module.line() == "202 OK RECEIVING MESSAGE"
+    block = ("<p>Ala ma kota, a kot ma Alę.</p>\n" * 30000).encode("utf-8")
+    for _ in range(100 * 1024 * 1024 // len(block)):
+        module.send(block)
+    module.send(".\n")
+    got = module.lines_until("702", "703", "301", timeout=120)
+    assert got[-1] in ("703 STOP", "702 END"), got[-3:]
+    assert peak_resident_kb(module.process) < 100 * 1024
+    speak_on(module, "<speak>Dobrze.</speak>")
+    assert module.lines_until("702", "703", "301")[-1] == "702 END"
 
 
 def answers(module, *finals):

@@ -177,3 +177,203 @@ TEST(SsmlSpeech, AContourChangesNothingWithoutTheMelody)
                   ORVENA_ERROR_SSML)
             << contour;
 }
+
+namespace {
+
+// A document through the stream functions, in parts cut at the given
+// offsets (in bytes); status is the first failure, or the end's result.
+capture ssml_in_parts(const std::string &document, const std::vector<std::size_t> &cuts, unsigned flags = 0,
+                      std::size_t *error_offset = nullptr)
+{
+    capture c;
+    capture_speech cs(c, ORVENA_INPUT_UTF8, ORVENA_SSML | flags);
+    orvena_engine *engine = shipped_engine();
+    c.status = orvena_stream_begin(engine, &cs.speech);
+    if (c.status != ORVENA_OK)
+        return c;
+    std::size_t at = 0;
+    for (std::size_t k = 0; k <= cuts.size(); ++k) {
+        const std::size_t to = k < cuts.size() ? cuts[k] : document.size();
+        const int status = orvena_stream_write(engine, document.data() + at, to - at);
+        at = to;
+        if (status != ORVENA_OK) {
+            c.status = status;
+            if (error_offset != nullptr)
+                *error_offset = orvena_engine_error_offset(engine);
+            orvena_stream_end(engine);
+            return c;
+        }
+    }
+    c.status = orvena_stream_end(engine);
+    if (error_offset != nullptr)
+        *error_offset = orvena_engine_error_offset(engine);
+    return c;
+}
+
+// Documents that use every kind of markup, Polish letters (one written
+// with a combining mark) and references.
+const char *const streamed_documents[] = {
+    "<?xml version=\"1.0\"?><!-- powitanie --><speak xmlns=\"http://www.w3.org/2001/10/synthesis\">"
+    "<p><s>Zażółć gęślą jaźń &amp; <![CDATA[a]]]>b]]> kota.</s><s>Ala <mark name=\"m1\"/>ma "
+    "<say-as interpret-as=\"ordinal\">3</say-as> psy.</s></p>"
+    "<prosody rate=\"slow\" pitch=\"+2st\">Wolno <break time=\"250ms\"/>i nisko</prosody>"
+    "<sub alias=\"Światowa Organizacja Zdrowia\">WHO</sub> <emphasis>tak</emphasis>"
+    "<?pi dane?> Gre\xCC\xA8 &#x17C;aba.</speak>",
+    "Fragment: <say-as interpret-as=\"date\" format=\"dmy\">24.12.2026</say-as>, "
+    "<phoneme alphabet=\"x-polish\" ph=\"pomidor\">tomato</phoneme> i <desc>nic</desc>koniec.",
+};
+
+} // namespace
+
+// A stream of SSML speaks as the whole document does, wherever its parts
+// are cut: inside tags, references, comments, CDATA and characters.
+TEST(SsmlStream, SpeaksAsTheWholeDocumentCutAnywhere)
+{
+    for (const char *document : streamed_documents) {
+        SCOPED_TRACE(document);
+        const std::string text = document;
+        const capture whole = ssml(text);
+        ASSERT_EQ(ORVENA_OK, whole.status);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            const capture parts = ssml_in_parts(text, {cut});
+            ASSERT_EQ(ORVENA_OK, parts.status);
+            ASSERT_EQ(whole.audio, parts.audio);
+            ASSERT_EQ(whole.events, parts.events);
+        }
+        std::vector<std::size_t> every_unit;
+        for (std::size_t at = 1; at < text.size(); ++at)
+            every_unit.push_back(at);
+        const capture units = ssml_in_parts(text, every_unit);
+        ASSERT_EQ(ORVENA_OK, units.status);
+        EXPECT_EQ(whole.audio, units.audio);
+        EXPECT_EQ(whole.events, units.events);
+    }
+}
+
+// In UTF-16 too, a part ending anywhere: inside a tag, a reference, or
+// between the two halves of a surrogate pair.
+TEST(SsmlStream, Utf16SpeaksAsTheWholeDocumentCutAnywhere)
+{
+    const std::u16string document =
+        u"<speak><p>Zażółć <mark name=\"x\"/>gęślą &amp; \U0001F600 jaźń.</p><!-- c -->"
+        u"<prosody pitch=\"+2st\">Wysoko</prosody></speak>";
+    const std::string units(reinterpret_cast<const char *>(document.data()), document.size() * 2);
+    const capture whole = speak_whole(shipped_engine(), units, ORVENA_INPUT_UTF16, ORVENA_SSML);
+    ASSERT_EQ(ORVENA_OK, whole.status);
+    ASSERT_FALSE(whole.audio.empty());
+    for (std::size_t cut = 0; cut <= document.size(); ++cut) {
+        SCOPED_TRACE(cut);
+        capture c;
+        capture_speech cs(c, ORVENA_INPUT_UTF16, ORVENA_SSML);
+        ASSERT_EQ(ORVENA_OK, orvena_stream_begin(shipped_engine(), &cs.speech));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), document.data(), cut));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_write(shipped_engine(), document.data() + cut, document.size() - cut));
+        ASSERT_EQ(ORVENA_OK, orvena_stream_end(shipped_engine()));
+        ASSERT_EQ(whole.audio, c.audio);
+        ASSERT_EQ(whole.events, c.events);
+    }
+}
+
+// A strict stream speaks what stands before a fault, then reports it at
+// its offset, wherever the parts are cut; the whole call speaks nothing.
+TEST(SsmlStream, AFaultIsReportedAfterTheSpeechBeforeIt)
+{
+    const struct {
+        const char *document;
+        const char *before;  // a sound document that says what comes first
+        std::size_t offset;
+    } cases[] = {
+        {"<speak>Ala ma kota. <p>Kot</s> ma</speak>", "<speak>Ala ma kota. <p>Kot</p></speak>", 26},
+        {"<speak>Ala ma kota. &foo; pies</speak>", "<speak>Ala ma kota. </speak>", 20},
+        {"<speak>Ala ma kota. <break time=\"5x\"/></speak>", "<speak>Ala ma kota. </speak>", 33},
+        {"<speak>Ala ma kota. <!-- bez końca", "<speak>Ala ma kota. </speak>", 35},
+        {"Ala ma kota. a < b", "Ala ma kota. a ", 15},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document);
+        const std::string text = c.document;
+        const capture before = ssml(c.before, {0, 0, 100});
+        ASSERT_EQ(ORVENA_OK, before.status);
+        ASSERT_GT(before.audio.size(), 1000u);
+        EXPECT_EQ(ORVENA_ERROR_SSML, ssml(text).status);
+        EXPECT_TRUE(ssml(text).audio.empty());
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            std::size_t offset = 0;
+            const capture parts = ssml_in_parts(text, {cut}, 0, &offset);
+            ASSERT_EQ(ORVENA_ERROR_SSML, parts.status);
+            ASSERT_EQ(c.offset, offset);
+            ASSERT_EQ(before.audio, parts.audio);
+        }
+    }
+}
+
+// Lenient reading drops the broken markup and speaks the text, whole or
+// in parts cut anywhere.
+TEST(SsmlStream, LenientReadingSpeaksTheTextOfBrokenMarkup)
+{
+    const struct {
+        const char *document;
+        const char *same_as;  // a sound document that says the same
+    } cases[] = {
+        {"<speak>Ala & kot.</speak>", "<speak>Ala  kot.</speak>"},
+        {"<speak>Ala &foo; kot.</speak>", "<speak>Ala  kot.</speak>"},
+        {"<speak>Ala &amp kot.</speak>", "<speak>Ala  kot.</speak>"},
+        {"<speak>a < b.</speak>", "<speak>a  b.</speak>"},
+        {"<speak>Ala <p>ma</s> kota.</speak>", "<speak>Ala <p>ma kota.</p></speak>"},
+        {"<speak><p>Ala <s>ma</p> kota.</speak>", "<speak><p>Ala <s>ma</s></p> kota.</speak>"},
+        {"<speak><prosody rate=\"bardzo\">Kot.</prosody></speak>", "<speak>Kot.</speak>"},
+        {"<speak>Kot<break time=\"5x\"/> ma.</speak>", "<speak>Kot ma.</speak>"},
+        {"<speak>Kot <b c>ma</b> psa.</speak>", "<speak>Kot ma psa.</speak>"},
+        {"<speak>Kot <b c=\"1\" c=\"2\">ma</b> psa.</speak>", "<speak>Kot ma psa.</speak>"},
+        {"<speak>Kot <sub>ma</sub> psa.</speak>", "<speak>Kot ma psa.</speak>"},
+        {"<speak>Kot <mark/>ma psa.</speak>", "<speak>Kot ma psa.</speak>"},
+        {"<speak>Ala ma kota", "<speak>Ala ma kota</speak>"},
+        {"<speak><prosody rate=\"slow\">Ala ma", "<speak><prosody rate=\"slow\">Ala ma</prosody></speak>"},
+        {"<speak>Ala</speak> ma kota.", "<speak>Ala ma kota.</speak>"},
+        {"<speak>Ala <speak>ma</speak> kota.</speak>", "<speak>Ala ma kota.</speak>"},
+        {"Ala <!DOCTYPE x> ma.", "Ala  ma."},
+        {"<speak>Ala\x01 ma.</speak>", "<speak>Ala ma.</speak>"},
+        {"<speak>Ala &#1; ma.</speak>", "<speak>Ala  ma.</speak>"},
+        {"<speak>Ala <![CDATA[ma kota", "<speak>Ala ma kota</speak>"},
+        {"<speak>Ala <!-- ma kota", "<speak>Ala </speak>"},
+        {"<speak>Ala <b", "<speak>Ala </speak>"},
+        {"Ala ma <kota", "Ala ma "},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.document);
+        const std::string text = c.document;
+        const capture same = ssml(c.same_as);
+        ASSERT_EQ(ORVENA_OK, same.status);
+        ASSERT_FALSE(same.audio.empty());
+        const capture whole = ssml(text, {0, 0, 100}, ORVENA_SSML_LENIENT);
+        ASSERT_EQ(ORVENA_OK, whole.status);
+        EXPECT_EQ(same.audio, whole.audio);
+        for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+            SCOPED_TRACE(cut);
+            const capture parts = ssml_in_parts(text, {cut}, ORVENA_SSML_LENIENT);
+            ASSERT_EQ(ORVENA_OK, parts.status);
+            ASSERT_EQ(whole.audio, parts.audio);
+        }
+    }
+}
+
+// A tag longer than any may be is refused (strictly) or dropped (leniently)
+// without the stream keeping it: memory stays bounded.
+TEST(SsmlStream, ATagBeyondTheLongestIsRefusedOrDropped)
+{
+    const std::string document =
+        "<speak>Ala <break" + std::string(200000, ' ') + "time=\"1s\"/>ma kota.</speak>";
+    std::vector<std::size_t> cuts;
+    for (std::size_t at = 4096; at < document.size(); at += 4096)
+        cuts.push_back(at);
+    std::size_t offset = 0;
+    EXPECT_EQ(ORVENA_ERROR_SSML, ssml_in_parts(document, cuts, 0, &offset).status);
+    EXPECT_EQ(11u, offset);
+    EXPECT_EQ(ORVENA_ERROR_SSML, ssml(document).status);
+    const capture lenient = ssml_in_parts(document, cuts, ORVENA_SSML_LENIENT);
+    ASSERT_EQ(ORVENA_OK, lenient.status);
+    EXPECT_EQ(ssml("<speak>Ala ma kota.</speak>").audio, lenient.audio);
+    EXPECT_EQ(lenient.audio, ssml(document, {0, 0, 100}, ORVENA_SSML_LENIENT).audio);
+}
