@@ -129,10 +129,15 @@ def test_control_characters_are_spoken_as_blanks_through_the_daemon(daemon, clie
     assert len(audio) > SAMPLE_RATE and audio == library_audio(engine, document, settings)
 
 
-def test_a_message_the_engine_refuses_is_cancelled(daemon, client):
-    # The module takes the message and stops it at once; the daemon passes
-    # that on, where a refusal would leave the client waiting for good.
-    assert after_begin(speak(client, "<speak>kot<b>pies</speak>").wait_for(END, CANCEL)) == [CANCEL]
+def test_a_message_with_broken_markup_is_spoken_through_the_daemon(daemon, client, engine):
+    # Read leniently, its text with the broken tag dropped; the messages the
+    # module cannot speak at all are stopped at once, which the daemon passes
+    # on as CANCEL (over pipes above), where a refusal would leave the client
+    # waiting for good.
+    before = len(daemon.copies_made())
+    assert after_begin(speak(client, "<speak>kot<b>pies</speak>").wait_for(END, CANCEL)) == [END]
+    document, settings, audio = newest_copy(daemon, before)
+    assert len(audio) > SAMPLE_RATE // 4
     assert after_begin(speak(client, "<speak>Dalej.</speak>").wait_for(END, CANCEL)) == [END]
 
 
