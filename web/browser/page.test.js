@@ -162,11 +162,16 @@ test('speaks typed Polish text: the native PCM, words marked in order, a WAV dow
 
   const [download] = await Promise.all([page.waitForEvent('download'), page.getByRole('button', { name: 'Pobierz WAV' }).click()]);
   const wav = readFileSync(await download.path());
-  const expected = execFileSync(
+  // Written into a file, as the page's download is: on a pipe the header
+  // would give the sizes as unknown.
+  const written = mkdtempSync(path.join(tmpdir(), 'orvena-wav-'));
+  execFileSync(
     required('ORVENA_CLI'),
-    [`--voice=${voice}`, `--rate=${settings.rate}`, `--pitch=${settings.pitch}`, `--volume=${settings.volume}`, '-o', '-', '-f', '-'],
+    [`--voice=${voice}`, `--rate=${settings.rate}`, `--pitch=${settings.pitch}`, `--volume=${settings.volume}`, '-o', path.join(written, 'speech.wav'), '-f', '-'],
     { input: text },
   );
+  const expected = readFileSync(path.join(written, 'speech.wav'));
+  rmSync(written, { recursive: true, force: true });
   assert.ok(wav.equals(expected), 'the downloaded WAV is the one the orvena command writes');
   assert.deepEqual(problems, []);
   await context.close();

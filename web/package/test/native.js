@@ -69,10 +69,18 @@ export function nativeSpeech(text, { rate = 0, pitch = 0, volume = 100, tempo = 
 
 export const nativeSamples = (text, settings) => nativeSpeech(text, settings).samples;
 
-// The WAV file the native build writes for text; extra are more of the
+// The WAV file the native build writes for text (into a file: on a pipe
+// its header would give the sizes as unknown); extra are more of the
 // command's options (--literal, --melody=design).
 export function nativeWav(text, settings, extra = []) {
-  return new Uint8Array(execFileSync(cli(), [...settingsArguments(settings), ...extra, '-o', '-', '-f', '-'], { input: text, maxBuffer: 1 << 30 }));
+  const directory = mkdtempSync(path.join(tmpdir(), 'orvena-wav-'));
+  try {
+    const file = path.join(directory, 'speech.wav');
+    execFileSync(cli(), [...settingsArguments(settings), ...extra, '-o', file, '-f', '-'], { input: text, maxBuffer: 1 << 30 });
+    return new Uint8Array(readFileSync(file));
+  } finally {
+    rmSync(directory, { recursive: true, force: true });
+  }
 }
 
 // Sayings from Debian's Polish fortunes: the first count of each file named,
