@@ -18,7 +18,8 @@ namespace {
 constexpr wyoming_limits limits{512, 1024, 1024};
 
 struct reading {
-    std::vector<std::string> events;  // type, data and payload, as bytes
+    std::vector<wyoming_event> events;
+    std::vector<std::string> described;  // each event's type, data and payload, to compare
     bool malformed = false;
 };
 
@@ -40,7 +41,8 @@ reading read_all(const uint8_t *data, std::size_t size, std::size_t step)
             if (e.type.empty() || e.type.size() > limits.header || e.payload.size() > limits.payload ||
                 !e.data.is_object())
                 std::abort();
-            r.events.push_back(described(e));
+            r.described.push_back(described(e));
+            r.events.push_back(std::move(e));
             e = wyoming_event();
         }
         if (got == wyoming_reader::result::malformed) {
@@ -61,15 +63,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
     const std::size_t step = 1 + data[0] % 16;
     const reading whole = read_all(data + 1, size - 1, size);
     const reading parts = read_all(data + 1, size - 1, step);
-    if (whole.events != parts.events || whole.malformed != parts.malformed)
+    if (whole.described != parts.described || whole.malformed != parts.malformed)
         std::abort();
     // What the reader took, written out again, reads back the same.
     wyoming_reader again(limits);
-    for (const std::string &described_event : whole.events) {
-        const std::size_t first = described_event.find('\0'), second = described_event.find('\0', first + 1);
-        const std::string type = described_event.substr(0, first);
-        const auto json = nlohmann::json::parse(described_event.substr(first + 1, second - first - 1), nullptr, false);
-        const std::string bytes = orvena_server::write_wyoming_event(type, json, described_event.substr(second + 1));
+    for (std::size_t i = 0; i < whole.events.size(); ++i) {
+        const wyoming_event &taken = whole.events[i];
+        const std::string bytes = orvena_server::write_wyoming_event(taken.type, taken.data, taken.payload);
         again.feed(bytes.data(), bytes.size());
         wyoming_event e;
         std::string error;
@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, std::size_t size)
                 std::abort();
             return 0;
         }
-        if (described(e) != described_event)
+        if (described(e) != whole.described[i])
             std::abort();
     }
     return 0;

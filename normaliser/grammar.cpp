@@ -89,7 +89,7 @@ bool feminine_of_list(const char *word, std::size_t length)
         char stem[64];
         if (length > n + 1 && length - n + m < sizeof stem && std::memcmp(word + length - n, c.ending, n) == 0) {
             std::memcpy(stem, word, length - n);
-            std::memcpy(stem + length - n, c.stem_end, m);
+            std::memcpy(stem + (length - n), c.stem_end, m);
             if (on_list(feminine_noun_stems, stem, length - n + m))
                 return true;
         }
