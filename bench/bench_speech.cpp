@@ -14,7 +14,7 @@
 #include <orvena/orvena_ext.h>
 
 #include "bench_voice.h"
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "synthesis/unit_sequencer.h"
 
 namespace {

@@ -2,9 +2,9 @@
 // default context, whose output is the four exported objects.
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "engine/request.h"
-#include "engine/voice_loading.h"
+#include "voice/voice_loading.h"
 
 extern "C" {
 

@@ -3,7 +3,7 @@
 
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 using orvena::default_context;
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <cstring>
 
-#include "engine/wav_image.h"
+#include "core/wav_image.h"
 #include "phonetics/rule_matcher.h"
 #include "pronunciation/pronounce_phrase.h"
 #include "prosody/phrase_intonation.h"

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "engine/engine_context.h"
-#include "normaliser/user_dictionary.h"
+#include "core/engine_context.h"
+#include "pronunciation/user_dictionary.h"
 #include "prosody/phrase_melody.h"
 
 namespace orvena {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "normaliser/text_normaliser.h"
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 #include "text/input_decoding.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/engine_context.h"
-#include "normaliser/user_dictionary.h"
+#include "core/engine_context.h"
+#include "pronunciation/user_dictionary.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"
 #include "pronunciation/postlexical_rules.h"

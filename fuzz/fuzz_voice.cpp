@@ -19,7 +19,7 @@
 
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "output_contract.h"
 #include "voice_fixture.h"
 

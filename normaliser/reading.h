@@ -11,7 +11,7 @@
 #include "normaliser/text_normaliser.h"
 #include "normaliser/word_tables.h"
 #include "text/input_decoding.h"
-#include "text/spoken_forms.h"
+#include "normaliser/spoken_forms.h"
 
 namespace orvena {
 namespace reading {

@@ -16,7 +16,7 @@
 #include <cstdint>
 
 #include "normaliser/grammar.h"
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 
 namespace orvena {
 

@@ -3,7 +3,7 @@
 // preceded by "$", with a final "$"; they are searched by substring.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

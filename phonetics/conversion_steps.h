@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/bytes.h"
-#include "engine/engine_context.h"
+#include "core/bytes.h"
+#include "core/engine_context.h"
 #include "phonetics/context_lists.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"

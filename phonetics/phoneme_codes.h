@@ -10,7 +10,7 @@
 // them; the letters in the names are those of the context-free rule.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

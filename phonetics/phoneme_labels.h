@@ -1,7 +1,7 @@
 // Readable labels for phoneme codes, for tools that print a phoneme string.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

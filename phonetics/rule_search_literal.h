@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 #include "phonetics/rule_matcher.h"
 
 namespace orvena {

@@ -2,7 +2,7 @@
 // its partner, the lead-in the letter-to-sound rules write in front of it.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 #include "phonetics/phoneme_codes.h"
 
 namespace orvena {

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "pronunciation/phoneme_classes.h"
 
 namespace orvena {

@@ -23,7 +23,7 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

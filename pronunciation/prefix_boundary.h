@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

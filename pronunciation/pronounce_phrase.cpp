@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"
 #include "pronunciation/diphthongs.h"

@@ -10,8 +10,8 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
-#include "normaliser/user_dictionary.h"
+#include "core/bytes.h"
+#include "pronunciation/user_dictionary.h"
 
 namespace orvena {
 

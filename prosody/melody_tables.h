@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "engine/voice_loading.h"
 #include "phonetics/phoneme_codes.h"
 #include "prosody/melody_tables.h"
 #include "prosody/word_lists.h"
-#include "synthesis/period_extraction.h"
 
 namespace orvena {
 namespace {

@@ -17,8 +17,8 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
-#include "engine/engine_context.h"
+#include "core/bytes.h"
+#include "core/engine_context.h"
 #include "prosody/word_stress.h"
 
 namespace orvena {

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "engine/bytes.h"
-#include "engine/engine_context.h"
+#include "core/bytes.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 

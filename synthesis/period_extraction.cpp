@@ -1,7 +1,7 @@
 #include "synthesis/period_extraction.h"
 
-#include "engine/bytes.h"
-#include "engine/engine_context.h"
+#include "core/bytes.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 namespace {

@@ -5,15 +5,10 @@
 
 #include <cstdint>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 
-constexpr int32_t period_capacity = 2000;
-// A unit stored with this many samples or more holds a long stretch of
-// material rather than one period; a period this long or longer takes
-// its crossfade step from elsewhere.
-constexpr int32_t long_unit_threshold = 600;
 // Advance of noise_offset per extraction.
 constexpr int32_t noise_step = 100;
 // Every stored value v stands for the signal value v - sample_bias.

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/bytes.h"
-#include "engine/wav_image.h"
+#include "core/bytes.h"
+#include "core/wav_image.h"
 #include "synthesis/period_track.h"
 
 namespace orvena {

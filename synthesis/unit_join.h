@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "synthesis/period_extraction.h"
 
 namespace orvena {

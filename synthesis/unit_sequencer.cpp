@@ -1,6 +1,6 @@
 #include "synthesis/unit_sequencer.h"
 
-#include "engine/voice_loading.h"
+#include "voice/voice_loading.h"
 #include "synthesis/period_track.h"
 #include "synthesis/unit_join.h"
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/data_directory.h"
+#include "voice/data_directory.h"
 #include "platform/library_location.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "output_contract.h"
 #include "voice_fixture.h"
 #include "test_context.h"

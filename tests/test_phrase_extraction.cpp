@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "text/phrase_extraction.h"
 #include "windows1250.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "prosody/phrase_intonation.h"
 #include "test_context.h"
 

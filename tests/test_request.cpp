@@ -7,7 +7,7 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "voice_fixture.h"
 #include "test_context.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/conversion_steps.h"
 #include "phonetics/rule_matcher.h"
 #include "phonetics/rule_search_literal.h"

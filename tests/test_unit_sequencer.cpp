@@ -15,8 +15,8 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
-#include "engine/voice_loading.h"
+#include "core/engine_context.h"
+#include "voice/voice_loading.h"
 #include "synthesis/unit_join.h"
 #include "synthesis/unit_sequencer.h"
 #include "voice_fixture.h"

@@ -14,8 +14,8 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
-#include "engine/engine_context.h"
-#include "engine/voice_loading.h"
+#include "core/engine_context.h"
+#include "voice/voice_loading.h"
 #include "voice_fixture.h"
 #include "test_context.h"
 

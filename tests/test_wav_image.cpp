@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
-#include "engine/wav_image.h"
+#include "core/engine_context.h"
+#include "core/wav_image.h"
 #include "test_context.h"
 
 using namespace orvena;

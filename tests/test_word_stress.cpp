@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "prosody/word_stress.h"
 #include "test_context.h"
 

@@ -10,7 +10,7 @@
 // A literal is split where an escape is followed by a hex digit.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

@@ -1,7 +1,7 @@
 #include "text/number_reading.h"
 
 #include "text/character_sets.h"
-#include "text/number_words.h"
+#include "text/phrase_number_words.h"
 
 namespace orvena {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "text/character_sets.h"
 #include "text/number_reading.h"
-#include "text/number_words.h"
+#include "text/phrase_number_words.h"
 
 namespace orvena {
 namespace {

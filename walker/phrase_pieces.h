@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 #include "text/character_sets.h"
 #include "walker/text_walk.h"
 

@@ -7,7 +7,7 @@
 
 #include "normaliser/readers.h"
 #include "text/input_decoding.h"
-#include "text/spoken_forms.h"
+#include "normaliser/spoken_forms.h"
 #include "text/ssml_reader.h"
 #include "walker/input_feed.h"
 

@@ -8,9 +8,9 @@
 
 #include <orvena/orvena_ext.h>
 
-#include "engine/voice_catalogue.h"
-#include "engine/voice_loading.h"
-#include "normaliser/user_dictionary.h"
+#include "voice/voice_catalogue.h"
+#include "voice/voice_loading.h"
+#include "pronunciation/user_dictionary.h"
 #include "platform/directory_listing.h"
 #include "platform/file.h"
 #include "walker/engine_state.h"

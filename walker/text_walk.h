@@ -14,13 +14,13 @@
 
 #include <orvena/orvena_text.h>
 
-#include "engine/bytes.h"
-#include "engine/engine_context.h"
+#include "core/bytes.h"
+#include "core/engine_context.h"
 #include "walker/engine_state.h"
 #include "prosody/phrase_melody.h"
 #include "synthesis/period_track.h"
 #include "normaliser/text_normaliser.h"
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 #include "text/cp1250_spelling.h"
 
 namespace orvena {

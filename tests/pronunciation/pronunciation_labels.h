@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/phoneme_labels.h"
 

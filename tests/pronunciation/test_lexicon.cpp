@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/rule_matcher.h"
 #include "polish_text.h"
 #include "pronunciation/lexicon.h"

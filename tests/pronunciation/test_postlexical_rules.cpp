@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "pronunciation/postlexical_rules.h"
 #include "pronunciation_labels.h"
 

@@ -7,7 +7,7 @@
 
 #include <orvena/orvena_text.h>
 
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 #include "phonetics/phoneme_codes.h"
 #include "speech_capture.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/phoneme_codes.h"
 #include "phonetics/rule_matcher.h"
 #include "polish_text.h"

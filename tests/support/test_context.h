@@ -5,7 +5,7 @@
 
 #include <orvena/orvena.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 namespace orvena_test {
 

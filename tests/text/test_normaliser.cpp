@@ -15,7 +15,7 @@
 #include "normaliser/grammar.h"
 #include "normaliser/number_words.h"
 #include "normaliser/text_normaliser.h"
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 #include "normaliser/word_tables.h"
 #include "speech_capture.h"
 #include "text/input_decoding.h"

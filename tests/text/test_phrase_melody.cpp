@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 #include <orvena/orvena_text.h>
 
-#include "engine/voice_loading.h"
+#include "voice/voice_loading.h"
 #include "phonetics/phoneme_codes.h"
 #include "prosody/phrase_melody.h"
 #include "speech_capture.h"

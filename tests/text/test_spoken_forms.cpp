@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "text/spoken_forms.h"
+#include "normaliser/spoken_forms.h"
 
 using orvena::ordinal_form;
 

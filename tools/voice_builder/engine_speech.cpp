@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "orvena/orvena.h"
 
 namespace voice_builder {

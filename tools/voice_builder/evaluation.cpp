@@ -14,7 +14,7 @@
 
 #include <fftw3.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "espeak_source.h"
 #include "orvena/orvena.h"
 #include "orvena/orvena_ext.h"

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/rule_matcher.h"
 #include "sound_codes.h"
 

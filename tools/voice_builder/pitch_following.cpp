@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/engine_context.h"
-#include "engine/voice_loading.h"
+#include "core/engine_context.h"
+#include "voice/voice_loading.h"
 #include "engine_speech.h"
 #include "orvena/orvena_ext.h"
 #include "png_image.h"

@@ -10,7 +10,7 @@
 #include <emscripten/emscripten.h>
 #include <orvena/orvena_text.h>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "phonetics/phoneme_labels.h"
 
 // The script keeps one listener per speech, found by the handle it chose.

@@ -2,7 +2,7 @@
 
 #include "phone_spelling.h"
 #include "speech_settings.h"
-#include "text/spoken_forms.h"
+#include "normaliser/spoken_forms.h"
 
 namespace orvena_sapi {
 

@@ -1,4 +1,4 @@
-#include "engine/wav_image.h"
+#include "core/wav_image.h"
 
 #include <cstring>
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 

@@ -1,4 +1,4 @@
-#include "normaliser/user_dictionary.h"
+#include "pronunciation/user_dictionary.h"
 
 #include <cstring>
 

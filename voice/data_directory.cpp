@@ -1,10 +1,10 @@
-#include "engine/data_directory.h"
+#include "voice/data_directory.h"
 
 #include <cstdlib>
 #include <cstring>
 
 #if !defined(_WIN32)
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 #include "platform/file.h"
 #include "platform/library_location.h"
 #endif

@@ -4,7 +4,7 @@
 // word 0 that is never selected.
 #pragma once
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 

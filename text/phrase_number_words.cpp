@@ -1,6 +1,6 @@
 // Windows-1250 bytes: ą B9, ć E6, ę EA, ó F3, ś 9C. A literal is split where
 // an escape is followed by a hex digit.
-#include "text/number_words.h"
+#include "text/phrase_number_words.h"
 
 namespace orvena {
 

@@ -11,7 +11,7 @@
 
 #include <orvena/orvena.h>
 
-#include "engine/bytes.h"
+#include "core/bytes.h"
 
 namespace orvena {
 
@@ -25,6 +25,19 @@ constexpr int32_t phoneme_capacity = 1000;
 
 constexpr int32_t sample_pool_size = 244870;
 constexpr int32_t unit_count = 42 * 42 * 3;
+
+// Entry number of segment 0-2 of the pair (left, right), codes 0-41.
+constexpr int32_t unit_index(int32_t left, int32_t right, int32_t segment)
+{
+    return (left * 42 + right) * 3 + segment;
+}
+
+// The longest period a join cuts out of the stored material.
+constexpr int32_t period_capacity = 2000;
+// A unit stored with this many samples or more holds a long stretch of
+// material rather than one period; a period this long or longer takes
+// its crossfade step from elsewhere.
+constexpr int32_t long_unit_threshold = 600;
 
 // The voice: five tables with exactly the size and layout of their files.
 struct voice_database {

@@ -1,4 +1,4 @@
-#include "engine/voice_catalogue.h"
+#include "voice/voice_catalogue.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 

@@ -1,4 +1,4 @@
-#include "text/spoken_forms.h"
+#include "normaliser/spoken_forms.h"
 
 #include <cstring>
 

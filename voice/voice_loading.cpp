@@ -1,11 +1,11 @@
-#include "engine/voice_loading.h"
+#include "voice/voice_loading.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include <orvena/orvena_ext.h>
 
-#include "engine/data_directory.h"
+#include "voice/data_directory.h"
 #include "platform/file.h"
 
 namespace orvena {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/engine_context.h"
+#include "core/engine_context.h"
 
 namespace orvena {
 
@@ -23,11 +23,5 @@ void load_voice_from_memory(engine_context &context, const void *const data[voic
 
 // The default context's load: from the directory of data_directory().
 void load_voice_database(engine_context &context);
-
-// Entry number of segment 0-2 of the pair (left, right), codes 0-41.
-constexpr int32_t unit_index(int32_t left, int32_t right, int32_t segment)
-{
-    return (left * 42 + right) * 3 + segment;
-}
 
 } // namespace orvena
