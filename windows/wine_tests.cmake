@@ -71,6 +71,8 @@ set_property(TEST wine_sapi PROPERTY FIXTURES_REQUIRED orvena_dll wine_prefix)
 set_property(TEST wine_sapi-64 PROPERTY FIXTURES_REQUIRED orvena_sapi_64 wine_prefix_64)
 set_property(TEST wine_installer PROPERTY FIXTURES_REQUIRED orvena_dll orvena_exe orvena_sapi_64 wine_prefix)
 set_property(TEST wine_installer-64 PROPERTY FIXTURES_REQUIRED orvena_dll orvena_exe orvena_sapi_64 wine_prefix_64)
-# A prefix's registry holds one engine class at a time.
-set_property(TEST wine_sapi wine_installer PROPERTY RESOURCE_LOCK wine_prefix_registry)
+# A prefix's registry holds one engine class at a time; the installer's
+# step also empties the prefix's data directory, which the scenarios fill.
+set_property(TEST wine_sapi PROPERTY RESOURCE_LOCK wine_prefix_registry)
+set_property(TEST wine_installer PROPERTY RESOURCE_LOCK wine_prefix_registry wine_data_directory)
 set_property(TEST wine_sapi-64 wine_installer-64 PROPERTY RESOURCE_LOCK wine_prefix_64_registry)
