@@ -12,6 +12,7 @@
 #include <orvena/orvena.h>
 #include <orvena/orvena_text.h>
 
+#include "shell_output.h"
 #include "voice_fixture.h"
 #include "windows1250.h"
 
@@ -135,19 +136,6 @@ TEST(ExportedWavHeader, IsTheHeaderOfSpeaksImage)
 
 namespace {
 
-std::string read_command(const std::string &line)
-{
-    std::string out;
-    std::FILE *pipe = popen(line.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char buffer[65536];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        out.append(buffer, got);
-    pclose(pipe);
-    return out;
-}
-
 // Little-endian samples that change in every byte, so that a reader that
 // skips, repeats or turns bytes round shows it.
 std::string sample_bytes(std::size_t count)
@@ -202,7 +190,7 @@ TEST(ExportedWavHeader, RealReadersReadTheSamplesBehindEachHeader)
         for (const reader &r : readers) {
             std::string line = r.line;
             line.replace(line.find("{}"), 2, path);
-            const std::string got = read_command(line);
+            const std::string got = orvena_test::shell_output(line);
             if (r.name == std::string("python") && !f.python_reads)
                 EXPECT_EQ("refused: file does not start with RIFF id", got);
             else
@@ -211,8 +199,8 @@ TEST(ExportedWavHeader, RealReadersReadTheSamplesBehindEachHeader)
         }
     }
     // soxi reads the count and rate of the files that give them.
-    EXPECT_EQ("3001\n", read_command("soxi -s " + dir + "/riff.wav"));
-    EXPECT_EQ("3001\n", read_command("soxi -s " + dir + "/rf64.wav"));
-    EXPECT_EQ("14000\n", read_command("soxi -r " + dir + "/rf64.wav"));
+    EXPECT_EQ("3001\n", orvena_test::shell_output("soxi -s " + dir + "/riff.wav"));
+    EXPECT_EQ("3001\n", orvena_test::shell_output("soxi -s " + dir + "/rf64.wav"));
+    EXPECT_EQ("14000\n", orvena_test::shell_output("soxi -r " + dir + "/rf64.wav"));
     std::filesystem::remove_all(dir);
 }
