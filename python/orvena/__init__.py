@@ -58,8 +58,8 @@ __all__ = ["speak", "stream", "voices", "Voice", "Engine", "Speech", "Word", "Au
 __version__ = "1.0.0"
 
 SAMPLE_RATE = 14000
-_WAV_RIFF = 0
-_WAV_HEADER_ROOM = 80  # holds any of the library's WAV headers
+_WAV_RIFF = 0  # ORVENA_WAV_RIFF: the library writes the WAV header
+_WAV_HEADER_ROOM = 80  # holds any of its WAV headers
 
 LOAD_MISSING = 1
 LOAD_SHORT = 2
