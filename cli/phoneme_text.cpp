@@ -1,6 +1,6 @@
 #include "cli/phoneme_text.h"
 
-#include "phonetics/phoneme_labels.h"
+#include <orvena/orvena_text.h>
 
 namespace orvena_cli {
 
@@ -16,7 +16,7 @@ std::string phoneme_line(const unsigned char *phonemes, int count, phoneme_style
         else if (style == phoneme_style::codes)
             line += std::to_string(code);
         else
-            line += orvena::phoneme_label(code);
+            line += orvena_phoneme_label(code);
     }
     return line;
 }

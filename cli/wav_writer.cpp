@@ -11,27 +11,6 @@ namespace orvena_cli {
 
 namespace {
 
-void put16(std::string &out, uint32_t value)
-{
-    out += static_cast<char>(value & 0xFFu);
-    out += static_cast<char>((value >> 8) & 0xFFu);
-}
-
-void put32(std::string &out, uint32_t value)
-{
-    put16(out, value & 0xFFFFu);
-    put16(out, value >> 16);
-}
-
-void put64(std::string &out, uint64_t value)
-{
-    put32(out, static_cast<uint32_t>(value & 0xFFFFFFFFu));
-    put32(out, static_cast<uint32_t>(value >> 32));
-}
-
-constexpr uint32_t unknown_size = 0xFFFFFFFFu;
-constexpr uint32_t ds64_size = 28;  // the RIFF and data sizes, the sample count, an empty table
-
 bool host_is_little_endian()
 {
     const uint16_t one = 1;
@@ -44,32 +23,9 @@ bool host_is_little_endian()
 
 std::string wav_header(wav_form form, uint64_t samples)
 {
-    const uint64_t data_bytes = form == wav_form::stream ? 0 : samples * 2;
-    const uint64_t riff_size = (form == wav_form::rf64 ? rf64_header_size : riff_header_size) - 8 + data_bytes;
-    std::string header;
-    header.reserve(rf64_header_size);
-    header += form == wav_form::rf64 ? "RF64" : "RIFF";
-    put32(header, form == wav_form::riff ? static_cast<uint32_t>(riff_size) : unknown_size);
-    header += "WAVE";
-    if (form == wav_form::rf64) {
-        header += "ds64";
-        put32(header, ds64_size);
-        put64(header, riff_size);
-        put64(header, data_bytes);
-        put64(header, samples);          // one sample a frame
-        put32(header, 0);                // no table of further sizes
-    }
-    header += "fmt ";
-    put32(header, 16);               // format chunk size
-    put16(header, 1);                // PCM
-    put16(header, 1);                // mono
-    put32(header, sample_rate);
-    put32(header, sample_rate * 2);  // bytes per second
-    put16(header, 2);                // bytes per frame
-    put16(header, 16);               // bits per sample
-    header += "data";
-    put32(header, form == wav_form::riff ? static_cast<uint32_t>(data_bytes) : unknown_size);
-    return header;
+    char header[ORVENA_RF64_HEADER_SIZE];
+    const std::size_t size = orvena_wav_header(static_cast<int>(form), samples, header, sizeof header);
+    return std::string(header, size);
 }
 
 bool sample_writer::open(std::FILE *file, bool as_wav, wav_output output)

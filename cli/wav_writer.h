@@ -16,31 +16,32 @@
 #include <string>
 #include <vector>
 
+#include <orvena/orvena_text.h>
+
 namespace orvena_cli {
 
-constexpr uint32_t sample_rate = 14000;
+constexpr uint32_t sample_rate = ORVENA_SAMPLE_RATE;
 
-// How a WAV header describes the samples behind it.
+// How a WAV header describes the samples behind it (the library's forms).
 enum class wav_form {
     // Sizes 0xFFFFFFFF, "unknown", as on a pipe: readers read the samples
     // up to the end of the stream.
-    stream,
+    stream = ORVENA_WAV_STREAM,
     // The sizes of a RIFF file.
-    riff,
+    riff = ORVENA_WAV_RIFF,
     // 80 bytes: RF64, the sizes in a ds64 chunk.
-    rf64,
+    rf64 = ORVENA_WAV_RF64,
 };
 
-constexpr std::size_t riff_header_size = 44;  // also a stream's
-constexpr std::size_t rf64_header_size = 80;
+constexpr std::size_t riff_header_size = ORVENA_WAV_HEADER_SIZE;  // also a stream's
+constexpr std::size_t rf64_header_size = ORVENA_RF64_HEADER_SIZE;
 
 // The largest RIFF size field (the file's size less 8) of a RIFF file.
 constexpr uint64_t largest_riff_size = 0xFFFFFFFFull;
-// The most samples a file can hold: its 64-bit RF64 sizes count bytes.
-constexpr uint64_t most_file_samples = (UINT64_MAX - (rf64_header_size - 8)) / 2;
 
 // The header of a 16-bit mono WAV of the given number of samples (ignored
-// for a stream).
+// for a stream), as the library writes it; empty for more samples than
+// the form holds.
 std::string wav_header(wav_form form, uint64_t samples);
 
 // What a WAV is written into.
@@ -68,7 +69,10 @@ public:
     // Where a file stood when opened.
     long start() const { return start_; }
     // Whether count more samples fit what is written.
-    bool fits(std::size_t count) const { return !file_wav_ || samples_ + count <= most_file_samples; }
+    bool fits(std::size_t count) const
+    {
+        return !file_wav_ || samples_ + count <= orvena_wav_most_samples(ORVENA_WAV_RF64);
+    }
     // Appends samples as 16-bit little-endian values.
     bool append(const int16_t *samples, std::size_t count);
     uint64_t samples() const { return samples_; }

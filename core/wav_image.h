@@ -26,10 +26,12 @@ inline int16_t *output_block(engine_context &context, int16_t count)
 // Takes the count samples written at output_block's place into the image.
 inline void keep_block(engine_context &context, int16_t count) { context.output_position += count; }
 
-// Copies the header template into elements 0-21 of the image.
+// Writes the header of an image without samples into elements 0-21.
 void write_wav_header(int16_t *image);
 
-// Writes the RIFF and data chunk sizes for an image of n elements.
+// Writes the header of an image of n elements (from header_elements on)
+// into elements 0-21: a RIFF file whose RIFF size is 2n - 8 and whose data
+// size is 2n - 44.
 void patch_wav_sizes(int32_t n, int16_t *image);
 
 } // namespace orvena

@@ -13,12 +13,6 @@ inline void append_le16(std::string &out, uint16_t value)
     out.push_back(static_cast<char>(value >> 8));
 }
 
-inline void append_le32(std::string &out, uint32_t value)
-{
-    append_le16(out, static_cast<uint16_t>(value & 0xFFFFu));
-    append_le16(out, static_cast<uint16_t>(value >> 16));
-}
-
 inline void append_samples(std::string &out, const int16_t *samples, std::size_t count)
 {
     out.reserve(out.size() + 2 * count);

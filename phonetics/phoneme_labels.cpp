@@ -1,5 +1,7 @@
 #include "phonetics/phoneme_labels.h"
 
+#include <orvena/orvena_text.h>
+
 #include "phonetics/phoneme_codes.h"
 
 namespace orvena {
@@ -65,3 +67,8 @@ const char *phoneme_label(byte code)
 }
 
 } // namespace orvena
+
+extern "C" ORVENA_API const char *orvena_phoneme_label(int code)
+{
+    return code < 0 || code > 0xFF ? "?" : orvena::phoneme_label(static_cast<orvena::byte>(code));
+}

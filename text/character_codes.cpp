@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <orvena/orvena_text.h>
+
 namespace orvena {
 namespace {
 
@@ -103,3 +105,22 @@ std::size_t encode_utf8(char32_t c, char out[4])
 }
 
 } // namespace orvena
+
+extern "C" ORVENA_API size_t orvena_cp1250_to_utf8(const char *cp1250, size_t length, char *out, size_t size)
+{
+    if (cp1250 == nullptr)
+        return 0;
+    std::size_t total = 0;
+    bool cut = out == nullptr;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char32_t c = orvena::cp1250_to_unicode(static_cast<unsigned char>(cp1250[i]));
+        char bytes[4];
+        const std::size_t n = orvena::encode_utf8(c, bytes);
+        // Once a character does not fit, none behind it is written.
+        cut = cut || total + n > size;
+        for (std::size_t k = 0; k < n && !cut; ++k)
+            out[total + k] = bytes[k];
+        total += n;
+    }
+    return total;
+}

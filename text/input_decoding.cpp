@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <orvena/orvena_text.h>
+
 namespace orvena {
 namespace {
 
@@ -398,3 +400,24 @@ void write_utf8(const char32_t *text, std::size_t count, char *out, std::size_t 
 }
 
 } // namespace orvena
+
+extern "C" ORVENA_API int orvena_utf8_to_cp1250(const char *utf8, size_t length, char *out, size_t *written)
+{
+    if (written == nullptr || (length > 0 && (utf8 == nullptr || out == nullptr)))
+        return ORVENA_ERROR_ARGUMENT;
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8);
+    std::size_t count = 0;
+    int status = ORVENA_OK;
+    for (std::size_t at = 0; at < length;) {
+        const orvena::raw_char c = orvena::read_utf8(bytes, length, at);
+        const int b = c.length == 0 ? -1 : orvena::cp1250_byte_of(c.value);
+        if (b < 0) {
+            status = ORVENA_ERROR_ENCODING;
+            break;
+        }
+        out[count++] = static_cast<char>(b);
+        at += c.length;
+    }
+    *written = count;
+    return status;
+}

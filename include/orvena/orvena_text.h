@@ -338,6 +338,95 @@ ORVENA_API int orvena_stream_begin(orvena_engine *engine, const orvena_speech *s
 ORVENA_API int orvena_stream_write(orvena_engine *engine, const void *text, size_t length);
 ORVENA_API int orvena_stream_end(orvena_engine *engine);
 
+/*
+ * WAV headers, for a front end that writes the audio to a file or a stream:
+ * 16-bit PCM, mono, ORVENA_SAMPLE_RATE samples per second, the samples
+ * little-endian behind the header. Three forms:
+ *
+ *   ORVENA_WAV_RIFF    a file of a known number of samples: 44 bytes, the
+ *                      RIFF size 36 + 2 * samples and the data size
+ *                      2 * samples, the header of speak()'s image. It holds
+ *                      at most 2147483629 samples (the RIFF size has 32
+ *                      bits: 4 GB, about 42 hours of speech).
+ *   ORVENA_WAV_STREAM  a length not known when the header is written (a
+ *                      pipe, a socket): the same 44 bytes with the RIFF and
+ *                      data sizes 0xFFFFFFFF, as sox and ffmpeg write on a
+ *                      pipe; samples is ignored. ffmpeg, sox and aplay read
+ *                      the samples to the end of the stream; Python's wave
+ *                      module says 2147483647 frames and reads every sample.
+ *   ORVENA_WAV_RF64    a file beyond RIFF (RF64, EBU Tech 3306): 80 bytes,
+ *                      "RF64", 0xFFFFFFFF, "WAVE", then a "ds64" chunk of
+ *                      28 bytes (the RIFF size 72 + 2 * samples, the data
+ *                      size and the sample count, 64 bits each, and an empty
+ *                      table), then "fmt " and "data" as in RIFF, the data
+ *                      size 0xFFFFFFFF. sox and ffmpeg read it; Python's
+ *                      wave module refuses it, aplay plays it as bare bytes.
+ *
+ * A file is RIFF while its samples fit (orvena_wav_most_samples) and RF64
+ * beyond. A writer that learns the length only at the end writes a stream
+ * header first and rewrites it then: RIFF in place, or RF64 after moving
+ * the samples 36 bytes along.
+ *
+ * orvena_wav_header() writes the header of form for samples into out and
+ * returns its size (44 or 80); it writes nothing and returns 0 for an
+ * unknown form, more samples than the form holds, a NULL out, or a size
+ * smaller than the header (ORVENA_RF64_HEADER_SIZE bytes hold any).
+ * orvena_wav_most_samples() gives the most samples a form holds:
+ * 2147483629 for RIFF, 9223372036854775771 for RF64 (its sizes count
+ * bytes in 64 bits), UINT64_MAX for a stream, 0 for an unknown form.
+ *
+ *   unsigned char header[ORVENA_RF64_HEADER_SIZE];
+ *   size_t size = orvena_wav_header(ORVENA_WAV_RIFF, samples, header, sizeof header);
+ */
+enum orvena_wav_form {
+    ORVENA_WAV_RIFF = 0,
+    ORVENA_WAV_STREAM = 1,
+    ORVENA_WAV_RF64 = 2
+};
+
+#define ORVENA_WAV_HEADER_SIZE 44     /* RIFF, and a stream */
+#define ORVENA_RF64_HEADER_SIZE 80
+
+ORVENA_API size_t orvena_wav_header(int form, uint64_t samples, void *out, size_t size);
+ORVENA_API uint64_t orvena_wav_most_samples(int form);
+
+/*
+ * For showing what the engine read. orvena_phoneme_label() gives the label
+ * of a code of a phrase event's phonemes, as UTF-8 in static storage: a
+ * sound by the letters of its context-free rule ("a", "sz", "ę"), the
+ * lead-ins 39-41 as "~p", "~b" and "~c", the unused codes 0, 12 and 23 by
+ * their number in brackets ("(0)"), the pause 42 as "*", the word boundary
+ * 43 as "+", 255 (the end of a phoneme string) as "|" and any other value
+ * as "?". A dictionary's reading between slashes is written in these
+ * labels (see orvena_engine_load_dictionary).
+ *
+ * orvena_cp1250_to_utf8() writes the UTF-8 of length bytes of Windows-1250
+ * text (as in ORVENA_INPUT_CP1250; a NUL is a character like any other)
+ * into out, as many whole characters as fit in size bytes, and returns the
+ * size of the whole text in UTF-8 (at most 3 * length): a result above
+ * size means it was cut. No NUL is added. Each byte below 0x80 stays as it
+ * is; the five bytes the code page leaves undefined (0x81, 0x83, 0x88,
+ * 0x90, 0x98) become U+FFFD. With a NULL out it only counts; a NULL text
+ * counts as empty.
+ *
+ * orvena_utf8_to_cp1250() goes the other way, for a host that hands
+ * speak() a text it holds in UTF-8: it writes the Windows-1250 byte of each
+ * character of length bytes of UTF-8 into out, which must hold length
+ * bytes (a character takes one byte there and at least one here), and
+ * stores how many it wrote in *written. It returns ORVENA_OK when it
+ * converted the whole text, ORVENA_ERROR_ENCODING at the first character
+ * that is malformed (UTF-8 read as strictly as ORVENA_INPUT_UTF8 reads it)
+ * or that the code page does not hold, *written then counting the
+ * characters before it, and ORVENA_ERROR_ARGUMENT for a NULL written, or a
+ * NULL text or out with a length. Each character is its own byte: nothing
+ * is composed, spelled or skipped, so a byte order mark or a combining
+ * mark is an error ("é" is 0xE9, "v" stays "v"; orvena_speak_text reads a
+ * UTF-8 text the Polish way).
+ */
+ORVENA_API const char *orvena_phoneme_label(int code);
+ORVENA_API size_t orvena_cp1250_to_utf8(const char *cp1250, size_t length, char *out, size_t size);
+ORVENA_API int orvena_utf8_to_cp1250(const char *utf8, size_t length, char *out, size_t *written);
+
 #ifdef __cplusplus
 }
 #endif

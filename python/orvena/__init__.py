@@ -45,7 +45,6 @@ import itertools
 import os
 import re
 import signal
-import struct
 import sys
 import threading
 import weakref
@@ -59,10 +58,8 @@ __all__ = ["speak", "stream", "voices", "Voice", "Engine", "Speech", "Word", "Au
 __version__ = "1.0.0"
 
 SAMPLE_RATE = 14000
-# The most samples a WAV file can describe: its RIFF size field (36 plus the
-# data bytes) is 32 bits wide.
-MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
-_WAV_HEADER_SIZE = 44
+_WAV_RIFF = 0  # ORVENA_WAV_RIFF: the library writes the WAV header
+_WAV_HEADER_ROOM = 80  # holds any of its WAV headers
 
 LOAD_MISSING = 1
 LOAD_SHORT = 2
@@ -275,6 +272,14 @@ def library_path() -> str:
 
 def _text_of(raw) -> str:
     return raw.decode("utf-8", errors="replace") if raw else ""
+
+
+def _wav_header(lib, samples: int) -> bytes:
+    """The 44-byte header of a WAV file of that many samples, as the library
+    writes it (b"" beyond what a WAV file holds)."""
+    header = ctypes.create_string_buffer(_WAV_HEADER_ROOM)
+    size = lib.orvena_wav_header(_WAV_RIFF, samples, header, _WAV_HEADER_ROOM)
+    return header.raw[:size]
 
 
 class Voice(NamedTuple):
@@ -641,15 +646,17 @@ class Engine:
         # The WAV is written as it comes: a BytesIO grows its buffer in
         # place and hands it out whole, so the speech is held once, not
         # once in pieces and again joined.
+        lib = self._lib
         wav = io.BytesIO()
-        wav.write(bytes(_WAV_HEADER_SIZE))  # the header's place
+        wav.write(_wav_header(lib, 0))  # the header's place
+        most_samples = lib.orvena_wav_most_samples(_WAV_RIFF)
         words: List[Word] = []
         total = 0
 
         def take(audio: Audio) -> bool:
             nonlocal total
             total += len(audio.samples) >> 1
-            if total > MOST_WAV_SAMPLES:
+            if total > most_samples:
                 raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
                                   "use stream() or a shorter text")
             wav.write(audio.samples)
@@ -659,10 +666,8 @@ class Engine:
             words.append(Word(text[word.offset:word.offset + word.length], word.offset, word.start, word.end))
 
         self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
-        size = 2 * total
         wav.seek(0)
-        wav.write(struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
-                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size))
+        wav.write(_wav_header(lib, total))
         return Speech(wav.getvalue(), words)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,

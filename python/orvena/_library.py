@@ -117,6 +117,8 @@ def _declare(lib: ctypes.CDLL) -> None:
         "orvena_stream_begin": (ctypes.c_int, [engine, ctypes.POINTER(Speech)]),
         "orvena_stream_write": (ctypes.c_int, [engine, ctypes.c_char_p, ctypes.c_size_t]),
         "orvena_stream_end": (ctypes.c_int, [engine]),
+        "orvena_wav_header": (ctypes.c_size_t, [ctypes.c_int, ctypes.c_uint64, ctypes.c_void_p, ctypes.c_size_t]),
+        "orvena_wav_most_samples": (ctypes.c_uint64, [ctypes.c_int]),
     }
     for name, (restype, argtypes) in prototypes.items():
         function = getattr(lib, name)

@@ -15,6 +15,7 @@
 
 #include "../documents/epub_builder.h"
 #include "run_command.h"
+#include "shell_output.h"
 #include "voice_fixture.h"
 
 using namespace orvena_test;
@@ -28,20 +29,6 @@ const char *const long_text =
     "Litwo! Ojczyzno moja! ty jesteś jak zdrowie. Ile cię trzeba cenić, ten tylko się dowie, kto cię "
     "stracił. Dziś piękność twą w całej ozdobie widzę i opisuję, bo tęsknię po tobie. Panno Święta, co "
     "jasnej bronisz Częstochowy i w Ostrej świecisz Bramie!";
-
-std::string shell_output(const std::string &command)
-{
-    std::string out;
-    std::FILE *pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return out;
-    char part[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(part, 1, sizeof part, pipe)) > 0)
-        out.append(part, got);
-    pclose(pipe);
-    return out;
-}
 
 // Seconds of audio a decoder makes of the file, resampled to 14000 Hz mono.
 double ffmpeg_seconds(const std::string &path)

@@ -65,8 +65,7 @@ std::vector<int16_t> speak_phrase_by_phrase(const std::string &cp1250, int rate 
 extern const char *const fortunes_directory;
 std::vector<std::string> fortunes();
 
-// UTF-8 into Windows-1250 for texts of Polish letters and ASCII; false when
-// some character has no byte there.
+// UTF-8 into Windows-1250; false when some character has no byte there.
 bool utf8_to_cp1250(const std::string &utf8, std::string &out);
 
 } // namespace orvena_test

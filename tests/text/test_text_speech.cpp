@@ -35,6 +35,8 @@ bool read_alike(const std::string &cp1250)
         const unsigned char b = static_cast<unsigned char>(c);
         if (b == '-' || std::strchr("vxqVXQ", c) != nullptr || b == 0x1A || b == 0)
             return false;
+        if (b >= 0x80 && letters.find(c) == std::string::npos)
+            return false;
         digits = (b >= '0' && b <= '9') ? digits + 1 : 0;
         if (digits > 15)
             return false;

@@ -18,6 +18,7 @@
 #include "espeak_source.h"
 #include "orvena/orvena.h"
 #include "orvena/orvena_ext.h"
+#include "orvena/orvena_text.h"
 #include "carriers.h"
 #include "engine_speech.h"
 #include "pitch_following.h"
@@ -390,30 +391,13 @@ double aligned_distance(const signal &x, const signal &y, measure kind = measure
 void write_wav(const std::string &path, const signal &x)
 {
     std::ofstream f(path, std::ios::binary);
-    auto put32 = [&](uint32_t v) {
-        for (int k = 0; k < 4; ++k)
-            f.put(static_cast<char>((v >> (8 * k)) & 0xFF));
-    };
-    auto put16 = [&](uint32_t v) {
-        f.put(static_cast<char>(v & 0xFF));
-        f.put(static_cast<char>((v >> 8) & 0xFF));
-    };
-    const auto bytes = static_cast<uint32_t>(x.size() * 2);
-    f.write("RIFF", 4);
-    put32(36 + bytes);
-    f.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(voice_rate);
-    put32(voice_rate * 2);
-    put16(2);
-    put16(16);
-    f.write("data", 4);
-    put32(bytes);
+    char header[ORVENA_WAV_HEADER_SIZE];
+    f.write(header, static_cast<std::streamsize>(orvena_wav_header(ORVENA_WAV_RIFF, x.size(), header, sizeof header)));
     for (double v : x) {
         const long s = std::lround(std::max(-32768.0, std::min(32767.0, v)));
-        put16(static_cast<uint32_t>(static_cast<uint16_t>(static_cast<int16_t>(s))));
+        const auto bits = static_cast<uint16_t>(static_cast<int16_t>(s));
+        f.put(static_cast<char>(bits & 0xFF));
+        f.put(static_cast<char>(bits >> 8));
     }
 }
 

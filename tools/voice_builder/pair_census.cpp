@@ -6,49 +6,31 @@
 
 #include "core/engine_context.h"
 #include "phonetics/rule_matcher.h"
+#include "text/character_sets.h"
+#include "text/input_decoding.h"
 #include "sound_codes.h"
+#include "windows1250.h"
 
 namespace voice_builder {
 
 namespace {
 
-// Polish letters outside ASCII: UTF-8 code point, lower-case Windows-1250 byte.
-struct letter {
-    uint32_t code_point;
-    unsigned char lower;
-};
-constexpr letter polish_letters[] = {
-    {0x0105, 0xB9}, {0x0104, 0xB9}, {0x0107, 0xE6}, {0x0106, 0xE6}, {0x0119, 0xEA}, {0x0118, 0xEA},
-    {0x0142, 0xB3}, {0x0141, 0xB3}, {0x0144, 0xF1}, {0x0143, 0xF1}, {0x00F3, 0xF3}, {0x00D3, 0xF3},
-    {0x015B, 0x9C}, {0x015A, 0x9C}, {0x017A, 0x9F}, {0x0179, 0x9F}, {0x017C, 0xBF}, {0x017B, 0xBF}};
-
+// A word of Polish letters (q, v and x included) in lower case, as the
+// Windows-1250 bytes the rules read; false for anything else.
 bool to_windows_1250(const std::string &utf8, std::string &out)
 {
-    out.clear();
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        if (c >= 'a' && c <= 'z') {
-            out += static_cast<char>(c);
-            ++i;
-        } else if (c >= 'A' && c <= 'Z') {
-            out += static_cast<char>(c - 'A' + 'a');
-            ++i;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            const uint32_t cp = ((c & 0x1Fu) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu);
-            bool found = false;
-            for (const letter &l : polish_letters)
-                if (l.code_point == cp) {
-                    out += static_cast<char>(l.lower);
-                    found = true;
-                }
-            if (!found)
-                return false;
-            i += 2;
-        } else {
+    std::size_t converted = 0;
+    if (!orvena_test::try_to_windows1250(utf8, out, converted) || out.empty())
+        return false;
+    for (char &letter : out) {
+        const char32_t c = orvena::cp1250_to_unicode(static_cast<orvena::byte>(letter));
+        const int b = orvena::cp1250_byte_of(orvena::lower_letter(c));
+        const bool ascii_letter = b >= 'a' && b <= 'z';
+        if (!ascii_letter && !(b >= 0x80 && orvena::is_lower_letter(static_cast<orvena::byte>(b))))
             return false;
-        }
+        letter = static_cast<char>(b);
     }
-    return !out.empty();
+    return true;
 }
 
 uint64_t next_random(uint64_t &state)

@@ -1,9 +1,10 @@
 // The WebAssembly module's side of the JavaScript package: speech
 // descriptions whose callbacks hand each phrase's audio and events to the
-// page's script, plus the library facts the script needs (voice file names,
-// phoneme labels), so they are not written down a second time in JavaScript.
+// page's script, plus the library facts the script needs (voice file names),
+// so they are not written down a second time in JavaScript.
 //
-// Everything else the script calls is the whole-text interface itself.
+// Everything else the script calls is the whole-text interface itself
+// (orvena_phoneme_label among it).
 #include <cstdint>
 #include <cstdlib>
 
@@ -11,7 +12,6 @@
 #include <orvena/orvena_text.h>
 
 #include "core/engine_context.h"
-#include "phonetics/phoneme_labels.h"
 
 // The script keeps one listener per speech, found by the handle it chose.
 // Sizes and sample positions cross as doubles: exact up to 2^53, where a
@@ -101,14 +101,6 @@ EMSCRIPTEN_KEEPALIVE int orvena_web_voice_file_count(void) { return orvena::voic
 EMSCRIPTEN_KEEPALIVE const char *orvena_web_voice_file_name(int index)
 {
     return index >= 0 && index < orvena::voice_file_count ? orvena::voice_file_names[index] : "";
-}
-
-// The UTF-8 label of a phoneme code, as the orvena command prints it.
-EMSCRIPTEN_KEEPALIVE const char *orvena_web_phoneme_label(int code)
-{
-    if (code < 0 || code > 0xFF)
-        return "?";
-    return orvena::phoneme_label(static_cast<orvena::byte>(code));
 }
 
 } // extern "C"

@@ -124,7 +124,7 @@ class Engine {
 
   /** The UTF-8 label of a phoneme code (0-41 sounds, 42 a pause, 43 a word boundary). */
   phonemeLabel(code) {
-    return cString(this.#M, this.#M._orvena_web_phoneme_label(code));
+    return cString(this.#M, this.#M._orvena_phoneme_label(code));
   }
 
   /**

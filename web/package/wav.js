@@ -1,5 +1,7 @@
 // A WAV file of 16-bit mono samples: the 44-byte header the orvena command
-// writes, then the samples little-endian.
+// writes, then the samples little-endian. The library's orvena_wav_header()
+// writes the same header; the package writes it here, for any sample rate,
+// without a call into the module.
 const sample_rate = 14000;
 // Typed arrays hold their numbers in the machine's order: where that is
 // little-endian, as nearly everywhere, the samples are copied whole.
