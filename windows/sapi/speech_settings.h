@@ -19,7 +19,7 @@ inline long clamp_setting(long value, long low, long high)
 // three times as fast, -10 a third. Slower than normal, the engine's own
 // rate steps, each the one whose speed comes nearest (by ratio) to the one
 // asked for, as measured on the shipped voice over Polish sayings
-// (tests/sapi/test_speech_settings.cpp measures them and checks the table).
+// (tests/windows/test_speech_settings.cpp measures them and checks the table).
 // Normal and faster, the engine's tempo (the speech of rate 0 shortened
 // period by period to the speed, the pitch kept), in thousandths.
 // Where the user asks for the fastest speech, +10 is the engine's fastest
