@@ -5,8 +5,8 @@
 # engine's include directories, so a row cannot pass for a header that is
 # missing or broken.
 # Usage: cmake -DCOMPILER=c++ -DINCLUDES=file -DTABLE=file -DWORK=dir -P check_layers.cmake
-# where INCLUDES sets orvena_<layer>_includes for every layer and
-# orvena_whole_includes.
+# where INCLUDES sets orvena_layers (the build's layers),
+# orvena_<layer>_includes for each and orvena_whole_includes.
 cmake_minimum_required(VERSION 3.21)
 include(${INCLUDES})
 file(REMOVE_RECURSE ${WORK})
@@ -38,6 +38,7 @@ foreach(row IN LISTS rows)
   if(NOT DEFINED orvena_${layer}_includes)
     message(FATAL_ERROR "the table names a layer the build does not have: ${layer}")
   endif()
+  list(REMOVE_ITEM orvena_layers ${layer})
   compile_include(${header} "${orvena_${layer}_includes}" code out)
   if(expected STREQUAL "compiles")
     if(code EQUAL 0)
@@ -65,6 +66,10 @@ foreach(row IN LISTS rows)
     message(FATAL_ERROR "expected is compiles or refused, not ${expected}: ${row}")
   endif()
 endforeach()
+if(orvena_layers)
+  message(SEND_ERROR "the table has no line for the layers ${orvena_layers}")
+  math(EXPR failures "${failures} + 1")
+endif()
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} of the table's includes break the layers")
 endif()
