@@ -248,7 +248,7 @@ def main():
     w(f"CPU per second of speech: orvena {ms_per_speech_second(speak_speech):.3f} ms, espeak-ng "
       f"{ms_per_speech_second(espeak_speech):.3f} ms; orvena needs **{in_process_ratio:.1f} times** less.")
     w("The indexed matcher gives the same phonemes as the plain scan for every word of the list")
-    w("(`tests/test_wpolish.cpp`).")
+    w("(`tests/phonetics/test_wpolish.cpp`).")
     w("")
     w("## Whole process")
     w("")

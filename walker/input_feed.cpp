@@ -4,6 +4,7 @@
 
 #include "text/cp1250_spelling.h"
 #include "text/input_decoding.h"
+#include "walker/engine.h"
 
 namespace orvena {
 input_encoding encoding_of(int input)

@@ -13,6 +13,7 @@
 #include "pronunciation/user_dictionary.h"
 #include "platform/directory_listing.h"
 #include "platform/file.h"
+#include "walker/engine.h"
 #include "walker/engine_state.h"
 #include "walker/input_feed.h"
 #include "walker/ssml_speech.h"

@@ -5,6 +5,7 @@
 #include "engine/request.h"
 #include "tempo/period_choice.h"
 #include "text/input_decoding.h"
+#include "walker/engine.h"
 #include "walker/input_feed.h"
 #include "walker/phrase_pieces.h"
 

@@ -94,7 +94,7 @@ enum orvena_input {
                                          abbreviations and symbols, and letter by letter as the
                                          rules read it */
 #define ORVENA_FLAT_MELODY 4u         /* no phrase melody: each phrase level until its last two
-                                         vowels, exactly as orvena_speak() speaks it */
+                                         vowels, exactly as speak() speaks it */
 #define ORVENA_SSML_LENIENT 8u        /* with ORVENA_SSML: malformed markup is dropped and the text
                                          around it spoken, never an error (a broken tag up to its
                                          '>', a broken reference, a stray '<' or '&', an end tag that

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "tempo/period_choice.h"
-#include "tempo/signals.h"
-#include "text/speech_capture.h"
+#include "signals.h"
+#include "speech_capture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "signals.h"
-#include "text/speech_capture.h"
+#include "speech_capture.h"
 
 namespace {
 

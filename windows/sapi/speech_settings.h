@@ -18,10 +18,8 @@ inline long clamp_setting(long value, long low, long high)
 // The interface's rate r asks for 3^(r/10) times the normal speed: +10
 // three times as fast, -10 a third. Slower than normal, the engine's own
 // rate steps, each the one whose speed comes nearest (by ratio) to the one
-// asked for; the engine's speed per rate, measured on the shipped voice
-// over Polish sayings, normal = 1000:
-//   -10: 373  -9: 398  -8: 427  -7: 460  -6: 498  -5: 544  -4: 598
-//    -3: 665  -2: 749  -1: 856   0: 1000
+// asked for, as measured on the shipped voice over Polish sayings
+// (tests/windows/test_speech_settings.cpp measures them and checks the table).
 // Normal and faster, the engine's tempo (the speech of rate 0 shortened
 // period by period to the speed, the pitch kept), in thousandths.
 // Where the user asks for the fastest speech, +10 is the engine's fastest

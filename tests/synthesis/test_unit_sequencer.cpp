@@ -20,6 +20,7 @@
 #include "synthesis/unit_join.h"
 #include "synthesis/unit_sequencer.h"
 #include "voice_fixture.h"
+#include "voice_in_memory.h"
 #include "test_context.h"
 
 static orvena::engine_context &engine = orvena_test::default_engine();
@@ -52,14 +53,10 @@ class UnitSequencer : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir = orvena_test::write_voice(readable_voice(), orvena_test::make_temp_dir());
-        setenv("ORVENA_DATA", dir.c_str(), 1);
-        engine.database_loaded = 0;
-        orvena::load_voice_database(engine);
+        orvena_test::load_fixture_voice(engine, readable_voice());
         ASSERT_EQ(1, engine.database_loaded);
         engine.compute_unheard_periods = !(true);
     }
-    void TearDown() override { orvena_test::remove_voice_dir(dir); }
 
     // Puts codes into the phoneme string (count = last position), with
     // weight 2, pitch 0 and rate 0 at every position, and runs the walk.
@@ -113,8 +110,6 @@ protected:
         return static_cast<unsigned int>(22 + joins_samples(joins));
     }
     static int joins_samples(int joins) { return joins * join_samples; }
-
-    std::string dir;
 };
 
 const join_list traced_joins = {
@@ -269,10 +264,7 @@ TEST(HostileVoice, HugeCrossfadeCountsGiveTheSameImageWhenSkipped)
     }
     for (size_t j = 0; j < voice.sample_pool.size(); ++j)
         voice.sample_pool[j] = static_cast<int16_t>(8 + static_cast<int>(j % 501) - 250);
-    const std::string dir = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
-    setenv("ORVENA_DATA", dir.c_str(), 1);
-    engine.database_loaded = 0;
-    orvena::load_voice_database(engine);
+    orvena_test::load_fixture_voice(engine, voice);
     ASSERT_EQ(1, engine.database_loaded);
 
     const std::vector<orvena::byte> codes = {plus, 36, plus, 5, plus, star, star};
@@ -302,5 +294,4 @@ TEST(HostileVoice, HugeCrossfadeCountsGiveTheSameImageWhenSkipped)
     EXPECT_EQ(runs[1].words, runs[0].words);
     EXPECT_EQ(runs[1].noise_offset, runs[0].noise_offset);
     EXPECT_EQ(3u, runs[0].words.size());
-    orvena_test::remove_voice_dir(dir);
 }

@@ -15,7 +15,7 @@
 #include "phonetics/phoneme_codes.h"
 #include "prosody/phrase_melody.h"
 #include "speech_capture.h"
-#include "walker/text_walk.h"
+#include "walker/engine.h"
 
 using namespace orvena_test;
 

@@ -21,6 +21,7 @@
 #include "core/engine_context.h"
 #include "output_contract.h"
 #include "voice_fixture.h"
+#include "voice_in_memory.h"
 #include "test_context.h"
 
 namespace {
@@ -95,18 +96,12 @@ std::vector<std::string> fortune_lines()
     return lines;
 }
 
-// Loads a voice afresh (the load flag is otherwise never reset).
-// The files of the previous voice go, the engine keeps what it loaded.
+// Loads a voice afresh into the context behind speak(), from memory.
 void use_voice(const orvena_test::fixture_voice &voice)
 {
-    static std::string installed;
-    if (!installed.empty())
-        orvena_test::remove_voice_dir(installed);
-    else
-        std::atexit([] { orvena_test::remove_voice_dir(installed); });
-    installed = orvena_test::write_voice(voice, orvena_test::make_temp_dir());
-    setenv("ORVENA_DATA", installed.c_str(), 1);
-    engine.database_loaded = 0;
+    orvena_test::load_fixture_voice(engine, voice);
+    if (engine.database_loaded != 1)
+        ADD_FAILURE() << "the fixture voice was not taken";
 }
 
 // Speaks text and checks the contract; returns the result.
@@ -175,8 +170,8 @@ TEST_F(Fortunes, EveryLineKeepsTheContractWithTheShippedVoice)
     const std::string dir = std::string(ORVENA_SOURCE_DIR) + "/voices/default/";
     if (!std::ifstream(dir + orvena_test::voice_file_names[0]))
         GTEST_SKIP() << "no shipped voice in the source tree";
-    setenv("ORVENA_DATA", dir.c_str(), 1);
-    engine.database_loaded = 0;
+    orvena::load_voice_from_directory(engine, dir.c_str());
+    ASSERT_EQ(1, engine.database_loaded);
     int successes = 0;
     speak_every_line(*lines, successes);
     RecordProperty("lines", static_cast<int>(lines->size()));

@@ -14,6 +14,7 @@
 #include "synthesis/period_extraction.h"
 #include "synthesis/unit_join.h"
 #include "voice_fixture.h"
+#include "voice_in_memory.h"
 #include "test_context.h"
 
 static orvena::engine_context &engine = orvena_test::default_engine();
@@ -34,11 +35,6 @@ protected:
         engine.current_rate = 0;
         engine.compute_unheard_periods = !(true);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
-    }
-    void TearDown() override
-    {
-        if (!dir.empty())
-            orvena_test::remove_voice_dir(dir);
     }
 
     // Unit u: length stored samples at start, each with the signal value
@@ -62,11 +58,7 @@ protected:
 
     void load()
     {
-        if (dir.empty())
-            dir = orvena_test::make_temp_dir();
-        orvena_test::write_voice(voice, dir);
-        setenv("ORVENA_DATA", dir.c_str(), 1);
-        orvena::load_voice_database(engine);
+        orvena_test::load_fixture_voice(engine, voice);
         ASSERT_EQ(1, engine.database_loaded);
     }
 
@@ -79,7 +71,6 @@ protected:
     }
 
     orvena_test::fixture_voice voice;
-    std::string dir;
 };
 
 // A unit of signal 1 fading into one of signal 100: every sample of the
