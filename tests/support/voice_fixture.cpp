@@ -2,7 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
+#include <vector>
 
 #include <unistd.h>
 
@@ -51,12 +54,44 @@ fixture_voice make_varied_voice(uint32_t seed)
     return voice;
 }
 
+namespace {
+
+// The directories this process made, removed with all they hold when it
+// ends; a forked child that exits leaves its parent's alone.
+struct made_directories {
+    std::mutex lock;
+    std::vector<std::string> paths;
+    pid_t owner = getpid();
+};
+
+made_directories &directories()
+{
+    static made_directories *made = [] {
+        auto *m = new made_directories;
+        std::atexit([] {
+            made_directories &d = directories();
+            if (getpid() != d.owner)
+                return;
+            std::error_code ignored;
+            for (const std::string &path : d.paths)
+                std::filesystem::remove_all(path, ignored);
+        });
+        return m;
+    }();
+    return *made;
+}
+
+} // namespace
+
 std::string make_temp_dir()
 {
     const char *base = std::getenv("TMPDIR");
     std::string pattern = std::string(base && *base ? base : "/tmp") + "/orvena-test-XXXXXX";
+    made_directories &made = directories();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("mkdtemp failed");
+    const std::lock_guard<std::mutex> hold(made.lock);
+    made.paths.push_back(pattern);
     return pattern;
 }
 

@@ -30,7 +30,8 @@ fixture_voice make_recognisable_voice();
 // gives the same voice.
 fixture_voice make_varied_voice(uint32_t seed);
 
-// A fresh empty directory under the system's temporary directory.
+// A fresh empty directory under the system's temporary directory,
+// removed with everything in it when the process ends.
 std::string make_temp_dir();
 
 // Writes the five files into dir (which must exist). Returns dir with a
