@@ -134,6 +134,112 @@ std::string voice_name(const std::string &directory)
     return slash == std::string::npos ? d : d.substr(slash + 1);
 }
 
+// The sentences spoken at tempo 1, and their voicing.
+struct normal_speech {
+    std::vector<std::vector<int16_t>> audio;
+    std::vector<voicing> voicing_of;
+};
+
+// The row of the voiced-share table for one tempo, with each sentence's
+// shares on standard error when per_sentence.
+void print_voiced_row(orvena_engine *engine, const std::string &name, const std::vector<std::string> &lines,
+                      const normal_speech &normal, int tempo, bool per_sentence)
+{
+    double ours = 0;
+    double theirs = 0;
+    double ratio_sum = 0;
+    double worst_ratio = 1e9;
+    double worst_pitch = 0;
+    double worst_sonic_pitch = 0;
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+        const voicing o = measure_voicing(speak(engine, lines[s], tempo));
+        const voicing c =
+            measure_voicing(orvena_bench::scale_with_sonic(normal.audio[s], static_cast<uint32_t>(tempo), 1400));
+        ours += o.share / static_cast<double>(lines.size());
+        theirs += c.share / static_cast<double>(lines.size());
+        const double ratio = c.share > 0 ? o.share / c.share : 0;
+        ratio_sum += ratio / static_cast<double>(lines.size());
+        worst_ratio = std::min(worst_ratio, ratio);
+        if (per_sentence)
+            std::fprintf(stderr, "%s tempo %d, sentence %zu: voiced %.3f, sonic %.3f, tempo 1 %.3f: %s\n",
+                         name.c_str(), tempo / 1000, s + 1, o.share, c.share, normal.voicing_of[s].share,
+                         lines[s].c_str());
+        const double p = normal.voicing_of[s].period;
+        if (p > 0 && o.period > 0)
+            worst_pitch = std::max(worst_pitch, std::fabs(o.period / p - 1));
+        if (p > 0 && c.period > 0)
+            worst_sonic_pitch = std::max(worst_sonic_pitch, std::fabs(c.period / p - 1));
+    }
+    std::printf("| %s | %d | %.3f | %.3f | %.3f | %.3f | %.1f %% | %.1f %% |\n", name.c_str(), tempo / 1000, ours,
+                theirs, ratio_sum, worst_ratio, 100 * worst_pitch, 100 * worst_sonic_pitch);
+}
+
+// The row of the speed table for one tempo: the least and the most speed
+// reached over the tempo asked.
+std::string speed_row(orvena_engine *engine, const std::string &name, const std::vector<std::string> &lines,
+                      const normal_speech &normal, int tempo)
+{
+    double least = 1e9;
+    double most = 0;
+    for (std::size_t s = 0; s < lines.size(); ++s) {
+        const std::size_t n = speak(engine, lines[s], tempo).size();
+        const double reached = n > 0 ? static_cast<double>(normal.audio[s].size()) / static_cast<double>(n) : 0;
+        const double relative = reached / (tempo / 1000.0);
+        least = std::min(least, relative);
+        most = std::max(most, relative);
+    }
+    char row[200];
+    std::snprintf(row, sizeof row, "| %s | %g | %.3f | %.3f |\n", name.c_str(), tempo / 1000.0, least, most);
+    return row;
+}
+
+// The row of the CPU table: tempo 6 against tempo 1.
+std::string cpu_row(orvena_engine *engine, const std::string &name, const std::vector<std::string> &lines)
+{
+    const double one = cpu_per_output_second(engine, lines, 1000);
+    const double six = cpu_per_output_second(engine, lines, 6000);
+    char row[200];
+    std::snprintf(row, sizeof row, "| %s | %.4f ms | %.4f ms | %.1f× |\n", name.c_str(), 1000 * one, 1000 * six,
+                  six / one);
+    return row;
+}
+
+struct evaluation_rows {
+    std::vector<std::string> speed;
+    std::vector<std::string> cpu;
+};
+
+// One voice: its voiced-share rows printed, its speed and CPU rows kept
+// for the tables after. False when the voice does not load.
+bool evaluate_voice(const char *directory, const std::vector<std::string> &lines, bool per_sentence,
+                    evaluation_rows &rows)
+{
+    const int voiced_tempos[] = {2000, 3000, 4000};
+    const int speed_tempos[] = {500, 750, 1500, 2000, 3000, 4000, 5000, 6000};
+    orvena_engine *engine = orvena_engine_create();
+    if (orvena_engine_load_voice(engine, directory) != ORVENA_OK) {
+        std::fprintf(stderr, "%s: %s\n", directory, orvena_engine_message(engine));
+        return false;
+    }
+    const std::string name = voice_name(directory);
+    normal_speech normal;
+    for (const std::string &line : lines) {
+        normal.audio.push_back(speak(engine, line, 1000));
+        normal.voicing_of.push_back(measure_voicing(normal.audio.back()));
+    }
+    double share1 = 0;
+    for (const voicing &n : normal.voicing_of)
+        share1 += n.share / static_cast<double>(lines.size());
+    std::printf("| %s | 1 | %.3f | | | | | |\n", name.c_str(), share1);
+    for (int tempo : voiced_tempos)
+        print_voiced_row(engine, name, lines, normal, tempo, per_sentence);
+    for (int tempo : speed_tempos)
+        rows.speed.push_back(speed_row(engine, name, lines, normal, tempo));
+    rows.cpu.push_back(cpu_row(engine, name, lines));
+    orvena_engine_destroy(engine);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -145,87 +251,18 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::vector<std::string> &lines = orvena_bench::bench_sentences();
-    const int voiced_tempos[] = {2000, 3000, 4000};
-    const int speed_tempos[] = {500, 750, 1500, 2000, 3000, 4000, 5000, 6000};
-
     std::printf("| Voice | Tempo | voiced share: orvena | sonic | orvena / sonic: mean | worst sentence | "
                 "pitch kept: worst | sonic's pitch: worst |\n|---|---|---|---|---|---|---|---|\n");
-    std::vector<std::string> speed_rows;
-    std::vector<std::string> cpu_rows;
-    for (int v = first_voice; v < argc; ++v) {
-        orvena_engine *engine = orvena_engine_create();
-        if (orvena_engine_load_voice(engine, argv[v]) != ORVENA_OK) {
-            std::fprintf(stderr, "%s: %s\n", argv[v], orvena_engine_message(engine));
+    evaluation_rows rows;
+    for (int v = first_voice; v < argc; ++v)
+        if (!evaluate_voice(argv[v], lines, per_sentence, rows))
             return 1;
-        }
-        const std::string name = voice_name(argv[v]);
-        std::vector<std::vector<int16_t>> normal;
-        std::vector<voicing> normal_voicing;
-        for (const std::string &line : lines) {
-            normal.push_back(speak(engine, line, 1000));
-            normal_voicing.push_back(measure_voicing(normal.back()));
-        }
-        double share1 = 0;
-        for (const voicing &n : normal_voicing)
-            share1 += n.share / static_cast<double>(lines.size());
-        std::printf("| %s | 1 | %.3f | | | | | |\n", name.c_str(), share1);
-        for (int tempo : voiced_tempos) {
-            double ours = 0;
-            double theirs = 0;
-            double ratio_sum = 0;
-            double worst_ratio = 1e9;
-            double worst_pitch = 0;
-            double worst_sonic_pitch = 0;
-            for (std::size_t s = 0; s < lines.size(); ++s) {
-                const voicing o = measure_voicing(speak(engine, lines[s], tempo));
-                const voicing c =
-                    measure_voicing(orvena_bench::scale_with_sonic(normal[s], static_cast<uint32_t>(tempo), 1400));
-                ours += o.share / static_cast<double>(lines.size());
-                theirs += c.share / static_cast<double>(lines.size());
-                const double ratio = c.share > 0 ? o.share / c.share : 0;
-                ratio_sum += ratio / static_cast<double>(lines.size());
-                worst_ratio = std::min(worst_ratio, ratio);
-                if (per_sentence)
-                    std::fprintf(stderr, "%s tempo %d, sentence %zu: voiced %.3f, sonic %.3f, tempo 1 %.3f: %s\n",
-                                 name.c_str(), tempo / 1000, s + 1, o.share, c.share, normal_voicing[s].share,
-                                 lines[s].c_str());
-                const double p = normal_voicing[s].period;
-                if (p > 0 && o.period > 0)
-                    worst_pitch = std::max(worst_pitch, std::fabs(o.period / p - 1));
-                if (p > 0 && c.period > 0)
-                    worst_sonic_pitch = std::max(worst_sonic_pitch, std::fabs(c.period / p - 1));
-            }
-            std::printf("| %s | %d | %.3f | %.3f | %.3f | %.3f | %.1f %% | %.1f %% |\n", name.c_str(), tempo / 1000,
-                        ours, theirs, ratio_sum, worst_ratio, 100 * worst_pitch, 100 * worst_sonic_pitch);
-        }
-        for (int tempo : speed_tempos) {
-            double least = 1e9;
-            double most = 0;
-            for (std::size_t s = 0; s < lines.size(); ++s) {
-                const std::size_t n = speak(engine, lines[s], tempo).size();
-                const double reached = n > 0 ? static_cast<double>(normal[s].size()) / static_cast<double>(n) : 0;
-                const double relative = reached / (tempo / 1000.0);
-                least = std::min(least, relative);
-                most = std::max(most, relative);
-            }
-            char row[200];
-            std::snprintf(row, sizeof row, "| %s | %g | %.3f | %.3f |\n", name.c_str(), tempo / 1000.0, least, most);
-            speed_rows.push_back(row);
-        }
-        const double one = cpu_per_output_second(engine, lines, 1000);
-        const double six = cpu_per_output_second(engine, lines, 6000);
-        char row[200];
-        std::snprintf(row, sizeof row, "| %s | %.4f ms | %.4f ms | %.1f× |\n", name.c_str(), 1000 * one, 1000 * six,
-                      six / one);
-        cpu_rows.push_back(row);
-        orvena_engine_destroy(engine);
-    }
     std::printf("\nSpeed reached over the tempo asked, per sentence (tempo-1 length over the length):\n\n"
                 "| Voice | Tempo | least | most |\n|---|---|---|---|\n");
-    for (const std::string &r : speed_rows)
+    for (const std::string &r : rows.speed)
         std::fputs(r.c_str(), stdout);
     std::printf("\nCPU per second of output:\n\n| Voice | tempo 1 | tempo 6 | ratio |\n|---|---|---|---|\n");
-    for (const std::string &r : cpu_rows)
+    for (const std::string &r : rows.cpu)
         std::fputs(r.c_str(), stdout);
     return 0;
 }

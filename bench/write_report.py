@@ -116,10 +116,12 @@ def time_scale_section(w, bench):
     w("")
 
 
-def main():
-    run = pathlib.Path(sys.argv[1])
-    orvena_command = sys.argv[2]
-    voice_note = sys.argv[3]
+def ms_per_speech_second(speech_per_cpu):
+    return 1000.0 / speech_per_cpu
+
+
+def in_process_figures(run):
+    """The figures of the in-process benchmarks, by name."""
     bench = json.loads((run / "in-process.json").read_text())
 
     letters = median(bench, "BM_letters_to_phonemes", "items_per_second")
@@ -138,9 +140,19 @@ def main():
     normaliser_cpu = cpu_seconds(bench, "BM_normaliser")
     phrase_cpu = cpu_seconds(bench, "BM_speak_phrase_by_phrase")
     first_audio = cpu_seconds(bench, "BM_first_audio_of_1MB")
+    return dict(bench=bench, letters=letters, letters_literal=letters_literal,
+                synthesis_samples=synthesis_samples, synthesis_speech=synthesis_speech,
+                speak_speech=speak_speech, espeak_speech=espeak_speech, in_process_ratio=in_process_ratio,
+                text_api_cpu=text_api_cpu, text_literal_cpu=text_literal_cpu, text_melody_cpu=text_melody_cpu,
+                text_literal_speech=text_literal_speech, text_melody_speech=text_melody_speech,
+                melody_cost=melody_cost, normaliser_cpu=normaliser_cpu, phrase_cpu=phrase_cpu,
+                first_audio=first_audio)
+
+
+def whole_process_figures(run):
+    """The figures of the whole programs timed, by name."""
     huge = time_v(run / "time-orvena-50MB.txt")
     huge_bytes = int((run / "text-50MB.size").read_text())
-
     timed = {n: hyperfine(run / f"hyperfine-{n}.json") for n in SIZES}
     memory = {n: {"orvena": time_v(run / f"time-orvena-{n}.txt"),
                   "espeak-ng": time_v(run / f"time-espeak-{n}.txt")} for n in SIZES}
@@ -155,12 +167,15 @@ def main():
     cpu_e = long_e["user"] + long_e["system"]
     mem_o = memory[LONG]["orvena"]["peak_kb"]
     mem_e = memory[LONG]["espeak-ng"]["peak_kb"]
+    process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
+    null = hyperfine(run / "hyperfine-null.json")["orvena-null"]
+    null_ms = (null["user"] + null["system"]) / speech_seconds(run / f"orvena-design-{LONG}.wav") * 1e3
+    return dict(huge=huge, huge_bytes=huge_bytes, timed=timed, memory=memory, speech=speech,
+                text_bytes=text_bytes, long_o=long_o, long_e=long_e, wall_ratio=wall_ratio, cpu_o=cpu_o,
+                cpu_e=cpu_e, mem_o=mem_o, mem_e=mem_e, process_ms=process_ms, null_ms=null_ms)
 
-    def ms_per_speech_second(speech_per_cpu):
-        return 1000.0 / speech_per_cpu
 
-    out = []
-    w = out.append
+def header_section(w, voice_note):
     w("# Benchmarks")
     w("")
     w("Speed and memory of orvena next to espeak-ng (Polish voice) on the same")
@@ -175,6 +190,12 @@ def main():
     w("  `bench/long_text.py N`, the sentences N times over, each copy starting one")
     w("  sentence further on.")
     w("")
+
+
+def summary_section(w, speak_speech, espeak_speech, in_process_ratio, letters, letters_literal, long_o, long_e,
+                    wall_ratio, mem_o, mem_e, process_ms, null_ms, text_literal_cpu, phrase_cpu,
+                    text_melody_speech, melody_cost, normaliser_cpu, text_api_cpu, first_audio, huge,
+                    huge_bytes, **_):
     w("## Summary")
     w("")
     w("| Measure | orvena | espeak-ng | Ratio | Target |")
@@ -187,9 +208,6 @@ def main():
       f"| {wall_ratio:.1f} times faster | faster |")
     w(f"| Whole process, {LONG}× text, peak memory | {mem_o / 1024:.1f} MiB | {mem_e / 1024:.1f} MiB "
       f"| {mem_e / mem_o:.2f} times less | lower |")
-    process_ms = (long_o["user"] + long_o["system"]) / speech[LONG]["orvena"] * 1e3
-    null = hyperfine(run / "hyperfine-null.json")["orvena-null"]
-    null_ms = (null["user"] + null["system"]) / speech_seconds(run / f"orvena-design-{LONG}.wav") * 1e3
     w(f"| Whole process against in process, CPU per second of speech ({LONG}× text, speech to /dev/null, "
       f"`--melody=design` as `speak` speaks) "
       f"| {null_ms:.3f} ms | | {null_ms / ms_per_speech_second(speak_speech):.1f} times the in-process cost "
@@ -207,6 +225,12 @@ def main():
     w(f"| Peak memory, {huge_bytes / 1e6:.0f} MB text spoken | {huge['peak_kb'] / 1024:.1f} MiB | | "
       f"| under 16 MiB |")
     w("")
+
+
+def in_process_section(w, bench, speak_speech, espeak_speech, in_process_ratio, synthesis_samples,
+                       synthesis_speech, text_api_cpu, text_literal_cpu, text_literal_speech, text_melody_cpu,
+                       text_melody_speech, normaliser_cpu, phrase_cpu, first_audio, letters, letters_literal,
+                       **_):
     w("## In process")
     w("")
     w("Google Benchmark, medians of 5 repetitions, CPU time. `speech_s` is seconds of")
@@ -250,6 +274,10 @@ def main():
     w("The indexed matcher gives the same phonemes as the plain scan for every word of the list")
     w("(`tests/phonetics/test_wpolish.cpp`).")
     w("")
+
+
+def whole_process_section(w, orvena_command, text_bytes, speech, long_o, long_e, memory, wall_ratio, cpu_o,
+                          cpu_e, mem_o, mem_e, **_):
     w("## Whole process")
     w("")
     w(f"The {LONG}× text ({text_bytes[LONG]:,} bytes) gives {speech[LONG]['orvena'] / 60:.1f} minutes of speech "
@@ -273,6 +301,9 @@ def main():
     w(f"orvena finishes **{wall_ratio:.1f} times** sooner, uses {cpu_e / cpu_o:.1f} times less CPU "
       f"and {mem_e / mem_o:.2f} times less peak memory.")
     w("")
+
+
+def long_text_section(w, orvena_command, huge, huge_bytes, **_):
     w("## A long text")
     w("")
     w(f"A text of {huge_bytes:,} bytes (`bench/long_text.py 50000`) read in parts and spoken, its samples")
@@ -284,6 +315,9 @@ def main():
     w("")
     w(f"Peak memory {huge['peak_kb'] / 1024:.1f} MiB, {huge['user'] + huge['system']:.1f} s of CPU.")
     w("")
+
+
+def scaling_section(w, timed, text_bytes, memory, **_):
     w("## Scaling")
     w("")
     w("The same comparison on texts 1, 10 and 100 times the sentences (hyperfine means). A")
@@ -310,7 +344,23 @@ def main():
           f"{e:.3f} s | {added_e} | {e / base_e:.1f}× | "
           f"{memory[n]['orvena']['peak_kb'] / 1024:.1f} MiB | {memory[n]['espeak-ng']['peak_kb'] / 1024:.1f} MiB |")
     w("")
-    time_scale_section(w, bench)
+
+
+def main():
+    run = pathlib.Path(sys.argv[1])
+    orvena_command = sys.argv[2]
+    voice_note = sys.argv[3]
+    figures = dict(in_process_figures(run), **whole_process_figures(run))
+
+    out = []
+    w = out.append
+    header_section(w, voice_note)
+    summary_section(w, **figures)
+    in_process_section(w, **figures)
+    whole_process_section(w, orvena_command, **figures)
+    long_text_section(w, orvena_command, **figures)
+    scaling_section(w, **figures)
+    time_scale_section(w, figures["bench"])
     print("\n".join(out))
 
 

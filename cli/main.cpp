@@ -212,74 +212,51 @@ bool finish_outputs(const options &opts, const std::string &player, audio_output
     return audio.commit(error) && (opts.words_file.empty() || words.commit(error));
 }
 
-int run(int argc, char **argv)
+int list_voices_command()
 {
-    options opts;
-    std::string error;
-    if (!parse_options(argc, argv, opts, error)) {
-        complain(error);
-        std::fprintf(stderr, "Try 'orvena --help' for more information.\n");
-        return exit_usage;
-    }
-    if (opts.help)
-        return print_and_exit(usage_text());
-    if (opts.version)
-        return print_and_exit(std::string("orvena ") + ORVENA_VERSION + "\n");
-    if (opts.list_voices) {
-        engine_handle engine;
-        if (engine.get() == nullptr) {
-            complain("out of memory");
-            return exit_not_spoken;
-        }
-        return list_voices(engine.get());
-    }
-    if (wants_book_command(opts))
-        return run_book_command(opts);
-
-    text_input input;
-    if (!input.open(opts, error)) {
-        complain(error);
-        return exit_usage;
-    }
-
-    const audio_target target = choose_audio_target(opts);
-    if (!outputs_are_distinct(opts, target, input, error)) {
-        complain(error);
-        return exit_usage;
-    }
-    std::string player;
-    if (target == audio_target::player) {
-        player = find_player();
-        if (player.empty()) {
-            complain(std::string("no audio player found (looked for ") + known_players() +
-                     " on the PATH); write the speech to a file with -o FILE.wav");
-            return exit_not_spoken;
-        }
-    }
-
     engine_handle engine;
     if (engine.get() == nullptr) {
         complain("out of memory");
         return exit_not_spoken;
     }
+    return list_voices(engine.get());
+}
+
+// The player the speech goes to when it is played: false, with a message,
+// when there is none.
+bool choose_player(audio_target target, std::string &player)
+{
+    if (target != audio_target::player)
+        return true;
+    player = find_player();
+    if (!player.empty())
+        return true;
+    complain(std::string("no audio player found (looked for ") + known_players() +
+             " on the PATH); write the speech to a file with -o FILE.wav");
+    return false;
+}
+
+// The chosen voice and the user dictionary loaded: exit_spoken, or the
+// status to exit with.
+int prepare_engine(orvena_engine *engine, const options &opts)
+{
     bool library_chose = false;
-    if (load_chosen_voice(engine.get(), opts.voice, library_chose) != ORVENA_OK) {
-        complain(orvena_engine_message(engine.get()) + voice_hint(library_chose));
+    if (load_chosen_voice(engine, opts.voice, library_chose) != ORVENA_OK) {
+        complain(orvena_engine_message(engine) + voice_hint(library_chose));
         return exit_not_spoken;
     }
-    if (!opts.dictionary.empty() &&
-        orvena_engine_load_dictionary_file(engine.get(), opts.dictionary.c_str()) != ORVENA_OK) {
-        complain(std::string(orvena_engine_message(engine.get())));
+    if (!opts.dictionary.empty() && orvena_engine_load_dictionary_file(engine, opts.dictionary.c_str()) != ORVENA_OK) {
+        complain(std::string(orvena_engine_message(engine)));
         return exit_usage;
     }
+    return exit_spoken;
+}
 
-    audio_output audio(ORVENA_RIFF_LIMIT);
-    word_timings_file words;
-    if (!open_outputs(opts, target, audio, words, error)) {
-        complain(error);
-        return exit_usage;
-    }
-
+// The text read and spoken into the opened outputs, which are then
+// completed.
+int speak_into(orvena_engine *engine, const options &opts, text_input &input, const std::string &player,
+               audio_output &audio, word_timings_file &words)
+{
     input_window window;
     progress_bar progress(static_cast<std::size_t>(input.size()));
     speech_listener listener;
@@ -294,12 +271,13 @@ int run(int argc, char **argv)
     const orvena_speech speech = listening_speech(listener, opts);
 
     std::string read_error;
-    const int status = opts.ssml ? speak_document(engine.get(), speech, input, window, read_error)
-                                 : stream_text(engine.get(), speech, input, window, read_error);
+    const int status = opts.ssml ? speak_document(engine, speech, input, window, read_error)
+                                 : stream_text(engine, speech, input, window, read_error);
     progress.finish();
-    const int result = spoken_status(engine.get(), status, listener, input, window, read_error);
+    const int result = spoken_status(engine, status, listener, input, window, read_error);
     if (result != exit_spoken)
         return result;
+    std::string error;
     if (!finish_outputs(opts, player, audio, words, error)) {
         complain(error);
         return exit_usage;
@@ -307,6 +285,63 @@ int run(int argc, char **argv)
     if (!audio.warning().empty())
         complain(audio.warning());
     return exit_spoken;
+}
+
+// A text spoken: its input, its outputs and the engine made ready first,
+// so that a fault in any of them is reported before anything is spoken.
+int speak_command(const options &opts)
+{
+    std::string error;
+    text_input input;
+    if (!input.open(opts, error)) {
+        complain(error);
+        return exit_usage;
+    }
+    const audio_target target = choose_audio_target(opts);
+    if (!outputs_are_distinct(opts, target, input, error)) {
+        complain(error);
+        return exit_usage;
+    }
+    std::string player;
+    if (!choose_player(target, player))
+        return exit_not_spoken;
+
+    engine_handle engine;
+    if (engine.get() == nullptr) {
+        complain("out of memory");
+        return exit_not_spoken;
+    }
+    const int prepared = prepare_engine(engine.get(), opts);
+    if (prepared != exit_spoken)
+        return prepared;
+
+    audio_output audio(ORVENA_RIFF_LIMIT);
+    word_timings_file words;
+    if (!open_outputs(opts, target, audio, words, error)) {
+        complain(error);
+        return exit_usage;
+    }
+    return speak_into(engine.get(), opts, input, player, audio, words);
+}
+
+int run(int argc, char **argv)
+{
+    options opts;
+    std::string error;
+    if (!parse_options(argc, argv, opts, error)) {
+        complain(error);
+        std::fprintf(stderr, "Try 'orvena --help' for more information.\n");
+        return exit_usage;
+    }
+    if (opts.help)
+        return print_and_exit(usage_text());
+    if (opts.version)
+        return print_and_exit(std::string("orvena ") + ORVENA_VERSION + "\n");
+    if (opts.list_voices)
+        return list_voices_command();
+    if (wants_book_command(opts))
+        return run_book_command(opts);
+    return speak_command(opts);
 }
 
 } // namespace

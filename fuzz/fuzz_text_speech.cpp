@@ -198,6 +198,70 @@ std::vector<std::size_t> cuts_of(unsigned pattern, std::size_t units)
     return cuts;
 }
 
+// The stream, through parts cut where the pattern says, with the calls it
+// must refuse while it is open; its status.
+int speak_in_parts(orvena_speech &speech, const unsigned char *text, std::size_t unit, std::size_t units,
+                   unsigned pattern)
+{
+    int status = orvena_stream_begin(engine, &speech);
+    if (status != ORVENA_OK)
+        violation("the stream did not begin: " + std::to_string(status));
+    // While the stream is open the engine takes no other text.
+    if (orvena_speak_text(engine, "Ala", 3, &speech) != ORVENA_ERROR_BUSY ||
+        orvena_stream_begin(engine, &speech) != ORVENA_ERROR_BUSY)
+        violation("a second text accepted while a stream is open");
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts_of(pattern, units)) {
+        status = orvena_stream_write(engine, text + at * unit, cut - at);
+        at = cut;
+        if (status != ORVENA_OK)
+            break;
+    }
+    if (status == ORVENA_OK)
+        status = orvena_stream_write(engine, text + at * unit, units - at);
+    if (status == ORVENA_OK)
+        status = orvena_stream_end(engine);
+    else if (orvena_stream_end(engine) != status)
+        violation("the end of a failed stream gave another status");
+    return status;
+}
+
+// What the stream gave against what the whole call gave (whole_error: the
+// whole call's error offset).
+void compare_with_whole(bool ssml, const listener &whole, int whole_status, std::size_t whole_error,
+                        const listener &streamed, int status)
+{
+    // The whole call refuses malformed text before it speaks; a stream
+    // speaks its parts as they come, and a callback may stop it before the
+    // malformed part.
+    if (status == ORVENA_STOPPED && whole_status == ORVENA_ERROR_ENCODING)
+        return;
+    // The whole call checks the encoding first; a stream of SSML meets an
+    // earlier fault in the markup first, and may be stopped before a fault.
+    if (ssml && whole_status == ORVENA_ERROR_ENCODING && status == ORVENA_ERROR_SSML) {
+        if (orvena_engine_error_offset(engine) >= whole_error)
+            violation("the stream found a fault in the markup behind the encoding error");
+        return;
+    }
+    if (ssml && whole_status == ORVENA_ERROR_SSML && status == ORVENA_STOPPED)
+        return;
+    if (status != whole_status)
+        violation("the stream ended with " + std::to_string(status) + ", the whole call with " +
+                  std::to_string(whole_status));
+    if (status == ORVENA_ERROR_ENCODING || status == ORVENA_ERROR_SSML) {
+        if (orvena_engine_error_offset(engine) != whole_error)
+            violation("the stream found the error at " + std::to_string(orvena_engine_error_offset(engine)) +
+                      ", the whole call at " + std::to_string(whole_error));
+        return;
+    }
+    if (streamed.audio != whole.audio)
+        violation("the stream gave other audio than the whole call");
+    if (!(streamed.events == whole.events))
+        violation("the stream gave other events than the whole call");
+    if (orvena_stream_write(engine, "Ala", 3) != ORVENA_ERROR_ARGUMENT)
+        violation("a write after the stream's end was accepted");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -250,56 +314,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     streamed.units = units;
     streamed.stop_after = whole.stop_after;
     speech.user = &streamed;
-    int status = orvena_stream_begin(engine, &speech);
-    if (status != ORVENA_OK)
-        violation("the stream did not begin: " + std::to_string(status));
-    // While the stream is open the engine takes no other text.
-    if (orvena_speak_text(engine, "Ala", 3, &speech) != ORVENA_ERROR_BUSY ||
-        orvena_stream_begin(engine, &speech) != ORVENA_ERROR_BUSY)
-        violation("a second text accepted while a stream is open");
-    std::size_t at = 0;
-    for (const std::size_t cut : cuts_of(pattern, units)) {
-        status = orvena_stream_write(engine, text + at * unit, cut - at);
-        at = cut;
-        if (status != ORVENA_OK)
-            break;
-    }
-    if (status == ORVENA_OK)
-        status = orvena_stream_write(engine, text + at * unit, units - at);
-    if (status == ORVENA_OK)
-        status = orvena_stream_end(engine);
-    else if (orvena_stream_end(engine) != status)
-        violation("the end of a failed stream gave another status");
+    const int status = speak_in_parts(speech, text, unit, units, pattern);
     check_status(streamed, status);
-
-    // The whole call refuses malformed text before it speaks; a stream
-    // speaks its parts as they come, and a callback may stop it before the
-    // malformed part.
-    if (status == ORVENA_STOPPED && whole_status == ORVENA_ERROR_ENCODING)
-        return 0;
-    // The whole call checks the encoding first; a stream of SSML meets an
-    // earlier fault in the markup first, and may be stopped before a fault.
-    if (ssml && whole_status == ORVENA_ERROR_ENCODING && status == ORVENA_ERROR_SSML) {
-        if (orvena_engine_error_offset(engine) >= whole_error)
-            violation("the stream found a fault in the markup behind the encoding error");
-        return 0;
-    }
-    if (ssml && whole_status == ORVENA_ERROR_SSML && status == ORVENA_STOPPED)
-        return 0;
-    if (status != whole_status)
-        violation("the stream ended with " + std::to_string(status) + ", the whole call with " +
-                  std::to_string(whole_status));
-    if (status == ORVENA_ERROR_ENCODING || status == ORVENA_ERROR_SSML) {
-        if (orvena_engine_error_offset(engine) != whole_error)
-            violation("the stream found the error at " + std::to_string(orvena_engine_error_offset(engine)) +
-                      ", the whole call at " + std::to_string(whole_error));
-        return 0;
-    }
-    if (streamed.audio != whole.audio)
-        violation("the stream gave other audio than the whole call");
-    if (!(streamed.events == whole.events))
-        violation("the stream gave other events than the whole call");
-    if (orvena_stream_write(engine, "Ala", 3) != ORVENA_ERROR_ARGUMENT)
-        violation("a write after the stream's end was accepted");
+    compare_with_whole(ssml, whole, whole_status, whole_error, streamed, status);
     return 0;
 }

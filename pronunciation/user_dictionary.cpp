@@ -70,6 +70,76 @@ bool leads_back(const user_dictionary &d, const char *word, const char *reading,
     return true;
 }
 
+// The word of a line (before its tab), lower case, into word: letters
+// only. nullptr, or why it is refused.
+const char *read_word(const char *text, std::size_t length, char *word, std::size_t &word_length)
+{
+    word_length = 0;
+    std::size_t letters = 0;
+    char_source source(text, length, input_encoding::utf8);
+    decoded_char c;
+    while (source.next(c)) {
+        if (!is_latin_letter(c.value))
+            return "the word must be letters only";
+        if (++letters > longest_dictionary_word)
+            return "the word is longer than 40 letters";
+        word_length += encode_utf8(lower_letter(c.value), word + word_length);
+    }
+    word[word_length] = '\0';
+    if (word_length == 0)
+        return "the word is empty";
+    return nullptr;
+}
+
+// The reading of word (after the tab): letters and blanks, or sounds
+// between slashes, which are stored as their codes in sounds behind the
+// mark (reading then points there). nullptr, or why it is refused.
+const char *read_reading(const user_dictionary &d, const char *word, const char *&reading, std::size_t &reading_length,
+                         unsigned char *sounds)
+{
+    if (reading_length > 0 && reading[0] == sounds_mark) {
+        if (reading_length < 2 || reading[reading_length - 1] != sounds_mark)
+            return "a reading in sounds must end with '/'";
+        const notation_result r = read_sound_labels(reading + 1, reading_length - 2, sounds + 1);
+        if (!r.ok)
+            return r.why;
+        sounds[0] = sounds_mark;
+        reading = reinterpret_cast<const char *>(sounds);
+        reading_length = r.count + 1;
+        return nullptr;
+    }
+    char_source words(reading, reading_length, input_encoding::utf8);
+    decoded_char c;
+    bool any = false;
+    while (words.next(c)) {
+        if (!is_latin_letter(c.value) && c.value != U' ')
+            return "the reading must be letters and blanks, or sounds between slashes";
+        any = any || c.value != U' ';
+    }
+    if (!any)
+        return "the reading is empty";
+    if (stored_reading(d, word) == nullptr && leads_back(d, word, reading, reading_length))
+        return "the reading leads back to the word through other entries (circular)";
+    return nullptr;
+}
+
+// A new word and its reading, stored and indexed.
+void store_entry(user_dictionary &d, const char *word, std::size_t word_length, const char *reading,
+                 std::size_t reading_length)
+{
+    uint32_t slot = hash_of(word) & (dictionary_slots - 1);
+    while (d.slots[slot] != 0)
+        slot = (slot + 1) & (dictionary_slots - 1);
+    d.word_at[d.count] = static_cast<uint32_t>(d.used);
+    d.slots[slot] = static_cast<uint16_t>(d.count + 1);
+    ++d.count;
+    std::memcpy(d.text + d.used, word, word_length + 1);
+    d.used += word_length + 1;
+    std::memcpy(d.text + d.used, reading, reading_length);
+    d.text[d.used + reading_length] = '\0';
+    d.used += reading_length + 1;
+}
+
 } // namespace
 
 void clear_dictionary(user_dictionary &d)
@@ -91,63 +161,20 @@ dictionary_result add_dictionary_line(user_dictionary &d, const char *text, std:
     const char *tab = static_cast<const char *>(std::memchr(text, '\t', length));
     if (tab == nullptr)
         return fault(d, line, "a line must be a word, a tab and its reading");
-    // The word, lower case: letters only.
     char word[longest_dictionary_word * 4 + 1];
-    std::size_t word_length = 0, letters = 0;
-    char_source source(text, static_cast<std::size_t>(tab - text), input_encoding::utf8);
-    decoded_char c;
-    while (source.next(c)) {
-        if (!is_latin_letter(c.value))
-            return fault(d, line, "the word must be letters only");
-        if (++letters > longest_dictionary_word)
-            return fault(d, line, "the word is longer than 40 letters");
-        word_length += encode_utf8(lower_letter(c.value), word + word_length);
-    }
-    word[word_length] = '\0';
-    if (word_length == 0)
-        return fault(d, line, "the word is empty");
-    // The reading: letters and blanks, or sounds between slashes.
+    std::size_t word_length = 0;
+    if (const char *why = read_word(text, static_cast<std::size_t>(tab - text), word, word_length))
+        return fault(d, line, why);
     const char *reading = tab + 1;
     std::size_t reading_length = static_cast<std::size_t>(text + length - reading);
     unsigned char sounds[longest_sound_reading + 2];
-    if (reading_length > 0 && reading[0] == sounds_mark) {
-        if (reading_length < 2 || reading[reading_length - 1] != sounds_mark)
-            return fault(d, line, "a reading in sounds must end with '/'");
-        const notation_result r = read_sound_labels(reading + 1, reading_length - 2, sounds + 1);
-        if (!r.ok)
-            return fault(d, line, r.why);
-        sounds[0] = sounds_mark;
-        reading = reinterpret_cast<const char *>(sounds);
-        reading_length = r.count + 1;
-    } else {
-        char_source words(reading, reading_length, input_encoding::utf8);
-        bool any = false;
-        while (words.next(c)) {
-            if (!is_latin_letter(c.value) && c.value != U' ')
-                return fault(d, line, "the reading must be letters and blanks, or sounds between slashes");
-            any = any || c.value != U' ';
-        }
-        if (!any)
-            return fault(d, line, "the reading is empty");
-        if (stored_reading(d, word) == nullptr && leads_back(d, word, reading, reading_length))
-            return fault(d, line, "the reading leads back to the word through other entries (circular)");
-    }
+    if (const char *why = read_reading(d, word, reading, reading_length, sounds))
+        return fault(d, line, why);
     if (d.count == dictionary_entries || d.used + word_length + reading_length + 2 > dictionary_storage)
         return fault(d, line, "the dictionary is full (64 KiB of entries, at most 4096)");
     // The first entry of a word holds.
-    if (stored_reading(d, word) != nullptr)
-        return {true, 0, ""};
-    uint32_t slot = hash_of(word) & (dictionary_slots - 1);
-    while (d.slots[slot] != 0)
-        slot = (slot + 1) & (dictionary_slots - 1);
-    d.word_at[d.count] = static_cast<uint32_t>(d.used);
-    d.slots[slot] = static_cast<uint16_t>(d.count + 1);
-    ++d.count;
-    std::memcpy(d.text + d.used, word, word_length + 1);
-    d.used += word_length + 1;
-    std::memcpy(d.text + d.used, reading, reading_length);
-    d.text[d.used + reading_length] = '\0';
-    d.used += reading_length + 1;
+    if (stored_reading(d, word) == nullptr)
+        store_entry(d, word, word_length, reading, reading_length);
     return {true, 0, ""};
 }
 

@@ -68,84 +68,128 @@ bool parse_listen_address(const std::string &text, listen_address &address)
     return true;
 }
 
-bool parse_server_options(int argc, char **argv, server_options &options, std::string &error)
+namespace {
+
+// What one of the readers below made of an option.
+enum class outcome { not_this, read, refused };
+
+outcome read_flag(const char *arg, server_options &options)
+{
+    if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
+        options.help = true;
+    else if (std::strcmp(arg, "--version") == 0)
+        options.version = true;
+    else if (std::strcmp(arg, "--log-text") == 0)
+        options.log_text = true;
+    else
+        return outcome::not_this;
+    return outcome::read;
+}
+
+// --http and --wyoming, with their value (i moved past it).
+outcome read_address(int argc, char **argv, int &i, server_options &options, std::string &error)
+{
+    const char *arg = argv[i];
+    if (!is_option(arg, "--http") && !is_option(arg, "--wyoming"))
+        return outcome::not_this;
+    const bool http = is_option(arg, "--http");
+    const char *value = option_value(argc, argv, i, http ? "--http" : "--wyoming");
+    listen_address &address = http ? options.http : options.wyoming;
+    if (value != nullptr && parse_listen_address(value, address))
+        return outcome::read;
+    error = std::string(http ? "--http" : "--wyoming") + " takes HOST:PORT (e.g. 127.0.0.1:" +
+            std::to_string(http ? default_http_port : default_wyoming_port) + ")";
+    return outcome::refused;
+}
+
+outcome read_voices(int argc, char **argv, int &i, server_options &options, std::string &error)
+{
+    if (!is_option(argv[i], "--voices"))
+        return outcome::not_this;
+    const char *value = option_value(argc, argv, i, "--voices");
+    if (value == nullptr || *value == '\0') {
+        error = "--voices takes a directory";
+        return outcome::refused;
+    }
+    options.voices_directory = value;
+    return outcome::read;
+}
+
+// The numbers the options give, read as they come and set once all are
+// read (a queue's default depends on the workers).
+struct numbers_given {
+    unsigned long workers = 0, max_input, max_queue = 0, max_connections, client_timeout, max_seconds;
+
+    explicit numbers_given(const server_options &options)
+        : max_input(options.max_input), max_connections(options.max_connections),
+          client_timeout(options.client_timeout), max_seconds(options.max_seconds)
+    {
+    }
+};
+
+outcome read_number(int argc, char **argv, int &i, numbers_given &n, std::string &error)
 {
     struct limit {
         const char *name;
         unsigned long low, high;
         unsigned long *target;
     };
-    unsigned long workers = 0, max_input = options.max_input, max_queue = 0,
-                  max_connections = options.max_connections, client_timeout = options.client_timeout,
-                  max_seconds = options.max_seconds;
     const limit limits[] = {
-        {"--workers", 1, 256, &workers},
-        {"--max-input", 1, 64ul << 20, &max_input},
-        {"--max-queue", 1, 100000, &max_queue},
-        {"--max-connections", 1, 100000, &max_connections},
-        {"--client-timeout", 1, 3600, &client_timeout},
-        {"--max-seconds", 1, 86400, &max_seconds},
+        {"--workers", 1, 256, &n.workers},
+        {"--max-input", 1, 64ul << 20, &n.max_input},
+        {"--max-queue", 1, 100000, &n.max_queue},
+        {"--max-connections", 1, 100000, &n.max_connections},
+        {"--client-timeout", 1, 3600, &n.client_timeout},
+        {"--max-seconds", 1, 86400, &n.max_seconds},
     };
+    for (const limit &l : limits) {
+        if (!is_option(argv[i], l.name))
+            continue;
+        const char *value = option_value(argc, argv, i, l.name);
+        if (parse_number(value, l.low, l.high, *l.target))
+            return outcome::read;
+        error = std::string(l.name) + " takes a whole number from " + std::to_string(l.low) + " to " +
+                std::to_string(l.high);
+        return outcome::refused;
+    }
+    return outcome::not_this;
+}
+
+void set_numbers(const numbers_given &n, server_options &options)
+{
+    const unsigned cores = std::thread::hardware_concurrency();
+    options.workers = n.workers != 0 ? static_cast<unsigned>(n.workers) : (cores != 0 ? cores : 1u);
+    options.max_input = n.max_input;
+    options.max_queue = n.max_queue != 0 ? static_cast<unsigned>(n.max_queue) : 4u * options.workers;
+    options.max_connections = static_cast<unsigned>(n.max_connections);
+    options.client_timeout = static_cast<unsigned>(n.client_timeout);
+    options.max_seconds = static_cast<unsigned>(n.max_seconds);
+}
+
+} // namespace
+
+bool parse_server_options(int argc, char **argv, server_options &options, std::string &error)
+{
+    numbers_given numbers(options);
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-            options.help = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--version") == 0) {
-            options.version = true;
-            continue;
-        }
-        if (std::strcmp(arg, "--log-text") == 0) {
-            options.log_text = true;
-            continue;
-        }
-        if (is_option(arg, "--http") || is_option(arg, "--wyoming")) {
-            const bool http = is_option(arg, "--http");
-            const char *value = option_value(argc, argv, i, http ? "--http" : "--wyoming");
-            listen_address &address = http ? options.http : options.wyoming;
-            if (value == nullptr || !parse_listen_address(value, address)) {
-                error = std::string(http ? "--http" : "--wyoming") + " takes HOST:PORT (e.g. 127.0.0.1:" +
-                        std::to_string(http ? default_http_port : default_wyoming_port) + ")";
-                return false;
-            }
-            continue;
-        }
-        if (is_option(arg, "--voices")) {
-            const char *value = option_value(argc, argv, i, "--voices");
-            if (value == nullptr || *value == '\0') {
-                error = "--voices takes a directory";
-                return false;
-            }
-            options.voices_directory = value;
-            continue;
-        }
-        bool known = false;
-        for (const limit &l : limits) {
-            if (!is_option(arg, l.name))
-                continue;
-            known = true;
-            const char *value = option_value(argc, argv, i, l.name);
-            if (!parse_number(value, l.low, l.high, *l.target)) {
-                error = std::string(l.name) + " takes a whole number from " + std::to_string(l.low) + " to " +
-                        std::to_string(l.high);
-                return false;
-            }
-        }
-        if (!known) {
+        outcome o = read_flag(arg, options);
+        if (o == outcome::not_this)
+            o = read_address(argc, argv, i, options, error);
+        if (o == outcome::not_this)
+            o = read_voices(argc, argv, i, options, error);
+        if (o == outcome::not_this)
+            o = read_number(argc, argv, i, numbers, error);
+        if (o == outcome::refused)
+            return false;
+        if (o == outcome::not_this) {
             error = std::string("unknown option '") + arg + "'";
             return false;
         }
     }
     if (options.http.host.empty() && options.wyoming.host.empty())
         options.http = listen_address{"127.0.0.1", default_http_port};
-    const unsigned cores = std::thread::hardware_concurrency();
-    options.workers = workers != 0 ? static_cast<unsigned>(workers) : (cores != 0 ? cores : 1u);
-    options.max_input = max_input;
-    options.max_queue = max_queue != 0 ? static_cast<unsigned>(max_queue) : 4u * options.workers;
-    options.max_connections = static_cast<unsigned>(max_connections);
-    options.client_timeout = static_cast<unsigned>(client_timeout);
-    options.max_seconds = static_cast<unsigned>(max_seconds);
+    set_numbers(numbers, options);
     return true;
 }
 

@@ -210,6 +210,8 @@ struct ssml_error {
 
 enum class ssml_reading : uint8_t { strict, lenient };
 
+enum class ssml_attribute : uint8_t; // what an attribute sets (text/ssml_values.h)
+
 class ssml_reader {
 public:
     ssml_reader(char_puller puller, void *source, ssml_reading reading = ssml_reading::strict);
@@ -240,9 +242,14 @@ private:
     bool fail_naming(std::size_t offset, const char *before, const char32_t *name, std::size_t name_length,
                      const char *between, const open_element *opened, const char *after);
     void queue(const ssml_item &item);
+    bool next_char(decoded_char &c);
+    void take_char(const decoded_char &c);
     bool take_text(const decoded_char &c);
     void take_cdata_char(const decoded_char &c);
     bool read_reference(const decoded_char &amp, decoded_char &out);
+    bool read_character_reference(const decoded_char &amp, decoded_char &c, char32_t &value);
+    bool read_reference_digits(decoded_char &c, uint32_t base, uint32_t &number, std::size_t &digits);
+    bool read_entity_reference(const decoded_char &amp, decoded_char &c, char32_t &value);
     bool read_markup(const decoded_char &open);
     bool skip_comment();
     bool skip_processing_instruction();
@@ -252,6 +259,9 @@ private:
     bool read_start_tag(const decoded_char &open, decoded_char c);
     bool read_attributes(tag &t, decoded_char &c);
     bool read_attribute_value(tag &t, const char32_t *name, std::size_t name_length, decoded_char &c);
+    bool read_quoted_value(decoded_char &c, char32_t *into, std::size_t &length, std::size_t &value_offset);
+    bool keep_attribute_value(tag &t, ssml_attribute meaning, const char32_t *into, std::size_t length,
+                              std::size_t value_offset);
     bool open_tag(tag &t);
     bool hidden() const { return hidden_depth_ > 0; }
     void recover();
@@ -330,6 +340,12 @@ public:
     void restart();
 
 private:
+    void take_opened(uint32_t unit);
+    void take_cdata_opening(uint32_t unit);
+    void take_section_end(uint32_t unit, uint32_t closing);
+    void take_tag(uint32_t unit);
+    void take_reference(uint32_t unit);
+
     enum class state : uint8_t {
         text, opened, bang, bang_dash, cdata_opening, cdata, comment, instruction, tag, reference
     };

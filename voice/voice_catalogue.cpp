@@ -59,10 +59,13 @@ constexpr description_field description_fields[] = {
 
 constexpr const char *genders[] = {"male", "female", "neutral"};
 
+// Which fields a description gave.
+using field_marks = bool[sizeof description_fields / sizeof description_fields[0]];
+
 // Takes one line of a description; false (with the reason) when it is not
 // key=value or a value does not fit.
 bool take_line(const char *line, std::size_t length, std::size_t number, orvena_voice_info &info,
-               bool (&seen)[sizeof description_fields / sizeof description_fields[0]])
+               field_marks &seen)
 {
     if (length > 0 && line[length - 1] == '\r')
         --length;
@@ -164,14 +167,13 @@ bool given_or_library_voices(const char *given, char *out, std::size_t size)
     return given == nullptr ? voices_directory(out, size) : with_slash(given, out, size);
 }
 
-bool read_voice_description(const char *directory, const char *name, orvena_voice_info &info)
+namespace {
+
+// The directory's voice.txt read into text (capacity bytes, one more than
+// a description may take); false with the problem in info.
+bool read_description_file(const char *directory, orvena_voice_info &info, char *text, std::size_t capacity,
+                           uint32_t &length)
 {
-    std::memset(&info, 0, sizeof info);
-    copy_text(info.name, sizeof info.name, name, std::strlen(name));
-    if (!copy_text(info.directory, sizeof info.directory, directory, std::strlen(directory))) {
-        std::snprintf(info.problem, sizeof info.problem, "its directory name is too long");
-        return false;
-    }
     char path[sizeof info.directory + 16];
     join(path, sizeof path, directory, "voice.txt", "");
     const file_handle file = open_for_reading(path);
@@ -185,16 +187,20 @@ bool read_voice_description(const char *directory, const char *name, orvena_voic
                           file.not_opened);
         return false;
     }
-    char text[longest_description + 1];
-    const uint32_t length = read_into(file, text, static_cast<uint32_t>(sizeof text));
+    length = read_into(file, text, static_cast<uint32_t>(capacity));
     close_file(file);
     if (length > longest_description) {
         std::snprintf(info.problem, sizeof info.problem, "its description voice.txt is longer than %zu bytes",
                       longest_description);
         return false;
     }
+    return true;
+}
 
-    bool seen[sizeof description_fields / sizeof description_fields[0]] = {};
+// Every line of the description taken into info; seen marks the fields
+// given.
+bool take_lines(const char *text, uint32_t length, orvena_voice_info &info, field_marks &seen)
+{
     const char *line = text;
     const char *end = text + length;
     for (std::size_t number = 1; line < end; ++number) {
@@ -208,6 +214,13 @@ bool read_voice_description(const char *directory, const char *name, orvena_voic
             return false;
         line = line_end + 1;
     }
+    return true;
+}
+
+// The description as a whole: every required field given, the voice's own
+// name, a known gender.
+bool description_holds(const char *name, const field_marks &seen, orvena_voice_info &info)
+{
     for (std::size_t i = 0; i < sizeof description_fields / sizeof description_fields[0]; ++i) {
         if (description_fields[i].required && !seen[i]) {
             std::snprintf(info.problem, sizeof info.problem, "its description voice.txt names no %s",
@@ -230,6 +243,26 @@ bool read_voice_description(const char *directory, const char *name, orvena_voic
                       info.gender);
         return false;
     }
+    return true;
+}
+
+} // namespace
+
+bool read_voice_description(const char *directory, const char *name, orvena_voice_info &info)
+{
+    std::memset(&info, 0, sizeof info);
+    copy_text(info.name, sizeof info.name, name, std::strlen(name));
+    if (!copy_text(info.directory, sizeof info.directory, directory, std::strlen(directory))) {
+        std::snprintf(info.problem, sizeof info.problem, "its directory name is too long");
+        return false;
+    }
+    char text[longest_description + 1];
+    uint32_t length = 0;
+    if (!read_description_file(directory, info, text, sizeof text, length))
+        return false;
+    field_marks seen = {};
+    if (!take_lines(text, length, info, seen) || !description_holds(name, seen, info))
+        return false;
     if (info.language[0] == '\0')
         copy_text(info.language, sizeof info.language, "pl", 2);
     return true;

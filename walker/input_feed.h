@@ -1,10 +1,12 @@
-// The caller's text into the walk: decoded, composed, spelled the Polish
-// way in Windows-1250 and added unit by unit.
+// The caller's text into the walk: decoded character by character, in
+// parts when it comes in parts, each character then given on through
+// walker/character_feed.h.
 #pragma once
 
 #include <cstddef>
 
 #include "text/input_decoding.h"
+#include "walker/character_feed.h"
 #include "walker/text_walk.h"
 
 namespace orvena {
@@ -36,27 +38,5 @@ std::size_t unit_size(int input);
 
 // The decoder's name for an orvena_input value.
 input_encoding encoding_of(int input);
-
-} // namespace orvena
-
-namespace orvena {
-
-// Adds words given in UTF-8 (number words, letter names), every unit
-// standing for the span [offset, offset + length) of the input.
-bool add_words(orvena_engine &engine, const char *utf8, std::size_t offset, std::size_t length);
-
-// Starts the normaliser for a walk (unless the speech reads literally).
-void begin_normalising(orvena_engine &engine, const orvena_speech *speech);
-
-// One character of the text: through the normaliser when it is on, else
-// spelled straight into the walk.
-bool feed_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length);
-
-// Hands everything the normaliser holds to the walk, at the end of the
-// text or of an SSML element (text_ends), or before a mark.
-bool flush_normaliser(orvena_engine &engine, bool text_ends = true);
-
-// Adds one character, spelled, with its span, straight into the walk.
-bool add_character(orvena_engine &engine, char32_t c, std::size_t offset, std::size_t length);
 
 } // namespace orvena

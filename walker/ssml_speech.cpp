@@ -9,6 +9,7 @@
 #include "text/input_decoding.h"
 #include "normaliser/spoken_forms.h"
 #include "text/ssml_reader.h"
+#include "walker/character_feed.h"
 #include "walker/engine.h"
 #include "walker/input_feed.h"
 

@@ -11,79 +11,25 @@
 #include "voice/voice_catalogue.h"
 #include "voice/voice_loading.h"
 #include "pronunciation/user_dictionary.h"
-#include "platform/directory_listing.h"
-#include "platform/file.h"
+#include "walker/dictionary_file.h"
+#include "walker/engine_messages.h"
 #include "walker/engine.h"
 #include "walker/engine_state.h"
 #include "walker/input_feed.h"
 #include "walker/ssml_speech.h"
 #include "walker/text_walk.h"
+#include "walker/voice_choice.h"
 
 using orvena::engine_call;
+using orvena::clear_message;
+using orvena::fail;
 using orvena::feed_result;
 namespace holds = orvena::engine_holds;
 
 namespace {
 
-// A dictionary holds at most 64 KiB of entries; its file, with comments
-// and blank lines, is refused well past that.
-constexpr std::size_t longest_dictionary_file = std::size_t{4} << 20;
-
 constexpr std::size_t carry_capacity = sizeof(orvena_engine::stream_carry);
 static_assert(carry_capacity >= 2 * orvena::longest_kept_units, "the carry takes what a part keeps back");
-
-int fail(orvena_engine &engine, int status, const char *message, std::size_t offset = 0)
-{
-    std::snprintf(engine.message, sizeof engine.message, "%s", message);
-    engine.error_offset = offset;
-    return status;
-}
-
-void clear_message(orvena_engine &engine)
-{
-    engine.message[0] = '\0';
-    engine.error_offset = 0;
-}
-
-int voice_result(orvena_engine &engine)
-{
-    const orvena::load_report &r = engine.context.last_load;
-    if (engine.context.database_loaded == 1) {
-        clear_message(engine);
-        return ORVENA_OK;
-    }
-    switch (r.status) {
-    case ORVENA_LOAD_SHORT:
-        std::snprintf(engine.message, sizeof engine.message, "the voice file %s is too short", r.path);
-        break;
-    case ORVENA_LOAD_NOT_A_FILE:
-        std::snprintf(engine.message, sizeof engine.message, "the voice file %s is %s, not a regular file",
-                      r.path, r.kind);
-        break;
-    case ORVENA_LOAD_INVALID_UNIT:
-        std::snprintf(engine.message, sizeof engine.message,
-                      "the voice in %s is damaged: unit %d lies outside its samples", r.path,
-                      static_cast<int>(r.unit));
-        break;
-    default:
-        if (r.path[0] == '\0')
-            std::snprintf(engine.message, sizeof engine.message, "cannot find the voice: its directory name is too long");
-        else
-            std::snprintf(engine.message, sizeof engine.message, "cannot open the voice file %s", r.path);
-        break;
-    }
-    return ORVENA_ERROR_VOICE;
-}
-
-// A voice refused before its files were read: the engine is left without
-// one, its status naming the voice's directory.
-void refuse_voice(orvena_engine &engine, const char *directory)
-{
-    orvena::load_report &r = engine.context.last_load;
-    engine.context.database_loaded = 0;
-    r = orvena::load_report{ORVENA_LOAD_MISSING, -1, -1, {}, ""};
-    std::snprintf(r.path, sizeof r.path, "%s", directory);
-}
 
 // A call refused before it took the engine leaves the engine as it was,
 // message included, since that belongs to whoever holds the engine; the
@@ -245,6 +191,74 @@ int finish(orvena_engine &engine, int status)
     return status;
 }
 
+// A character split between parts: the units kept and the start of this
+// part, decoded together until nothing is kept; taken counts the units of
+// this part decoded. A fault of the encoding ends the stream.
+int feed_carried(orvena_engine &engine, const unsigned char *bytes, std::size_t length, std::size_t &taken)
+{
+    const int input = engine.walk.speech->input;
+    const std::size_t size = orvena::unit_size(input);
+    int status = ORVENA_OK;
+    while (status == ORVENA_OK && engine.stream_carry_length > 0 && taken < length) {
+        unsigned char joined[carry_capacity * 2];
+        const std::size_t kept = engine.stream_carry_length;
+        std::size_t added = (carry_capacity * 2 - kept) / size;
+        if (added > length - taken)
+            added = length - taken;
+        std::memcpy(joined, engine.stream_carry, kept);
+        std::memcpy(joined + kept, bytes + taken * size, added * size);
+        const std::size_t units = kept / size + added;
+        const feed_result fed = orvena::feed_text(engine, joined, units, input, engine.stream_offset, false);
+        status = fed.status;
+        engine.stream_offset += fed.consumed;
+        if (status == ORVENA_ERROR_ENCODING)
+            return end_stream_with(engine, encoding_error(engine, input, fed.error_offset));
+        if (status != ORVENA_OK) {
+            // Stopped: nothing more of this stream is spoken.
+            engine.stream_carry_length = 0;
+            break;
+        }
+        if (fed.consumed * size >= kept) {
+            taken += fed.consumed - kept / size;
+            engine.stream_carry_length = 0;
+        } else {
+            const std::size_t rest = units - fed.consumed;
+            std::memmove(engine.stream_carry, joined + fed.consumed * size, rest * size);
+            engine.stream_carry_length = rest * size;
+            taken += added;
+        }
+    }
+    return status;
+}
+
+// The rest of the part from taken on, its last few units kept for the
+// next part. A fault of the encoding ends the stream.
+int feed_uncarried(orvena_engine &engine, const unsigned char *bytes, std::size_t length, std::size_t taken)
+{
+    const int input = engine.walk.speech->input;
+    const std::size_t size = orvena::unit_size(input);
+    const feed_result fed =
+        orvena::feed_text(engine, bytes + taken * size, length - taken, input, engine.stream_offset, false);
+    engine.stream_offset += fed.consumed;
+    if (fed.status == ORVENA_ERROR_ENCODING)
+        return end_stream_with(engine, encoding_error(engine, input, fed.error_offset));
+    const std::size_t rest = fed.status == ORVENA_OK ? length - taken - fed.consumed : 0;
+    std::memcpy(engine.stream_carry, bytes + (taken + fed.consumed) * size, rest * size);
+    engine.stream_carry_length = rest * size;
+    return fed.status;
+}
+
+// After a part was fed: the phrases it completed are spoken; a stream that
+// stopped or failed stays so.
+int part_spoken(orvena_engine &engine, int status)
+{
+    if (status == ORVENA_OK && !orvena::speak_complete_phrases(engine))
+        status = ORVENA_STOPPED;
+    if (status != ORVENA_OK)
+        engine.stream_status = finish(engine, status);
+    return status;
+}
+
 } // namespace
 
 extern "C" {
@@ -312,7 +326,7 @@ int orvena_engine_load_voice(orvena_engine *engine, const char *directory)
     if (directory == nullptr)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice directory was given");
     orvena::load_voice_from_directory(engine->context, directory);
-    return voice_result(*engine);
+    return orvena::voice_result(*engine);
 }
 
 int orvena_engine_load_default_voice(orvena_engine *engine)
@@ -321,7 +335,7 @@ int orvena_engine_load_default_voice(orvena_engine *engine)
     if (!hold)
         return hold.refusal_status();
     orvena::load_voice_database(engine->context);
-    return voice_result(*engine);
+    return orvena::voice_result(*engine);
 }
 
 int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *const data[5], const size_t sizes[5])
@@ -335,7 +349,7 @@ int orvena_engine_load_voice_from_memory(orvena_engine *engine, const void *cons
         if (data[i] == nullptr)
             return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice data was given for one of the five files");
     orvena::load_voice_from_memory(engine->context, data, sizes);
-    return voice_result(*engine);
+    return orvena::voice_result(*engine);
 }
 
 int orvena_voices_directory(char *out, size_t size)
@@ -361,41 +375,7 @@ int orvena_engine_load_named_voice(orvena_engine *engine, const char *voices_dir
         return hold.refusal_status();
     if (name == nullptr)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no voice name was given");
-    if (!orvena::valid_voice_name(name)) {
-        std::snprintf(engine->message, sizeof engine->message,
-                      "\"%.40s\" is not a voice name (up to 32 letters, digits, '-' and '_')", name);
-        engine->error_offset = 0;
-        return ORVENA_ERROR_ARGUMENT;
-    }
-    char directory[sizeof orvena_voice_info::directory];
-    if (!orvena::given_or_library_voices(voices_directory, directory, sizeof directory))
-        return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
-    const std::size_t root_length = std::strlen(directory);
-    if (std::snprintf(directory + root_length, sizeof directory - root_length, "%s/", name) >=
-        static_cast<int>(sizeof directory - root_length))
-        return fail(*engine, ORVENA_ERROR_VOICE, "the voices directory's name is too long");
-
-    char message[sizeof engine->message];
-    if (!orvena::is_directory(directory)) {
-        refuse_voice(*engine, directory);
-        directory[root_length] = '\0';
-        std::snprintf(message, sizeof message, "voice \"%s\": there is no voice of that name in %.1000s", name,
-                      directory);
-        return fail(*engine, ORVENA_ERROR_VOICE, message);
-    }
-    orvena_voice_info info;
-    if (!orvena::read_voice_description(directory, name, info)) {
-        refuse_voice(*engine, directory);
-        std::snprintf(message, sizeof message, "voice \"%s\": %s", name, info.problem);
-        return fail(*engine, ORVENA_ERROR_VOICE, message);
-    }
-    orvena::load_voice_from_directory(engine->context, directory);
-    const int result = voice_result(*engine);
-    if (result != ORVENA_OK) {
-        std::snprintf(message, sizeof message, "voice \"%s\": %.1200s", name, engine->message);
-        std::memcpy(engine->message, message, sizeof message);
-    }
-    return result;
+    return orvena::load_named_voice(*engine, voices_directory, name);
 }
 
 int orvena_engine_voice_status(const orvena_engine *engine)
@@ -436,68 +416,10 @@ int orvena_engine_load_dictionary_file(orvena_engine *engine, const char *path)
         return hold.refusal_status();
     if (path == nullptr)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no dictionary file was given");
-    orvena::clear_dictionary(engine->dictionary);
-    // Only a regular file is opened: a directory, a FIFO (which would wait
-    // for a writer) or a device (which may never end) is refused by its
-    // type.
-    const orvena::file_handle file = orvena::open_for_reading(path);
-    if (!orvena::is_open(file)) {
-        char message[sizeof engine->message];
-        if (file.not_a_file != nullptr)
-            std::snprintf(message, sizeof message, "cannot read the dictionary %.1000s: it is %s, not a regular file",
-                          path, file.not_a_file);
-        else
-            std::snprintf(message, sizeof message, "cannot open the dictionary %.1000s: %s", path, file.not_opened);
-        return fail(*engine, ORVENA_ERROR_ARGUMENT, message);
-    }
-    // Read in parts, line by line; a line longer than the part is a fault,
-    // and so is a file far longer than a dictionary can be.
-    char part[8192];
-    std::size_t held = 0;
-    std::size_t line = 1;
-    std::size_t read = 0;
-    orvena::dictionary_result r{true, 0, ""};
-    for (;;) {
-        const uint32_t got = orvena::read_into(file, part + held, static_cast<uint32_t>(sizeof part - held));
-        held += got;
-        read += got;
-        if (read > longest_dictionary_file) {
-            orvena::clear_dictionary(engine->dictionary);
-            orvena::close_file(file);
-            char message[sizeof engine->message];
-            std::snprintf(message, sizeof message, "cannot read the dictionary %.1000s: it is longer than %zu MiB",
-                          path, longest_dictionary_file >> 20);
-            return fail(*engine, ORVENA_ERROR_DICTIONARY, message);
-        }
-        std::size_t at = 0;
-        for (;;) {
-            const void *found = std::memchr(part + at, '\n', held - at);
-            if (found == nullptr)
-                break;
-            const std::size_t end = static_cast<std::size_t>(static_cast<const char *>(found) - part);
-            r = orvena::add_dictionary_line(engine->dictionary, part + at, end - at, line++);
-            if (!r.ok)
-                break;
-            at = end + 1;
-        }
-        if (!r.ok)
-            break;
-        std::memmove(part, part + at, held - at);
-        held -= at;
-        if (got == 0) {
-            if (held > 0)
-                r = orvena::add_dictionary_line(engine->dictionary, part, held, line);
-            break;
-        }
-        if (held == sizeof part) {
-            orvena::clear_dictionary(engine->dictionary);
-            r = {false, line, "the line is longer than 8192 bytes"};
-            break;
-        }
-    }
-    orvena::close_file(file);
-    if (!r.ok)
-        return dictionary_fault(*engine, r, path);
+    char message[sizeof engine->message];
+    const int status = orvena::read_dictionary_file(engine->dictionary, path, message, sizeof message);
+    if (status != ORVENA_OK)
+        return fail(*engine, status, message);
     clear_message(*engine);
     return ORVENA_OK;
 }
@@ -570,66 +492,16 @@ int orvena_stream_write(orvena_engine *engine, const void *text, size_t length)
     if (text == nullptr && length > 0)
         return fail(*engine, ORVENA_ERROR_ARGUMENT, "no text was given");
 
-    if ((engine->walk.speech->flags & ORVENA_SSML) != 0) {
-        int status = orvena::write_ssml_stream(*engine, text, length);
-        if (status == ORVENA_OK && !orvena::speak_complete_phrases(*engine))
-            status = ORVENA_STOPPED;
-        if (status != ORVENA_OK)
-            engine->stream_status = finish(*engine, status);
-        return status;
-    }
-    const int input = engine->walk.speech->input;
-    const std::size_t size = orvena::unit_size(input);
+    if ((engine->walk.speech->flags & ORVENA_SSML) != 0)
+        return part_spoken(*engine, orvena::write_ssml_stream(*engine, text, length));
     const auto *bytes = static_cast<const unsigned char *>(text);
-    int status = ORVENA_OK;
     std::size_t taken = 0;  // units of this part decoded
-    // A character split between parts: the kept units and the start of
-    // this part, decoded together.
-    while (status == ORVENA_OK && engine->stream_carry_length > 0 && taken < length) {
-        unsigned char joined[carry_capacity * 2];
-        const std::size_t kept = engine->stream_carry_length;
-        std::size_t added = (carry_capacity * 2 - kept) / size;
-        if (added > length - taken)
-            added = length - taken;
-        std::memcpy(joined, engine->stream_carry, kept);
-        std::memcpy(joined + kept, bytes + taken * size, added * size);
-        const std::size_t units = kept / size + added;
-        const feed_result fed = orvena::feed_text(*engine, joined, units, input, engine->stream_offset, false);
-        status = fed.status;
-        engine->stream_offset += fed.consumed;
-        if (status == ORVENA_ERROR_ENCODING)
-            return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
-        if (status != ORVENA_OK) {
-            // Stopped: nothing more of this stream is spoken.
-            engine->stream_carry_length = 0;
-            break;
-        }
-        if (fed.consumed * size >= kept) {
-            taken += fed.consumed - kept / size;
-            engine->stream_carry_length = 0;
-        } else {
-            const std::size_t rest = units - fed.consumed;
-            std::memmove(engine->stream_carry, joined + fed.consumed * size, rest * size);
-            engine->stream_carry_length = rest * size;
-            taken += added;
-        }
-    }
-    if (status == ORVENA_OK && taken < length) {
-        const feed_result fed =
-            orvena::feed_text(*engine, bytes + taken * size, length - taken, input, engine->stream_offset, false);
-        status = fed.status;
-        engine->stream_offset += fed.consumed;
-        if (status == ORVENA_ERROR_ENCODING)
-            return end_stream_with(*engine, encoding_error(*engine, input, fed.error_offset));
-        const std::size_t rest = status == ORVENA_OK ? length - taken - fed.consumed : 0;
-        std::memcpy(engine->stream_carry, bytes + (taken + fed.consumed) * size, rest * size);
-        engine->stream_carry_length = rest * size;
-    }
-    if (status == ORVENA_OK && !orvena::speak_complete_phrases(*engine))
-        status = ORVENA_STOPPED;
-    if (status != ORVENA_OK)
-        engine->stream_status = finish(*engine, status);
-    return status;
+    int status = feed_carried(*engine, bytes, length, taken);
+    if (status == ORVENA_OK && taken < length)
+        status = feed_uncarried(*engine, bytes, length, taken);
+    if (status == ORVENA_ERROR_ENCODING)
+        return status;
+    return part_spoken(*engine, status);
 }
 
 int orvena_stream_end(orvena_engine *engine)

@@ -225,6 +225,105 @@ void draw(const std::string &path, const std::vector<pictured> &panels)
     voice_builder::write_png(path, p);
 }
 
+// The band the F0 is looked for in: within reach of the voice's own pitch,
+// the median of its level contour on the first sentence, the tracker takes
+// no octave or fifth of the F0 for the F0.
+struct search_band {
+    double voice_hz, lowest_hz, highest_hz;
+};
+
+search_band band_of_voice(orvena_engine *engine)
+{
+    const contour level = f0_of(to_signal(speak(engine, sentences[0].text, false).samples), engine_lowest_hz,
+                                engine_highest_hz);
+    std::vector<double> voiced_level;
+    for (double hz : level)
+        if (hz > 0)
+            voiced_level.push_back(hz);
+    if (voiced_level.empty())
+        throw std::runtime_error("the voice has no voiced frames");
+    const double voice_hz = voice_builder::percentile(voiced_level, 50);
+    return {voice_hz, voice_hz * std::pow(2.0, -reach_semitones / 12), voice_hz * std::pow(2.0, reach_semitones / 12)};
+}
+
+// One sentence with the phrase melody and with the plain contour, against
+// espeak-ng's reading of it.
+struct sentence_figures {
+    double range, plain_range, espeak_range;
+    double step, plain_step;  // the largest in a word
+    double r, plain_r, warped_r, plain_warped_r;
+    double duration;          // with the melody over without
+    pictured shapes;
+};
+
+sentence_figures measure_sentence(orvena_engine *engine, const sentence &s, const search_band &band)
+{
+    const capture with = speak(engine, s.text, true);
+    const capture without = speak(engine, s.text, false);
+    const contour a = f0_of(to_signal(with.samples), band.lowest_hz, band.highest_hz);
+    const contour b = f0_of(to_signal(without.samples), band.lowest_hz, band.highest_hz);
+    const contour e = f0_of(espeak_reading(s.text), espeak_lowest_hz, espeak_highest_hz);
+    sentence_figures f;
+    f.range = melody_evaluation::pitch_range(a);
+    f.plain_range = melody_evaluation::pitch_range(b);
+    f.espeak_range = melody_evaluation::pitch_range(e);
+    f.step = melody_evaluation::largest_step_in_words(a, word_frames(with));
+    f.plain_step = melody_evaluation::largest_step_in_words(b, word_frames(without));
+    f.shapes = {melody_evaluation::time_normalised(a, shape_points), melody_evaluation::time_normalised(b, shape_points),
+                melody_evaluation::time_normalised(e, shape_points)};
+    const pictured &t = f.shapes;
+    f.r = melody_evaluation::correlation(t.melody, t.espeak);
+    f.plain_r = melody_evaluation::correlation(t.plain, t.espeak);
+    f.warped_r = melody_evaluation::warped_correlation(t.melody, t.espeak, warp_band);
+    f.plain_warped_r = melody_evaluation::warped_correlation(t.plain, t.espeak, warp_band);
+    f.duration = static_cast<double>(with.samples.size()) / static_cast<double>(without.samples.size());
+    return f;
+}
+
+// The figures of every sentence summed, and their worst.
+struct totals {
+    double range_sum = 0, plain_range_sum = 0, espeak_range_sum = 0, r_sum = 0, plain_r_sum = 0;
+    double warped_sum = 0, plain_warped_sum = 0;
+    double worst_step = 0, plain_worst_step = 0, shortest = 10, longest = 0;
+    bool ranges_in = true;
+
+    void add(const sentence_figures &f)
+    {
+        range_sum += f.range;
+        plain_range_sum += f.plain_range;
+        espeak_range_sum += f.espeak_range;
+        r_sum += f.r;
+        plain_r_sum += f.plain_r;
+        warped_sum += f.warped_r;
+        plain_warped_sum += f.plain_warped_r;
+        worst_step = std::max(worst_step, f.step);
+        plain_worst_step = std::max(plain_worst_step, f.plain_step);
+        shortest = std::min(shortest, f.duration);
+        longest = std::max(longest, f.duration);
+        ranges_in = ranges_in && f.range >= 3.5 && f.range <= 8.0;
+    }
+};
+
+// The means and the worst over n sentences and the cost of the melody,
+// printed; whether every target is met.
+bool report_totals(const totals &t, double n, const cost &c)
+{
+    const double cost_ratio = c.melody / c.plain;
+    const double mean_r = t.r_sum / n;
+    std::printf("\nmean range %.2f st (plain %.2f, espeak-ng %.2f); every sentence within 3.5-8: %s\n",
+                t.range_sum / n, t.plain_range_sum / n, t.espeak_range_sum / n, t.ranges_in ? "yes" : "no");
+    std::printf("largest step between neighbouring voiced frames in a word: %.2f st (plain %.2f)\n", t.worst_step,
+                t.plain_worst_step);
+    std::printf("mean correlation with espeak-ng, time-normalised: %.3f (plain %.3f); after time warping: %.2f "
+                "(plain %.2f)\n",
+                mean_r, t.plain_r_sum / n, t.warped_sum / n, t.plain_warped_sum / n);
+    std::printf("duration against the plain contour: %.3f to %.3f\n", t.shortest, t.longest);
+    std::printf("CPU per second of speech: melody %.1f us, plain %.1f us, ratio %.3f\n",
+                1e6 * c.melody, 1e6 * c.plain, cost_ratio);
+    return t.ranges_in && t.worst_step <= 2.0 && mean_r >= 0.5 && t.shortest >= 0.85 && t.longest <= 1.15 &&
+           cost_ratio <= 1.10;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -239,85 +338,28 @@ int main(int argc, char **argv)
             throw std::runtime_error(std::string("no voice in ") + argv[1]);
 
         const std::size_t n = sizeof sentences / sizeof sentences[0];
-        // The voice's own pitch: the median of its level contour on the
-        // first sentence. Within reach of it the tracker takes no octave
-        // or fifth of the F0 for the F0.
-        const contour level = f0_of(to_signal(speak(engine, sentences[0].text, false).samples), engine_lowest_hz,
-                                    engine_highest_hz);
-        std::vector<double> voiced_level;
-        for (double hz : level)
-            if (hz > 0)
-                voiced_level.push_back(hz);
-        if (voiced_level.empty())
-            throw std::runtime_error("the voice has no voiced frames");
-        const double voice_hz = voice_builder::percentile(voiced_level, 50);
-        const double lowest_hz = voice_hz * std::pow(2.0, -reach_semitones / 12);
-        const double highest_hz = voice_hz * std::pow(2.0, reach_semitones / 12);
-        std::printf("the voice speaks at %.0f Hz; its F0 is looked for from %.0f to %.0f Hz\n\n", voice_hz,
-                    lowest_hz, highest_hz);
+        const search_band band = band_of_voice(engine);
+        std::printf("the voice speaks at %.0f Hz; its F0 is looked for from %.0f to %.0f Hz\n\n", band.voice_hz,
+                    band.lowest_hz, band.highest_hz);
         std::printf("| sentence | kind | range: melody / plain / espeak-ng (st) | largest step in a word: melody / plain (st) | "
                     "correlation with espeak-ng: melody / plain | the same after time warping | duration: melody / plain |\n");
         std::printf("|---|---|---|---|---|---|---|\n");
-        double range_sum = 0, plain_range_sum = 0, espeak_range_sum = 0, r_sum = 0, plain_r_sum = 0;
-        double warped_sum = 0, plain_warped_sum = 0;
-        double worst_step = 0, plain_worst_step = 0, shortest = 10, longest = 0;
-        bool ranges_in = true;
+        totals t;
         std::vector<pictured> panels;
         for (const sentence &s : sentences) {
-            const capture with = speak(engine, s.text, true);
-            const capture without = speak(engine, s.text, false);
-            const contour a = f0_of(to_signal(with.samples), lowest_hz, highest_hz);
-            const contour b = f0_of(to_signal(without.samples), lowest_hz, highest_hz);
-            const contour e = f0_of(espeak_reading(s.text), espeak_lowest_hz, espeak_highest_hz);
-            const double range = melody_evaluation::pitch_range(a);
-            const double step = melody_evaluation::largest_step_in_words(a, word_frames(with));
-            const double plain_step = melody_evaluation::largest_step_in_words(b, word_frames(without));
-            const auto ta = melody_evaluation::time_normalised(a, shape_points);
-            const auto tb = melody_evaluation::time_normalised(b, shape_points);
-            const auto te = melody_evaluation::time_normalised(e, shape_points);
-            const double r = melody_evaluation::correlation(ta, te);
-            const double plain_r = melody_evaluation::correlation(tb, te);
-            const double warped_r = melody_evaluation::warped_correlation(ta, te, warp_band);
-            const double plain_warped_r = melody_evaluation::warped_correlation(tb, te, warp_band);
-            const double duration = static_cast<double>(with.samples.size()) / static_cast<double>(without.samples.size());
+            const sentence_figures f = measure_sentence(engine, s, band);
             std::printf("| %s | %s | %.1f / %.1f / %.1f | %.2f / %.2f | %.2f / %.2f | %.2f / %.2f | %.3f |\n", s.text,
-                        s.kind, range, melody_evaluation::pitch_range(b), melody_evaluation::pitch_range(e), step,
-                        plain_step, r, plain_r, warped_r, plain_warped_r, duration);
-            range_sum += range;
-            plain_range_sum += melody_evaluation::pitch_range(b);
-            espeak_range_sum += melody_evaluation::pitch_range(e);
-            r_sum += r;
-            plain_r_sum += plain_r;
-            warped_sum += warped_r;
-            plain_warped_sum += plain_warped_r;
-            worst_step = std::max(worst_step, step);
-            plain_worst_step = std::max(plain_worst_step, plain_step);
-            shortest = std::min(shortest, duration);
-            longest = std::max(longest, duration);
-            ranges_in = ranges_in && range >= 3.5 && range <= 8.0;
+                        s.kind, f.range, f.plain_range, f.espeak_range, f.step, f.plain_step, f.r, f.plain_r,
+                        f.warped_r, f.plain_warped_r, f.duration);
+            t.add(f);
             if (s.pictured)
-                panels.push_back({ta, tb, te});
+                panels.push_back(f.shapes);
         }
         const cost c = measure_cost(engine);
-        const double cost_ratio = c.melody / c.plain;
-        const double mean_r = r_sum / static_cast<double>(n);
-        std::printf("\nmean range %.2f st (plain %.2f, espeak-ng %.2f); every sentence within 3.5-8: %s\n",
-                    range_sum / static_cast<double>(n), plain_range_sum / static_cast<double>(n),
-                    espeak_range_sum / static_cast<double>(n), ranges_in ? "yes" : "no");
-        std::printf("largest step between neighbouring voiced frames in a word: %.2f st (plain %.2f)\n", worst_step,
-                    plain_worst_step);
-        std::printf("mean correlation with espeak-ng, time-normalised: %.3f (plain %.3f); after time warping: %.2f "
-                    "(plain %.2f)\n",
-                    mean_r, plain_r_sum / static_cast<double>(n), warped_sum / static_cast<double>(n),
-                    plain_warped_sum / static_cast<double>(n));
-        std::printf("duration against the plain contour: %.3f to %.3f\n", shortest, longest);
-        std::printf("CPU per second of speech: melody %.1f us, plain %.1f us, ratio %.3f\n",
-                    1e6 * c.melody, 1e6 * c.plain, cost_ratio);
+        const bool met = report_totals(t, static_cast<double>(n), c);
         if (argc == 3)
             draw(argv[2], panels);
         orvena_engine_destroy(engine);
-        const bool met = ranges_in && worst_step <= 2.0 && mean_r >= 0.5 && shortest >= 0.85 && longest <= 1.15 &&
-                         cost_ratio <= 1.10;
         std::printf("targets met: %s\n", met ? "yes" : "no");
         return met ? 0 : 1;
     } catch (const std::exception &error) {

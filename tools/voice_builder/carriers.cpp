@@ -87,8 +87,13 @@ std::string to_espeak_phonemes(const std::vector<int> &codes, int stressed)
     return out;
 }
 
-bool segment_carrier(const std::vector<int> &codes, const rendering &r,
-                     std::vector<interval> &iv, std::string &error)
+namespace {
+
+// One interval per spoken code, from its phoneme's event to the next one's.
+// espeak-ng adds pauses of its own at the ends: the expected phonemes are
+// matched in order and the rest passed over.
+bool line_up_phonemes(const std::vector<int> &codes, const rendering &r, std::vector<interval> &iv,
+                      std::string &error)
 {
     const std::size_t n = codes.size();
     std::vector<double> at(n, -1.0);
@@ -96,8 +101,6 @@ bool segment_carrier(const std::vector<int> &codes, const rendering &r,
     for (std::size_t i = 0; i < n; ++i)
         if (!espeak_phoneme(codes[i]).empty())
             spoken.push_back(i);
-    // espeak-ng adds pauses of its own at the ends: match the expected
-    // phonemes in order and pass over the rest.
     std::size_t j = 0;
     double last_matched = -1;
     for (const phoneme_event &e : r.events) {
@@ -125,8 +128,55 @@ bool segment_carrier(const std::vector<int> &codes, const rendering &r,
         const double end = k + 1 < spoken.size() ? at[spoken[k + 1]] : last_end;
         iv[i] = {static_cast<int>(std::lround(at[i])), static_cast<int>(std::lround(end))};
     }
+    return true;
+}
 
-    const signal &y = r.samples;
+// The closure of the lead-in at i: the quiet stretch at the end of the
+// previous interval.
+void cut_closure(const std::vector<int> &codes, std::size_t i, const signal &energy, double threshold,
+                 std::vector<interval> &iv)
+{
+    interval &next = iv[i + 1];
+    interval *prev = i > 0 ? &iv[i - 1] : nullptr;
+    const int s = next.begin;
+    const int low = prev != nullptr ? prev->begin : 0;
+    int k = s / energy_hop - 3;
+    while (k > low / energy_hop && k < static_cast<int>(energy.size()) &&
+           energy[static_cast<std::size_t>(k)] < threshold)
+        --k;
+    int start = std::min(s, (k + 2) * energy_hop);
+    if (prev != nullptr && codes[i - 1] == code_pause)
+        start = std::max(prev->begin + (s - prev->begin) / 2, s - 560);
+    iv[i] = {start, s};
+    if (prev != nullptr)
+        prev->end = start;
+}
+
+// The voice bar of the lead-in at i: from the stop's event up to its
+// burst, the first 5 ms window, 10 ms or more in, whose zero-crossing rate
+// rises.
+void cut_voice_bar(const signal &y, std::size_t i, std::vector<interval> &iv)
+{
+    interval &next = iv[i + 1];
+    const int s = next.begin, e = next.end;
+    int burst = -1;
+    for (int q = s + 140; q < e - 70; q += 14) {
+        if (zero_crossing_rate(y, static_cast<std::size_t>(q), 70) > 0.2) {
+            burst = q;
+            break;
+        }
+    }
+    if (burst < 0)
+        burst = s + 2 * (e - s) / 3;
+    iv[i] = {s, burst};
+    next.begin = burst;
+}
+
+// The lead-in codes get the closure or voice bar cut off the neighbouring
+// intervals.
+bool cut_lead_ins(const std::vector<int> &codes, const signal &y, std::vector<interval> &iv, std::string &error)
+{
+    const std::size_t n = codes.size();
     const signal energy = frame_rms(y, energy_hop, 28);
     const double threshold = 0.02 * percentile(std::vector<double>(energy.begin(), energy.end()), 99);
     for (std::size_t i = 0; i < n; ++i) {
@@ -137,45 +187,25 @@ bool segment_carrier(const std::vector<int> &codes, const rendering &r,
             error = "lead-in at the end of a carrier";
             return false;
         }
-        interval &next = iv[i + 1];
-        interval *prev = i > 0 ? &iv[i - 1] : nullptr;
         const bool after_release = i > 0 && is_stop_or_affricate(codes[i - 1]);
         const bool closure = (c != lead_in_voiced && !is_voiceless_fricative(codes[i + 1])) ||
                              (c == lead_in_voiceless && after_release);
-        if (closure) {
-            // The closure is the quiet stretch at the end of the previous interval.
-            const int s = next.begin;
-            const int low = prev != nullptr ? prev->begin : 0;
-            int k = s / energy_hop - 3;
-            while (k > low / energy_hop && k < static_cast<int>(energy.size()) &&
-                   energy[static_cast<std::size_t>(k)] < threshold)
-                --k;
-            int start = std::min(s, (k + 2) * energy_hop);
-            if (prev != nullptr && codes[i - 1] == code_pause)
-                start = std::max(prev->begin + (s - prev->begin) / 2, s - 560);
-            iv[i] = {start, s};
-            if (prev != nullptr)
-                prev->end = start;
-        } else if (c == lead_in_voiceless) {
-            iv[i] = {next.begin, next.begin};  // before a fricative: nothing of its own
-        } else {
-            // Voice bar: from the stop's event up to its burst, the first
-            // 5 ms window, 10 ms or more in, whose zero-crossing rate rises.
-            const int s = next.begin, e = next.end;
-            int burst = -1;
-            for (int q = s + 140; q < e - 70; q += 14) {
-                if (zero_crossing_rate(y, static_cast<std::size_t>(q), 70) > 0.2) {
-                    burst = q;
-                    break;
-                }
-            }
-            if (burst < 0)
-                burst = s + 2 * (e - s) / 3;
-            iv[i] = {s, burst};
-            next.begin = burst;
-        }
+        if (closure)
+            cut_closure(codes, i, energy, threshold, iv);
+        else if (c == lead_in_voiceless)
+            iv[i] = {iv[i + 1].begin, iv[i + 1].begin};  // before a fricative: nothing of its own
+        else
+            cut_voice_bar(y, i, iv);
     }
     return true;
+}
+
+} // namespace
+
+bool segment_carrier(const std::vector<int> &codes, const rendering &r,
+                     std::vector<interval> &iv, std::string &error)
+{
+    return line_up_phonemes(codes, r, iv, error) && cut_lead_ins(codes, r.samples, iv, error);
 }
 
 std::vector<int> cut_phase_map(const signal &y)

@@ -465,120 +465,110 @@ bool report_pitch_following(const evaluation_options &o)
     return ok;
 }
 
-} // namespace
+// distance sum and frames per reference phoneme, for the conventional and the envelope measure
+using sound_distances = std::map<std::string, std::pair<double, long>>;
 
-int evaluate_voice(const evaluation_options &o)
+// One phrase spoken by the engine and by espeak-ng, and the distances
+// between them: the conventional, envelope and filterbank measures against
+// the engine, against espeak-ng itself at 150 words a minute and against
+// the join envelope alone.
+struct phrase_comparison {
+    spoken ours;
+    rendering theirs;
+    signal a, b;  // the two, cut to their speech
+    double ratio = 0;
+    double d[9] = {};
+};
+
+// Each aligned frame counted for the espeak-ng phoneme at its centre.
+void count_by_sound(const std::vector<aligned_frame> &frames, const rendering &theirs, sound_distances &by_sound)
 {
-    use_voice(o.voice_directory);
-    std::filesystem::create_directories(o.output_directory);
-    std::ostringstream table;
-    table << "| # | phrase | duration ratio | MCD (dB) | envelope MCD (dB) | filterbank distance (dB) | "
-             "espeak-ng 150 vs 175 wpm: MCD / envelope / filterbank | "
-             "join envelope alone: MCD / envelope / filterbank |\n"
-             "|---|---|---|---|---|---|---|---|\n";
-    double sum[9] = {};
-    // distance sum and frames per reference phoneme, for the conventional and the envelope measure
-    std::map<std::string, std::pair<double, long>> by_sound[2];
-    bool durations_ok = true;
-    int index = 0;
-    std::vector<const char *> set(std::begin(phrases), std::end(phrases));
-    if (!o.phrase.empty())
-        set = {o.phrase.c_str()};
-    for (const char *phrase : set) {
-        ++index;
-        const spoken ours = speak_with_engine(phrase);
-        const rendering theirs = render_phonemes(ours.phonemes);
-        const rendering slower = render_phonemes(ours.phonemes, 150);
-        const signal a = cut(ours.samples, speech_span(ours.samples));
-        const signal b = cut(theirs.samples, speech_span(theirs.samples));
-        const signal c = cut(slower.samples, speech_span(slower.samples));
-        const signal e = enveloped_periods(b);
-        const double ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
-        std::vector<aligned_frame> frames[2];
-        const double d[9] = {aligned_distance(a, b, measure::conventional, &frames[0]),
-                             aligned_distance(a, b, measure::envelope, &frames[1]),
-                             aligned_distance(a, b, measure::filterbank),
-                             aligned_distance(c, b, measure::conventional),
-                             aligned_distance(c, b, measure::envelope),
-                             aligned_distance(c, b, measure::filterbank),
-                             aligned_distance(e, b, measure::conventional),
-                             aligned_distance(e, b, measure::envelope),
-                             aligned_distance(e, b, measure::filterbank)};
-        for (int k = 0; k < 9; ++k)
-            sum[k] += d[k];
-        // each aligned frame counted for the espeak-ng phoneme at its centre
-        const double offset = static_cast<double>(speech_span(theirs.samples).first);
-        for (int k = 0; k < 2; ++k)
-            for (const aligned_frame &f : frames[k]) {
-                const double centre = static_cast<double>(f.reference_sample) + offset + frame_length / 2.0;
-                std::string name = "?";
-                for (const auto &ev : theirs.events)
-                    if (ev.position <= centre)
-                        name = ev.name;
-                by_sound[k][name].first += f.distance;
-                by_sound[k][name].second += 1;
-            }
-        if (ratio < 0.85 || ratio > 1.15)
-            durations_ok = false;
-        char line[512];
-        std::snprintf(line, sizeof line,
-                      "| %d | %s | %.3f | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", index,
-                      phrase, ratio, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]);
-        table << line;
-        std::printf("%2d  %-44s ratio %.3f  MCD %5.2f  envelope %5.2f  filterbank %5.2f   [[%s]]\n", index, phrase,
-                    ratio, d[0], d[1], d[2], ours.phonemes.c_str());
-        char stem[64];
-        std::snprintf(stem, sizeof stem, "%s/phrase-%02d", o.output_directory.c_str(), index);
-        write_wav(std::string(stem) + "-orvena.wav", ours.samples);
-        write_wav(std::string(stem) + "-espeak.wav", theirs.samples);
-        if (o.pictures) {
-            // the two renderings one after the other, at the same level, in one picture
-            signal both = scaled_to(a, 3000);
-            both.insert(both.end(), static_cast<std::size_t>(voice_rate / 4), 0.0);
-            const signal bb = scaled_to(b, 3000);
-            both.insert(both.end(), bb.begin(), bb.end());
-            write_wav(std::string(stem) + "-both.wav", both);
-            std::string title;
-            for (const char *q = phrase; *q != '\0'; ++q)
-                if (static_cast<unsigned char>(*q) < 0x80 && *q != '\'')
-                    title += *q;
-                else if ((static_cast<unsigned char>(*q) & 0xC0) == 0xC0)
-                    title += '~';  // sox draws ASCII titles only
-            const std::string command = "sox '" + std::string(stem) + "-both.wav' -n spectrogram -x 900 -y 257 -z 80 -t '" +
-                                        title + "   (left: Orvena, right: espeak-ng)' -o '" + std::string(stem) + ".png'";
-            if (std::system(command.c_str()) != 0)
-                std::fprintf(stderr, "sox could not draw %s.png\n", stem);
-            std::filesystem::remove(std::string(stem) + "-both.wav");
-        }
+    const double offset = static_cast<double>(speech_span(theirs.samples).first);
+    for (const aligned_frame &f : frames) {
+        const double centre = static_cast<double>(f.reference_sample) + offset + frame_length / 2.0;
+        std::string name = "?";
+        for (const auto &ev : theirs.events)
+            if (ev.position <= centre)
+                name = ev.name;
+        by_sound[name].first += f.distance;
+        by_sound[name].second += 1;
     }
-    const double n = index;
-    char summary[512];
-    std::snprintf(summary, sizeof summary,
-                  "| | mean | | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", sum[0] / n,
-                  sum[1] / n, sum[2] / n, sum[3] / n, sum[4] / n, sum[5] / n, sum[6] / n, sum[7] / n, sum[8] / n);
-    table << summary;
-    std::ofstream(o.output_directory + "/figures.md") << table.str();
-    // The target: a distance at most 9.5/4.4 of espeak-ng's own at 150 and
-    // 175 words a minute (9.5 dB where that distance is 4.4 dB), judged on
-    // the envelope measure. The conventional measure's scale differs from
-    // the one those figures came from (espeak-ng's self-distance on it is
-    // far below 4.4 dB), so its mean is reported beside it, not held against
-    // 9.5 dB; every measure's ratio to espeak-ng's own distance is printed.
-    const double relative = sum[1] / sum[4];
-    const bool distance_ok = relative <= 9.5 / 4.4;
-    std::printf("MCD %.3f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.3f dB (%.2f, "
-                "%.2f); filterbank %.3f dB (%.2f, %.2f)\n",
-                sum[0] / n, sum[3] / n, sum[6] / n, sum[1] / n, sum[4] / n, sum[7] / n, sum[2] / n, sum[5] / n,
-                sum[8] / n);
-    std::printf("times espeak-ng's own distance at another speed: MCD %.2f, envelope MCD %.2f (target at most %.2f: "
-                "%s), filterbank %.2f\n",
-                sum[0] / sum[3], relative, 9.5 / 4.4, distance_ok ? "met" : "missed", sum[2] / sum[5]);
-    std::printf("durations %s\n", durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
-    char target[512];
-    std::snprintf(target, sizeof target,
-                  "\nTimes espeak-ng's distance to itself at 150 and 175 words a minute: MCD %.2f, envelope MCD %.2f "
-                  "(target at most %.2f), filterbank %.2f.\n",
-                  sum[0] / sum[3], relative, 9.5 / 4.4, sum[2] / sum[5]);
+}
+
+phrase_comparison compare_phrase(const char *phrase, sound_distances (&by_sound)[2])
+{
+    phrase_comparison p;
+    p.ours = speak_with_engine(phrase);
+    p.theirs = render_phonemes(p.ours.phonemes);
+    const rendering slower = render_phonemes(p.ours.phonemes, 150);
+    p.a = cut(p.ours.samples, speech_span(p.ours.samples));
+    p.b = cut(p.theirs.samples, speech_span(p.theirs.samples));
+    const signal &a = p.a, &b = p.b;
+    const signal c = cut(slower.samples, speech_span(slower.samples));
+    const signal e = enveloped_periods(b);
+    p.ratio = static_cast<double>(a.size()) / static_cast<double>(b.size());
+    std::vector<aligned_frame> frames[2];
+    const double d[9] = {aligned_distance(a, b, measure::conventional, &frames[0]),
+                         aligned_distance(a, b, measure::envelope, &frames[1]),
+                         aligned_distance(a, b, measure::filterbank),
+                         aligned_distance(c, b, measure::conventional),
+                         aligned_distance(c, b, measure::envelope),
+                         aligned_distance(c, b, measure::filterbank),
+                         aligned_distance(e, b, measure::conventional),
+                         aligned_distance(e, b, measure::envelope),
+                         aligned_distance(e, b, measure::filterbank)};
+    std::copy(std::begin(d), std::end(d), std::begin(p.d));
+    for (int k = 0; k < 2; ++k)
+        count_by_sound(frames[k], p.theirs, by_sound[k]);
+    return p;
+}
+
+// The two renderings one after the other, at the same level, in one
+// picture drawn by sox.
+void draw_phrase(const std::string &stem, const char *phrase, const phrase_comparison &p)
+{
+    signal both = scaled_to(p.a, 3000);
+    both.insert(both.end(), static_cast<std::size_t>(voice_rate / 4), 0.0);
+    const signal bb = scaled_to(p.b, 3000);
+    both.insert(both.end(), bb.begin(), bb.end());
+    write_wav(stem + "-both.wav", both);
+    std::string title;
+    for (const char *q = phrase; *q != '\0'; ++q)
+        if (static_cast<unsigned char>(*q) < 0x80 && *q != '\'')
+            title += *q;
+        else if ((static_cast<unsigned char>(*q) & 0xC0) == 0xC0)
+            title += '~';  // sox draws ASCII titles only
+    const std::string command = "sox '" + stem + "-both.wav' -n spectrogram -x 900 -y 257 -z 80 -t '" + title +
+                                "   (left: Orvena, right: espeak-ng)' -o '" + stem + ".png'";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "sox could not draw %s.png\n", stem.c_str());
+    std::filesystem::remove(stem + "-both.wav");
+}
+
+// The phrase's line of the table and of the log, and its WAV files (and
+// picture).
+void report_phrase(const evaluation_options &o, int index, const char *phrase, const phrase_comparison &p,
+                   std::ostringstream &table)
+{
+    const double *d = p.d;
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "| %d | %s | %.3f | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", index,
+                  phrase, p.ratio, d[0], d[1], d[2], d[3], d[4], d[5], d[6], d[7], d[8]);
+    table << line;
+    std::printf("%2d  %-44s ratio %.3f  MCD %5.2f  envelope %5.2f  filterbank %5.2f   [[%s]]\n", index, phrase,
+                p.ratio, d[0], d[1], d[2], p.ours.phonemes.c_str());
+    char stem[64];
+    std::snprintf(stem, sizeof stem, "%s/phrase-%02d", o.output_directory.c_str(), index);
+    write_wav(std::string(stem) + "-orvena.wav", p.ours.samples);
+    write_wav(std::string(stem) + "-espeak.wav", p.theirs.samples);
+    if (o.pictures)
+        draw_phrase(stem, phrase, p);
+}
+
+// The table of the sounds by their share of the distance, costliest first.
+std::string sound_table(sound_distances (&by_sound)[2])
+{
     std::vector<std::pair<double, std::string>> costs;
     double all = 0;
     for (const auto &[name, v] : by_sound[0])
@@ -598,7 +588,75 @@ int evaluate_voice(const evaluation_options &o)
                       w.second > 0 ? w.first / static_cast<double>(w.second) : 0.0);
         sounds << row;
     }
-    std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target << sounds.str();
+    return sounds.str();
+}
+
+// The means over the phrases, printed and written with the target they are
+// held against; whether the distance meets it.
+//
+// The target: a distance at most 9.5/4.4 of espeak-ng's own at 150 and
+// 175 words a minute (9.5 dB where that distance is 4.4 dB), judged on
+// the envelope measure. The conventional measure's scale differs from
+// the one those figures came from (espeak-ng's self-distance on it is
+// far below 4.4 dB), so its mean is reported beside it, not held against
+// 9.5 dB; every measure's ratio to espeak-ng's own distance is printed.
+bool report_means(const double (&sum)[9], double n, bool durations_ok, std::ostringstream &table, std::string &target)
+{
+    char summary[512];
+    std::snprintf(summary, sizeof summary,
+                  "| | mean | | %.2f | %.2f | %.2f | %.2f / %.2f / %.2f | %.2f / %.2f / %.2f |\n", sum[0] / n,
+                  sum[1] / n, sum[2] / n, sum[3] / n, sum[4] / n, sum[5] / n, sum[6] / n, sum[7] / n, sum[8] / n);
+    table << summary;
+    const double relative = sum[1] / sum[4];
+    const bool distance_ok = relative <= 9.5 / 4.4;
+    std::printf("MCD %.3f dB (espeak-ng 150 vs 175 wpm %.2f, envelope alone %.2f); envelope MCD %.3f dB (%.2f, "
+                "%.2f); filterbank %.3f dB (%.2f, %.2f)\n",
+                sum[0] / n, sum[3] / n, sum[6] / n, sum[1] / n, sum[4] / n, sum[7] / n, sum[2] / n, sum[5] / n,
+                sum[8] / n);
+    std::printf("times espeak-ng's own distance at another speed: MCD %.2f, envelope MCD %.2f (target at most %.2f: "
+                "%s), filterbank %.2f\n",
+                sum[0] / sum[3], relative, 9.5 / 4.4, distance_ok ? "met" : "missed", sum[2] / sum[5]);
+    std::printf("durations %s\n", durations_ok ? "all within 0.85..1.15" : "OUT OF RANGE");
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "\nTimes espeak-ng's distance to itself at 150 and 175 words a minute: MCD %.2f, envelope MCD %.2f "
+                  "(target at most %.2f), filterbank %.2f.\n",
+                  sum[0] / sum[3], relative, 9.5 / 4.4, sum[2] / sum[5]);
+    target = line;
+    return distance_ok;
+}
+
+} // namespace
+
+int evaluate_voice(const evaluation_options &o)
+{
+    use_voice(o.voice_directory);
+    std::filesystem::create_directories(o.output_directory);
+    std::ostringstream table;
+    table << "| # | phrase | duration ratio | MCD (dB) | envelope MCD (dB) | filterbank distance (dB) | "
+             "espeak-ng 150 vs 175 wpm: MCD / envelope / filterbank | "
+             "join envelope alone: MCD / envelope / filterbank |\n"
+             "|---|---|---|---|---|---|---|---|\n";
+    double sum[9] = {};
+    sound_distances by_sound[2];
+    bool durations_ok = true;
+    int index = 0;
+    std::vector<const char *> set(std::begin(phrases), std::end(phrases));
+    if (!o.phrase.empty())
+        set = {o.phrase.c_str()};
+    for (const char *phrase : set) {
+        ++index;
+        const phrase_comparison p = compare_phrase(phrase, by_sound);
+        for (int k = 0; k < 9; ++k)
+            sum[k] += p.d[k];
+        if (p.ratio < 0.85 || p.ratio > 1.15)
+            durations_ok = false;
+        report_phrase(o, index, phrase, p, table);
+    }
+    std::string target;
+    const bool distance_ok = report_means(sum, index, durations_ok, table, target);
+    std::ofstream(o.output_directory + "/figures.md") << table.str();
+    std::ofstream(o.output_directory + "/figures.md", std::ios::app) << target << sound_table(by_sound);
     const bool pitch_ok = report_pitch_following(o);
     return durations_ok && distance_ok && pitch_ok ? 0 : 1;
 }

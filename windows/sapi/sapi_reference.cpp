@@ -100,6 +100,69 @@ bool write_file(const std::string &path, const void *bytes, size_t size)
     return std::fclose(file) == 0 && written;
 }
 
+enum class line_result { spoken, refused, malformed };
+
+// The line (rate, volume, text) spoken into kept.
+line_result speak_line(orvena_engine *engine, const char *line, capture &kept)
+{
+    long rate = 0;
+    unsigned long volume = 100;
+    int used = 0;
+    if (std::sscanf(line, "%ld %lu %n", &rate, &volume, &used) != 2) {
+        std::fprintf(stderr, "a malformed line: %s\n", line);
+        return line_result::malformed;
+    }
+    const std::u16string text = to_utf16(line + used);
+    orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
+    speech.input = ORVENA_INPUT_UTF16;
+    speech.settings = orvena_sapi::engine_settings(rate, volume, 0, 100, 0, false);
+    speech.on_audio = keep_audio;
+    speech.on_event = keep_event;
+    speech.user = &kept;
+    const int spoken = orvena_speak_text(engine, text.data(), text.size(), &speech);
+    if (spoken != ORVENA_OK && spoken != ORVENA_NOTHING_TO_SPEAK) {
+        std::fprintf(stderr, "%s: %s\n", line, orvena_engine_message(engine));
+        return line_result::refused;
+    }
+    return line_result::spoken;
+}
+
+// The speech resampled to sample_rate, with its events, into base-RATE.raw
+// and base-RATE.events.
+bool write_resampled(const capture &kept, uint32_t sample_rate, const std::string &base)
+{
+    orvena_sapi::resampler resampling;
+    orvena_sapi::resampler_start(resampling, ORVENA_SAMPLE_RATE, sample_rate);
+    std::vector<unsigned char> audio;
+    orvena_sapi::resample(resampling, kept.samples.data(), kept.samples.size(), to_bytes, &audio);
+    orvena_sapi::resample_finish(resampling, to_bytes, &audio);
+    std::string events;
+    for (const orvena_event &event : kept.kept_events)
+        events += event_line(event, 2u * orvena_sapi::resampled_position(resampling, event.first_sample));
+    const std::string at_rate = base + "-" + std::to_string(sample_rate);
+    return write_file(at_rate + ".raw", audio.data(), audio.size()) &&
+           write_file(at_rate + ".events", events.data(), events.size());
+}
+
+// The files of one line: at the engine's rate and at each rate it
+// resamples to. False when one could not be written.
+bool write_line_files(const capture &kept, const std::string &base, const char *directory)
+{
+    bool written = true;
+    if (!write_file(base + ".raw", kept.audio.data(), kept.audio.size()) ||
+        !write_file(base + ".events", kept.events.data(), kept.events.size())) {
+        std::fprintf(stderr, "cannot write into %s\n", directory);
+        written = false;
+    }
+    for (uint32_t sample_rate : resampled_rates) {
+        if (!write_resampled(kept, sample_rate, base)) {
+            std::fprintf(stderr, "cannot write into %s\n", directory);
+            written = false;
+        }
+    }
+    return written;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -125,51 +188,16 @@ int main(int argc, char **argv)
         line[std::strcspn(line, "\r\n")] = '\0';
         if (line[0] == '#' || line[0] == '\0')
             continue;
-        long rate = 0;
-        unsigned long volume = 100;
-        int used = 0;
-        if (std::sscanf(line, "%ld %lu %n", &rate, &volume, &used) != 2) {
-            std::fprintf(stderr, "a malformed line: %s\n", line);
-            status = 1;
-            continue;
-        }
-        const std::u16string text = to_utf16(line + used);
         capture kept;
-        orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
-        speech.input = ORVENA_INPUT_UTF16;
-        speech.settings = orvena_sapi::engine_settings(rate, volume, 0, 100, 0, false);
-        speech.on_audio = keep_audio;
-        speech.on_event = keep_event;
-        speech.user = &kept;
-        const int spoken = orvena_speak_text(engine, text.data(), text.size(), &speech);
-        if (spoken != ORVENA_OK && spoken != ORVENA_NOTHING_TO_SPEAK) {
-            std::fprintf(stderr, "%s: %s\n", line, orvena_engine_message(engine));
+        const line_result spoken = speak_line(engine, line, kept);
+        if (spoken != line_result::spoken)
             status = 1;
-        }
+        if (spoken == line_result::malformed)
+            continue;
         char name[32];
         std::snprintf(name, sizeof name, "%03u", ++number);
-        const std::string base = std::string(argv[3]) + "/" + name;
-        if (!write_file(base + ".raw", kept.audio.data(), kept.audio.size()) ||
-            !write_file(base + ".events", kept.events.data(), kept.events.size())) {
-            std::fprintf(stderr, "cannot write into %s\n", argv[3]);
+        if (!write_line_files(kept, std::string(argv[3]) + "/" + name, argv[3]))
             status = 1;
-        }
-        for (uint32_t sample_rate : resampled_rates) {
-            orvena_sapi::resampler resampling;
-            orvena_sapi::resampler_start(resampling, ORVENA_SAMPLE_RATE, sample_rate);
-            std::vector<unsigned char> audio;
-            orvena_sapi::resample(resampling, kept.samples.data(), kept.samples.size(), to_bytes, &audio);
-            orvena_sapi::resample_finish(resampling, to_bytes, &audio);
-            std::string events;
-            for (const orvena_event &event : kept.kept_events)
-                events += event_line(event, 2u * orvena_sapi::resampled_position(resampling, event.first_sample));
-            const std::string at_rate = base + "-" + std::to_string(sample_rate);
-            if (!write_file(at_rate + ".raw", audio.data(), audio.size()) ||
-                !write_file(at_rate + ".events", events.data(), events.size())) {
-                std::fprintf(stderr, "cannot write into %s\n", argv[3]);
-                status = 1;
-            }
-        }
     }
     std::fclose(texts);
     orvena_engine_destroy(engine);

@@ -411,93 +411,119 @@ void check_bookmarks_and_silence(ISpTTSEngine *engine)
           "events beyond the words asked for");
 }
 
+// No text, empty text, no fragments: silence, not a fault.
+void check_empty_input(ISpTTSEngine *engine)
+{
+    strict_site site;
+    fragment_list list;
+    list.add(SPVA_Speak, nullptr, 5, 0);
+    list.add(SPVA_Speak, L"", 0, 0);
+    list.add(SPVA_Bookmark, nullptr, 0, 0);
+    check_hr(speak(engine, site, list), S_OK, "Speak of no text");
+    check(site.audio.empty(), "audio from no text");
+    fragment_list none;
+    check_hr(speak(engine, site, none), S_OK, "Speak of no fragments");
+}
+
+// Stray surrogates and characters outside the code page are passed over.
+void check_odd_characters(ISpTTSEngine *engine)
+{
+    const std::wstring odd = std::wstring(L"Ala \xD800 ma \xDC00 kota \xD83D\xDE00 i psa \x4E2D\x6587. ") + L"Koniec\xD83D";
+    strict_site site;
+    fragment_list list = whole(odd);
+    check_hr(speak(engine, site, list), S_OK, "Speak of stray surrogates");
+    check(!site.audio.empty() && site.of_type(SPEI_WORD_BOUNDARY).size() >= 6,
+          "stray surrogates silenced the text");
+}
+
+// A text of megabytes stops at the site's abort.
+void check_huge_text(ISpTTSEngine *engine)
+{
+    std::wstring huge;
+    while (huge.size() < 2u * 1024 * 1024)
+        huge += three_sentences + L" ";
+    strict_site site;
+    site.abort_after_writes = 5;
+    fragment_list list = whole(huge);
+    check_hr(speak(engine, site, list), S_OK, "Speak of a text of megabytes");
+    check(site.write_sizes.size() == 5, "a text of megabytes did not stop at the abort");
+}
+
+// A site that refuses every write, and the engine speaking after it.
+void check_refused_writes(ISpTTSEngine *engine)
+{
+    strict_site site;
+    site.refuse_writes = true;
+    fragment_list list = whole(three_sentences);
+    check_hr(speak(engine, site, list), E_ACCESSDENIED, "Speak into a site that refuses audio");
+    const spoken after = speak_plainly(engine, whole(three_sentences));
+    check(!after.audio.empty(), "the engine does not speak after a refused write");
+}
+
+// What is asked for where it is offered, the engine's own format
+// otherwise.
+void check_output_formats(ISpTTSEngine *engine, const WAVEFORMATEX &other, const WAVEFORMATEX &stereo)
+{
+    const WAVEFORMATEX resampled[] = {pcm_format(16000), pcm_format(22050)};
+    const struct {
+        const GUID *id;
+        const WAVEFORMATEX *asked;
+        DWORD given;
+    } cases[] = {{&SPDFID_WaveFormatEx, nullptr, 14000},   {&SPDFID_WaveFormatEx, &other, 14000},
+                 {&SPDFID_WaveFormatEx, &stereo, 14000},   {&SPDFID_Text, nullptr, 14000},
+                 {nullptr, nullptr, 14000},
+                 {&SPDFID_WaveFormatEx, &resampled[0], 16000}, {&SPDFID_WaveFormatEx, &resampled[1], 22050}};
+    for (const auto &entry : cases) {
+        GUID format_id = GUID_NULL;
+        WAVEFORMATEX *format = nullptr;
+        check_hr(engine->GetOutputFormat(entry.id, entry.asked, &format_id, &format), S_OK, "GetOutputFormat");
+        const WAVEFORMATEX expected = pcm_format(entry.given);
+        check(IsEqualGUID(format_id, SPDFID_WaveFormatEx) && format != nullptr &&
+                  memcmp(format, &expected, sizeof expected) == 0,
+              "the output format", std::to_string(entry.given).c_str());
+        CoTaskMemFree(format);
+    }
+    GUID format_id = GUID_NULL;
+    check_hr(engine->GetOutputFormat(nullptr, nullptr, &format_id, nullptr), E_POINTER,
+             "GetOutputFormat without a target");
+}
+
+// A format the engine did not offer is refused, and so is a call without
+// a site; then the formats GetOutputFormat gives.
+void check_formats(ISpTTSEngine *engine)
+{
+    strict_site site;
+    WAVEFORMATEX stereo = pcm_format(22050);
+    stereo.nChannels = 2;
+    stereo.nBlockAlign = 4;
+    stereo.nAvgBytesPerSec = 88200;
+    const WAVEFORMATEX other = pcm_format(11025);
+    fragment_list list = whole(three_sentences);
+    check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+             "Speak at a rate the engine did not offer");
+    check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &stereo, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+             "Speak in stereo");
+    check_hr(engine->Speak(0, SPDFID_WaveFormatEx, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+             "Speak without a format");
+    check_hr(engine->Speak(0, SPDFID_Text, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
+             "Speak as text");
+    check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), nullptr), E_INVALIDARG,
+             "Speak without a site");
+    check(site.audio.empty(), "audio in a refused format");
+
+    check_output_formats(engine, other, stereo);
+}
+
 // Input no engine should fall over: no text, empty text, stray surrogates
 // and characters outside the code page, a huge text, other formats, a
 // site that refuses every write.
 void check_bad_input(ISpTTSEngine *engine)
 {
-    const WAVEFORMATEX resampled[] = {pcm_format(16000), pcm_format(22050)};
-    {
-        strict_site site;
-        fragment_list list;
-        list.add(SPVA_Speak, nullptr, 5, 0);
-        list.add(SPVA_Speak, L"", 0, 0);
-        list.add(SPVA_Bookmark, nullptr, 0, 0);
-        check_hr(speak(engine, site, list), S_OK, "Speak of no text");
-        check(site.audio.empty(), "audio from no text");
-        fragment_list none;
-        check_hr(speak(engine, site, none), S_OK, "Speak of no fragments");
-    }
-    {
-        const std::wstring odd = std::wstring(L"Ala \xD800 ma \xDC00 kota \xD83D\xDE00 i psa \x4E2D\x6587. ") + L"Koniec\xD83D";
-        strict_site site;
-        fragment_list list = whole(odd);
-        check_hr(speak(engine, site, list), S_OK, "Speak of stray surrogates");
-        check(!site.audio.empty() && site.of_type(SPEI_WORD_BOUNDARY).size() >= 6,
-              "stray surrogates silenced the text");
-    }
-    {
-        std::wstring huge;
-        while (huge.size() < 2u * 1024 * 1024)
-            huge += three_sentences + L" ";
-        strict_site site;
-        site.abort_after_writes = 5;
-        fragment_list list = whole(huge);
-        check_hr(speak(engine, site, list), S_OK, "Speak of a text of megabytes");
-        check(site.write_sizes.size() == 5, "a text of megabytes did not stop at the abort");
-    }
-    {
-        strict_site site;
-        site.refuse_writes = true;
-        fragment_list list = whole(three_sentences);
-        check_hr(speak(engine, site, list), E_ACCESSDENIED, "Speak into a site that refuses audio");
-        const spoken after = speak_plainly(engine, whole(three_sentences));
-        check(!after.audio.empty(), "the engine does not speak after a refused write");
-    }
-    {
-        strict_site site;
-        WAVEFORMATEX stereo = pcm_format(22050);
-        stereo.nChannels = 2;
-        stereo.nBlockAlign = 4;
-        stereo.nAvgBytesPerSec = 88200;
-        const WAVEFORMATEX other = pcm_format(11025);
-        fragment_list list = whole(three_sentences);
-        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
-                 "Speak at a rate the engine did not offer");
-        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &stereo, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
-                 "Speak in stereo");
-        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
-                 "Speak without a format");
-        check_hr(engine->Speak(0, SPDFID_Text, nullptr, list.link(), &site), ORVENA_SPERR_UNSUPPORTED_FORMAT,
-                 "Speak as text");
-        check_hr(engine->Speak(0, SPDFID_WaveFormatEx, &other, list.link(), nullptr), E_INVALIDARG,
-                 "Speak without a site");
-        check(site.audio.empty(), "audio in a refused format");
-
-        // What is asked for where it is offered, the engine's own format
-        // otherwise.
-        const struct {
-            const GUID *id;
-            const WAVEFORMATEX *asked;
-            DWORD given;
-        } cases[] = {{&SPDFID_WaveFormatEx, nullptr, 14000},   {&SPDFID_WaveFormatEx, &other, 14000},
-                     {&SPDFID_WaveFormatEx, &stereo, 14000},   {&SPDFID_Text, nullptr, 14000},
-                     {nullptr, nullptr, 14000},
-                     {&SPDFID_WaveFormatEx, &resampled[0], 16000}, {&SPDFID_WaveFormatEx, &resampled[1], 22050}};
-        for (const auto &entry : cases) {
-            GUID format_id = GUID_NULL;
-            WAVEFORMATEX *format = nullptr;
-            check_hr(engine->GetOutputFormat(entry.id, entry.asked, &format_id, &format), S_OK, "GetOutputFormat");
-            const WAVEFORMATEX expected = pcm_format(entry.given);
-            check(IsEqualGUID(format_id, SPDFID_WaveFormatEx) && format != nullptr &&
-                      memcmp(format, &expected, sizeof expected) == 0,
-                  "the output format", std::to_string(entry.given).c_str());
-            CoTaskMemFree(format);
-        }
-        GUID format_id = GUID_NULL;
-        check_hr(engine->GetOutputFormat(nullptr, nullptr, &format_id, nullptr), E_POINTER,
-                 "GetOutputFormat without a target");
-    }
+    check_empty_input(engine);
+    check_odd_characters(engine);
+    check_huge_text(engine);
+    check_refused_writes(engine);
+    check_formats(engine);
 }
 
 struct thread_job {
