@@ -92,7 +92,9 @@ class Event(ctypes.Structure):
 
 
 AUDIO_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
-EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(Event))
+# The event comes as its address, read with Event.from_address: ctypes
+# makes no pointer object for it on every call.
+EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 
 
 class Settings(ctypes.Structure):

@@ -429,22 +429,29 @@ class Engine:
                 call.fail(error)
                 return 1
 
-        def on_event(_user, event_pointer) -> int:
+        event_at, kind_names, word = _library.Event.from_address, _library.EVENT_KINDS, _library.WORD
+
+        def on_event(_user, address) -> int:
             try:
                 if (call.failure is not None or call.stopped or noted_signals) and not call.goes_on():
                     return 1
-                e = event_pointer.contents
-                if kinds is not None and e.type not in kinds:
+                e = event_at(address)
+                kind = e.type
+                if kinds is not None and kind not in kinds:
                     return 0
-                at, length = e.text_offset - offsets.window_start, e.text_length
+                offset, length = e.text_offset, e.text_length
+                at = offset - offsets.window_start
                 window = offsets.window
                 if 0 <= at and at + length < len(window):
                     first, end = window[at], window[at + length]
                 else:
-                    first, end = span(e.text_offset, length)
-                kind, name, count = e.type, e.name, e.phoneme_count
+                    first, end = span(offset, length)
+                if kind == word:  # most events: no name and no phonemes
+                    note(make(Event, ("word", first, end - first, e.first_sample, e.end_sample, "", b"")))
+                    return 0
+                name, count = e.name, e.phoneme_count
                 phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
-                note(make(Event, (_library.EVENT_KINDS.get(kind) or str(kind), first, end - first,
+                note(make(Event, (kind_names.get(kind) or str(kind), first, end - first,
                                   e.first_sample, e.end_sample,
                                   name.decode("utf-8", errors="replace") if name else "", phonemes)))
                 return 0
