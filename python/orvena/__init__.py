@@ -36,12 +36,13 @@ stops what the engine is speaking or streaming before it destroys it.
 Ctrl-C stops speak() within a phrase with KeyboardInterrupt.
 """
 
-from .engine import MOST_WAV_SAMPLES, Engine, speak, stream
+from .engine import Engine, save, speak, stream
+from .files import MOST_WAV_SAMPLES
 from .errors import (LOAD_INVALID_UNIT, LOAD_MISSING, LOAD_NOT_A_FILE, LOAD_SHORT, InputError, NothingToSpeakError,
                      OrvenaError, VoiceError)
 from .events import SAMPLE_RATE, Audio, Event, Speech, Word
 from .voices import Voice, library_path, voices
 
-__all__ = ["speak", "stream", "voices", "Voice", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
+__all__ = ["speak", "stream", "save", "voices", "Voice", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
            "VoiceError", "NothingToSpeakError", "InputError", "SAMPLE_RATE", "library_path"]
 __version__ = "1.0.0"

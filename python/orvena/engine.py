@@ -6,22 +6,19 @@ import atexit
 import ctypes
 import io
 import os
-import struct
 import sys
 import threading
 import weakref
 from typing import Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, Optional, Tuple, Union
 
-from . import _library
+from . import _library, files
 from .errors import InputError, NothingToSpeakError, OrvenaError, VoiceError
-from .events import SAMPLE_RATE, Audio, Event, Offsets, Speech, Word, event_kinds
+from .events import Audio, Event, Offsets, Speech, Word, event_kinds
+from .files import MOST_WAV_SAMPLES, wav_header
 from .settings import check_text, path_argument, speech_flags, speech_settings
 from .signals import Call, hold_signals, noted_signals, release_signals
 from .voices import names_a_directory, voices_root
 
-# The most samples a WAV file can describe: its RIFF size field (36 plus the
-# data bytes) is 32 bits wide.
-MOST_WAV_SAMPLES = (0xFFFFFFFF - 36) // 2
 _WAV_HEADER_SIZE = 44
 _WORDS = frozenset({_library.WORD})
 # Characters handed to the library at a time when a plain text is streamed.
@@ -247,11 +244,47 @@ class Engine:
             words.append(Word(text[word.offset:word.offset + word.length], word.offset, word.start, word.end))
 
         self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
-        size = 2 * total
         wav.seek(0)
-        wav.write(struct.pack("<4sI4s4sIHHIIHH4sI", b"RIFF", 36 + size, b"WAVE", b"fmt ", 16,
-                              1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size))
+        wav.write(wav_header(total))
         return Speech(wav.getvalue(), words)
+
+    def save(self, source: Union[str, "os.PathLike"], output: Union[str, "os.PathLike"], rate: int = 0,
+             pitch: int = 0, volume: int = 100, *, ssml: bool = False, tempo: Optional[float] = None,
+             literal: bool = False, melody: bool = True, format: Optional[str] = None,
+             bitrate: Optional[int] = None, title: Optional[str] = None, author: Optional[str] = None,
+             chapters: bool = False) -> None:
+        """Speaks source into the audio file output, as the orvena command
+        writes it: save("Ala ma kota.", "ala.opus").
+
+        source is the text itself (a str) or a file to read (a
+        pathlib.Path, or any os.PathLike): plain UTF-8 text, SSML with
+        ssml=True, or by its extension an EPUB book (.epub), a page (.html,
+        .htm, .xhtml) or Markdown (.md, .markdown), read as a reader reads
+        them aloud (headings, paragraphs, a pause after each heading;
+        chapter marks in a file of several chapters).
+
+        The format is the output's extension: .wav, .opus (Ogg Opus),
+        .ogg or .oga (Ogg Vorbis), .mp3, .flac, WAV for any other; format
+        ("wav", "opus", "ogg", "vorbis", "mp3", "flac") forces one. bitrate
+        is in bits per second for Opus, Vorbis and MP3 (6000 to 320000;
+        by default the format's for speech, Opus 24000); title and author
+        tag the file (by default a book's own). chapters=True makes output
+        a directory of one file per chapter (named "NN Title.EXT") and a
+        playlist.m3u8, Opus unless format says otherwise.
+
+        The file is written as the speech comes, under a temporary name
+        beside its target, and takes the target's place only once
+        complete: on any error, or Ctrl-C, or close(), the old file is left
+        as it was and nothing half-written. The speaking settings, the
+        errors and the stops are those of speak(); a file that cannot be
+        read or written raises OrvenaError with the command's message
+        (FileNotFoundError for a missing input).
+
+        The formats other than WAV, and books, come from liborvena-files,
+        installed with the orvena command; without it WAV is still written
+        and anything else raises OrvenaError naming what is missing."""
+        files.save(self, source, output, rate, pitch, volume, ssml, tempo, literal, melody, format, bitrate,
+                   title, author, chapters)
 
     def stream(self, text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *,
                ssml: bool = False, tempo: Optional[float] = None, literal: bool = False,
@@ -520,3 +553,13 @@ def stream(text: str, rate: int = 0, pitch: int = 0, volume: int = 100, *, ssml:
     """Engine.stream() with the default engine (made on first use)."""
     return _default_engine().stream(text, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
                                     melody=melody, events=events)
+
+
+def save(source: Union[str, "os.PathLike"], output: Union[str, "os.PathLike"], rate: int = 0, pitch: int = 0,
+         volume: int = 100, *, ssml: bool = False, tempo: Optional[float] = None, literal: bool = False,
+         melody: bool = True, format: Optional[str] = None, bitrate: Optional[int] = None,
+         title: Optional[str] = None, author: Optional[str] = None, chapters: bool = False) -> None:
+    """Engine.save() with the default engine (made on first use)."""
+    _default_engine().save(source, output, rate, pitch, volume, ssml=ssml, tempo=tempo, literal=literal,
+                           melody=melody, format=format, bitrate=bitrate, title=title, author=author,
+                           chapters=chapters)
