@@ -149,6 +149,10 @@ def main() -> None:
 # commit bf8e09d), measured by this script the same way (200 kB, 7 runs,
 # Release build, Debian's python3): stream() and speak() against the command.
 BEFORE = "`Engine.stream()` 707.5 ms (6.57 times the command's 107.7 ms), `Engine.speak()` 1046.0 ms (9.72 times)"
+# The binding at commit f4809b4, before the events came as addresses, the
+# same way, the hour the figures below were taken.
+BEFORE_EVENTS = ("`Engine.stream()` 217.7 ms (1.89 times the command's 115.0 ms), "
+                 "`events=(\"word\",)` 206.9 ms (1.80 times), `events=()` 171.9 ms (1.49 times)")
 
 
 def section(options, text, speech, median) -> str:
@@ -182,10 +186,20 @@ The stream hands each phrase's samples over as one `bytes` object, copied once f
 library's buffer, and the phrases in batches (the first alone, then doubling up to
 37 s of speech) between the thread that speaks and the one that reads, which take turns.
 What Python adds beyond the library: the interpreter's start and the import (about 20 ms),
-that one copy of the samples, and for every event a call from the library and an `Event`
-(the text above has about 52,000). `speak()` holds the whole WAV in memory, and most of
-its cost is the kernel's providing those pages. Before the speech was handed over in batches
-(the binding at commit bf8e09d, measured the same way): {BEFORE}.
+that one copy of the samples (the text above speaks 464 MB of them, which the command
+writes to /dev/null without copying: some 30 to 40 ms, the most of what the audio alone
+costs beyond the command), and for every event (the text above has about 53,000, 45,000 of
+them words) a call from the library through ctypes, the reading of the event's fields, an
+`Event`, and its way through the batch to the reader. Measured in process on this text
+(the stream alone, the three turn about), each of those steps costs a few milliseconds:
+the call itself 4 to 9 ms, the fields and the `Event` about 10 ms, the handing over and
+the reader's loop about 10 ms; the phrase events, with their text and phonemes, most of
+the rest. With bytes for the audio and a call per event the target of 1.5 times is out
+of reach for every event: the audio alone sits at it. The events come as their address
+(`Event.from_address`, no pointer object per call), and a word is made without reading a
+name or phonemes it never has. Before the speech was handed over in batches
+(the binding at commit bf8e09d, measured the same way): {BEFORE}. Before the events came
+as addresses (commit f4809b4, the same way): {BEFORE_EVENTS}.
 """
 
 

@@ -12,7 +12,6 @@ import ctypes
 import errno
 import os
 import struct
-import tempfile
 from typing import Optional
 
 from . import _library
@@ -242,6 +241,7 @@ def _save_wav_alone(engine, text, input_file, out: bytes, chosen: str, request: 
             raise OrvenaError(f"reading {os.fsdecode(input_file)} needs {missing}")
         with open(input_file, encoding="utf-8", errors="replace") as source:
             text = source.read()
+    import tempfile  # only here: its import costs more than the binding's own
     settings = request.settings
     directory = os.path.dirname(os.path.abspath(out))
     descriptor, temporary = tempfile.mkstemp(prefix="." + os.path.basename(os.fsdecode(out)) + ".",
