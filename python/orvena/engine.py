@@ -14,7 +14,7 @@ from typing import Any, Callable, Dict, FrozenSet, Iterable, Iterator, List, Opt
 from . import _library, files
 from .errors import InputError, NothingToSpeakError, OrvenaError, VoiceError
 from .events import Audio, Event, Offsets, Speech, Word, event_kinds
-from .files import MOST_WAV_SAMPLES, wav_header
+from .files import WavSamples, wav_header
 from .settings import check_text, path_argument, speech_flags, speech_settings
 from .signals import Call, hold_signals, noted_signals, release_signals
 from .voices import names_a_directory, voices_root
@@ -229,23 +229,14 @@ class Engine:
         wav = io.BytesIO()
         wav.write(bytes(_WAV_HEADER_SIZE))  # the header's place
         words: List[Word] = []
-        total = 0
-
-        def take(audio: Audio) -> bool:
-            nonlocal total
-            total += len(audio.samples) >> 1
-            if total > MOST_WAV_SAMPLES:
-                raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
-                                  "use stream() or a shorter text")
-            wav.write(audio.samples)
-            return True
+        take = WavSamples(wav.write, "use stream() or a shorter text")
 
         def note(word: Event) -> None:
             words.append(Word(text[word.offset:word.offset + word.length], word.offset, word.start, word.end))
 
         self._walk(text, rate, pitch, volume, ssml, tempo, take, note, literal, melody, _WORDS)
         wav.seek(0)
-        wav.write(wav_header(total))
+        wav.write(wav_header(take.count))
         return Speech(wav.getvalue(), words)
 
     def save(self, source: Union[str, "os.PathLike"], output: Union[str, "os.PathLike"], rate: int = 0,

@@ -39,6 +39,22 @@ def wav_header(samples: int) -> bytes:
                        1, 1, SAMPLE_RATE, 2 * SAMPLE_RATE, 2, 16, b"data", size)
 
 
+class WavSamples:
+    """Takes the Audio of a speech into write, counting its samples, and
+    stops the speech with OrvenaError (advice saying what to do instead)
+    before it outgrows a WAV file."""
+
+    def __init__(self, write, advice: str):
+        self.write, self.advice, self.count = write, advice, 0
+
+    def __call__(self, audio) -> bool:
+        self.count += len(audio.samples) >> 1
+        if self.count > MOST_WAV_SAMPLES:
+            raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); " + self.advice)
+        self.write(audio.samples)
+        return True
+
+
 PHRASE_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p)
 
 
@@ -241,37 +257,31 @@ def _save_wav_alone(engine, text, input_file, out: bytes, chosen: str, request: 
             raise OrvenaError(f"reading {os.fsdecode(input_file)} needs {missing}")
         with open(input_file, encoding="utf-8", errors="replace") as source:
             text = source.read()
-    import tempfile  # only here: its import costs more than the binding's own
     settings = request.settings
-    directory = os.path.dirname(os.path.abspath(out))
-    descriptor, temporary = tempfile.mkstemp(prefix="." + os.path.basename(os.fsdecode(out)) + ".",
-                                             dir=os.fsdecode(directory))
+    # Made for this save alone, with the permissions of a new file (the
+    # umask's); an old file's are taken over before the rename.
+    prefix = os.path.join(os.path.dirname(os.path.abspath(out)), b"." + os.path.basename(out) + b".")
+    while True:
+        temporary = prefix + os.urandom(6).hex().encode()
+        try:
+            descriptor = os.open(temporary, os.O_WRONLY | os.O_CREAT | os.O_EXCL | getattr(os, "O_BINARY", 0), 0o666)
+            break
+        except FileExistsError:
+            continue
     try:
         with os.fdopen(descriptor, "wb") as wav:
             wav.write(bytes(_WAV_HEADER_SIZE))
-            total = 0
-
-            def take(audio) -> bool:
-                nonlocal total
-                total += len(audio.samples) >> 1
-                if total > MOST_WAV_SAMPLES:
-                    raise OrvenaError("the speech would be longer than a WAV file can hold (4 GB); "
-                                      "write another format (liborvena-files)")
-                wav.write(audio.samples)
-                return True
-
+            take = WavSamples(wav.write, "write another format (liborvena-files)")
             engine._walk(text, settings.rate, settings.pitch, settings.volume, bool(ssml), tempo, take,
                          lambda _event: None, literal, melody, frozenset())
             wav.seek(0)
-            wav.write(wav_header(total))
+            wav.write(wav_header(take.count))
             wav.flush()
             os.fsync(wav.fileno())
         try:
             os.chmod(temporary, os.stat(out).st_mode & 0o7777)
         except FileNotFoundError:
-            umask = os.umask(0)
-            os.umask(umask)
-            os.chmod(temporary, 0o666 & ~umask)
+            pass
         os.replace(temporary, out)
     except BaseException:
         os.unlink(temporary)

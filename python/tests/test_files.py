@@ -227,6 +227,9 @@ def test_without_the_files_library_wav_is_still_written(engine_speaks, tmp_path)
         "text = 'Ala ma kota. Kot ma Alę.'\n"
         "orvena.save(text, out / 'a.wav')\n"
         "print((out / 'a.wav').read_bytes() == orvena.speak(text).wav)\n"
+        "(out / 'a.wav').chmod(0o640)\n"
+        "orvena.save('Kot ma Alę.', out / 'a.wav')\n"
+        "print(oct((out / 'a.wav').stat().st_mode & 0o777), (out / 'a.wav').read_bytes() == orvena.speak('Kot ma Alę.').wav)\n"
         "try:\n"
         "    orvena.save(text, out / 'a.opus')\n"
         "except orvena.OrvenaError as error:\n"
@@ -235,5 +238,7 @@ def test_without_the_files_library_wav_is_still_written(engine_speaks, tmp_path)
     result = run_python(code, {"ORVENA_FILES_LIBRARY": str(tmp_path / "missing.so")}, timeout=60)
     lines = result.stdout.splitlines()
     assert lines[0] == "True", result.stderr
-    assert "liborvena-files" in lines[1] and "missing.so" in lines[1]
+    # A file replaced keeps its permissions.
+    assert lines[1] == "0o640 True"
+    assert "liborvena-files" in lines[2] and "missing.so" in lines[2]
     assert sorted(p.name for p in tmp_path.iterdir()) == ["a.wav"]
