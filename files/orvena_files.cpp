@@ -66,6 +66,8 @@ extern "C" int orvena_files_save(orvena_engine *engine, const orvena_file_reques
     if (request->chapters != 0 && request->ssml != 0)
         return fail("chapters are read from books and texts, not SSML documents", ORVENA_FILES_FAILED, message,
                     size);
+    if (request->chapters != 0 && request->input_file == nullptr)
+        return fail("chapters are read from a file, not from a text in memory", ORVENA_FILES_FAILED, message, size);
     const options opts = options_for(*request);
     conversion job;
     job.input = opts.input_file;
