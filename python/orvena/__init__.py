@@ -12,19 +12,26 @@
         elif item.kind == "word":
             highlight(item.offset, item.length)
 
+    orvena.save("Ala ma kota.", "ala.opus")       # .wav, .opus, .ogg, .mp3, .flac
+    orvena.save(pathlib.Path("ksiazka.epub"), "ksiazka.mp3", title="Książka")
+
 speak() gives one WAV file (16-bit mono, 14000 samples per second) and the
 timing of every word; stream() hands out the audio phrase by phrase (each
 phrase's samples one bytes object) with the events (words, sentences, SSML
 marks, phrases, the end) in between, and keeps its memory bounded however
 long the text; stream(text, events=("word",)) hands out only the kinds of
-event asked for, and events=() the audio alone, which costs least. Both
+event asked for, and events=() the audio alone, which costs least; save()
+writes an audio file as the orvena command does (see Engine.save). All
 read plain text or, with ssml=True, an SSML document. Offsets are indices
 into the str given.
 
 The binding calls the shared library's whole-text interface through
 ctypes; it needs no build step. The library is the one $ORVENA_LIBRARY
 names, else the source tree's default build (build/) when this package is
-used from there, else the installed one (liborvena.so.1). The voice is the
+used from there, else the installed one (liborvena.so.1). save() writes
+the formats beyond WAV, and reads books, through liborvena-files: the one
+$ORVENA_FILES_LIBRARY names, else orvena/liborvena-files.so beside the
+engine library, where it is built and installed. The voice is the
 one given to Engine(voice=...), by name (voices() lists them) or by
 directory; else $ORVENA_DATA; else the voice named default. Voices are
 looked up by name in $ORVENA_VOICES, else the source tree's voices/ (with a
