@@ -82,6 +82,31 @@ def test_every_format_decodes_to_the_length_of_the_speech(orvena, engine_speaks,
 
 
 @needs_files
+@pytest.mark.parametrize("settings", [
+    {"rate": 5, "pitch": -3, "volume": 60},
+    {"tempo": 2.5},
+    {"literal": True, "melody": False},
+    {"ssml": True},
+])
+def test_a_wav_saved_is_speak_s_with_the_same_settings(orvena, engine_speaks, files_library, tmp_path, settings):
+    text = "<speak>Dnia 12.03.2024 r. <break time=\"400ms\"/> o godz. 7:15.</speak>" if settings.get("ssml") \
+        else "Dnia 12.03.2024 r. o godz. 7:15 przyszło 1234 zł."
+    output = tmp_path / "speech.wav"
+    orvena.save(text, output, **settings)
+    assert output.read_bytes() == orvena.speak(text, **settings).wav
+
+
+@needs_files
+def test_malformed_ssml_is_placed_as_speak_places_it(orvena, engine_speaks, files_library, tmp_path):
+    text = "<speak>Zażółć gęślą <b>jaźń</speak>"
+    with pytest.raises(orvena.InputError) as spoken:
+        orvena.speak(text, ssml=True)
+    with pytest.raises(orvena.InputError) as saved:
+        orvena.save(text, tmp_path / "x.opus", ssml=True)
+    assert saved.value.offset == spoken.value.offset
+
+
+@needs_files
 def test_format_and_bitrate_are_the_callers(orvena, engine_speaks, files_library, tmp_path):
     text = fortunes(800)
     forced = tmp_path / "speech.bin"
