@@ -48,7 +48,7 @@ from .files import MOST_WAV_SAMPLES
 from .errors import (LOAD_INVALID_UNIT, LOAD_MISSING, LOAD_NOT_A_FILE, LOAD_SHORT, InputError, NothingToSpeakError,
                      OrvenaError, VoiceError)
 from .events import SAMPLE_RATE, Audio, Event, Speech, Word
-from .voices import Voice, library_path, voices
+from .catalogue import Voice, library_path, voices
 
 __all__ = ["speak", "stream", "save", "voices", "Voice", "Engine", "Speech", "Word", "Audio", "Event", "OrvenaError",
            "VoiceError", "NothingToSpeakError", "InputError", "SAMPLE_RATE", "library_path"]

@@ -17,7 +17,7 @@ from .events import Audio, Event, Offsets, Speech, Word, event_kinds
 from .files import WavSamples, wav_header
 from .settings import check_text, path_argument, speech_flags, speech_settings
 from .signals import Call, hold_signals, noted_signals, release_signals
-from .voices import names_a_directory, voices_root
+from .catalogue import names_a_directory, voices_root
 
 _WAV_HEADER_SIZE = 44
 _WORDS = frozenset({_library.WORD})
