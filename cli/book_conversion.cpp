@@ -1,3 +1,6 @@
+// The conversion of one input into its files (see book_conversion.h): the
+// speech of a text, a plain file or each chapter of a book, streamed into
+// encoded files that are committed together once all of them are whole.
 #include "cli/book_conversion.h"
 
 #include <cerrno>
