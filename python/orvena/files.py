@@ -138,11 +138,15 @@ def files_problem() -> str:
     return _files_problem
 
 
-def _format_of(output: bytes, format: Optional[str]) -> str:
+def _format_of(output: bytes, format: Optional[str], chapters: bool) -> str:
+    """The format asked for, else the output's by its extension (WAV for
+    any other), Opus for a directory of chapters, as the command chooses."""
     if format is not None:
         if not isinstance(format, str) or format.lower() not in FORMATS:
             raise ValueError(f"format takes {', '.join(FORMATS)}, not {format!r}")
         return format.lower()
+    if chapters:
+        return "opus"
     return _EXTENSIONS.get(os.path.splitext(os.fsdecode(output))[1].lower(), "wav")
 
 
@@ -181,7 +185,7 @@ def save(engine, source, output, rate, pitch, volume, ssml, tempo, literal, melo
         raise TypeError(f"save() speaks a str (the text) or an os.PathLike (a file to read), "
                         f"not {type(source).__name__}")
     out = path_argument("the output", output)
-    chosen = _format_of(out, format)
+    chosen = _format_of(out, format, bool(chapters))
     request = FileRequest()
     request.settings = speech_settings(rate, pitch, volume, tempo)
     request.flags = speech_flags(False, literal, melody)
@@ -248,10 +252,10 @@ def _save_wav_alone(engine, text, input_file, out: bytes, chosen: str, request: 
     """WAV written by the binding where liborvena-files is missing: beside
     the target under a temporary name, renamed over it once complete."""
     missing = f"liborvena-files, installed with the orvena command, could not be loaded ({files_problem()})"
-    if chosen != "wav":
-        raise OrvenaError(f"writing {chosen} needs {missing}; WAV is written without it")
     if request.chapters:
         raise OrvenaError(f"chapters need {missing}")
+    if chosen != "wav":
+        raise OrvenaError(f"writing {chosen} needs {missing}; WAV is written without it")
     if input_file is not None:
         if os.fsdecode(input_file).lower().endswith(_DOCUMENTS):
             raise OrvenaError(f"reading {os.fsdecode(input_file)} needs {missing}")

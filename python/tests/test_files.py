@@ -163,6 +163,9 @@ def test_chapters_become_files_and_a_playlist(orvena, engine_speaks, files_libra
     playlist = (directory / "playlist.m3u8").read_text(encoding="utf-8")
     assert [line for line in playlist.splitlines() if line and not line.startswith("#")] == \
         [name for name in names if name.endswith(".mp3")]
+    # Opus unless the format says otherwise.
+    orvena.save(book, tmp_path / "opus", chapters=True)
+    assert sorted(p.suffix for p in (tmp_path / "opus").iterdir()) == [".m3u8", ".opus", ".opus"]
     with pytest.raises(orvena.OrvenaError, match="from a file"):
         orvena.save("# Jeden\n\nAla ma kota.\n", tmp_path / "z-tekstu", chapters=True)
     assert not (tmp_path / "z-tekstu").exists()
