@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """CPU of the Python binding against the orvena command on the same text.
 
-python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--markdown | --write]
+python_binding.py [BUILD_DIR] [--runs N] [--kilobytes K] [--python PYTHON] [--before DIR] [--markdown | --write]
 
 Speaks the first K kilobytes of fortunes-pl (default 200), read as UTF-8,
 five ways, each in a process of its own, the five turn about N times
@@ -15,7 +15,8 @@ and prints the median user+system CPU of each (the process's start, and
 for Python the interpreter's and the import's, included) with the ratio to
 the command's. --markdown prints the BENCHMARKS.md section instead, and
 --write puts it in BENCHMARKS.md (in place of the one there, else before
-the WebAssembly section). BUILD_DIR (default build-bench, the Release
+the WebAssembly section). --before DIR measures the streams of the binding
+in DIR (another checkout's python/) turn about with this one's. BUILD_DIR (default build-bench, the Release
 build of bench/run-benchmarks.sh) holds the library and the command; the
 voice is $ORVENA_DATA's, else voices/default/ of the checkout.
 """
@@ -90,6 +91,8 @@ def main() -> None:
     parser.add_argument("--kilobytes", type=int, default=200)
     parser.add_argument("--markdown", action="store_true")
     parser.add_argument("--write", action="store_true")
+    parser.add_argument("--before", help="the python/ directory of another checkout, whose streams are "
+                        "measured turn about with this one's (e.g. one unpacked by git archive)")
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3")
                         else sys.executable)
     options = parser.parse_args()
@@ -118,6 +121,13 @@ def main() -> None:
             "command": [str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", os.devnull],
             **{name: [options.python, "-c", code, str(source)] for name, code in CONSUMERS.items()},
         }
+        envs = {name: env for name in commands}
+        if options.before:
+            before_env = dict(env)
+            before_env["PYTHONPATH"] = str(pathlib.Path(options.before).resolve())
+            for name in ("stream", "stream_words", "stream_audio"):
+                commands["before_" + name] = commands[name]
+                envs["before_" + name] = before_env
         # Every way speaks the same samples.
         subprocess.run([str(cli), "--voice", voice, "-f", str(source), "--raw", "-o", str(raw)],
                        env=env, check=True)
@@ -126,13 +136,21 @@ def main() -> None:
         cpu = {name: [] for name in commands}
         for _ in range(options.runs):
             for name, command in commands.items():
-                seconds, out = run(command, env)
+                seconds, out = run(command, envs[name])
                 if name != "command" and int(out) != samples:
                     sys.exit(f"python_binding.py: {name} spoke {out} samples, the command {samples}")
                 cpu[name].append(seconds)
 
     median = {name: statistics.median(values) for name, values in cpu.items()}
     speech = samples / 14000
+    if options.before:
+        options.before_figures = (
+            f"`Engine.stream()` {median['before_stream'] * 1000:.1f} ms "
+            f"({median['before_stream'] / median['command']:.2f} times), "
+            f"`events=(\"word\",)` {median['before_stream_words'] * 1000:.1f} ms "
+            f"({median['before_stream_words'] / median['command']:.2f} times), "
+            f"`events=()` {median['before_stream_audio'] * 1000:.1f} ms "
+            f"({median['before_stream_audio'] / median['command']:.2f} times)")
     if options.write:
         write_section(section(options, text, speech, median))
         return
@@ -149,6 +167,11 @@ def main() -> None:
 # commit bf8e09d), measured by this script the same way (200 kB, 7 runs,
 # Release build, Debian's python3): stream() and speak() against the command.
 BEFORE = "`Engine.stream()` 707.5 ms (6.57 times the command's 107.7 ms), `Engine.speak()` 1046.0 ms (9.72 times)"
+# The binding at commit f4809b4, before the events came as addresses,
+# measured turn about (--before) with the figures of BENCHMARKS.md; without
+# --before these stand in.
+BEFORE_EVENTS = ("`Engine.stream()` 244.0 ms (2.14 times), `events=(\"word\",)` 218.4 ms (1.91 times), "
+                 "`events=()` 174.1 ms (1.52 times)")
 
 
 def section(options, text, speech, median) -> str:
@@ -164,7 +187,7 @@ raw samples to /dev/null, and Python ({options.python}, {version}) taking the it
 the five turn about; load average {load:.1f} on {os.cpu_count()} processors when done.
 
 ```
-python3 bench/python_binding.py {options.build} --runs {options.runs} --kilobytes {options.kilobytes} --write
+python3 bench/python_binding.py {options.build} --runs {options.runs} --kilobytes {options.kilobytes}{' --before BEFORE_DIR' if options.before else ''} --write
 # in bench/run-benchmarks.sh: python3 bench/python_binding.py BUILD_DIR --markdown
 ```
 
@@ -182,10 +205,24 @@ The stream hands each phrase's samples over as one `bytes` object, copied once f
 library's buffer, and the phrases in batches (the first alone, then doubling up to
 37 s of speech) between the thread that speaks and the one that reads, which take turns.
 What Python adds beyond the library: the interpreter's start and the import (about 20 ms),
-that one copy of the samples, and for every event a call from the library and an `Event`
-(the text above has about 52,000). `speak()` holds the whole WAV in memory, and most of
-its cost is the kernel's providing those pages. Before the speech was handed over in batches
-(the binding at commit bf8e09d, measured the same way): {BEFORE}.
+that one copy of the samples (the text above speaks 464 MB of them, which the command
+writes to /dev/null without copying: some 30 to 40 ms, the most of what the audio alone
+costs beyond the command), and for every event (the text above has about 53,000: 39,000
+words, 12,000 phrases, 2,000 sentences) a call from the library through ctypes, the
+reading of the event's fields, an `Event`, and its way through the batch to the reader.
+Timed in process around the binding's event callback, on this text: a word costs about
+0.65 µs there (25 ms for the words), a phrase, whose text is decoded and phonemes copied,
+about 1.6 µs (19 ms), and ctypes' own call into Python 0.1 to 0.2 µs more each; the
+handing over and the reader's loop about 10 ms in all. With bytes for the audio and a call per event the target of 1.5 times is out
+of reach for every event: the audio alone sits at it. The events now come as their address
+(`Event.from_address`, no pointer object per call), and a word is made without reading a
+name or phonemes it never has: alone, the calls cost half as much (4.8 ms against 8.7 ms
+for the 53,000), but against the whole process that is within what the load of this
+shared machine moves the figures from one run to the next (about 10 %), as the turn-about
+figures of the binding before show. Before the speech was handed over in batches
+(the binding at commit bf8e09d, measured the same way): {BEFORE}. Before the events came
+as addresses (commit f4809b4's python/, measured turn about with the rows above by
+`--before DIR`): {getattr(options, 'before_figures', BEFORE_EVENTS)}.
 """
 
 

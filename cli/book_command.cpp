@@ -1,34 +1,24 @@
-// Books, compressed formats, chapters and batches. Each input is read
-// whole as a document (a plain text that is not cut into chapters is
-// spoken as it is read), spoken chapter by chapter into encoded files that
-// take their names only when everything for that input has succeeded.
+// Books, compressed formats, chapters and batches: the command's options
+// checked, each input converted (see book_conversion.h), a batch spread
+// over several engines.
 #include "cli/book_command.h"
 
 #include <atomic>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
-#include <map>
-#include <memory>
 #include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <orvena/orvena_text.h>
 
+#include "cli/book_conversion.h"
 #include "cli/chapter_files.h"
-#include "cli/cp1250_text.h"
 #include "cli/distinct_files.h"
-#include "cli/encoded_file.h"
-#include "cli/message_text.h"
 #include "cli/output_format.h"
-#include "cli/progress_bar.h"
 #include "cli/system.h"
-#include "cli/text_input.h"
 #include "cli/voice_location.h"
 #include "documents/document.h"
 
@@ -49,29 +39,6 @@ void complain(const std::string &message)
     const std::lock_guard<std::mutex> hold(message_lock);
     std::fprintf(stderr, "orvena: %s\n", message.c_str());
 }
-
-// The share of the whole job done, from every engine at once.
-class shared_progress {
-public:
-    explicit shared_progress(uint64_t total) : total_(total), bar_(static_cast<std::size_t>(total)) {}
-    void advance(double amount)
-    {
-        const std::lock_guard<std::mutex> hold(lock_);
-        done_ += amount;
-        bar_.update(static_cast<std::size_t>(done_ < static_cast<double>(total_) ? done_ : static_cast<double>(total_)));
-    }
-    void finish()
-    {
-        const std::lock_guard<std::mutex> hold(lock_);
-        bar_.finish();
-    }
-
-private:
-    std::mutex lock_;
-    uint64_t total_;
-    double done_ = 0;
-    progress_bar bar_;
-};
 
 // An engine with the chosen voice and dictionary.
 class prepared_engine {
@@ -107,308 +74,6 @@ private:
     orvena_engine *engine_;
 };
 
-// Where the speech of one call goes, and how far it has come.
-struct speech_sink {
-    encoded_file *file = nullptr;
-    shared_progress *progress = nullptr;
-    double weight = 0;        // the progress one unit of the text is worth
-    std::size_t reached = 0;  // the offset of the last phrase
-    std::string failure;
-};
-
-int hear_audio(void *user, const short *samples, std::size_t count)
-{
-    speech_sink &sink = *static_cast<speech_sink *>(user);
-    return sink.file->append(samples, count, sink.failure) ? 0 : 1;
-}
-
-int hear_event(void *user, const orvena_event *event)
-{
-    speech_sink &sink = *static_cast<speech_sink *>(user);
-    if (event->type == ORVENA_EVENT_PHRASE && sink.progress != nullptr && event->text_offset > sink.reached) {
-        sink.progress->advance(static_cast<double>(event->text_offset - sink.reached) * sink.weight);
-        sink.reached = event->text_offset;
-    }
-    return 0;
-}
-
-orvena_speech speech_for(const options &opts, speech_sink &sink, int input, unsigned flags)
-{
-    orvena_speech speech = ORVENA_SPEECH_DEFAULTS;
-    speech.input = input;
-    speech.flags = flags | (opts.literal ? ORVENA_LITERAL : 0u) | (opts.flat_melody ? ORVENA_FLAT_MELODY : 0u);
-    speech.settings = {opts.rate, opts.pitch, opts.volume, opts.tempo};
-    speech.on_audio = hear_audio;
-    speech.on_event = hear_event;
-    speech.user = &sink;
-    return speech;
-}
-
-// What a call to the engine came to, as a message; empty when it spoke.
-std::string speech_failure(orvena_engine *engine, int status, const speech_sink &sink, const std::string &name)
-{
-    if (!sink.failure.empty())
-        return sink.failure;
-    if (status == ORVENA_OK || status == ORVENA_NOTHING_TO_SPEAK)
-        return "";
-    return name + ": " + orvena_engine_message(engine);
-}
-
-struct conversion {
-    std::string input;        // the file, or empty for the text of the arguments or standard input
-    std::string output;       // a file, "-", or the directory of the chapters
-    audio_format format = audio_format::opus;
-    double weight_total = 0;  // its share of the progress
-};
-
-orvena_encoding::encoder_settings tags_for(const options &opts, const orvena_documents::document &book)
-{
-    orvena_encoding::encoder_settings settings;
-    settings.bitrate = opts.bitrate;
-    settings.title = !opts.title.empty() ? opts.title : book.title;
-    settings.artist = !opts.author.empty() ? opts.author : book.author;
-    return settings;
-}
-
-bool make_directory(const std::string &directory, bool &made, std::string &error)
-{
-    made = false;
-    struct stat facts;
-    if (stat(directory.c_str(), &facts) != 0) {
-        if (mkdir(directory.c_str(), 0777) != 0) {
-            error = "cannot make the directory " + directory + ": " + reason_for(errno);
-            return false;
-        }
-        made = true;
-    } else if (!S_ISDIR(facts.st_mode)) {
-        error = directory + " is not a directory";
-        return false;
-    }
-    if (access(directory.c_str(), W_OK | X_OK) != 0) {
-        error = "cannot write in " + directory + ": " + reason_for(errno);
-        return false;
-    }
-    return true;
-}
-
-std::string without_trailing_slash(std::string directory)
-{
-    while (directory.size() > 1 && directory.back() == '/')
-        directory.pop_back();
-    return directory;
-}
-
-int count_samples(void *user, const short *, std::size_t count)
-{
-    *static_cast<uint64_t *>(user) += count;
-    return 0;
-}
-
-// Where each chapter will start: the comments that mark them stand in
-// front of the audio, so the chapters are spoken once without it (which
-// costs little beside the encoding).
-bool chapter_marks(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
-                   const std::vector<std::string> &ssml, orvena_encoding::encoder_settings &marks,
-                   std::string &error)
-{
-    uint64_t &samples = marks.length_samples;
-    for (std::size_t i = 0; i < ssml.size(); ++i) {
-        marks.chapters.push_back({samples, book.chapters[i].title});
-        speech_sink unused;
-        orvena_speech speech = speech_for(opts, unused, ORVENA_INPUT_UTF8, ORVENA_SSML);
-        speech.on_audio = count_samples;
-        speech.on_event = nullptr;
-        speech.user = &samples;
-        const int status = orvena_speak_text(engine, ssml[i].data(), ssml[i].size(), &speech);
-        if (status != ORVENA_OK && status != ORVENA_NOTHING_TO_SPEAK) {
-            error = orvena_engine_message(engine);
-            return false;
-        }
-    }
-    return true;
-}
-
-// Speaks the chapters of book into one file, or one file each in a
-// directory with a playlist.
-bool speak_book(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
-                const conversion &job, bool by_chapters, shared_progress *progress, std::string &error)
-{
-    std::size_t length = 0;
-    std::vector<std::string> ssml;
-    for (const orvena_documents::chapter &c : book.chapters) {
-        ssml.push_back(orvena_documents::chapter_ssml(c));
-        length += ssml.back().size();
-    }
-    const double weight = length > 0 ? job.weight_total / static_cast<double>(length) : 0;
-    const std::string name = job.input.empty() ? std::string("the text") : job.input;
-    const orvena_encoding::encoder_settings tags = tags_for(opts, book);
-
-    orvena_encoding::encoder_settings file_tags = tags;
-    if (!by_chapters && book.chapters.size() > 1 && job.format != audio_format::wav &&
-        !chapter_marks(engine, opts, book, ssml, file_tags, error))
-        return false;
-
-    std::vector<std::unique_ptr<encoded_file>> files;
-    std::vector<playlist_entry> playlist;
-    std::string directory;
-    bool made_directory = false;
-    if (by_chapters) {
-        directory = without_trailing_slash(job.output);
-        if (!make_directory(directory, made_directory, error))
-            return false;
-    } else {
-        files.push_back(std::make_unique<encoded_file>());
-        if (!files.back()->open(job.output, job.format, file_tags, error))
-            return false;
-    }
-    bool spoken = false;
-    bool ok = true;
-    for (std::size_t i = 0; i < book.chapters.size() && ok; ++i) {
-        if (by_chapters) {
-            orvena_encoding::encoder_settings chapter_tags = tags;
-            chapter_tags.album = tags.title;
-            chapter_tags.title = book.chapters[i].title;
-            const std::string file_name = chapter_file_name(i + 1, book.chapters.size(), book.chapters[i].title,
-                                                            file_extension(job.format));
-            files.push_back(std::make_unique<encoded_file>());
-            if (!files.back()->open(directory + "/" + file_name, job.format, chapter_tags, error)) {
-                ok = false;
-                break;
-            }
-            playlist.push_back({file_name, book.chapters[i].title, 0});
-        }
-        speech_sink sink;
-        sink.file = files.back().get();
-        sink.progress = progress;
-        sink.weight = weight;
-        const orvena_speech speech = speech_for(opts, sink, ORVENA_INPUT_UTF8, ORVENA_SSML);
-        const int status = orvena_speak_text(engine, ssml[i].data(), ssml[i].size(), &speech);
-        error = speech_failure(engine, status, sink, name);
-        if (progress != nullptr && ssml[i].size() > sink.reached)
-            progress->advance(static_cast<double>(ssml[i].size() - sink.reached) * weight);
-        spoken = spoken || status == ORVENA_OK;
-        ok = error.empty() && (!by_chapters || files.back()->finish(error));
-        if (by_chapters && ok)
-            playlist.back().seconds = static_cast<double>(files.back()->samples()) / ORVENA_SAMPLE_RATE;
-    }
-    if (ok && !spoken)
-        error = name + " holds nothing to speak";
-    ok = ok && spoken && (by_chapters || files.back()->finish(error));
-    if (ok && by_chapters) {
-        // The playlist is complete before the first chapter takes its name.
-        atomic_file list;
-        const std::string text = playlist_text(tags.title, tags.artist, playlist);
-        {
-            const std::lock_guard<std::mutex> hold(temporary_files_lock());
-            ok = list.open(directory + "/playlist.m3u8", error);
-        }
-        if (ok && (std::fwrite(text.data(), 1, text.size(), list.stream()) != text.size() || !list.prepare())) {
-            error = "cannot write " + directory + "/playlist.m3u8: " + reason_for(errno);
-            ok = false;
-        }
-        for (std::size_t i = 0; ok && i < files.size(); ++i)
-            ok = files[i]->commit(error);
-        const std::lock_guard<std::mutex> hold(temporary_files_lock());
-        ok = ok && list.commit(error);
-        if (!ok)
-            list.discard();
-    } else if (ok) {
-        ok = files.back()->commit(error);
-    }
-    files.clear();
-    if (!ok && made_directory)
-        rmdir(directory.c_str());
-    return ok;
-}
-
-// A plain text without chapters, spoken as it is read.
-bool speak_stream(orvena_engine *engine, const options &opts, const conversion &job, shared_progress *progress,
-                  std::string &error)
-{
-    options reading = opts;
-    if (!job.input.empty()) {
-        reading.input_file = job.input;
-        reading.has_input_file = true;
-        reading.text_arguments.clear();
-    }
-    text_input input;
-    if (!input.open(reading, error))
-        return false;
-    orvena_encoding::encoder_settings tags;
-    tags.bitrate = opts.bitrate;
-    tags.title = opts.title;
-    tags.artist = opts.author;
-    encoded_file file;
-    if (!file.open(job.output, job.format, tags, error))
-        return false;
-    speech_sink sink;
-    sink.file = &file;
-    sink.progress = progress;
-    sink.weight = input.size() > 0 ? job.weight_total / static_cast<double>(input.size()) : 0;
-    const int encoding = opts.encoding == input_encoding::cp1250 ? ORVENA_INPUT_CP1250 : ORVENA_INPUT_UTF8;
-    const orvena_speech speech = speech_for(opts, sink, encoding, opts.ssml ? ORVENA_SSML : 0u);
-    if (opts.ssml) {
-        // An SSML document is read whole and spoken at once.
-        std::string document;
-        if (!input.read_all(document, error))
-            return false;
-        const int status = orvena_speak_text(engine, document.data(), document.size(), &speech);
-        error = speech_failure(engine, status, sink, input.name());
-        return error.empty() && file.finish(error) && file.commit(error);
-    }
-    int status = orvena_stream_begin(engine, &speech);
-    std::vector<char> part(text_part_size);
-    while (status == ORVENA_OK) {
-        std::size_t got = 0;
-        if (!input.read(part.data(), part.size(), got, error))
-            return false;
-        if (got == 0) {
-            status = orvena_stream_end(engine);
-            break;
-        }
-        status = orvena_stream_write(engine, part.data(), got);
-    }
-    if (progress != nullptr && input.size() > sink.reached)
-        progress->advance(static_cast<double>(input.size() - sink.reached) * sink.weight);
-    if (status == ORVENA_NOTHING_TO_SPEAK) {
-        error = input.name() + " holds nothing to speak: no Polish letters or digits";
-        return false;
-    }
-    error = speech_failure(engine, status, sink, input.name());
-    return error.empty() && file.finish(error) && file.commit(error);
-}
-
-bool convert(orvena_engine *engine, const options &opts, const conversion &job, shared_progress *progress,
-             std::string &error)
-{
-    using orvena_documents::document_kind;
-    const document_kind kind = job.input.empty() ? document_kind::plain : orvena_documents::document_kind_for(job.input);
-    if (kind == document_kind::plain && (!opts.chapters || opts.ssml))
-        return speak_stream(engine, opts, job, progress, error);
-    if (job.input.empty()) {
-        error = "--chapters needs the text in a file (-f FILE)";
-        return false;
-    }
-    orvena_documents::document book;
-    if (kind == document_kind::plain && opts.encoding == input_encoding::cp1250) {
-        std::string bytes;
-        if (!orvena_documents::read_file_bytes(job.input, bytes, error))
-            return false;
-        orvena_documents::read_plain_text(cp1250_to_utf8(bytes), book);
-    } else if (!orvena_documents::read_document(job.input, book, error)) {
-        return false;
-    }
-    if (book.chapters.empty()) {
-        error = job.input + " holds nothing to speak";
-        return false;
-    }
-    if (book.title.empty()) {
-        const std::string file_name = batch_file_name(job.input, "");
-        book.title = file_name;
-    }
-    return speak_book(engine, opts, book, job, opts.chapters, progress, error);
-}
-
 std::string named_error(const std::string &input, const std::string &error)
 {
     return input.empty() || error.find(input) != std::string::npos ? error : input + ": " + error;
@@ -418,20 +83,6 @@ uint64_t size_of(const std::string &path)
 {
     struct stat facts;
     return stat(path.c_str(), &facts) == 0 && facts.st_size > 0 ? static_cast<uint64_t>(facts.st_size) : 1;
-}
-
-bool chosen_format(const options &opts, bool to_directory, audio_format &format, std::string &error)
-{
-    if (!opts.format.empty()) {
-        if (format_named(opts.format, format))
-            return true;
-        error = "--format takes " + std::string(format_names()) + ", not '" + opts.format + "'";
-        return false;
-    }
-    format = audio_format::opus;
-    if (!to_directory && !format_of_file(opts.output, format))
-        format = audio_format::wav;
-    return true;
 }
 
 int run_batch(const options &opts, audio_format format)
@@ -513,11 +164,6 @@ int run_batch(const options &opts, audio_format format)
     return exit_failed;
 }
 
-bool ends_with_slash(const std::string &path)
-{
-    return !path.empty() && path.back() == '/';
-}
-
 } // namespace
 
 bool wants_book_command(const options &opts)
@@ -548,11 +194,6 @@ int run_book_command(const options &opts)
         complain(error);
         return exit_failed;
     }
-    if (!orvena_encoding::audio_format_available(format)) {
-        complain(std::string("this orvena was built without the ") + orvena_encoding::audio_format_name(format) +
-                 " encoder");
-        return exit_failed;
-    }
     if (opts.batch)
         return run_batch(opts, format);
 
@@ -567,16 +208,9 @@ int run_book_command(const options &opts)
         complain("give the file to write with -o FILE (a book or a compressed format is not played)");
         return exit_failed;
     }
-    if (!to_directory && ends_with_slash(job.output)) {
-        complain(job.output + " names a directory: give a file, or --chapters for one file per chapter");
+    if (!check_output(opts, job, error)) {
+        complain(error);
         return exit_failed;
-    }
-    if (!job.input.empty() && job.output != "-") {
-        const file_identity in = identity_of_file(job.input);
-        if (in.what == file_identity::kind::regular && same_file(in, identity_of_file(job.output))) {
-            complain("-o " + job.output + " is the file the text is read from");
-            return exit_failed;
-        }
     }
     prepared_engine engine;
     int status = exit_not_spoken;

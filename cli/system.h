@@ -112,5 +112,10 @@ void use_binary_stdio();
 // takes it off the list again. A few paths at a time.
 void remove_on_interrupt(const std::string &path);
 void keep_on_interrupt(const std::string &path);
+// For code of the command run inside another program, whose signals are
+// its own: no handler is installed from then on, and a temporary file an
+// interrupt leaves behind stays under its hidden name beside its target
+// (the target untouched).
+void leave_signals_to_the_host();
 
 } // namespace orvena_cli

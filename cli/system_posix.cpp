@@ -42,6 +42,9 @@ extern "C" void remove_and_exit(int signal_number)
     raise(signal_number);
 }
 
+// Set inside another program: its signals stay its own.
+bool signals_are_the_hosts = false;
+
 bool standard_input_was_open = true;
 bool standard_output_was_open = true;
 
@@ -50,7 +53,7 @@ bool standard_output_was_open = true;
 void install_interrupt_handler()
 {
     static bool installed = false;
-    if (installed)
+    if (installed || signals_are_the_hosts)
         return;
     struct sigaction action {};
     action.sa_handler = remove_and_exit;
@@ -570,6 +573,11 @@ void remove_on_interrupt(const std::string &path)
             }
         }
     });
+}
+
+void leave_signals_to_the_host()
+{
+    signals_are_the_hosts = true;
 }
 
 void keep_on_interrupt(const std::string &path)

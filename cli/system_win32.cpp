@@ -255,6 +255,7 @@ void use_binary_stdio()
 // A console interrupt ends the process without running destructors; the
 // temporary file is left behind under its hidden name, the target untouched.
 void remove_on_interrupt(const std::string &) {}
+void leave_signals_to_the_host() {}
 void keep_on_interrupt(const std::string &) {}
 
 } // namespace orvena_cli

@@ -7,7 +7,8 @@
 #   orvena_<version>_<arch>.deb      the library, the orvena command, the
 #                                    speech-dispatcher module and its
 #                                    configuration, the voices, the Python
-#                                    binding, the manual
+#                                    binding with the command's files for
+#                                    it (liborvena-files), the manual
 #   orvena-dev_<version>_<arch>.deb  the headers, orvena.pc, the CMake package
 #   orvena-server_<version>_<arch>.deb  orvena-server, its manual and its
 #                                    systemd unit (not enabled)
@@ -160,7 +161,8 @@ Description: speech synthesiser for Polish
  .
  This package holds the shared library, the orvena command, the
  speech-dispatcher output module (spd-say -o orvena), the voices and the
- Python binding.
+ Python binding, which saves Opus, Ogg Vorbis, MP3 and FLAC files through
+ the command's own encoders.
 EOF
 
 # --- orvena-dev ---------------------------------------------------------------

@@ -74,6 +74,7 @@ done || true)
 [ -z "$non_root" ] || fail "files not owned by root: $non_root"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 for path in /usr/bin/orvena /usr/lib/speech-dispatcher-modules/sd_orvena "/usr/lib/$multiarch/liborvena.so.1" \
+    "/usr/lib/$multiarch/orvena/liborvena-files.so" \
     /usr/share/orvena/voices/default/daneshort.bin /usr/lib/python3/dist-packages/orvena/__init__.py \
     /usr/share/man/man1/orvena.1.gz /usr/share/doc/orvena/copyright /usr/share/doc/orvena/changelog.Debian.gz \
     /etc/speech-dispatcher/modules/orvena.conf /usr/include/orvena/orvena_text.h /usr/bin/orvena-server \
@@ -107,6 +108,14 @@ with open(path, "rb") as f:
     command = f.read()
 assert orvena.speak(text).wav == command, "the binding and the command speak differently"
 print(f"{seconds:.2f} s, the same from the binding")
+# Files through the command's own library, installed beside the engine.
+import os, pathlib, subprocess
+saved = pathlib.Path(path).with_name("binding.opus")
+orvena.save(text, saved, title="Próba")
+decoded = subprocess.run(["ffmpeg", "-v", "error", "-i", str(saved), "-f", "s16le", "-ac", "1", "-ar", "14000", "-"],
+                         capture_output=True, check=True).stdout
+assert abs(len(decoded) - (len(command) - 44)) < (len(command) - 44) / 100, "the saved Opus is not the speech"
+print(f"Engine.save: {saved.stat().st_size} bytes of Opus")
 EOF
 
 echo "== a program built against orvena-dev"

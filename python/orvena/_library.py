@@ -1,12 +1,27 @@
 """Finding and loading the shared library, with the prototypes of the
-functions and structures of its whole-text interface."""
+functions and structures of its whole-text interface and the numbers it
+answers with."""
 
 import ctypes
 import os
 import sys
+import threading
 from typing import Iterator, Optional, Tuple
 
 _VERSIONED_NAME = "liborvena.so.1"
+
+# Results of the library's calls.
+OK, STOPPED, NOTHING_TO_SPEAK = 0, 1, 2
+ERROR_VOICE, ERROR_ENCODING, ERROR_SSML = -3, -4, -5
+ERROR_DICTIONARY = -8
+# Its inputs and flags.
+INPUT_UTF8 = 0
+SSML = 1
+LITERAL = 2
+FLAT_MELODY = 4
+# The kinds of event, by the library's code.
+EVENT_KINDS = {1: "word", 2: "sentence", 3: "mark", 4: "end", 5: "phrase"}
+WORD = 1
 
 
 def _repository_root() -> Optional[str]:
@@ -77,7 +92,9 @@ class Event(ctypes.Structure):
 
 
 AUDIO_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p, ctypes.c_size_t)
-EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(Event))
+# The event comes as its address, read with Event.from_address: ctypes
+# makes no pointer object for it on every call.
+EVENT_CALLBACK = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
 
 
 class Settings(ctypes.Structure):
@@ -152,3 +169,35 @@ def build_tree_voices() -> Optional[str]:
         return None
     voices = os.path.join(root, "voices")
     return voices + os.sep if os.path.isfile(os.path.join(voices, "default", "voice.txt")) else None
+
+
+_loaded = None
+_load_lock = threading.Lock()
+
+
+def _load_once():
+    global _loaded
+    with _load_lock:
+        if _loaded is None:
+            _loaded = load()
+    return _loaded
+
+
+def lib() -> ctypes.CDLL:
+    """The library, loaded on first use."""
+    return _load_once()[0]
+
+
+def path() -> str:
+    """The path the library was loaded from."""
+    return _load_once()[1]
+
+
+def from_build_tree() -> bool:
+    """Whether the library is the source tree's own build."""
+    return _load_once()[2]
+
+
+def text_of(raw) -> str:
+    """A message of the library as a str."""
+    return raw.decode("utf-8", errors="replace") if raw else ""

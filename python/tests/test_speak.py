@@ -77,7 +77,7 @@ def test_byte_offsets_map_to_indices_in_either_direction(orvena, moves):
         return next((i for i in range(len(text) + 1) if len(text[:i].encode("utf-8")) >= byte_offset),
                     len(text))
 
-    offsets = orvena._Offsets(text)
+    offsets = orvena.events.Offsets(text)
     assert [offsets.index(b) for b in moves] == [expected(b) for b in moves]
     assert [offsets.span(b, 3) for b in moves] == \
         [(expected(b), expected(min(b + 3, len(data)))) for b in moves]

@@ -21,7 +21,7 @@ const tsc = createRequire(path.join(required('ORVENA_BROWSER_DEPS'), 'package.js
 
 const program = (exports) => `
 import { ${exports.join(', ')} } from 'orvena';
-import type { Engine, Phrase, SpeechEvent, OrvenaErrorCode, VoiceDescription, Speech } from 'orvena';
+import type { AudioFormat, EncodedAudio, Engine, Phrase, SpeechEvent, OrvenaErrorCode, VoiceDescription, Speech } from 'orvena';
 
 export async function use(): Promise<number> {
   const engines: Engine[] = [
@@ -39,6 +39,9 @@ export async function use(): Promise<number> {
       onEvent: (e: SpeechEvent) => { if (e.type === 'mark') total += e.name.length; },
     });
     const wav: Uint8Array = wavFile(speech.samples, SAMPLE_RATE);
+    const file: EncodedAudio = await engine.encode(speech.samples, 'opus', { bitrate: 16000 });
+    const format: AudioFormat = (await encode(speech.samples)).format;
+    total += file.bytes.length + file.type.length + (file.reason?.length ?? 0) + format.length;
     const stream = engine.stream('Tak.', { tempo: null });
     for await (const phrase of stream) {
       const p: Phrase = phrase;
@@ -67,6 +70,8 @@ declare const engine: Engine;
 void engine.speak('x', { dictionary: 'a\\tb' });
 // @ts-expect-error a rate is a number
 void engine.speak('x', { rate: 'fast' });
+// @ts-expect-error the formats are wav and opus
+void engine.encode(new Int16Array(1), 'mp3');
 // @ts-expect-error an error code the package does not give
 const unknown: OrvenaErrorCode = 'not-available';
 void unknown;
@@ -74,7 +79,7 @@ void unknown;
 
 test('the declarations describe every export and method, and refuse misuses', async () => {
   const exports = Object.keys(await import(pathToFileURL(path.join(packageDirectory, 'orvena.js')))).sort();
-  assert.deepEqual(exports, ['OrvenaError', 'SAMPLE_RATE', 'VOICES', 'createEngine', 'createWorkerEngine', 'describeVoice', 'wavFile']);
+  assert.deepEqual(exports, ['OrvenaError', 'SAMPLE_RATE', 'VOICES', 'createEngine', 'createWorkerEngine', 'describeVoice', 'encode', 'wavFile']);
   const project = mkdtempSync(path.join(tmpdir(), 'orvena-types-'));
   try {
     mkdirSync(path.join(project, 'node_modules'));

@@ -1,5 +1,6 @@
 // The engine in the caller's thread: the WebAssembly module and the
 // engine's calls behind promises and async iterables.
+import { encode } from './encode.js';
 import createOrvenaModule from './engine/orvena-engine.js';
 import {
   OrvenaError,
@@ -205,6 +206,11 @@ class Engine {
    */
   speak(text, options = {}) {
     return collect(this.stream(text, options));
+  }
+
+  /** An audio file of samples: see encode() of the package. */
+  encode(samples, format, options) {
+    return encode(samples, format, options);
   }
 
   /**

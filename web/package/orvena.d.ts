@@ -26,6 +26,7 @@ export type OrvenaErrorCode =
   | 'voice' // a voice that could not be loaded (see voiceFile, voiceUnit)
   | 'fetch' // a file of the engine or the voice could not be fetched or read
   | 'encoding' // a lone UTF-16 surrogate in the text (see offset)
+  | 'codec' // the browser's audio encoder failed (encode)
   | 'ssml' // a malformed SSML document (see offset)
   | 'dictionary' // a dictionary that could not be read (the message names the line)
   | 'busy' // the engine is already speaking
@@ -177,6 +178,8 @@ export interface Engine {
    * caller that keeps outrunning the worker, sent in blocks).
    */
   stream(text: string, options?: SpeakOptions): SpeechStream;
+  /** An audio file of samples: see encode(). */
+  encode(samples: Int16Array, format?: AudioFormat, options?: EncodeOptions): Promise<EncodedAudio>;
   /** The label of a phoneme code, as the orvena command prints it. */
   phonemeLabel(code: number): string;
   /** The names of the five voice files, in the order loadVoice takes them as an array. */
@@ -210,3 +213,29 @@ export function createWorkerEngine(options?: EngineOptions): Promise<Engine>;
 
 /** A WAV file (16-bit mono) of samples, as the orvena command writes it. */
 export function wavFile(samples: Int16Array, sampleRate?: number): Uint8Array;
+
+export type AudioFormat = 'wav' | 'opus';
+
+export interface EncodeOptions {
+  /** Bits per second of Opus, 6000 to 320000 (default 24000). */
+  bitrate?: number;
+}
+
+export interface EncodedAudio {
+  /** What the bytes are: 'opus' (Ogg Opus) only where a browser codec made it. */
+  format: AudioFormat;
+  /** Its media type: 'audio/ogg; codecs=opus' or 'audio/wav'. */
+  type: string;
+  bytes: Uint8Array;
+  /** Why Opus was asked for and WAV given. */
+  reason?: string;
+}
+
+/**
+ * An audio file of samples (16-bit mono at SAMPLE_RATE). 'opus' gives Ogg
+ * Opus where the runtime has a WebCodecs AudioEncoder for Opus (browsers),
+ * else WAV with reason set; 'wav' (the default) always WAV. Rejects with
+ * code 'argument' for anything but an Int16Array, an unknown format or a
+ * bitrate out of range.
+ */
+export function encode(samples: Int16Array, format?: AudioFormat, options?: EncodeOptions): Promise<EncodedAudio>;

@@ -5,6 +5,7 @@
 //   const engine = await createEngine();                 // the default voice
 //   const { samples, events } = await engine.speak('Dzień dobry.');
 //   for await (const phrase of engine.stream(longText)) play(phrase.samples);
+//   const file = await engine.encode(samples, 'opus');  // Ogg Opus where a browser codec serves, else WAV
 //
 // Samples are 16-bit mono at SAMPLE_RATE per second, the bytes the native
 // library gives for the same text and settings. Event offsets are indices
@@ -16,3 +17,4 @@ export { OrvenaError, SAMPLE_RATE, VOICES, describeVoice } from './common.js';
 export { createEngine } from './engine.js';
 export { createWorkerEngine } from './worker-engine.js';
 export { wavFile } from './wav.js';
+export { encode } from './encode.js';

@@ -2,6 +2,7 @@
 // behind a proxy with the same methods. Each request gets an answer
 // { id, value } or { id, error }; a stream is pulled a few phrases ahead of
 // its listener, in blocks of phrases for a listener that outruns it.
+import { encode } from './encode.js';
 import { OrvenaError, checkOptions, collect, dictionaryText, settingsOf, unpackPhrases, voiceFiles, voiceNameOf } from './common.js';
 
 // The worker's answer to a failed request, as an OrvenaError again.
@@ -154,6 +155,11 @@ class WorkerEngine {
 
   speak(text, options = {}) {
     return collect(this.stream(text, options));
+  }
+
+  /** An audio file of samples: see encode() of the package. */
+  encode(samples, format, options) {
+    return encode(samples, format, options);
   }
 
   stream(text, options = {}) {

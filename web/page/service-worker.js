@@ -2,7 +2,7 @@
 // voice once it has been chosen): every file is served from the cache once
 // it has been fetched, and fetched again in the background so a new version
 // arrives on the next visit.
-const cache_name = 'orvena-page-v4';
+const cache_name = 'orvena-page-v5';
 const files = [
   './',
   'index.html',
@@ -10,6 +10,7 @@ const files = [
   'app.js',
   'orvena/orvena.js',
   'orvena/common.js',
+  'orvena/encode.js',
   'orvena/engine.js',
   'orvena/worker-engine.js',
   'orvena/wav.js',

@@ -20,7 +20,7 @@ test('npm pack gives a package that works from node_modules', () => {
     const target = path.join(project, 'node_modules', 'orvena');
     mkdirSync(target, { recursive: true });
     execFileSync('tar', ['-xzf', path.join(project, tarball), '-C', target, '--strip-components=1']);
-    assert.deepEqual(readdirSync(target).sort(), ['README.md', 'common.js', 'engine', 'engine.js', 'orvena.d.ts', 'orvena.js', 'package.json', 'voices', 'voices.js', 'wav.js', 'worker-engine.js', 'worker.js']);
+    assert.deepEqual(readdirSync(target).sort(), ['README.md', 'common.js', 'encode.js', 'engine', 'engine.js', 'orvena.d.ts', 'orvena.js', 'package.json', 'voices', 'voices.js', 'wav.js', 'worker-engine.js', 'worker.js']);
     const voiceFiles = ['adrlong.bin', 'daneshort.bin', 'dlugkaj.bin', 'intershort.bin', 'lenkaj.bin', 'voice.txt'];
     assert.deepEqual(readdirSync(path.join(target, 'voices')).sort(), ['ala', 'default']);
     for (const voice of ['ala', 'default']) assert.deepEqual(readdirSync(path.join(target, 'voices', voice)).sort(), voiceFiles);
