@@ -263,7 +263,7 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
 
 } // namespace
 
-void join_units(engine_context &context, int16_t first, int16_t second, join_values values)
+void join_units(engine_context &context, int16_t first, int16_t second, const join_values &values)
 {
     const voice_database &voice = context.voice;
     const int16_t first_period = adjusted_period(voice.unit_period[first], values.pitch);

@@ -22,7 +22,7 @@ struct join_values {
 };
 
 // first and second are unit numbers, 0 to 5291.
-void join_units(engine_context &context, int16_t first, int16_t second, join_values values);
+void join_units(engine_context &context, int16_t first, int16_t second, const join_values &values);
 
 // Appends one full period of the first unit (first_period samples at
 // amplitude), then crossfade_count periods in which the first

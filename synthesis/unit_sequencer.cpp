@@ -78,7 +78,7 @@ struct word_index {
 
 // The joins inside a pair: from segment 0 into 1 (left out from fast_rate
 // on), then from 1 into 2.
-void join_inside_pair(engine_context &context, int16_t unit, join_values values)
+void join_inside_pair(engine_context &context, int16_t unit, const join_values &values)
 {
     if (values.rate < fast_rate)
         join_units(context, unit, static_cast<int16_t>(unit + 1), values);

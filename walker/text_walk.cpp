@@ -183,6 +183,7 @@ struct word_timing {
     }
 };
 
+// The phrase event: the piece's span and text, its samples and phonemes.
 bool deliver_phrase_event(orvena_engine &engine, const phrase_piece &piece, uint64_t base, uint64_t samples)
 {
     text_walk &walk = engine.walk;
