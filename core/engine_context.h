@@ -86,10 +86,11 @@ struct engine_context {
     int16_t pitch_track[phoneme_capacity];
     int16_t rate_track[phoneme_capacity];
 
+    // The phrase's volume (0-15) and pitch (-10 to 10) settings as the
+    // request maps them. The rate setting lives in rate_track alone; each
+    // pair is joined with its own track values (synthesis/unit_join.h).
     int16_t volume_level;
-    int16_t current_rate;
-    int16_t current_pitch;
-    int16_t current_amplitude;
+    int16_t pitch_setting;
     int32_t noise_offset;
     int32_t output_position;
 

@@ -1,22 +1,17 @@
-// The request driver: one request runs the whole pipeline in a fixed order
-// over the context.
+// The request driver: a phrase prepared from its text, then spoken by the
+// stages in a fixed order over the context.
 #include "engine/request.h"
 
 #include <climits>
 #include <cstring>
 
-#include "core/wav_image.h"
-#include "phonetics/rule_matcher.h"
 #include "pronunciation/pronounce_phrase.h"
 #include "prosody/phrase_intonation.h"
 #include "prosody/word_stress.h"
 #include "synthesis/unit_sequencer.h"
-#include "text/phrase_extraction.h"
 
 namespace orvena {
 namespace {
-
-constexpr std::size_t longest_phrase = 500;
 
 int16_t clamp16(int16_t value, int16_t low, int16_t high)
 {
@@ -29,75 +24,84 @@ int16_t clamp16(int16_t value, int16_t low, int16_t high)
 
 // Settings are kept as the low 16 bits of the arguments, read as signed
 // and clamped; volume is scaled to 0..15 first, in wrapping 32-bit
-// arithmetic.
-void apply_settings(engine_context &context, int32_t rate, int32_t pitch, int32_t volume, int32_t count)
+// arithmetic. Every position of the three tracks starts from them.
+void apply_settings(engine_context &context, phrase_settings settings, int32_t count)
 {
-    context.volume_level = clamp16(low16(wrapping_mul32(volume, 15) / 100), 0, 15);
-    context.current_rate = clamp16(low16(rate), -10, 10);
-    context.current_pitch = clamp16(low16(pitch), -10, 10);
+    context.volume_level = clamp16(low16(wrapping_mul32(settings.volume, 15) / 100), 0, 15);
+    context.pitch_setting = clamp16(low16(settings.pitch), -10, 10);
+    const int16_t rate = clamp16(low16(settings.rate), -10, 10);
 
-    const int16_t pitch_value = static_cast<int16_t>(3 * context.current_pitch - 2);
+    const int16_t pitch_value = static_cast<int16_t>(3 * context.pitch_setting - 2);
     for (int32_t i = 0; i <= count; ++i) {
-        context.rate_track[i] = context.current_rate;
+        context.rate_track[i] = rate;
         context.pitch_track[i] = pitch_value;
         context.amplitude_track[i] = context.volume_level;
     }
 }
 
-} // namespace
-
-int speak_request(engine_context &context, const char *text, int32_t rate, int32_t pitch, int32_t volume,
-                  phrase_melody *melody, const pronunciation_request *pronounce)
+// Word stress and the end contour, then, with a melody, the melody, which
+// lays the whole pitch track anew (the contour's lengthening of a
+// question's end stays).
+void apply_prosody(engine_context &context, const byte *letter_string, int32_t count, phrase_melody *melody)
 {
-    context.input_consumed = 0;
-    context.has_phoneme_string = false;
-    if (text == nullptr || context.database_loaded != 1)
-        return -1;
-
-    byte phrase_buffer[phrase_buffer_size];
-    byte letter_string[letter_string_size];
-
-    const extracted_phrase phrase = extract_phrase(phrase_buffer, reinterpret_cast<const byte *>(text));
-    context.input_consumed = phrase.taken;
-    context.phrase_terminator = phrase.terminator;
-    // The bytes taken are reported as an int; a phrase behind more bytes
-    // than an int can count cannot be walked to, so it is refused.
-    if (phrase.taken > static_cast<std::size_t>(INT_MAX))
-        return -1;
-    fold_to_lower_case(phrase_buffer);
-    if (std::strlen(reinterpret_cast<const char *>(phrase_buffer)) > longest_phrase)
-        return -1;
-    if (make_letter_string(letter_string, phrase_buffer) == 0)
-        return -1;
-    int32_t count = letters_to_phonemes(letter_string, context.phoneme_string, phrase.terminator);
-    if (count == -1)
-        return -1;
-    if (pronounce != nullptr)
-        count = pronounce_phrase(letter_string, context.phoneme_string, count, pronounce->dictionary);
-    context.has_phoneme_string = true;
-    context.phoneme_count = count;
-
-    // From here on the request always succeeds.
-    apply_settings(context, rate, pitch, volume, count);
     if (melody == nullptr) {
         apply_word_stress(context, letter_string, context.phoneme_string, count);
         apply_phrase_intonation(context, context.phoneme_string, count);
-    } else {
-        // The plain contour's lengthening of a question's end stays; the
-        // melody then lays the whole pitch track anew.
-        stressed_vowels stressed;
-        apply_word_stress(context, letter_string, context.phoneme_string, count, &stressed);
-        apply_phrase_intonation(context, context.phoneme_string, count);
-        apply_phrase_melody(context, letter_string, context.phoneme_string, count, stressed, *melody);
+        return;
     }
+    stressed_vowels stressed;
+    apply_word_stress(context, letter_string, context.phoneme_string, count, &stressed);
+    apply_phrase_intonation(context, context.phoneme_string, count);
+    apply_phrase_melody(context, letter_string, context.phoneme_string, count, stressed, *melody);
+}
 
+} // namespace
+
+void prepare_phrase(prepared_phrase &phrase, const char *text)
+{
+    byte phrase_buffer[phrase_buffer_size];
+    const extracted_phrase extracted = extract_phrase(phrase_buffer, reinterpret_cast<const byte *>(text));
+    phrase.taken = extracted.taken;
+    phrase.terminator = extracted.terminator;
+    // The bytes taken are reported as an int; a phrase behind more bytes
+    // than an int can count cannot be walked to, so it is not spoken.
+    phrase.speakable = false;
+    if (extracted.taken > static_cast<std::size_t>(INT_MAX))
+        return;
+    fold_to_lower_case(phrase_buffer);
+    if (make_letter_string(phrase.letter_string, phrase_buffer) == 0)
+        return;
+    const void *end = std::memchr(phrase.letter_string, 0, static_cast<std::size_t>(longest_letter_string) + 1);
+    phrase.speakable = end != nullptr;
+}
+
+spoken_phrase speak_phrase(engine_context &context, const prepared_phrase &phrase, phrase_settings settings,
+                           phrase_melody *melody, const pronunciation_request *pronounce)
+{
+    context.phrase_terminator = phrase.terminator;
+    int32_t count = letters_to_phonemes(phrase.letter_string, context.phoneme_string, phrase.terminator);
+    if (count == -1)
+        return {false, nullptr, 0};
+    if (pronounce != nullptr)
+        count = pronounce_phrase(phrase.letter_string, context.phoneme_string, count, pronounce->dictionary);
+    context.has_phoneme_string = true;
+    context.phoneme_count = count;
+
+    apply_settings(context, settings, count);
+    apply_prosody(context, phrase.letter_string, count, melody);
+
+    // The samples follow the room for a WAV header, so that speak()'s
+    // image is the output as it stands.
     context.output_position = header_elements;
     sequence_units(context, context.phoneme_string, count);
+    return {true, context.output.samples + header_elements,
+            static_cast<uint32_t>(context.output_position - header_elements)};
+}
 
-    write_wav_header(context.output.samples);
-    patch_wav_sizes(context.output_position, context.output.samples);
-    *context.output.size = static_cast<unsigned int>(context.output_position);
-    return 0;
+uint64_t sample_of_element(unsigned int element, uint64_t sample_count)
+{
+    const uint64_t sample = element < static_cast<unsigned int>(header_elements) ? 0 : element - header_elements;
+    return sample < sample_count ? sample : sample_count;
 }
 
 } // namespace orvena

@@ -215,9 +215,8 @@ bool passed_over(period_track &track)
 // The periods of a join as crossfade_units computes them, under a period track.
 void tracked_crossfade(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                        int32_t second_start, int16_t second_length, int16_t second_period, int16_t crossfade_count,
-                       const voice_database &voice, int16_t first, int16_t second)
+                       int16_t amplitude, const voice_database &voice, int16_t first, int16_t second)
 {
-    const int16_t amplitude = context.current_amplitude;
     const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);
     const int16_t full_length = lengths.full;
     const int16_t length = lengths.crossfade;
@@ -264,38 +263,37 @@ void tracked_crossfade(engine_context &context, int32_t first_start, int16_t fir
 
 } // namespace
 
-void join_units(engine_context &context, int16_t first, int16_t second)
+void join_units(engine_context &context, int16_t first, int16_t second, const join_values &values)
 {
     const voice_database &voice = context.voice;
-    const int16_t first_period = adjusted_period(voice.unit_period[first], context.current_pitch);
-    const int16_t second_period = adjusted_period(voice.unit_period[second], context.current_pitch);
+    const int16_t first_period = adjusted_period(voice.unit_period[first], values.pitch);
+    const int16_t second_period = adjusted_period(voice.unit_period[second], values.pitch);
 
     // Only the first unit's count matters; the rate shortens (or, when
     // negative, lengthens) a positive count only.
     int16_t count = voice.unit_transitions[first];
     if (count > 0)
-        count = low16(count - context.current_rate);
+        count = low16(count - values.rate);
     if (count < 0)
         count = 0;
 
     if (context.periods != nullptr) {
         tracked_crossfade(context, voice.unit_start[first], voice.unit_length[first], first_period,
-                          voice.unit_start[second], voice.unit_length[second], second_period, count, voice, first,
-                          second);
+                          voice.unit_start[second], voice.unit_length[second], second_period, count,
+                          values.amplitude, voice, first, second);
         return;
     }
     crossfade_units(context, voice.unit_start[first], voice.unit_length[first], first_period,
-                    voice.unit_start[second], voice.unit_length[second], second_period, count);
+                    voice.unit_start[second], voice.unit_length[second], second_period, count, values.amplitude);
 }
 
 void crossfade_units(engine_context &context, int32_t first_start, int16_t first_length, int16_t first_period,
                      int32_t second_start, int16_t second_length, int16_t second_period,
-                     int16_t crossfade_count)
+                     int16_t crossfade_count, int16_t amplitude)
 {
     // A period that does not fit the output is computed here when unheard
     // periods are computed, and dropped.
     period_buffer unheard;
-    const int16_t amplitude = context.current_amplitude;
     const bool skip_unheard = !context.compute_unheard_periods;
 
     const join_lengths lengths = lengths_of_join(first_period, second_period, crossfade_count);

@@ -40,88 +40,96 @@ int16_t first_segment(int32_t left, int32_t right)
     return static_cast<int16_t>(unit_index(left, right, 0));
 }
 
-void load_current_values(engine_context &context, int32_t position)
+// The values the pair at position is joined with, as its tracks hold them.
+join_values values_at(const engine_context &context, int32_t position)
 {
-    context.current_amplitude = context.amplitude_track[position];
-    context.current_pitch = context.pitch_track[position];
-    context.current_rate = context.rate_track[position];
+    return {context.rate_track[position], context.pitch_track[position], context.amplitude_track[position]};
+}
+
+// The next code of the walk: the one at i + ahead (ahead 0 for a pair's
+// left code, 1 for its right). A boundary marker (or anything above it)
+// is passed over once, moving i on; a pause marker becomes code 0. The
+// first marker of a boundary starts a word.
+int32_t next_code(const byte *phoneme_string, int32_t &i, int32_t ahead, bool &word_start_pending)
+{
+    int32_t code = code_at(phoneme_string, i + ahead);
+    if (starts_boundary(phoneme_string, i + ahead))
+        word_start_pending = true;
+    if (code > pause_marker) {
+        ++i;
+        code = code_at(phoneme_string, i + ahead);
+    }
+    return sound_or_silence(code);
+}
+
+// The word starts of the output; once the index is full, each later
+// start overwrites its last entry.
+struct word_index {
+    unsigned int *starts;
+    int32_t entries;
+
+    void record(int32_t position)
+    {
+        starts[entries] = static_cast<unsigned int>(position);
+        if (entries < last_word_entry)
+            ++entries;
+    }
+};
+
+// The joins inside a pair: from segment 0 into 1 (left out from fast_rate
+// on), then from 1 into 2.
+void join_inside_pair(engine_context &context, int16_t unit, const join_values &values)
+{
+    if (values.rate < fast_rate)
+        join_units(context, unit, static_cast<int16_t>(unit + 1), values);
+    join_units(context, static_cast<int16_t>(unit + 1), static_cast<int16_t>(unit + 2), values);
 }
 
 // One walk over the pairs, joining their units into the output.
 int32_t walk_pairs(engine_context &context, const byte *phoneme_string, int32_t count)
 {
-    unsigned int *word_starts = context.output.word_starts;
     // The tracks hold positions 0 to phoneme_capacity - 1.
     if (count > phoneme_capacity - 1)
         count = phoneme_capacity - 1;
-
-    word_starts[0] = static_cast<unsigned int>(context.output_position);
-    int32_t entries = 1;
+    word_index words{context.output.word_starts, 0};
+    words.record(context.output_position);
     context.noise_offset = 0;
 
     // Position 0 holds a boundary marker, so the first pair starts from
     // code 0; markers in front of the first sound are passed over.
     int32_t i = 0;
-    int32_t left = sound_or_silence(code_at(phoneme_string, 0));
-    int32_t right = code_at(phoneme_string, 1);
-    while (right > last_sound_code && i < count) {
+    while (code_at(phoneme_string, i + 1) > last_sound_code && i < count)
         ++i;
-        right = code_at(phoneme_string, i + 1);
-    }
-    right = sound_or_silence(right);
-    load_current_values(context, i);
+    int16_t unit = first_segment(sound_or_silence(code_at(phoneme_string, 0)),
+                                 sound_or_silence(code_at(phoneme_string, i + 1)));
+    join_values values = values_at(context, i);
 
     bool word_start_pending = false;
-    int16_t unit = first_segment(left, right);
     while (i < count) {
-        if (context.current_rate < fast_rate)
-            join_units(context, unit, static_cast<int16_t>(unit + 1));
-        join_units(context, static_cast<int16_t>(unit + 1), static_cast<int16_t>(unit + 2));
+        join_inside_pair(context, unit, values);
         // A word starts behind the inner joins of the first pair after
         // its boundary.
         if (word_start_pending) {
             word_start_pending = false;
-            word_starts[entries] = static_cast<unsigned int>(context.output_position);
-            ++entries;
+            words.record(context.output_position);
         }
         unit = static_cast<int16_t>(unit + 2);
-        if (entries > last_word_entry)
-            entries = last_word_entry;
 
-        // The next left code. A boundary marker (or anything above it) is
-        // passed over once; a pause marker becomes code 0.
         ++i;
-        left = code_at(phoneme_string, i);
-        if (starts_boundary(phoneme_string, i))
-            word_start_pending = true;
-        if (left > pause_marker) {
-            ++i;
-            left = code_at(phoneme_string, i);
-        }
-        left = sound_or_silence(left);
+        const int32_t left = next_code(phoneme_string, i, 0, word_start_pending);
         // The pair formed at count is never joined: the walk ends here.
         if (i >= count)
             break;
-
-        // The next right code, the same way.
-        right = code_at(phoneme_string, i + 1);
-        if (starts_boundary(phoneme_string, i + 1))
-            word_start_pending = true;
-        if (right > pause_marker) {
-            ++i;
-            right = code_at(phoneme_string, i + 1);
-        }
-        right = sound_or_silence(right);
-
+        const int32_t right = next_code(phoneme_string, i, 1, word_start_pending);
         const int16_t next = first_segment(left, right);
         // These values serve the join into the new pair and its inner joins.
-        load_current_values(context, i);
+        values = values_at(context, i);
         if (i < count)
-            join_units(context, unit, next);
+            join_units(context, unit, next, values);
         unit = next;
     }
 
-    *context.output.word_count = static_cast<unsigned int>(entries - 1);
+    *context.output.word_count = static_cast<unsigned int>(words.entries - 1);
     *context.output.size = static_cast<unsigned int>(context.output_position);
     return context.output_position;
 }

@@ -1,8 +1,9 @@
 // Walking the phoneme string as a chain of phoneme pairs, joining their
 // units and recording where each word starts.
 //
-// Reads the three tracks; writes the current values, noise_offset and the
-// word starts, word count and size of the context's output image.
+// Reads the three tracks, whose values at each pair's position are handed
+// to that pair's joins; writes noise_offset and the word starts, word count
+// and size of the context's output image.
 #pragma once
 
 #include <cstdint>

@@ -101,14 +101,14 @@ std::size_t letter_run_end(const unit_queue &queue, std::size_t limit, byte befo
 
 std::size_t letter_cut(const unit_queue &queue, std::size_t run_end, byte before_head)
 {
-    const std::size_t limit = run_end < longest_letter_run ? run_end : longest_letter_run;
+    const std::size_t limit = run_end < letters_per_phrase ? run_end : letters_per_phrase;
     std::size_t last_blank = 0;
     std::size_t words = 0;
     bool in_word = false;
     for (std::size_t i = 0; i < limit; ++i) {
         const bool is_blank = effective_byte(queue, i, before_head) == blank;
         if (is_blank && in_word) {
-            if (words >= most_words_per_phrase)
+            if (words >= words_per_phrase)
                 return i;
             last_blank = i;
         }
@@ -116,11 +116,11 @@ std::size_t letter_cut(const unit_queue &queue, std::size_t run_end, byte before
             ++words;
         in_word = !is_blank;
     }
-    if (limit == run_end && words <= most_words_per_phrase)
+    if (limit == run_end && words <= words_per_phrase)
         return run_end;
     if (last_blank > 0)
         return last_blank;
-    for (std::size_t i = limit - 1; i > longest_letter_run / 2; --i) {
+    for (std::size_t i = limit - 1; i > letters_per_phrase / 2; --i) {
         const byte b = effective_byte(queue, i, before_head);
         if (is_vowel(effective_byte(queue, i - 1, before_head)) && !is_vowel(b) && b != blank)
             return i;

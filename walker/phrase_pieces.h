@@ -7,23 +7,20 @@
 #include <cstdint>
 
 #include "core/bytes.h"
+#include "engine/request.h"
 #include "text/character_sets.h"
 #include "walker/text_walk.h"
 
 namespace orvena {
 
-// Longest run of letters and blanks one request accepts: the engine appends
-// a blank and refuses 200 bytes.
-constexpr std::size_t longest_letter_run = 198;
-// Most words given to one request, so that every word start is reported
-// (the engine records fewer than 100).
-constexpr std::size_t most_words_per_phrase = 90;
-// The longest digit run tried as one value; longer runs, and runs the
-// engine refuses, are read digit by digit, this many digits a piece.
-constexpr std::size_t longest_number_tried = 22;
-constexpr std::size_t digits_per_piece = 20;
-
+// The pieces keep to the request's limits (engine/request.h): a letter
+// piece has at most letters_per_phrase letters and blanks and at most
+// words_per_phrase words; a digit run of at most digits_per_number digits
+// is tried as one number, longer runs (and numbers whose words do not fit)
+// are read digit by digit, digits_per_piece digits a piece. Each piece is
+// prepared with prepare_phrase, as speak() prepares its text.
 constexpr std::size_t piece_text_capacity = 256;
+static_assert(letters_per_phrase + 2 <= piece_text_capacity, "a letter piece, its terminator and the NUL");
 
 struct piece_word {
     std::size_t offset, length;  // in the input

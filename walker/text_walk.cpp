@@ -129,14 +129,6 @@ phrase_melody *melody_for(text_walk &walk, const phrase_piece &piece)
     return &walk.melody;
 }
 
-uint64_t sample_of(unsigned int element, uint64_t samples)
-{
-    const uint64_t sample = element < static_cast<unsigned int>(header_elements) ? 0 : element - header_elements;
-    return sample < samples ? sample : samples;
-}
-
-enum class piece_result { spoken, refused, stopped };
-
 // The piece as the engine reads it, without its terminator, in UTF-8.
 void phrase_text_in_utf8(const phrase_piece &piece, char *out, std::size_t size)
 {
@@ -146,20 +138,16 @@ void phrase_text_in_utf8(const phrase_piece &piece, char *out, std::size_t size)
     write_utf8(text, piece.length, out, size);
 }
 
-// Speaks one piece through the engine's request and hands out its events
-// and audio. The engine's word starts time the words: word k runs from its
-// own start to the next word's, the last one to the engine's end-of-word
-// mark; a number's words all belong to the one word of the text.
-piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
+// Speaks a prepared piece into the engine's output with the settings the
+// walk has reached. At a tempo the phrase is spoken at rate 0 and its
+// periods are left out or repeated to last its rate-0 length over the
+// tempo; positions in the output are then already those heard.
+spoken_phrase speak_prepared(orvena_engine &engine, const phrase_piece &piece, const prepared_phrase &prepared)
 {
     text_walk &walk = engine.walk;
     engine_context &context = engine.context;
     const orvena_settings s = current_settings(walk);
-    // At a tempo the phrase is spoken at rate 0 and its periods are left
-    // out or repeated to last its rate-0 length over the tempo; positions
-    // in the output are then already those heard.
-    const bool scaled = s.tempo != 0 && s.tempo != 1000;
-    if (scaled) {
+    if (s.tempo != 0 && s.tempo != 1000) {
         walk.tempo = static_cast<uint32_t>(s.tempo);
         walk.periods.choose = choose_periods_for_tempo;
         walk.periods.user = &walk.tempo;
@@ -169,98 +157,118 @@ piece_result speak_piece(orvena_engine &engine, const phrase_piece &piece)
                       &engine.output.size};
     // The pronunciation stage goes with the normaliser: off for a literal reading.
     const pronunciation_request pronounce{&engine.dictionary};
-    const int refused = speak_request(context, reinterpret_cast<const char *>(piece.text), s.tempo != 0 ? 0 : s.rate,
-                                      s.pitch, s.volume, melody_for(walk, piece),
-                                      engine.normalising ? &pronounce : nullptr);
+    const phrase_settings settings{s.tempo != 0 ? 0 : s.rate, s.pitch, s.volume};
+    const spoken_phrase spoken = speak_phrase(context, prepared, settings, melody_for(walk, piece),
+                                              engine.normalising ? &pronounce : nullptr);
     context.periods = nullptr;
-    if (refused != 0)
-        return piece_result::refused;
+    return spoken;
+}
 
-    const uint64_t base = walk.samples;
-    const uint32_t size = engine.output.size;
-    const uint64_t samples = size > static_cast<uint32_t>(header_elements) ? size - header_elements : 0;
-    const unsigned int counted = engine.output.word_count < word_index_capacity
-                                     ? engine.output.word_count
-                                     : word_index_capacity - 1;
-    const auto boundary = [&](std::size_t k) {
+// Where the words of a spoken piece begin, in samples of the phrase: word
+// k runs from its own start to the next word's, the last one to the
+// engine's end-of-word mark.
+struct word_timing {
+    const text_engine_output &output;
+    uint64_t samples;
+
+    uint64_t boundary(std::size_t k) const
+    {
+        const unsigned int counted = recorded();
         if (counted == 0)
             return k == 0 ? uint64_t{0} : samples;
-        return sample_of(engine.output.word_starts[k < counted ? k : counted], samples);
-    };
-
-    if (!deliver_marks_before(walk, piece.first_unit, base))
-        return piece_result::stopped;
-    if (walk.speech->on_event != nullptr) {
-        char text[piece_text_capacity * 3];
-        phrase_text_in_utf8(piece, text, sizeof text);
-        const std::size_t first = piece.word_count > 0 ? piece.words[0].offset : 0;
-        const piece_word &last = piece.words[piece.word_count > 0 ? piece.word_count - 1 : 0];
-        const std::size_t end = piece.word_count > 0 ? last.offset + last.length : 0;
-        const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + samples, text,
-                                  context.phoneme_string, static_cast<std::size_t>(context.phoneme_count + 1)};
-        if (!deliver(walk, phrase))
-            return piece_result::stopped;
+        return sample_of_element(output.word_starts[k < counted ? k : counted], samples);
     }
+    unsigned int recorded() const
+    {
+        return output.word_count < word_index_capacity ? output.word_count : word_index_capacity - 1;
+    }
+};
+
+// The phrase event: the piece's span and text, its samples and phonemes.
+bool deliver_phrase_event(orvena_engine &engine, const phrase_piece &piece, uint64_t base, uint64_t samples)
+{
+    text_walk &walk = engine.walk;
+    if (walk.speech->on_event == nullptr)
+        return true;
+    char text[piece_text_capacity * 3];
+    phrase_text_in_utf8(piece, text, sizeof text);
+    const std::size_t first = piece.word_count > 0 ? piece.words[0].offset : 0;
+    const piece_word &last = piece.words[piece.word_count > 0 ? piece.word_count - 1 : 0];
+    const std::size_t end = piece.word_count > 0 ? last.offset + last.length : 0;
+    const engine_context &context = engine.context;
+    const orvena_event phrase{ORVENA_EVENT_PHRASE, first, end - first, base, base + samples, text,
+                              context.phoneme_string, static_cast<std::size_t>(context.phoneme_count + 1)};
+    return deliver(walk, phrase);
+}
+
+// The word events, each after the marks in front of its first unit; a
+// number's words all belong to the one word of the text.
+bool deliver_word_events(text_walk &walk, const phrase_piece &piece, const word_timing &timing, uint64_t base)
+{
+    for (std::size_t k = 0; k < piece.word_count; ++k) {
+        const piece_word &w = piece.words[k];
+        const uint64_t start = timing.boundary(k);
+        const uint64_t next = timing.boundary(piece.is_number ? timing.recorded() : k + 1);
+        if (!deliver_marks_before(walk, w.first_unit, base + start))
+            return false;
+        const orvena_event word{ORVENA_EVENT_WORD, w.offset, w.length, base + start,
+                                base + (next > start ? next : start), "", nullptr, 0};
+        if (!deliver(walk, word))
+            return false;
+    }
+    return true;
+}
+
+// The events of a spoken piece of samples samples, in order: the marks in
+// front of it, the phrase, the sentence it begins, its words, the marks up
+// to its end.
+bool deliver_piece_events(orvena_engine &engine, const phrase_piece &piece, uint64_t samples)
+{
+    text_walk &walk = engine.walk;
+    const uint64_t base = walk.samples;
+    if (!deliver_marks_before(walk, piece.first_unit, base) || !deliver_phrase_event(engine, piece, base, samples))
+        return false;
     if (walk.sentence_pending && piece.word_count > 0) {
         walk.sentence_pending = false;
         const orvena_event sentence{ORVENA_EVENT_SENTENCE, piece.words[0].offset, sentence_length(walk, piece),
                                     base, base, "", nullptr, 0};
         if (!deliver(walk, sentence))
-            return piece_result::stopped;
+            return false;
     }
-    for (std::size_t k = 0; k < piece.word_count; ++k) {
-        const piece_word &w = piece.words[k];
-        const uint64_t start = boundary(k);
-        const uint64_t next = boundary(piece.is_number ? counted : k + 1);
-        if (!deliver_marks_before(walk, w.first_unit, base + start))
-            return piece_result::stopped;
-        const orvena_event word{ORVENA_EVENT_WORD, w.offset, w.length, base + start,
-                                base + (next > start ? next : start), "", nullptr, 0};
-        if (!deliver(walk, word))
-            return piece_result::stopped;
-    }
-    if (!deliver_marks_before(walk, piece.end_unit - 1, base + samples))
-        return piece_result::stopped;
+    if (!deliver_word_events(walk, piece, word_timing{engine.output, samples}, base))
+        return false;
+    return deliver_marks_before(walk, piece.end_unit - 1, base + samples);
+}
+
+// Prepares a piece as speak() prepares its text, speaks it and hands out
+// its events and audio. False once the walk has stopped. The pieces are
+// built within the request's limits, so the request takes every one; a
+// piece it did not take would be passed over in silence.
+bool speak_piece(orvena_engine &engine, const phrase_piece &piece, const prepared_phrase &prepared)
+{
+    const spoken_phrase spoken = prepared.speakable ? speak_prepared(engine, piece, prepared) : spoken_phrase{};
+    if (!spoken.spoken)
+        return true;
+    text_walk &walk = engine.walk;
+    if (!deliver_piece_events(engine, piece, spoken.sample_count))
+        return false;
     walk.spoke = true;
-    const int16_t *audio = engine.output.samples + header_elements;
-    if (!deliver_audio(walk, audio, static_cast<std::size_t>(samples)))
-        return piece_result::stopped;
+    if (!deliver_audio(walk, spoken.samples, spoken.sample_count))
+        return false;
     if (ends_sentence(piece.terminator))
         walk.sentence_pending = true;
-    return piece_result::spoken;
+    return true;
 }
 
-bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator);
-
-// A refused letter piece is halved at the blank nearest its middle (or in
-// the middle of a single word) until the engine takes the pieces; a single
-// byte it still refuses is passed over. Only the last half keeps the
-// terminator.
-bool speak_letters(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator)
+bool speak_piece(orvena_engine &engine, const phrase_piece &piece)
 {
-    text_walk &walk = engine.walk;
-    phrase_piece piece;
-    letters_piece(walk.queue, from, to, terminator, walk.before_head, piece);
-    const piece_result result = speak_piece(engine, piece);
-    if (result != piece_result::refused)
-        return result == piece_result::spoken;
-    if (to - from <= 1)
-        return true;
-    const std::size_t middle = from + (to - from) / 2;
-    std::size_t cut = middle;
-    for (std::size_t d = 0; d < (to - from) / 2; ++d) {
-        if (middle - d > from && effective_byte(walk.queue, middle - d, walk.before_head) == ' ') {
-            cut = middle - d;
-            break;
-        }
-        if (middle + d < to && effective_byte(walk.queue, middle + d, walk.before_head) == ' ') {
-            cut = middle + d;
-            break;
-        }
-    }
-    return speak_letters(engine, from, cut, unrepresentable_byte) && speak_letters(engine, cut, to, terminator);
+    prepared_phrase prepared;
+    prepare_phrase(prepared, reinterpret_cast<const char *>(piece.text));
+    return speak_piece(engine, piece, prepared);
 }
 
+// Digits (and a leading sign) read one by one, digits_per_piece a piece;
+// only the last piece keeps the terminator.
 bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte terminator)
 {
     text_walk &walk = engine.walk;
@@ -271,7 +279,7 @@ bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte 
             ++end;
         phrase_piece piece;
         digits_piece(walk.queue, start, end, end == to ? terminator : unrepresentable_byte, walk.before_head, piece);
-        if (piece.length > 0 && speak_piece(engine, piece) == piece_result::stopped)
+        if (piece.length > 0 && !speak_piece(engine, piece))
             return false;
         start = end;
     }
@@ -285,6 +293,59 @@ byte terminator_at(const text_walk &walk, std::size_t i, bool at_end, byte end_t
     if (i >= queued_units(walk.queue))
         return at_end ? end_terminator : unrepresentable_byte;
     return effective_byte(walk.queue, i, walk.before_head);
+}
+
+// A number at the head of the queue, up to end: one piece when it is
+// short enough and its words fit, else digit by digit; a run longer than
+// the lookahead is taken in whole pieces, the rest waits for what follows.
+bool speak_number(orvena_engine &engine, std::size_t end, bool at_end, byte end_terminator)
+{
+    text_walk &walk = engine.walk;
+    const unit_queue &q = walk.queue;
+    const std::size_t digits = is_digit_byte(effective_byte(q, 0, walk.before_head)) ? end : end - 1;
+    if (digits <= digits_per_number && end < walk_lookahead) {
+        phrase_piece piece;
+        number_piece(q, 0, end, terminator_at(walk, end, at_end, end_terminator), walk.before_head, piece);
+        prepared_phrase prepared;
+        prepare_phrase(prepared, reinterpret_cast<const char *>(piece.text));
+        if (prepared.speakable) {
+            if (!speak_piece(engine, piece, prepared))
+                return false;
+            take_units(walk, end);
+            return true;
+        }
+    }
+    const bool visible = end < walk_lookahead || end == queued_units(q);
+    const std::size_t to = visible ? end : (end / digits_per_piece) * digits_per_piece;
+    if (!speak_digits(engine, 0, to, visible ? terminator_at(walk, end, at_end, end_terminator) : unrepresentable_byte))
+        return false;
+    take_units(walk, to);
+    return true;
+}
+
+// The letter run at the head of the queue, up to its first cut.
+bool speak_letter_run(orvena_engine &engine, bool at_end, byte end_terminator)
+{
+    text_walk &walk = engine.walk;
+    const unit_queue &q = walk.queue;
+    const std::size_t run_end = letter_run_end(q, letters_per_phrase + 2, walk.before_head);
+    bool only_blanks = true;
+    for (std::size_t i = 0; i < run_end && only_blanks; ++i)
+        only_blanks = effective_byte(q, i, walk.before_head) == ' ';
+    if (only_blanks) {
+        // Blanks alone make no sound: the engine would speak them as an
+        // empty phrase.
+        take_units(walk, run_end);
+        return true;
+    }
+    const std::size_t cut = letter_cut(q, run_end, walk.before_head);
+    const byte terminator = cut < run_end ? unrepresentable_byte : terminator_at(walk, cut, at_end, end_terminator);
+    phrase_piece piece;
+    letters_piece(q, 0, cut, terminator, walk.before_head, piece);
+    if (!speak_piece(engine, piece))
+        return false;
+    take_units(walk, cut);
+    return true;
 }
 
 // Speaks the phrase at the head of the queue. False when it must wait for
@@ -301,51 +362,9 @@ bool speak_next_phrase(orvena_engine &engine, bool at_end, byte end_terminator)
     }
     if (walk.stopped || queued_units(q) == 0 || (!at_end && queued_units(q) <= walk_lookahead))
         return false;
-
-    const byte first = effective_byte(q, 0, walk.before_head);
-    if (is_number_start(first)) {
-        const std::size_t end = number_end(q, walk_lookahead);
-        const std::size_t digits = is_digit_byte(first) ? end : end - 1;
-        bool spoken = false;
-        if (digits <= longest_number_tried && end < walk_lookahead) {
-            phrase_piece piece;
-            number_piece(q, 0, end, terminator_at(walk, end, at_end, end_terminator), walk.before_head, piece);
-            const piece_result result = speak_piece(engine, piece);
-            if (result == piece_result::stopped)
-                return false;
-            spoken = result == piece_result::spoken;
-        }
-        if (!spoken) {
-            // Read digit by digit; a run longer than the lookahead is taken
-            // in whole pieces, the rest waits for what follows.
-            const bool visible = end < walk_lookahead || end == queued_units(q);
-            const std::size_t to = visible ? end : (end / digits_per_piece) * digits_per_piece;
-            if (!speak_digits(engine, 0, to, visible ? terminator_at(walk, end, at_end, end_terminator)
-                                                     : unrepresentable_byte))
-                return false;
-            take_units(walk, to);
-            return true;
-        }
-        take_units(walk, end);
-        return true;
-    }
-
-    const std::size_t run_end = letter_run_end(q, longest_letter_run + 2, walk.before_head);
-    bool only_blanks = true;
-    for (std::size_t i = 0; i < run_end && only_blanks; ++i)
-        only_blanks = effective_byte(q, i, walk.before_head) == ' ';
-    if (only_blanks) {
-        // Blanks alone make no sound: the engine would speak them as an
-        // empty phrase.
-        take_units(walk, run_end);
-        return true;
-    }
-    const std::size_t cut = letter_cut(q, run_end, walk.before_head);
-    const byte terminator = cut < run_end ? unrepresentable_byte : terminator_at(walk, cut, at_end, end_terminator);
-    if (!speak_letters(engine, 0, cut, terminator))
-        return false;
-    take_units(walk, cut);
-    return true;
+    if (is_number_start(effective_byte(q, 0, walk.before_head)))
+        return speak_number(engine, number_end(q, walk_lookahead), at_end, end_terminator);
+    return speak_letter_run(engine, at_end, end_terminator);
 }
 
 } // namespace

@@ -1,13 +1,19 @@
 // The request driver: settings mapping, failure cases and their order,
 // first phrase only.
 #include <climits>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <orvena/orvena.h>
 #include <orvena/orvena_ext.h>
 
 #include "core/engine_context.h"
+#include "engine/request.h"
+#include "text/character_sets.h"
+#include "text/phrase_number_words.h"
 #include "voice_fixture.h"
 #include "test_context.h"
 
@@ -110,4 +116,68 @@ TEST_F(Request, APhraseBeyondIntMaxBytesIsRefused)
     }
     EXPECT_EQ(0, speak("ala", 0, 0, 100));
     EXPECT_EQ(3, orvena_input_consumed());
+}
+
+// The limits the request publishes are those it keeps: the longest pieces
+// the whole-text walk builds are speakable, one letter more is not.
+TEST(RequestLimits, TheLongestPiecesOfTheWalkAreSpeakable)
+{
+    orvena::prepared_phrase phrase;
+    const std::string letters(orvena::letters_per_phrase, 'a');
+    orvena::prepare_phrase(phrase, letters.c_str());
+    EXPECT_TRUE(phrase.speakable);
+    orvena::prepare_phrase(phrase, (letters + "a").c_str());
+    EXPECT_FALSE(phrase.speakable);
+
+    // Digits read one by one: a minus and digits_per_piece times the
+    // longest digit word, each followed by a blank but the last.
+    const auto words_of = [](const unsigned char *list) {
+        std::vector<std::string> words{""};
+        for (const unsigned char *p = list; *p != 0; ++p) {
+            if (*p == ' ')
+                words.emplace_back();
+            else
+                words.back() += static_cast<char>(*p);
+        }
+        words.pop_back();
+        return words;
+    };
+    std::string longest;
+    for (const std::string &word : words_of(orvena::unit_words))
+        longest = word.size() > longest.size() ? word : longest;
+    std::string digits = words_of(orvena::minus_word)[0];
+    for (std::size_t k = 0; k < orvena::digits_per_piece; ++k)
+        digits += " " + longest;
+    SCOPED_TRACE(digits);
+    orvena::prepare_phrase(phrase, digits.c_str());
+    EXPECT_TRUE(phrase.speakable);
+    EXPECT_EQ(digits.size() + 1, std::strlen(reinterpret_cast<const char *>(phrase.letter_string)));
+}
+
+// No letter string within the limits is refused by the rules: every string
+// of up to three letters and blanks, and many longer ones, finds a rule at
+// every step. So speak_phrase speaks every piece the walk prepares.
+TEST(RequestLimits, EveryLetterStringWithinTheLimitsFindsItsRules)
+{
+    const std::string letters(reinterpret_cast<const char *>(orvena::lower_letter_set));
+    std::vector<unsigned char> phonemes(orvena::phoneme_capacity + 1);
+    const auto converts = [&](std::string text) {
+        text += ' ';  // as extraction closes a phrase
+        const auto *bytes = reinterpret_cast<const unsigned char *>(text.c_str());
+        return orvena::letters_to_phonemes(bytes, phonemes.data(), '.') > 0 &&
+               orvena::letters_to_phonemes(bytes, phonemes.data(), 0) > 0;
+    };
+    std::size_t refused = 0;
+    for (const char a : letters)
+        for (const char b : letters)
+            for (const char c : letters)
+                refused += !converts(std::string{a}) + !converts(std::string{a, b}) + !converts(std::string{a, b, c});
+    std::mt19937 random(31);
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(1 + random() % orvena::letters_per_phrase, ' ');
+        for (char &letter : text)
+            letter = letters[random() % letters.size()];
+        refused += !converts(text);
+    }
+    EXPECT_EQ(0u, refused);
 }

@@ -30,9 +30,6 @@ protected:
         engine.database_loaded = 0;
         engine.output_position = 22;
         engine.noise_offset = 0;
-        engine.current_amplitude = 15;
-        engine.current_pitch = 0;
-        engine.current_rate = 0;
         engine.compute_unheard_periods = !(true);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
     }
@@ -62,14 +59,15 @@ protected:
         ASSERT_EQ(1, engine.database_loaded);
     }
 
-    // The samples one join appends.
-    static std::vector<int16_t> join(int16_t first, int16_t second)
+    // The samples one join appends, made with values.
+    std::vector<int16_t> join(int16_t first, int16_t second)
     {
         const int32_t before = engine.output_position;
-        orvena::join_units(engine, first, second);
+        orvena::join_units(engine, first, second, values);
         return std::vector<int16_t>(sygnal_wyj + before, sygnal_wyj + engine.output_position);
     }
 
+    orvena::join_values values{0, 0, 15};  // rate, pitch, amplitude
     orvena_test::fixture_voice voice;
 };
 
@@ -124,7 +122,7 @@ TEST_F(UnitJoin, CrossfadeCountFromTheFirstUnitAndTheRate)
         set_flat_unit(8, 300, 200, 100, 9, 1);  // the second unit's count plays no part
         load();
         engine.output_position = 22;
-        engine.current_rate = c.rate;
+        values.rate = c.rate;
         EXPECT_EQ(100 * (1 + c.count), static_cast<int32_t>(join(7, 8).size()));
     }
 }
@@ -144,7 +142,7 @@ TEST_F(UnitJoin, PitchShortensThePeriodDownToHalfItsNaturalLength)
         set_flat_unit(3, 0, 100, c.period, 0, 1);
         load();
         engine.output_position = 22;
-        engine.current_pitch = c.pitch;
+        values.pitch = c.pitch;
         EXPECT_EQ(c.length, static_cast<int32_t>(join(3, 3).size()));
     }
 }
@@ -275,7 +273,7 @@ TEST_F(UnitJoin, ZeroWeightIsSilenceOfTheTargetLength)
 {
     set_unit(4, 0, 1000, 300, 0, [](int32_t j) { return j + 1; });
     load();
-    engine.current_amplitude = 0;
+    values.amplitude = 0;
     const std::vector<int16_t> out = join(4, 4);
     EXPECT_EQ(std::vector<int16_t>(300, 0), out);
     EXPECT_EQ(100, engine.noise_offset);
@@ -292,7 +290,7 @@ TEST_F(UnitJoin, LongUnitWindowsMoveThroughTheStoredMaterial)
     set_unit(6, 5000, 1000, 950, 0, [](int32_t j) { return j; });
     set_unit(7, 9000, 599, 100, 0, [](int32_t j) { return j; });  // short: no window
     load();
-    engine.current_amplitude = 1;
+    values.amplitude = 1;
 
     struct {
         int16_t unit;
@@ -322,7 +320,7 @@ TEST_F(UnitJoin, PeriodsAreCutTo2000Samples)
     set_unit(1, 0, 2400, 2500, 2, [](int32_t j) { return j; });
     set_unit(2, 5000, 2100, 2100, 0, [](int32_t j) { return 10000 + j; });
     load();
-    engine.current_amplitude = 2;
+    values.amplitude = 2;
 
     const std::vector<int16_t> out = join(1, 2);
     ASSERT_EQ(3u * 2000u, out.size());
@@ -351,7 +349,7 @@ TEST_F(UnitJoin, BlocksThatNoLongerFitAreDropped)
         engine.compute_unheard_periods = !(skipping);
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
         engine.output_position = 559880;  // 120 do not fit, 114 do
-        orvena::join_units(engine, 10, 20);
+        orvena::join_units(engine, 10, 20, values);
         EXPECT_EQ(559994, engine.output_position);
         EXPECT_EQ(std::vector<int16_t>(whole.begin() + 120, whole.begin() + 234),
                   std::vector<int16_t>(sygnal_wyj + 559880, sygnal_wyj + 559994));
@@ -470,10 +468,10 @@ TEST_F(UnitJoin, SkippingUnheardPeriodsChangesNothing)
         for (const join_step &s : steps) {
             if (s.restart != 0)
                 engine.output_position = s.restart;
-            engine.current_amplitude = s.amplitude;
-            engine.current_pitch = s.pitch;
-            engine.current_rate = s.rate;
-            orvena::join_units(engine, s.first, s.second);
+            values.amplitude = s.amplitude;
+            values.pitch = s.pitch;
+            values.rate = s.rate;
+            orvena::join_units(engine, s.first, s.second, values);
             runs[run].positions.push_back(engine.output_position);
             runs[run].offsets.push_back(engine.noise_offset);
         }

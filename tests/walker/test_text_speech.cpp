@@ -114,6 +114,9 @@ TEST(TextSpeech, ReadsHyphensForeignLettersAndLongNumbersAsMeant)
         {"za\xCC\xA8 zo\xCC\x81\x6C\x74\x79", "zą zólty"},  // decomposed: a + ogonek, o + acute
         {"999999999999999", "dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć "
                             "dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć"},
+        // Its words with the sign's do not fit one phrase: read digit by digit.
+        {"-999999999999999", "minus dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć "
+                             "dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć dziewięć"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
