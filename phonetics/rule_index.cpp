@@ -75,13 +75,45 @@ prefix_match continue_past_index(const byte *key, int32_t start, suffix_run r)
     return best;
 }
 
+// The run of the key's first depth bytes (1 <= depth <= indexed_depth),
+// from memory when it holds them; memory then holds them. The runs are
+// asked for depth by depth, so the one before is always known.
+suffix_run run_of(const byte *key, int32_t depth, prefix_memory &memory)
+{
+    if (depth <= memory.known)
+        return memory.runs[depth];
+    suffix_run run{};
+    if (depth == 1)
+        run = first_byte_runs[key[0]];
+    else if (depth == 2 && second_byte_row[key[0]] != 0)
+        run = second_byte_runs[second_byte_row[key[0]] - 1][key[1]];
+    else
+        run = narrow(memory.runs[depth - 1], depth - 1, key[depth - 1]);
+    memory.key[depth - 1] = key[depth - 1];
+    memory.runs[depth] = run;
+    memory.known = depth;
+    return run;
+}
+
 } // namespace
 
 prefix_match find_longest_prefix(const byte *key, int32_t start)
 {
+    prefix_memory memory;
+    return find_longest_prefix(key, start, memory);
+}
+
+prefix_match find_longest_prefix(const byte *key, int32_t start, prefix_memory &memory)
+{
     if (key[0] == 0)
         return {start, 0};
-    suffix_run current = first_byte_runs[key[0]];
+    // The runs kept for the bytes this key shares with the last one.
+    int32_t same = 0;
+    while (same < memory.known && key[same] == memory.key[same])
+        ++same;
+    memory.known = same;
+
+    suffix_run current = run_of(key, 1, memory);
     if (current.low == current.high || position_row(1)[current.high - 1] < start)
         return {start, 0};
 
@@ -91,9 +123,7 @@ prefix_match find_longest_prefix(const byte *key, int32_t start)
     while (depth < longest_prefix_searched && key[depth] != 0) {
         if (depth == indexed_depth)
             return continue_past_index(key, start, current);
-        const suffix_run next = depth == 1 && second_byte_row[key[0]] != 0
-                                    ? second_byte_runs[second_byte_row[key[0]] - 1][key[1]]
-                                    : narrow(current, depth, key[depth]);
+        const suffix_run next = run_of(key, depth + 1, memory);
         if (next.low == next.high || position_row(depth + 1)[next.high - 1] < start)
             break;
         current = next;
