@@ -17,6 +17,8 @@ namespace orvena {
 namespace {
 
 constexpr int32_t table_length = rule_table_length;
+// Runs of this many suffixes or fewer are narrowed by reading them in order.
+constexpr int32_t short_run = 12;
 
 // The suffixes of each run sharing depth leading bytes, in position order.
 const int16_t *position_row(int32_t depth) { return rule_suffixes_by_position[depth - 1]; }
@@ -32,6 +34,15 @@ suffix_run narrow(suffix_run within, int32_t depth, byte next)
 {
     int32_t low = within.low;
     int32_t high = within.high;
+    if (high - low <= short_run) {
+        // A short run is read in order: fewer steps than two binary searches.
+        while (low < high && suffix_byte(low, depth) < next)
+            ++low;
+        int32_t end = low;
+        while (end < high && suffix_byte(end, depth) == next)
+            ++end;
+        return {static_cast<int16_t>(low), static_cast<int16_t>(end)};
+    }
     while (low < high) { // first suffix whose byte is not below next
         const int32_t middle = low + (high - low) / 2;
         if (suffix_byte(middle, depth) < next)
