@@ -125,7 +125,8 @@ prefix_match find_longest_prefix(const byte *key, int32_t start, prefix_memory &
     memory.known = same;
 
     suffix_run current = run_of(key, 1, memory);
-    if (current.low == current.high || position_row(1)[current.high - 1] < start)
+    // From start 0 every occurrence counts: the position rows are not read.
+    if (current.low == current.high || (start > 0 && position_row(1)[current.high - 1] < start))
         return {start, 0};
 
     // A run holds an occurrence at or after start when its last entry in
@@ -135,7 +136,7 @@ prefix_match find_longest_prefix(const byte *key, int32_t start, prefix_memory &
         if (depth == indexed_depth)
             return continue_past_index(key, start, current);
         const suffix_run next = run_of(key, depth + 1, memory);
-        if (next.low == next.high || position_row(depth + 1)[next.high - 1] < start)
+        if (next.low == next.high || (start > 0 && position_row(depth + 1)[next.high - 1] < start))
             break;
         current = next;
         ++depth;
