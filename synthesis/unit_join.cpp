@@ -99,12 +99,6 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
     return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
 }
 
-// Fades over length samples, 0 < length <= held_fade_length: sample i
-// becomes the weighted mean (from[i] * (length - i) + to[i] * i) / length,
-// truncated toward zero as a division would, from[i] at i = 0; to may be
-// null for silence. The quotient is taken by a multiplication, lanes of
-// the loop side by side: |the sum| * length stays below 2^32, the
-// reciprocal's shift, and from length 2 on the reciprocal fits 32 bits.
 struct fade_reciprocals {
     uint32_t of[held_fade_length + 1];
 };
@@ -120,6 +114,12 @@ constexpr fade_reciprocals reciprocals_of_fade_lengths()
 // Worked out when the library is compiled, not by a division per fade.
 constexpr fade_reciprocals fade_reciprocal = reciprocals_of_fade_lengths();
 
+// Fades over length samples, 0 < length <= held_fade_length: sample i
+// becomes the weighted mean (from[i] * (length - i) + to[i] * i) / length,
+// truncated toward zero as a division would, from[i] at i = 0; to may be
+// null for silence. The quotient is taken by a multiplication, lanes of
+// the loop side by side: |the sum| * length stays below 2^32, the
+// reciprocal's shift, and from length 2 on the reciprocal fits 32 bits.
 void fade(int16_t *out, const int16_t *from, const int16_t *to, int32_t length)
 {
     if (length == 1) {
