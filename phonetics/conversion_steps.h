@@ -14,7 +14,8 @@
 
 namespace orvena {
 
-using prefix_search = prefix_match (*)(const byte *key, int32_t start);
+// A search may keep what it found for the next key of the step in memory.
+using prefix_search = prefix_match (*)(const byte *key, int32_t start, prefix_memory &memory);
 using context_classifier = byte (*)(byte, byte);
 
 // classify_right_context and classify_left_context read from the constant
@@ -54,11 +55,12 @@ struct rule_choice {
 template <prefix_search search, context_classifier right_class, bool every_attempt>
 rule_choice choose_rule(byte *working_copy, int32_t s)
 {
-    prefix_match outer = search(working_copy + s, 0);
+    prefix_memory memory;
+    prefix_match outer = search(working_copy + s, 0, memory);
     int32_t examined = outer.length + 1;
     if (outer.length < 2) {
         working_copy[s] = class_any;
-        outer = search(working_copy + s, 0);
+        outer = search(working_copy + s, 0, memory);
         examined = outer.length + 1 > examined ? outer.length + 1 : examined;
         if (outer.length < 2)
             return {outer.position, 0, working_copy[s], s + examined};
@@ -79,12 +81,12 @@ rule_choice choose_rule(byte *working_copy, int32_t s)
         // A search repeated with the same key from where it ended finds
         // the same place again, so the fast conversion does not repeat an
         // attempt whose key has not changed; the reference does.
-        prefix_match found = search(key, p);
+        prefix_match found = search(key, p, memory);
         p = found.position;
         bool chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
         if (!chosen && (every_attempt || right != class_any)) {
             key[c + 1] = class_any;
-            found = search(key, p);
+            found = search(key, p, memory);
             p = found.position;
             chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
         }
@@ -94,7 +96,7 @@ rule_choice choose_rule(byte *working_copy, int32_t s)
             key[0] = class_any;
             key[c + 1] = class_any;
             if (every_attempt || slot_changes) {
-                found = search(key, p);
+                found = search(key, p, memory);
                 p = found.position;
                 chosen = found.length == c + 2 && rule_table[p + c + 2] == pattern_end;
             }

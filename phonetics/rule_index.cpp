@@ -17,6 +17,8 @@ namespace orvena {
 namespace {
 
 constexpr int32_t table_length = rule_table_length;
+// Runs of this many suffixes or fewer are narrowed by reading them in order.
+constexpr int32_t short_run = 12;
 
 // The suffixes of each run sharing depth leading bytes, in position order.
 const int16_t *position_row(int32_t depth) { return rule_suffixes_by_position[depth - 1]; }
@@ -32,6 +34,15 @@ suffix_run narrow(suffix_run within, int32_t depth, byte next)
 {
     int32_t low = within.low;
     int32_t high = within.high;
+    if (high - low <= short_run) {
+        // A short run is read in order: fewer steps than two binary searches.
+        while (low < high && suffix_byte(low, depth) < next)
+            ++low;
+        int32_t end = low;
+        while (end < high && suffix_byte(end, depth) == next)
+            ++end;
+        return {static_cast<int16_t>(low), static_cast<int16_t>(end)};
+    }
     while (low < high) { // first suffix whose byte is not below next
         const int32_t middle = low + (high - low) / 2;
         if (suffix_byte(middle, depth) < next)
@@ -75,14 +86,47 @@ prefix_match continue_past_index(const byte *key, int32_t start, suffix_run r)
     return best;
 }
 
+// The run of the key's first depth bytes (1 <= depth <= indexed_depth),
+// from memory when it holds them; memory then holds them. The runs are
+// asked for depth by depth, so the one before is always known.
+suffix_run run_of(const byte *key, int32_t depth, prefix_memory &memory)
+{
+    if (depth <= memory.known)
+        return memory.runs[depth];
+    suffix_run run{};
+    if (depth == 1)
+        run = first_byte_runs[key[0]];
+    else if (depth == 2 && second_byte_row[key[0]] != 0)
+        run = second_byte_runs[second_byte_row[key[0]] - 1][key[1]];
+    else
+        run = narrow(memory.runs[depth - 1], depth - 1, key[depth - 1]);
+    memory.key[depth - 1] = key[depth - 1];
+    memory.runs[depth] = run;
+    memory.known = depth;
+    return run;
+}
+
 } // namespace
 
 prefix_match find_longest_prefix(const byte *key, int32_t start)
 {
+    prefix_memory memory;
+    return find_longest_prefix(key, start, memory);
+}
+
+prefix_match find_longest_prefix(const byte *key, int32_t start, prefix_memory &memory)
+{
     if (key[0] == 0)
         return {start, 0};
-    suffix_run current = first_byte_runs[key[0]];
-    if (current.low == current.high || position_row(1)[current.high - 1] < start)
+    // The runs kept for the bytes this key shares with the last one.
+    int32_t same = 0;
+    while (same < memory.known && key[same] == memory.key[same])
+        ++same;
+    memory.known = same;
+
+    suffix_run current = run_of(key, 1, memory);
+    // From start 0 every occurrence counts: the position rows are not read.
+    if (current.low == current.high || (start > 0 && position_row(1)[current.high - 1] < start))
         return {start, 0};
 
     // A run holds an occurrence at or after start when its last entry in
@@ -91,10 +135,8 @@ prefix_match find_longest_prefix(const byte *key, int32_t start)
     while (depth < longest_prefix_searched && key[depth] != 0) {
         if (depth == indexed_depth)
             return continue_past_index(key, start, current);
-        const suffix_run next = depth == 1 && second_byte_row[key[0]] != 0
-                                    ? second_byte_runs[second_byte_row[key[0]] - 1][key[1]]
-                                    : narrow(current, depth, key[depth]);
-        if (next.low == next.high || position_row(depth + 1)[next.high - 1] < start)
+        const suffix_run next = run_of(key, depth + 1, memory);
+        if (next.low == next.high || (start > 0 && position_row(depth + 1)[next.high - 1] < start))
             break;
         current = next;
         ++depth;

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/bytes.h"
+#include "phonetics/rule_index_tables.h"
 
 namespace orvena {
 
@@ -35,6 +36,20 @@ struct prefix_match {
 // its first occurrence there. Length 0 and position start when not even
 // the key's first byte occurs. Answered from an index of the table.
 prefix_match find_longest_prefix(const byte *key, int32_t start);
+
+// The index's runs of the first bytes of the last key searched, kept for
+// the next search: the searches of one conversion step have keys that
+// share all but their last bytes. Any key may be searched with any
+// memory; only the runs of the bytes it shares with the last key are
+// taken over. Starts empty.
+struct prefix_memory {
+    int32_t known = 0;                   // leading key bytes whose runs are kept
+    byte key[indexed_depth];             // those bytes, never NUL
+    suffix_run runs[indexed_depth + 1];  // [d]: the run of the first d bytes
+};
+
+// find_longest_prefix, reusing and updating memory; the same answer.
+prefix_match find_longest_prefix(const byte *key, int32_t start, prefix_memory &memory);
 
 // The right context class ('@', '#', '%' or '*') of the text that begins
 // with the bytes first and second; second plays no part when first is NUL.

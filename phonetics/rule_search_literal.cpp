@@ -36,6 +36,11 @@ prefix_match find_longest_prefix_literal(const byte *key, int32_t start)
     return {position, length};
 }
 
+prefix_match find_longest_prefix_literal(const byte *key, int32_t start, prefix_memory &)
+{
+    return find_longest_prefix_literal(key, start);
+}
+
 int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string, byte terminator)
 {
     return convert_letters<choose_rule<find_longest_prefix_literal, classify_right_context, true>,

@@ -11,6 +11,8 @@
 namespace orvena {
 
 prefix_match find_longest_prefix_literal(const byte *key, int32_t start);
+// The same; the scan keeps nothing in memory.
+prefix_match find_longest_prefix_literal(const byte *key, int32_t start, prefix_memory &memory);
 
 // letters_to_phonemes with every search done by find_longest_prefix_literal.
 int32_t letters_to_phonemes_literal(const byte *letter_string, byte *phoneme_string, byte terminator);

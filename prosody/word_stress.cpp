@@ -32,8 +32,15 @@ bool is_in_list(const byte *list, int32_t list_length, const byte *word, int32_t
 {
     if (word_length == 0)
         return true;
-    for (int32_t start = 0; start + word_length <= list_length; ++start) {
-        if (std::memcmp(list + start, word, static_cast<size_t>(word_length)) == 0)
+    if (word_length > list_length)
+        return false;
+    // Only the places where the word's first byte stands are compared.
+    const byte *const last_start = list + list_length - word_length;
+    for (const byte *at = list; at <= last_start; ++at) {
+        at = static_cast<const byte *>(std::memchr(at, word[0], static_cast<size_t>(last_start - at) + 1));
+        if (at == nullptr)
+            return false;
+        if (std::memcmp(at, word, static_cast<size_t>(word_length)) == 0)
             return true;
     }
     return false;

@@ -6,15 +6,6 @@
 namespace orvena {
 namespace {
 
-// One step of the running offset: forward by noise_step, back to the
-// unit's beginning when the next window would run past the end of the
-// stored material (limit = stored length - target length).
-int32_t next_noise_offset(int32_t offset, int32_t limit)
-{
-    const int64_t advanced = static_cast<int64_t>(offset) + noise_step;
-    return advanced > limit ? 0 : static_cast<int32_t>(advanced);
-}
-
 // A stored value times a weight, as the signal takes it: the low 16 bits
 // of the 32-bit product.
 int16_t weighted_sample(int16_t stored, int32_t weight)
@@ -44,7 +35,24 @@ namespace {
 // the truncated quotient exactly; the sum stays below 2^59.
 constexpr int reciprocal_shift = 40;
 
-uint64_t reciprocal_of(int32_t m) { return reciprocal_for_division(static_cast<uint64_t>(m), reciprocal_shift); }
+struct envelope_reciprocals {
+    uint64_t of[period_capacity + 1];
+};
+
+constexpr envelope_reciprocals reciprocals_of_envelope_lengths()
+{
+    envelope_reciprocals r{};
+    for (int32_t m = 1; m <= period_capacity; ++m)
+        r.of[m] = reciprocal_for_division(static_cast<uint64_t>(m), reciprocal_shift);
+    return r;
+}
+
+// Worked out when the library is compiled: a period would otherwise cost
+// a 64-bit division before its first sample.
+constexpr envelope_reciprocals envelope_reciprocal = reciprocals_of_envelope_lengths();
+
+// 0 < m <= period_capacity.
+uint64_t reciprocal_of(int32_t m) { return envelope_reciprocal.of[m]; }
 
 class stepped_quotient {
 public:
@@ -182,11 +190,6 @@ void take_period(engine_context &context, int16_t *out, int32_t start, int16_t s
 }
 
 } // namespace
-
-void advance_noise_offset(engine_context &context, int16_t stored_length, int16_t target)
-{
-    context.noise_offset = next_noise_offset(context.noise_offset, stored_length - target);
-}
 
 // The offset after each crossfade period depends only on the offset before
 // it, and takes few distinct values (it is 0 or grows in steps of 100 up to

@@ -20,9 +20,22 @@ using period_buffer = int16_t[period_capacity];
 // over the first tenth, w over the middle, a fall over the last fifth.
 int32_t envelope(int32_t i, int32_t m, int32_t w);
 
+// One step of the running offset: forward by noise_step, back to the
+// unit's beginning when the next window would run past the end of the
+// stored material (limit = stored length - target length).
+inline int32_t next_noise_offset(int32_t offset, int32_t limit)
+{
+    const int64_t advanced = static_cast<int64_t>(offset) + noise_step;
+    return advanced > limit ? 0 : static_cast<int32_t>(advanced);
+}
+
 // The move of noise_offset that one extraction with stored length
-// stored_length and target length target makes.
-void advance_noise_offset(engine_context &context, int16_t stored_length, int16_t target);
+// stored_length and target length target makes. Inline: the writing walk
+// of a period track makes it for every period it leaves out.
+inline void advance_noise_offset(engine_context &context, int16_t stored_length, int16_t target)
+{
+    context.noise_offset = next_noise_offset(context.noise_offset, stored_length - target);
+}
 
 // The moves of noise_offset that count crossfade periods of length target
 // between a unit of stored length first_length and one of second_length

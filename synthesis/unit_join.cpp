@@ -99,6 +99,21 @@ join_labels label_join(const voice_database &voice, int16_t first, int16_t first
     return {{0, sound, a, false, 1, 0, false}, {0, sound, mixed, sound == sound_of(second), 1, 0, false}};
 }
 
+struct fade_reciprocals {
+    uint32_t of[held_fade_length + 1];
+};
+
+constexpr fade_reciprocals reciprocals_of_fade_lengths()
+{
+    fade_reciprocals r{};
+    for (int32_t length = 2; length <= held_fade_length; ++length)
+        r.of[length] = static_cast<uint32_t>(reciprocal_for_division(static_cast<uint64_t>(length), 32));
+    return r;
+}
+
+// Worked out when the library is compiled, not by a division per fade.
+constexpr fade_reciprocals fade_reciprocal = reciprocals_of_fade_lengths();
+
 // Fades over length samples, 0 < length <= held_fade_length: sample i
 // becomes the weighted mean (from[i] * (length - i) + to[i] * i) / length,
 // truncated toward zero as a division would, from[i] at i = 0; to may be
@@ -111,14 +126,20 @@ void fade(int16_t *out, const int16_t *from, const int16_t *to, int32_t length)
         out[0] = from[0];
         return;
     }
-    const auto reciprocal = static_cast<uint32_t>(reciprocal_for_division(static_cast<uint64_t>(length), 32));
-    for (int32_t i = 0; i < length; ++i) {
-        const int32_t onto = to != nullptr ? static_cast<int32_t>(to[i]) * i : 0;
-        const int32_t sum = static_cast<int32_t>(from[i]) * (length - i) + onto;
+    const uint32_t reciprocal = fade_reciprocal.of[length];
+    const auto quotient_of = [reciprocal](int32_t sum) {
         const auto size = static_cast<uint32_t>(sum < 0 ? -sum : sum);
         const auto quotient = static_cast<int32_t>((static_cast<uint64_t>(size) * reciprocal) >> 32);
-        out[i] = static_cast<int16_t>(sum < 0 ? -quotient : quotient);
+        return static_cast<int16_t>(sum < 0 ? -quotient : quotient);
+    };
+    // Two loops, so that neither asks about to per sample.
+    if (to == nullptr) {
+        for (int32_t i = 0; i < length; ++i)
+            out[i] = quotient_of(static_cast<int32_t>(from[i]) * (length - i));
+        return;
     }
+    for (int32_t i = 0; i < length; ++i)
+        out[i] = quotient_of(static_cast<int32_t>(from[i]) * (length - i) + static_cast<int32_t>(to[i]) * i);
 }
 
 // One period of a join in the writing walk of a period track. compute(out,
@@ -138,12 +159,11 @@ void tracked_period(engine_context &context, int16_t length, compute_fn compute,
     ++track.next;
     const period_kind kind = chosen ? track.marks[track.next - 1].kind : period_kind::voiced;
     const bool window = kind != period_kind::voiced;
-    period_buffer unheard;
     if (times == 0) {
         if (window && track.carry_length < 0) {
+            // Only what fades is computed, straight into the carry.
             track.carry_length = length < held_fade_length ? length : held_fade_length;
-            compute(unheard, track.carry_length);
-            std::memcpy(track.carry, unheard, static_cast<std::size_t>(track.carry_length) * sizeof(int16_t));
+            compute(track.carry, track.carry_length);
         } else {
             if (track.carry_length < 0)
                 track.carry_length = 0;

@@ -308,6 +308,48 @@ TEST(PrefixSearch, IndexAgreesWithPlainScan)
     }
 }
 
+// One memory carried through runs of searches as a conversion step makes
+// them: a key cut from the table, then the same key shortened, its last
+// byte changed, its first byte changed, at rising starts. Each answer is
+// the plain scan's.
+TEST(PrefixSearch, MemoryCarriedAcrossKeysAgreesWithPlainScan)
+{
+    std::mt19937 random(20270103u);
+    const auto pick = [&](int32_t low, int32_t high) {
+        return std::uniform_int_distribution<int32_t>(low, high)(random);
+    };
+    orvena::prefix_memory memory;
+    for (int round = 0; round < 3000; ++round) {
+        const int32_t from = pick(0, orvena::rule_table_length - 1);
+        const int32_t length = pick(1, 20);
+        std::string key;
+        for (int32_t i = 0; i < length && from + i < orvena::rule_table_length; ++i)
+            key.push_back(static_cast<char>(orvena::rule_table[from + i]));
+        int32_t start = pick(0, 200);
+        for (int step = 0; step < 8 && !key.empty(); ++step) {
+            const byte *bytes = reinterpret_cast<const byte *>(key.c_str());
+            const orvena::prefix_match expected = orvena::find_longest_prefix_literal(bytes, start);
+            const orvena::prefix_match actual = orvena::find_longest_prefix(bytes, start, memory);
+            ASSERT_EQ(actual.length, expected.length) << "round " << round << " step " << step;
+            ASSERT_EQ(actual.position, expected.position) << "round " << round << " step " << step;
+            start = expected.position + pick(0, 40);
+            switch (pick(0, 3)) {
+            case 0:
+                key.pop_back();
+                break;
+            case 1:
+                key.back() = static_cast<char>(pick(1, 255));
+                break;
+            case 2:
+                key[0] = '*';
+                break;
+            default:
+                key.push_back(static_cast<char>(pick(1, 255)));
+            }
+        }
+    }
+}
+
 // Every byte as a one-byte key from a spread of starts.
 TEST(PrefixSearch, EverySingleByte)
 {
