@@ -186,6 +186,33 @@ word_form form_of_word(const char *word)
     return {gc::nominative, gender::masculine, false, false};
 }
 
+word_form form_of_name(const char *name, bool after_noun)
+{
+    const std::size_t n = std::strlen(name);
+    const auto form = [](gc c, gender g) { return word_form{c, g, false, true}; };
+    if (n < 3)
+        return {gc::nominative, gender::masculine, false, false};
+    if (ends_with(name, n, "ego"))
+        return form(gc::genitive, gender::masculine);
+    if (ends_with(name, n, "ej"))
+        return form(gc::genitive, gender::feminine);
+    if (ends_with(name, n, "owi"))
+        return form(gc::dative, gender::masculine);
+    if (ends_with(name, n, "em"))
+        return form(gc::instrumental, gender::masculine);
+    if (ends_with(name, n, "ą"))
+        return form(gc::instrumental, gender::feminine);
+    if (ends_with(name, n, "ę"))
+        return form(gc::accusative, gender::feminine);
+    if (ends_with(name, n, "y") || ends_with(name, n, "i"))
+        return form(gc::genitive, gender::feminine);  // Anny, Jadwigi
+    if (ends_with(name, n, "a"))
+        return after_noun ? form(gc::genitive, gender::masculine) : form(gc::nominative, gender::feminine);
+    if (ends_in_consonant(name, n))
+        return form(gc::nominative, gender::masculine);
+    return {gc::nominative, gender::masculine, false, false};
+}
+
 bool case_after_preposition(const char *preposition, const word_form &next, gram_case &out)
 {
     for (const preposition_entry &p : prepositions) {

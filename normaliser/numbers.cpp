@@ -3,6 +3,7 @@
 #include "normaliser/reading.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace orvena {
 namespace reading {
@@ -119,6 +120,103 @@ std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std:
     return k + 1;
 }
 
+// The unit after the number whose tokens end before after, with or
+// without a blank; nullptr where none is (or r. and w. of years and
+// centuries, which are read as ordinals).
+static const unit *unit_of_count(const view &v, const number_value &nv, std::size_t after, std::size_t &unit_start,
+                                 std::size_t &unit_tokens)
+{
+    unit_tokens = 0;
+    unit_start = v.blank(after) ? after + 1 : after;
+    const unit *u = unit_at(v, unit_start, unit_tokens);
+    if (u == nullptr && unit_start != after) {
+        unit_start = after;
+        u = unit_at(v, after, unit_tokens);
+    }
+    if (u != nullptr && std::strcmp(u->written, "r.") == 0 && (nv.whole < 1000 || nv.fraction))
+        u = nullptr;  // years are read as ordinals
+    if (u != nullptr && std::strcmp(u->written, "w.") == 0)
+        u = nullptr;
+    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
+        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
+    return u;
+}
+
+// The noun the number counts, lower case: the word after it, or the noun
+// after an adjective between them ("2 nowe karetki"); false where no word
+// follows or an abbreviation does ("3 lok. 5").
+static bool counted_noun(const view &v, std::size_t after, char *noun, std::size_t size)
+{
+    if (!next_word(v, after - 1, noun, size))
+        return false;
+    const std::size_t w = v.word_after(after - 1);
+    std::size_t abbreviation_taken = 0;
+    if (abbreviation_at(v, w, abbreviation_taken) != nullptr && v.other(w + 1, U'.'))
+        return false;
+    const std::size_t nl = std::strlen(noun);
+    const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
+                            (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
+                             std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
+                             std::strcmp(noun + nl - 3, "imi") == 0);
+    if (adjectival && v.word_after(w) != none && v.lower_word(v.word_after(w)) && v.length(v.word_after(w)) > 2 &&
+        !is_year_word(noun))
+        v.text(v.word_after(w), noun, size);
+    return true;
+}
+
+// The case a number with its unit or noun is read in.
+static gram_case count_case(text_normaliser &n, const view &v, const number_value &nv, const unit *u,
+                            const char *&agreeing, std::size_t after)
+{
+    const bool counted = nv.fraction || nv.whole != 1;
+    reading_context x = number_context(n, agreeing, counted);
+    gram_case c = x.wanted;
+    if (!x.governed && u != nullptr && std::strcmp(x.governor, "#") == 0 && n.joined_form.set &&
+        n.joined_form.unit) {
+        // A measure in a smaller unit after another: "ok. 2 godz. 30 min."
+        // "około dwóch godzin trzydziestu minut".
+        c = n.joined_form.c;
+        x.governed = true;
+        x.joined = true;
+    }
+    if (!x.governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
+        v.lower_word(v.word_after(after - 1)))
+        c = case_shown_by_noun(nv.whole, agreeing, c);
+    if (u != nullptr && x.governed && !x.joined) {
+        // The unit's own case is what the preposition governs: the
+        // ambiguous ones (na, o, po, za) count in the accusative, w in the
+        // locative ("w 100°C" "w stu stopniach") except for spans of time.
+        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
+                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
+                               std::strcmp(u->written, "godz.") == 0;
+        const bool w = std::strcmp(x.governor, "w") == 0 || std::strcmp(x.governor, "we") == 0;
+        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
+                                counted, true};
+        case_after_preposition(x.governor, as_unit, c);
+    }
+    if (u == nullptr && !x.governed && names_a_part(x.governor)) {
+        agreeing = nullptr;
+        c = gram_case::nominative;
+    }
+    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
+    if (!x.governed && nv.whole == 1 && !nv.fraction && takes_accusative(x.governor))
+        c = gram_case::accusative;
+    return c;
+}
+
+// Children are counted with the collective numeral (dwoje dzieci).
+static bool add_children(word_buffer &out, const number_value &nv, const char *noun, gram_case c)
+{
+    if (std::strcmp(noun, "dzieci") != 0 || nv.fraction || nv.whole < 2 || nv.whole > 12 ||
+        (c != gram_case::nominative && c != gram_case::accusative))
+        return false;
+    static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
+                                                 "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
+                                                 "jedenaścioro", "dwanaścioro"};
+    out.add(collective[nv.whole - 2]);
+    return true;
+}
+
 // A number and what it counts: the unit after it, the noun, the case the
 // words in front of it give.
 std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
@@ -128,73 +226,15 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (!read_value(v, i, nv))
         return 0;
     const std::size_t after = i + nv.tokens;
-    // A unit, with or without a blank.
-    std::size_t unit_tokens = 0;
-    std::size_t unit_start = v.blank(after) ? after + 1 : after;
-    const unit *u = unit_at(v, unit_start, unit_tokens);
-    if (u == nullptr && unit_start != after) {
-        unit_start = after;
-        u = unit_at(v, after, unit_tokens);
-    }
-    if (u != nullptr && std::strcmp(u->written, "r.") == 0 && (nv.whole < 1000 || nv.fraction))
-        u = nullptr;  // years are read as ordinals below
-    if (u != nullptr && std::strcmp(u->written, "w.") == 0)
-        u = nullptr;
-    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
-        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
+    std::size_t unit_start = after, unit_tokens = 0;
+    const unit *u = unit_of_count(v, nv, after, unit_start, unit_tokens);
     // "12 m. 7" in an address: the flat.
     const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
                       v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);
     char noun[longest_token * 4 + 8] = "";
-    bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
-    // An abbreviation after the number is no noun it counts ("3 lok. 5").
-    std::size_t abbreviation_taken = 0;
-    if (has_noun && abbreviation_at(v, v.word_after(after - 1), abbreviation_taken) != nullptr &&
-        v.other(v.word_after(after - 1) + 1, U'.'))
-        has_noun = false;
-    // An adjective between the number and its noun ("2 nowe karetki"): the
-    // noun agrees.
-    if (has_noun) {
-        const std::size_t nl = std::strlen(noun);
-        const std::size_t w = v.word_after(after - 1);
-        const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
-                                (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
-                                 std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
-                                 std::strcmp(noun + nl - 3, "imi") == 0);
-        if (adjectival && w != none && v.word_after(w) != none && v.lower_word(v.word_after(w)) &&
-            v.length(v.word_after(w)) > 2 && !is_year_word(noun))
-            v.text(v.word_after(w), noun, sizeof noun);
-    }
-    const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
-    bool governed = false;
-    const bool counted = nv.fraction || nv.whole != 1;
-    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed, before(n, 1));
-    if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
-        v.lower_word(v.word_after(after - 1)))
-        c = case_shown_by_noun(nv.whole, agreeing, c);
-    if (u != nullptr && governed) {
-        // The unit's own case is what the preposition governs: the
-        // ambiguous ones (na, o, po, za) count in the accusative, w in the
-        // locative ("w 100°C" "w stu stopniach") except for spans of time.
-        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
-                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
-                               std::strcmp(u->written, "godz.") == 0;
-        const bool w = std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0;
-        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
-                                counted, true};
-        case_after_preposition(before(n, 0), as_unit, c);
-    }
-    // The number that names a part of a law or a text ("pkt 2 ustawy"
-    // "punkt dwa", "§ 2") counts nothing after it.
-    if (u == nullptr && !governed && (std::strcmp(before(n, 0), "§") == 0 || std::strcmp(before(n, 0), "pkt") == 0 ||
-                                      std::strcmp(before(n, 0), "ust") == 0 || std::strcmp(before(n, 0), "art") == 0 ||
-                                      std::strcmp(before(n, 0), "par") == 0)) {
-        agreeing = nullptr;
-        c = gram_case::nominative;
-    }
-    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
-    if (!governed && nv.whole == 1 && !nv.fraction && takes_accusative(before(n, 0)))
-        c = gram_case::accusative;
+    const bool has_noun = u == nullptr && counted_noun(v, after, noun, sizeof noun);
+    const char *agreeing = has_noun ? noun : nullptr;
+    gram_case c = count_case(n, v, nv, u, agreeing, after);
     gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
@@ -216,20 +256,14 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         // A year before "rok": an ordinal in the case of "rok".
         const gram_case yc = year_case(n, noun);
         add_ordinal(out, static_cast<uint32_t>(nv.whole), yc, gender::masculine, false);
-    } else if (has_noun && std::strcmp(noun, "dzieci") == 0 && !nv.fraction && nv.whole >= 2 && nv.whole <= 12 &&
-               (c == gram_case::nominative || c == gram_case::accusative)) {
-        // Children are counted with the collective numeral (dwoje dzieci).
-        static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
-                                                     "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
-                                                     "jedenaścioro", "dwanaścioro"};
-        out.add(collective[nv.whole - 2]);
-    } else {
+    } else if (!(has_noun && add_children(out, nv, noun, c))) {
         add_number(out, nv, v, c, g);
     }
     if (!out.fits)
         return 0;
     if (!write_words(n, words, v.start(sign != none ? sign : i), v.end(taken - 1)))
         return taken;
+    remember_form(n, false, c, g, false, u != nullptr && !flat);
     // The stop of a unit written with one ends a sentence where one ends.
     if (u != nullptr && v.other(taken - 1, U'.') && sentence_ends_after(v, taken - 1))
         copy_char(n, U'.', v.end(taken - 1) - 1, 1);

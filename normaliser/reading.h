@@ -153,6 +153,39 @@ struct number_value {
     std::size_t fraction_token;
 };
 
+// context.cpp
+// What governs a reading and the form it wants: the words in front (a
+// preposition, a verb or a noun, and the word before it), the case, gender
+// and number they ask for, and whether they decided it.
+struct reading_context {
+    const char *governor;         // the word read last, lower case ("#" a number, "" none)
+    const char *before_governor;  // the word before it ("zgodnie" of "zgodnie z")
+    gram_case wanted;
+    gender wanted_gender;
+    bool plural;
+    bool governed;  // the words in front decided the case
+    bool joined;    // it takes the form of the reading "i", "lub", "oraz" join it to
+};
+bool is_conjunction(const char *word);
+// Whether the word names a numbered part of a law ("art", "ust", "§"), so
+// that the number after it counts nothing ("pkt 2 ustawy" "punkt dwa").
+bool names_a_part(const char *word);
+// Keeps the case a noun written short was read in ("ul. Kościuszki i ul.
+// Mickiewicza").
+void remember_noun_form(text_normaliser &n, gram_case c);
+// Keeps the form a number (ordinal false) or an ordinal was read in, for the
+// one joined to it; unit: a number with its unit ("2 godz." before "30 min.").
+void remember_form(text_normaliser &n, bool ordinal, gram_case c, gender g, bool plural, bool unit = false);
+// A cardinal counting what next names (nullptr: nothing after it); counted:
+// it is not one.
+reading_context number_context(const text_normaliser &n, const char *next, bool counted);
+// An ordinal before its noun ("w 3. klasie", "XVI i XVII w.").
+reading_context ordinal_context(const text_normaliser &n, const char *noun);
+// A noun written short ("w ust. 6", "zgodnie z art. 7", "na rogu ul.
+// Lipowej"): a preposition that governs two cases takes its locative
+// (instrumental for "z"), next the word after it, lower case.
+reading_context noun_context(const text_normaliser &n, const char *next);
+
 // tokens.cpp
 // The word read k words back, lower case ("#" a number).
 const char *before(const text_normaliser &n, std::size_t k);
@@ -267,6 +300,10 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
 // Whether the abbreviation names a numbered part of a law or a text.
 bool numbers_a_part(const char *written);
 std::size_t abbreviation_rule(text_normaliser &n, const view &v);
+// The noun an ordinal agrees with at token i (none: ""), lower case: the
+// word, or for a noun written short the form the preposition in front asks
+// for ("w II poł." "połowie").
+void noun_for_ordinal(const text_normaliser &n, const view &v, std::size_t i, char *out, std::size_t size);
 void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined);
 std::size_t acronym_rule(text_normaliser &n, const view &v);
 std::size_t word_rule(text_normaliser &n, const view &v);

@@ -257,6 +257,13 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
         n.has_ordinal_carry = false;
     if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
         n.in_hour_list = false;
+    if (n.joined_form.fresh)
+        n.joined_form.fresh = false;
+    else if (n.joined_form.noun && v.first_upper(0))
+        ;  // the name after the noun ("ul. Kościuszki i ...")
+    else if ((v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz"))) ||
+             v.kind(0) == token_kind::number)
+        n.joined_form.set = false;
     const bool set_now = n.hours_ahead && !hours_before;
     if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
         !v.is(0, "od"))
@@ -314,6 +321,7 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     n.ordinal_carry = gram_case::nominative;
     n.hours_ahead = false;
     n.in_hour_list = false;
+    n.joined_form = {};
     n.dictionary = dictionary != nullptr && dictionary->count > 0 ? dictionary : nullptr;
     n.output = output;
     n.stopped = false;
@@ -375,6 +383,7 @@ bool flush_normaliser(text_normaliser &n, bool text_ends)
     n.has_ordinal_carry = false;
     n.hours_ahead = false;
     n.in_hour_list = false;
+    n.joined_form = {};
     return ok;
 }
 
