@@ -312,7 +312,9 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     if (a->kind == abbreviation_kind::adjective && (a->flags & abbreviation_title) != 0 && w.at != none &&
         v.first_upper(w.at)) {
         // Before a name ("św. Anny" "świętej Anny"): the name's form.
-        f = form_of_name(w.text, n.history[0][0] != '\0' && !is_conjunction(before(n, 0)));
+        const unsigned char first = static_cast<unsigned char>(before(n, 0)[0]);
+        const bool after_word = (first >= 'a' && first <= 'z') || first >= 0x80;
+        f = form_of_name(w.text, after_word && !is_conjunction(before(n, 0)));
         c = f.grammatical_case;
     }
     char words[256];

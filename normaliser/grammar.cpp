@@ -304,7 +304,8 @@ bool governs_genitive(const char *word)
         "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
-        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie"};
+        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
+        "częstotliwością", "użyto", "zużyto", "dodano"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;

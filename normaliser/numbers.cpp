@@ -236,6 +236,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     const char *agreeing = has_noun ? noun : nullptr;
     gram_case c = count_case(n, v, nv, u, agreeing, after);
     gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
+    if (nv.fraction && nv.whole == 1 && nv.decimal_digits == 1 && nv.decimals == 5 && agreeing != nullptr &&
+        form_of_word(agreeing).word_gender == gender::feminine)
+        g = gender::feminine;  // "1,5 szklanki" "półtorej szklanki"
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
@@ -327,91 +330,134 @@ bool unit_after(const view &v, std::size_t i)
     return unit_at(v, v.blank(i + 1) ? i + 2 : i + 1, taken) != nullptr;
 }
 
+// A span of years: "w latach 1939–1945" "w latach tysiąc dziewięćset
+// trzydziestym dziewiątym, czterdziestym piątym", otherwise "od ... do
+// ..." as ordinals. Returns the tokens taken.
+static std::size_t year_span(text_normaliser &n, const view &v, uint64_t a, uint64_t b, word_buffer &out, char *words,
+                             std::size_t size)
+{
+    const char *p = before(n, 0);
+    if (std::strncmp(p, "lat", 3) == 0) {
+        const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
+                             : std::strcmp(p, "lata") == 0 ? gram_case::nominative
+                                                            : gram_case::genitive;
+        add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
+        write_words(n, words, v.start(0), v.end(0));
+        copy_char(n, U',', v.start(1), v.end(1) - v.start(1));
+        out = make_buffer(words, size);
+        add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
+        write_words(n, words, v.start(2), v.end(2));
+        return 3;
+    }
+    if (std::strcmp(p, "od") != 0)
+        out.add("od");
+    add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+    out.add("do");
+    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
+    return 0;
+}
+
+// Whether a span of numbers is said "od ... do ...": after a noun naming
+// a measure it gives ("w wieku 18–65 lat", "w temp. 2–8°C") or a verb that
+// states one ("wynosiła 50–100 nm"); not after "w ciągu 2–3 dni".
+static bool span_with_od(const char *word)
+{
+    for (const char *w : {"wieku", "temperaturze", "temperatury", "temp"})
+        if (std::strcmp(word, w) == 0)
+            return true;
+    return std::strncmp(word, "wynosi", 6) == 0 || std::strncmp(word, "wynosz", 6) == 0;
+}
+
+// A span of two numbers: "3–4 razy" "trzy do czterech razy", "w wieku
+// 18–65 lat" "od osiemnastu do sześćdziesięciu pięciu lat". Where a unit
+// follows the second, the first is read here and the second with its unit
+// by the count after "do". Returns the tokens taken.
+static std::size_t number_span(text_normaliser &n, const view &v, uint64_t a, uint64_t b, word_buffer &out)
+{
+    const std::size_t wn = v.word_after(2);
+    char nn[longest_token * 4 + 8] = "";
+    if (wn != none)
+        v.text(wn, nn, sizeof nn);
+    const bool with_od = span_with_od(before(n, 0));
+    reading_context x = number_context(n, wn != none ? nn : nullptr, true);
+    if (with_od) {
+        out.add("od");
+        x.wanted = gram_case::genitive;
+    }
+    number_value second;
+    std::size_t unit_start = 3, unit_tokens = 0;
+    const unit *u = read_value(v, 2, second) && second.tokens == 1 ? unit_of_count(v, second, 3, unit_start, unit_tokens)
+                                                                    : nullptr;
+    add_cardinal(out, a, x.wanted, u != nullptr ? u->noun_gender : gender_counted(a, wn != none ? nn : nullptr));
+    out.add("do");
+    if (u != nullptr)
+        return add_measure(out, v, second, *u, gram_case::genitive, u->noun_gender, unit_start, unit_tokens);
+    add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
+    return 3;
+}
+
+// A fraction: the numerator feminine, the denominator an ordinal counted
+// by it ("jedna druga", "dwie trzecie", "pięć ósmych"); a half, and a
+// quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
+static void add_fraction(const view &v, uint64_t a, uint64_t b, word_buffer &out)
+{
+    const noun_slot slot = noun_after_number(a, gram_case::nominative);
+    const bool quarter = a == 1 && b == 4 && v.word_after(2) != none && v.lower_word(v.word_after(2));
+    if (a == 1 && b == 2) {
+        out.add("pół");
+        return;
+    }
+    if (quarter) {
+        out.add("ćwierć");
+        return;
+    }
+    add_cardinal(out, a, gram_case::nominative, gender::feminine);
+    if (slot == noun_slot::nominative_singular)
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
+    else if (slot == noun_slot::nominative_plural)
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
+    else
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
-    const std::size_t i = 0;
     uint64_t b = 0;
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
-    const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
-    if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
-        !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
-        const bool years = v.digits(i) == 4 && v.digits(i + 2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 &&
-                           b <= 2199 && a < b;
-        if (dash && years) {
-            // A span of years: "w latach 1939–1945" "w latach tysiąc
-            // dziewięćset trzydziestym dziewiątym, czterdziestym piątym",
-            // otherwise "od ... do ..." as ordinals.
-            const char *p = before(n, 0);
-            if (std::strncmp(p, "lat", 3) == 0) {
-                const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
-                                     : std::strcmp(p, "lata") == 0 ? gram_case::nominative
-                                                                    : gram_case::genitive;
-                add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
-                write_words(n, words, v.start(0), v.end(i));
-                copy_char(n, U',', v.start(i + 1), v.end(i + 1) - v.start(i + 1));
-                out = make_buffer(words, sizeof words);
-                add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
-                write_words(n, words, v.start(i + 2), v.end(i + 2));
-                return i + 3;
-            }
-            if (std::strcmp(p, "od") != 0)
-                out.add("od");
-            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
-            out.add("do");
-            add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
-        } else if (dash) {
-            const std::size_t wn = v.word_after(i + 2);
-            char nn[longest_token * 4 + 8] = "";
-            if (wn != none)
-                v.text(wn, nn, sizeof nn);
-            bool governed = false;
-            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed, before(n, 1));
-            add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
-            out.add("do");
-            add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
-        } else if (unit_after(v, i + 2)) {
-            // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
-            // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
-            // with its unit.
-            add_cardinal(out, a, gram_case::nominative, gender::masculine);
-            out.add("na");
-            if (!out.fits)
-                return 0;
-            write_words(n, words, v.start(0), v.end(i + 1));
-            return i + 2;
-        } else if (b >= 2 && b <= 10 && a < b) {
-            // A fraction: the numerator feminine, the denominator an
-            // ordinal counted by it ("jedna druga", "dwie trzecie",
-            // "pięć ósmych").
-            const noun_slot slot = noun_after_number(a, gram_case::nominative);
-            // A half, and a quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
-            const bool quarter = a == 1 && b == 4 && v.word_after(i + 2) != none && v.lower_word(v.word_after(i + 2));
-            if (a == 1 && b == 2)
-                out.add("pół");
-            else if (quarter)
-                out.add("ćwierć");
-            else
-                add_cardinal(out, a, gram_case::nominative, gender::feminine);
-            if ((a == 1 && b == 2) || quarter) {
-            } else if (slot == noun_slot::nominative_singular)
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
-            else if (slot == noun_slot::nominative_plural)
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
-            else
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
-        } else {
-            add_cardinal(out, a, gram_case::nominative, gender::masculine);
-            out.add("łamane przez");
-            add_cardinal(out, b, gram_case::nominative, gender::masculine);
-        }
+    const bool dash = v.other(1, U'-') || v.other(1, 0x2013) || v.other(1, 0x2014);
+    if (!(dash || v.other(1, U'/')) || !v.number(2) || !v.value(2, b) || v.leading_zero(2) || v.other(3, U'-') ||
+        v.other(3, U'/'))
+        return 0;
+    const bool years = v.digits(0) == 4 && v.digits(2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 && b <= 2199 && a < b;
+    std::size_t taken = 3;
+    if (dash && years) {
+        if (const std::size_t written = year_span(n, v, a, b, out, words, sizeof words))
+            return written;
+    } else if (dash) {
+        taken = number_span(n, v, a, b, out);
+    } else if (unit_after(v, 2)) {
+        // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
+        // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
+        // with its unit.
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("na");
         if (!out.fits)
             return 0;
-        write_words(n, words, v.start(0), v.end(i + 2));
-        return i + 3;
+        write_words(n, words, v.start(0), v.end(1));
+        return 2;
+    } else if (b >= 2 && b <= 10 && a < b) {
+        add_fraction(v, a, b, out);
+    } else {
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("łamane przez");
+        add_cardinal(out, b, gram_case::nominative, gender::masculine);
     }
-    return 0;
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(taken - 1));
+    return taken;
 }
 
 std::size_t number_rule(text_normaliser &n, const view &v)
@@ -435,8 +481,8 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     word_buffer out = make_buffer(words, sizeof words);
     // The ordinal a numbered part of a law gives its case to: "w ust. 6"
     // "w ustępie szóstym".
-    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 && !v.other(i + 1, U'.') &&
-        !v.other(i + 1, U',')) {
+    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 &&
+        !(v.other(i + 1, U'.') && !sentence_ends_after(v, i + 1)) && !(v.other(i + 1, U',') && v.number(i + 2))) {
         n.has_ordinal_carry = false;
         if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, gender::masculine, false) && out.fits) {
             write_words(n, words, v.start(0), v.end(i));
@@ -447,7 +493,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     if (sign == none && has_a) {
         // The readings of a number by what stands around it, tried in turn.
         using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
-        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule,
+        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule, joined_years_rule,
                                          day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
                                          year_after_month_rule, year_after_rok_rule, decade_rule,
                                          ordinal_rule,       ordinal_after_noun_rule, hyphenated_groups_rule,

@@ -271,6 +271,8 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
 std::size_t year_after_month_rule(text_normaliser &n, const view &v, uint64_t a);
 // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
 std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a);
+// The first of two years before one "r." ("w 1903 i 1911 r.", "od 1618 do 1648 r.").
+std::size_t joined_years_rule(text_normaliser &n, const view &v, uint64_t a);
 // The decades: "w latach 90."
 std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a);
 // Whether numbers here are hours (after days, "w godz.", "czynne").

@@ -267,8 +267,8 @@ const abbreviation abbreviations[] = {
     {"łyż.", ak::noun, 0, "łyżka|łyżki|łyżce|łyżkę|łyżką|łyżce"},
     {"łyżecz.", ak::noun, 0, "łyżeczka|łyżeczki|łyżeczce|łyżeczkę|łyżeczką|łyżeczce"},
     {"śp.", ak::fixed, title, "świętej pamięci"},
-    {"św.", ak::adjective, title, "święt*"},
     {"śr.", ak::noun, day, "środa|środy|środzie|środę|środą|środzie"},
+    {"św.", ak::adjective, title, "święt*"},
 };
 // clang-format on
 const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviations[0];
