@@ -284,6 +284,13 @@ static void pass_on_case(text_normaliser &n, const abbreviation &a, gram_case c,
         (c != gram_case::nominative || (std::strcmp(before(n, 0), "#") == 0 && names_a_part(before(n, 1))))) {
         n.has_ordinal_carry = true;
         n.ordinal_carry = c;
+        // The part's gender from its name: tabela, ustęp, zdanie.
+        char name[64];
+        form_of(a.reading, 0, name, sizeof name);
+        const std::size_t length = std::strlen(name);
+        n.ordinal_carry_gender = length > 1 && name[length - 1] == 'a'   ? gender::feminine
+                                 : length > 1 && name[length - 1] == 'e' ? gender::neuter
+                                                                         : gender::masculine;
     }
 }
 

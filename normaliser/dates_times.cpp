@@ -376,7 +376,12 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
         // The day agrees with "dniem" in front ("z dniem 1 lipca" "z dniem
         // pierwszym lipca"), else the genitive ("w dniu 14 marca" "w dniu
         // czternastego marca").
-        const gram_case dc = std::strcmp(before(n, 0), "dniem") == 0 ? gram_case::instrumental : gram_case::genitive;
+        // After "po" its locative, after "przed" its instrumental ("po 1
+        // stycznia" "po pierwszym stycznia").
+        const char *p = before(n, 0);
+        const gram_case dc = std::strcmp(p, "dniem") == 0 || std::strcmp(p, "przed") == 0 ? gram_case::instrumental
+                             : std::strcmp(p, "po") == 0                                   ? gram_case::locative
+                                                                                           : gram_case::genitive;
         add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
         write_words(n, words, v.start(0), v.end(i));
         return i + 1;

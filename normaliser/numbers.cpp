@@ -447,7 +447,8 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
             return 0;
         write_words(n, words, v.start(0), v.end(1));
         return 2;
-    } else if (b >= 2 && b <= 10 && a < b) {
+    } else if (b >= 2 && b <= 10 && a < b && !(n.after_name && n.joined_form.set && n.joined_form.noun)) {
+        // (after a street's name the house and the flat: "ul. Polna 3/5")
         add_fraction(v, a, b, out);
     } else {
         add_cardinal(out, a, gram_case::nominative, gender::masculine);
@@ -484,7 +485,7 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 &&
         !(v.other(i + 1, U'.') && !sentence_ends_after(v, i + 1)) && !(v.other(i + 1, U',') && v.number(i + 2))) {
         n.has_ordinal_carry = false;
-        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, gender::masculine, false) && out.fits) {
+        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, n.ordinal_carry_gender, false) && out.fits) {
             write_words(n, words, v.start(0), v.end(i));
             return i + 1;
         }

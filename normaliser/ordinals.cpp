@@ -258,7 +258,7 @@ static void add_roman_after_name(const text_normaliser &n, const view &v, uint32
     const bool name_a = pl > 2 && p[pl - 1] == 'a';
     const std::size_t bl = std::strlen(before(n, 1));
     gram_case nc = gram_case::nominative;
-    if (next_genitive || (name_a && nl > 2 && next_name[nl - 1] == 'a') ||
+    if (next_genitive || (name_a && nl > 2 && (next_name[nl - 1] == 'a' || next_name[nl - 1] == 'y')) ||
         (name_a && bl > 2 && before(n, 1)[bl - 1] == 'a' && nl == 0))
         nc = gram_case::genitive;
     else if (pl > 3 && std::strcmp(p + pl - 3, "owi") == 0)

@@ -66,6 +66,7 @@ struct text_normaliser {
     gram_case carry;
     bool has_ordinal_carry;  // art., ust., § give theirs to the ordinal after them
     gram_case ordinal_carry;
+    gender ordinal_carry_gender;  // the gender of the part ("w tab. 2" "w tabeli drugiej")
     bool hours_ahead;      // after days (pn.–pt.) or "w godz." a span of numbers is of hours
     bool in_hour_list;     // "o 9, 11 i 18": the hours after the first
     // The form the last number, ordinal or Roman numeral was read in, for

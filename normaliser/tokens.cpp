@@ -319,6 +319,7 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     n.carry = gram_case::nominative;
     n.has_ordinal_carry = false;
     n.ordinal_carry = gram_case::nominative;
+    n.ordinal_carry_gender = gender::masculine;
     n.hours_ahead = false;
     n.in_hour_list = false;
     n.joined_form = {};

@@ -230,6 +230,7 @@ static std::size_t paragraph_sign(text_normaliser &n, const view &v)
     write_words(n, paragraph[static_cast<int>(x.wanted)], v.start(0), v.end(0));
     n.has_ordinal_carry = x.wanted != gram_case::accusative;
     n.ordinal_carry = x.wanted;
+    n.ordinal_carry_gender = gender::masculine;
     return 1;
 }
 
