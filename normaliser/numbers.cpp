@@ -461,6 +461,100 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
     return taken;
 }
 
+// The ordinal a numbered part of a law gives its case to: "w ust. 6" "w
+// ustępie szóstym"; not before a decimal fraction or a stop inside a
+// sentence. Number at the head, unsigned.
+static std::size_t ordinal_of_part(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (!n.has_ordinal_carry || a < 1 || a > 999999 || (v.other(1, U'.') && !sentence_ends_after(v, 1)) ||
+        (v.other(1, U',') && v.number(2)))
+        return 0;
+    n.has_ordinal_carry = false;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (!add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, n.ordinal_carry_gender, false) || !out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(0));
+    return 1;
+}
+
+// The readings of an unsigned number by what stands around it, tried in turn.
+static std::size_t number_in_context(text_normaliser &n, const view &v, uint64_t a)
+{
+    using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
+    static constexpr rule rules[] = {ordinal_of_part,      hour_span_rule,      time_rule,
+                                     score_rule,           hour_after_o_rule,   joined_years_rule,
+                                     day_before_dnia_rule, numeric_date_rule,   day_before_month_rule,
+                                     year_after_month_rule, year_after_rok_rule, decade_rule,
+                                     ordinal_rule,         ordinal_after_noun_rule, hyphenated_groups_rule,
+                                     range_rule,           power_rule,          dimension_rule,
+                                     hour_after_godz};
+    for (const rule r : rules)
+        if (const std::size_t taken = r(n, v, a))
+            return taken;
+    return 0;
+}
+
+// The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+std::size_t hour_after_godz(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (!n.has_carry || a > 24 || v.digits(0) > 2)
+        return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
+    n.has_carry = false;
+    write_words(n, words, v.start(0), v.end(0));
+    return 1;
+}
+
+// Groups of digits read as written: after a word that names a number to
+// dial, with a leading zero, or groups that are no amount (groups of
+// thousands with a fraction or a unit are an amount, whatever stands in
+// front: "Saldo: 3 456,78 PLN"); three groups of three after a
+// three-digit start are a phone number.
+static std::size_t digit_groups(text_normaliser &n, const view &v, std::size_t i, std::size_t sign)
+{
+    number_value amount;
+    std::size_t amount_unit = 0;
+    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
+                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
+    const bool dialled = after_dial_word(n) && !is_amount;
+    if (v.leading_zero(i) ||
+        (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
+        if (const std::size_t taken = phone_rule(n, v, i, sign))
+            return taken;
+    }
+    if (v.leading_zero(i))
+        return none;
+    if (v.digits(i) == 3 && v.blank(i + 1) && v.digits(i + 2) == 3 && v.blank(i + 3) && v.digits(i + 4) == 3)
+        return phone_rule(n, v, i, sign);
+    return 0;
+}
+
+// Digits joined by stops or commas that are no number: each part read,
+// the marks named.
+static std::size_t marked_digits(text_normaliser &n, const view &v)
+{
+    if (!(v.other(1, U'.') || v.other(1, U',')) || !v.number(2) || (v.other(1, U',') && v.digits(2) <= 6) ||
+        (v.other(1, U'.') && v.digits(0) <= 3 && v.digits(2) == 3))
+        return 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    std::size_t k = 0;
+    while (v.number(k) && k + 2 < v.count && (v.other(k + 1, U'.') || v.other(k + 1, U',')) && v.number(k + 2) &&
+           out.used < 400) {
+        add_group_reading(out, v, k);
+        out.add(v.other(k + 1, U'.') ? "kropka" : "przecinek");
+        k += 2;
+    }
+    add_group_reading(out, v, k);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(k));
+    return k + 1;
+}
+
 std::size_t number_rule(text_normaliser &n, const view &v)
 {
     std::size_t sign = none;
@@ -472,84 +566,21 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         sign = 0;
         i = 1;
     }
-    if (!v.number(i))
-        return 0;
-    if (v.digits(i) > 12)
-        return 0;  // read digit by digit as written
+    if (!v.number(i) || v.digits(i) > 12)
+        return 0;  // over twelve digits: read digit by digit as written
     uint64_t a = 0;
     const bool has_a = v.value(i, a);
-    char words[512];
-    word_buffer out = make_buffer(words, sizeof words);
-    // The ordinal a numbered part of a law gives its case to: "w ust. 6"
-    // "w ustępie szóstym".
-    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 &&
-        !(v.other(i + 1, U'.') && !sentence_ends_after(v, i + 1)) && !(v.other(i + 1, U',') && v.number(i + 2))) {
-        n.has_ordinal_carry = false;
-        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, n.ordinal_carry_gender, false) && out.fits) {
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        out = make_buffer(words, sizeof words);
-    }
-    if (sign == none && has_a) {
-        // The readings of a number by what stands around it, tried in turn.
-        using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
-        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule, joined_years_rule,
-                                         day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
-                                         year_after_month_rule, year_after_rok_rule, decade_rule,
-                                         ordinal_rule,       ordinal_after_noun_rule, hyphenated_groups_rule,
-                                         range_rule,         power_rule,         dimension_rule};
-        for (const rule r : rules)
-            if (const std::size_t taken = r(n, v, a))
-                return taken;
-    }
-    // The hour after godz.: "o godz. 15" "o godzinie piętnastej".
-    if (sign == none && has_a && n.has_carry && a <= 24 && v.digits(i) <= 2) {
-        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
-        n.has_carry = false;
-        write_words(n, words, v.start(0), v.end(i));
-        return i + 1;
-    }
-    // After a word that names a number to dial, groups are read as written.
-    // Groups of thousands with a fraction or a unit are an amount, whatever
-    // stands in front ("Saldo: 3 456,78 PLN").
-    number_value amount;
-    std::size_t amount_unit = 0;
-    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
-                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
-    const bool dialled = after_dial_word(n) && !is_amount;
-    if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
-        const std::size_t taken = phone_rule(n, v, i, sign);
-        if (taken > 0)
+    if (sign == none && has_a)
+        if (const std::size_t taken = number_in_context(n, v, a))
             return taken;
-    }
-    if (v.leading_zero(i))
+    const std::size_t groups = digit_groups(n, v, i, sign);
+    if (groups == none)
         return 0;
-    // Three groups of three after a three-digit start: a phone number.
-    if (v.digits(i) == 3 && v.blank(i + 1) && v.digits(i + 2) == 3 && v.blank(i + 3) && v.digits(i + 4) == 3) {
-        const std::size_t taken = phone_rule(n, v, i, sign);
-        if (taken > 0)
+    if (groups > 0)
+        return groups;
+    if (sign == none)
+        if (const std::size_t taken = marked_digits(n, v))
             return taken;
-    }
-    // Digits joined by stops or commas that are no number: each part read,
-    // the marks named.
-    if (sign == none && (v.other(i + 1, U'.') || v.other(i + 1, U',')) && v.number(i + 2) &&
-        !(v.other(i + 1, U',') && v.digits(i + 2) <= 6)) {
-        if (!(v.other(i + 1, U'.') && v.digits(i) <= 3 && v.digits(i + 2) == 3)) {
-            std::size_t k = i;
-            while (v.number(k) && k + 2 < v.count && (v.other(k + 1, U'.') || v.other(k + 1, U',')) && v.number(k + 2) &&
-                   out.used < 400) {
-                add_group_reading(out, v, k);
-                out.add(v.other(k + 1, U'.') ? "kropka" : "przecinek");
-                k += 2;
-            }
-            add_group_reading(out, v, k);
-            if (!out.fits)
-                return 0;
-            write_words(n, words, v.start(0), v.end(k));
-            return k + 1;
-        }
-    }
     return count_rule(n, v, sign);
 }
 

@@ -233,6 +233,8 @@ bool unit_after(const view &v, std::size_t i);
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a);
 std::size_t number_rule(text_normaliser &n, const view &v);
+// The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+std::size_t hour_after_godz(text_normaliser &n, const view &v, uint64_t a);
 // A power: "2^10" "dwa do potęgi dziesiątej".
 std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a);
 // Sizes and times: "20 x 30 cm" "dwadzieścia na", "3 x dziennie" "trzy razy".
