@@ -524,6 +524,17 @@ bool capitals_only(const view &v, std::size_t i)
 // digits is said ("LATO15" "lato piętnaście").
 std::size_t code_rule(text_normaliser &n, const view &v)
 {
+    // A letter before a hyphen and a number names a code: "C-14" "ce
+    // czternaście", "F-16".
+    if (v.word(0) && v.length(0) == 1 && v.all_upper(0) && v.other(1, U'-') && v.number(2) && v.digits(2) <= 4) {
+        char words[32];
+        word_buffer out = make_buffer(words, sizeof words);
+        add_spelled(out, v, 0, false);
+        if (!out.fits || out.used == 0)
+            return 0;
+        write_words(n, words, v.start(0), v.end(0));
+        return 1;
+    }
     const bool formula_word = v.word(0) && v.length(0) >= 3 && in_elements(v, 0) && !v.all_upper(0) &&
                               !v.number(1) && (!v.has(1) || !v.word(1));
     if (!formula_word && !((capitals_only(v, 0) || in_elements(v, 0)) && v.number(1)) &&

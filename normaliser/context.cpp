@@ -58,8 +58,19 @@ static bool take_joined(const text_normaliser &n, bool ordinal, reading_context 
 reading_context number_context(const text_normaliser &n, const char *next, bool counted)
 {
     reading_context x{before(n, 0), before(n, 1), gram_case::nominative, gender::masculine, false, false, false};
-    if (!take_joined(n, false, x))
-        x.wanted = case_in_front(x.governor, next, counted, x.governed, x.before_governor);
+    if (take_joined(n, false, x))
+        return x;
+    // "około" between a preposition and the number leaves it to the
+    // preposition ("przez ok. 2 godz." "przez około dwie godziny", "o ok.
+    // 20 minut" "o około dwadzieścia minut").
+    gram_case unused;
+    const word_form unknown{gram_case::nominative, gender::masculine, false, false};
+    if ((std::strcmp(x.governor, "ok") == 0 || std::strcmp(x.governor, "około") == 0) &&
+        case_after_preposition(x.before_governor, unknown, unused)) {
+        x.governor = x.before_governor;
+        x.before_governor = before(n, 2);
+    }
+    x.wanted = case_in_front(x.governor, next, counted, x.governed, x.before_governor);
     return x;
 }
 

@@ -35,6 +35,8 @@ bool year_word_at(const view &v, std::size_t i)
 // The case of a year from the word after it or the preposition in front.
 gram_case year_case(const text_normaliser &n, const char *year_word)
 {
+    if (is_conjunction(before(n, 0)) && n.joined_form.set && !n.joined_form.ordinal && !n.joined_form.noun)
+        return n.joined_form.c;  // "w 1903 i 1911 r."
     if (std::strcmp(year_word, "rok") == 0)
         return gram_case::nominative;
     if (std::strcmp(year_word, "rokiem") == 0)
@@ -81,6 +83,12 @@ bool time_context(const text_normaliser &n, gram_case &c)
         return true;
     }
     const char *p = before(n, 0);
+    // Joined to a time read before it: "o 9.00 i 15.30".
+    if (is_conjunction(p) && n.joined_form.set && n.joined_form.ordinal && n.joined_form.g == gender::feminine &&
+        std::strcmp(before(n, 1), "#") == 0) {
+        c = n.joined_form.c;
+        return true;
+    }
     static constexpr const char *time_words[] = {"o", "od", "do", "po", "przed", "około", "ok", "między", "na",
                                                  "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy",
                                                  "z", "ze"};
@@ -174,6 +182,7 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
         add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
         n.has_carry = false;
         write_words(n, words, v.start(0), v.end(i + 2));
+        remember_form(n, true, asked_for ? tc : gram_case::nominative, gender::feminine, false);
         return i + 3;
     }
     // With seconds: "14:38:29" "czternasta trzydzieści osiem i dwadzieścia

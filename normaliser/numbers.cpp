@@ -239,6 +239,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (nv.fraction && nv.whole == 1 && nv.decimal_digits == 1 && nv.decimals == 5 && agreeing != nullptr &&
         form_of_word(agreeing).word_gender == gender::feminine)
         g = gender::feminine;  // "1,5 szklanki" "półtorej szklanki"
+    if (nv.whole == 1 && !nv.fraction && c == gram_case::locative && agreeing != nullptr &&
+        form_of_word(agreeing).word_gender == gender::feminine)
+        g = gender::feminine;  // "w 1 porcji" "w jednej porcji"
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
