@@ -294,6 +294,29 @@ static void pass_on_case(text_normaliser &n, const abbreviation &a, gram_case c,
     }
 }
 
+// The words of an abbreviation in case c: "godz." and "dn." before a
+// span in the plural ("w godzinach", "w dniach"), a noun after an ordinal
+// that agreed with it in the ordinal's form ("w II poł." "w drugiej
+// połowie"), otherwise with the gender and number f shows.
+static void add_abbreviation_reading(text_normaliser &n, const abbreviation &a, gram_case &c, const word_form &f,
+                                     bool span, word_buffer &out)
+{
+    if (span) {
+        static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
+                                                       "godzinach"};
+        static constexpr const char *plural_days[] = {"dni", "dni", "dniom", "dni", "dniami", "dniach"};
+        const bool hours = std::strcmp(a.written, "godz.") == 0;
+        out.add((hours ? plural_hours : plural_days)[static_cast<int>(c)]);
+        if (hours)
+            n.hours_ahead = true;
+    } else if (n.joined_form.set && n.joined_form.noun_ahead && a.kind == abbreviation_kind::noun) {
+        c = n.joined_form.c;
+        abbreviation_words(a, c, gender::masculine, n.joined_form.plural, out);
+    } else {
+        abbreviation_words(a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
+    }
+}
+
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
 {
     std::size_t taken = 0;
@@ -327,21 +350,7 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     const bool span = before_span(v, *a, taken);
-    if (span) {
-        static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
-                                                       "godzinach"};
-        static constexpr const char *plural_days[] = {"dni", "dni", "dniom", "dni", "dniami", "dniach"};
-        const bool hours = std::strcmp(a->written, "godz.") == 0;
-        out.add((hours ? plural_hours : plural_days)[static_cast<int>(c)]);
-        if (hours)
-            n.hours_ahead = true;
-    } else if (n.joined_form.set && n.joined_form.noun_ahead && a->kind == abbreviation_kind::noun) {
-        // After an ordinal that agreed with it ("w II poł." "w drugiej połowie").
-        c = n.joined_form.c;
-        abbreviation_words(*a, c, gender::masculine, n.joined_form.plural, out);
-    } else {
-        abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
-    }
+    add_abbreviation_reading(n, *a, c, f, span, out);
     if (!out.fits)
         return 0;
     if (!write_words(n, words, v.start(0), v.end(taken - 1)))

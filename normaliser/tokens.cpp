@@ -194,6 +194,20 @@ void forget_tokens(text_normaliser &n, const view &v, std::size_t count)
     n.token_head += count;
 }
 
+// The form a reading was given stays for the next token only, and past
+// the conjunction that joins another to it, or the name after a noun
+// written short ("ul. Kościuszki i ul. Mickiewicza").
+static void keep_joined_form(text_normaliser &n, const view &v)
+{
+    if (n.joined_form.fresh)
+        n.joined_form.fresh = false;
+    else if (n.joined_form.noun && v.first_upper(0))
+        return;
+    else if ((v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz"))) ||
+             v.kind(0) == token_kind::number)
+        n.joined_form.set = false;
+}
+
 // Reads the head token (and what a rule takes with it).
 bool read_head(text_normaliser &n, std::size_t count, bool at_end)
 {
@@ -257,13 +271,7 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
         n.has_ordinal_carry = false;
     if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
         n.in_hour_list = false;
-    if (n.joined_form.fresh)
-        n.joined_form.fresh = false;
-    else if (n.joined_form.noun && v.first_upper(0))
-        ;  // the name after the noun ("ul. Kościuszki i ...")
-    else if ((v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz"))) ||
-             v.kind(0) == token_kind::number)
-        n.joined_form.set = false;
+    keep_joined_form(n, v);
     const bool set_now = n.hours_ahead && !hours_before;
     if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
         !v.is(0, "od"))
