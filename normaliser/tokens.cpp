@@ -199,6 +199,8 @@ void forget_tokens(text_normaliser &n, const view &v, std::size_t count)
 // written short ("ul. Kościuszki i ul. Mickiewicza").
 static void keep_joined_form(text_normaliser &n, const view &v)
 {
+    if (!n.joined_form.set)
+        return;
     if (n.joined_form.fresh)
         n.joined_form.fresh = false;
     else if (n.joined_form.noun && v.first_upper(0))
