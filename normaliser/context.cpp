@@ -93,7 +93,8 @@ reading_context noun_context(const text_normaliser &n, const char *next)
     } else if (case_after_preposition(p, as_noun, x.wanted)) {
         x.governed = true;
         if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0) {
-            // "zgodnie z art. 7", "z ul. Polnej", "z ogólnym..." by the word after
+            // "zgodnie z art. 7" the instrumental, "z ul. Polnej" the genitive;
+            // an ending after it may tell the instrumental
             const std::size_t len = std::strlen(next);
             const bool instrumental = instrumental_after_z(x.before_governor) ||
                                       (len > 2 && (std::strcmp(next + len - 2, "im") == 0 ||

@@ -193,28 +193,27 @@ word_form form_of_word(const char *word)
 
 word_form form_of_name(const char *name, bool after_noun)
 {
+    static constexpr struct {
+        const char *ending;
+        gram_case c;
+        gender g;
+    } endings[] = {
+        {"ego", gc::genitive, gender::masculine},     {"ej", gc::genitive, gender::feminine},
+        {"owi", gc::dative, gender::masculine},       {"em", gc::instrumental, gender::masculine},
+        {"ą", gc::instrumental, gender::feminine},    {"ę", gc::accusative, gender::feminine},
+        {"y", gc::genitive, gender::feminine},        {"i", gc::genitive, gender::feminine},  // Anny, Jadwigi
+    };
     const std::size_t n = std::strlen(name);
-    const auto form = [](gc c, gender g) { return word_form{c, g, false, true}; };
     if (n < 3)
         return {gc::nominative, gender::masculine, false, false};
-    if (ends_with(name, n, "ego"))
-        return form(gc::genitive, gender::masculine);
-    if (ends_with(name, n, "ej"))
-        return form(gc::genitive, gender::feminine);
-    if (ends_with(name, n, "owi"))
-        return form(gc::dative, gender::masculine);
-    if (ends_with(name, n, "em"))
-        return form(gc::instrumental, gender::masculine);
-    if (ends_with(name, n, "ą"))
-        return form(gc::instrumental, gender::feminine);
-    if (ends_with(name, n, "ę"))
-        return form(gc::accusative, gender::feminine);
-    if (ends_with(name, n, "y") || ends_with(name, n, "i"))
-        return form(gc::genitive, gender::feminine);  // Anny, Jadwigi
+    for (const auto &e : endings)
+        if (ends_with(name, n, e.ending))
+            return {e.c, e.g, false, true};
     if (ends_with(name, n, "a"))
-        return after_noun ? form(gc::genitive, gender::masculine) : form(gc::nominative, gender::feminine);
+        return after_noun ? word_form{gc::genitive, gender::masculine, false, true}
+                          : word_form{gc::nominative, gender::feminine, false, true};
     if (ends_in_consonant(name, n))
-        return form(gc::nominative, gender::masculine);
+        return {gc::nominative, gender::masculine, false, true};
     return {gc::nominative, gender::masculine, false, false};
 }
 
