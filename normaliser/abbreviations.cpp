@@ -165,7 +165,8 @@ static bool ends_with(const char *word, const char *ending)
 // title, or a street's name, agrees with it ("dr. Kowalskiego", "ul.
 // Długiej"); a common noun after it is its own ("kier. działu"); so does a
 // place's adjective ("pow. nowotarskim").
-static gram_case ungoverned_case(const view &v, const abbreviation &a, const word_after_abbreviation &w)
+static gram_case ungoverned_case(const text_normaliser &n, const view &v, const abbreviation &a,
+                                 const word_after_abbreviation &w)
 {
     const word_form &f = w.form;
     const bool place_adjective = w.at != none && v.lower_word(w.at) && std::strlen(w.text) > 5 &&
@@ -177,8 +178,10 @@ static gram_case ungoverned_case(const view &v, const abbreviation &a, const wor
         return f.grammatical_case;
     if (a.kind == abbreviation_kind::adjective && f.known)
         return f.grammatical_case;
-    if ((a.flags & abbreviation_of_code) != 0)
-        return gram_case::genitive;  // "art. 415 k.c." "kodeksu cywilnego"
+    // "art. 415 k.c." "kodeksu cywilnego"; opening a parenthesis a code is
+    // named ("(Dz.U. z 2023 r. poz. 1610)" "dziennik ustaw").
+    if ((a.flags & abbreviation_of_code) != 0 && std::strcmp(before(n, 0), "(") != 0)
+        return gram_case::genitive;
     return gram_case::nominative;
 }
 
@@ -192,7 +195,7 @@ static gram_case abbreviation_case(const text_normaliser &n, const view &v, cons
         is_conjunction(p))
         return n.joined_form.c;  // "na rogu ul. Kościuszki i ul. Mickiewicza"
     if (!x.governed)
-        return ungoverned_case(v, a, w);
+        return ungoverned_case(n, v, a, w);
     gram_case c = x.wanted;
     if (c == gram_case::locative && a.kind == abbreviation_kind::noun && w.at != none && v.first_upper(w.at) &&
         (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
