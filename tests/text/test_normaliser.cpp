@@ -413,11 +413,13 @@ TEST(Normaliser, ReadsFourInFiveOfEveryGenreOfTheFreshSets)
     }
 }
 
-// One decision for what a reading joins: the form of a number, ordinal or
+// The form a reading's context gives it: the form of a number, ordinal or
 // noun written short passes to the one "i" joins to it, a smaller unit
 // takes the case of the larger, a part of a law numbered inside another
-// is an ordinal, an ordinal agrees with a noun written short.
-TEST(Normaliser, JoinedReadingsShareTheirForm)
+// is an ordinal, an ordinal agrees with a noun written short, "około"
+// leaves the case to a preposition before it, thousands count in the
+// genitive plural.
+TEST(Normaliser, ReadsInTheFormItsContextGives)
 {
     const struct {
         const char *text, *reading;
@@ -446,6 +448,12 @@ TEST(Normaliser, JoinedReadingsShareTheirForm)
         {"Dosyp 1,5 szklanki mąki.", "Dosyp półtorej szklanki mąki."},
         {"ul. Ogrodowa 5/7", "ulica Ogrodowa pięć łamane przez siedem"},
         {"Dodaj 1/2 szklanki.", "Dodaj pół szklanki."},
+        {"Ustawa (Dz.U. z 2023 r. poz. 5)", "Ustawa dziennik ustaw z dwa tysiące dwudziestego trzeciego roku pozycja pięć"},
+        {"Izotop C-14.", "Izotop ce czternaście."},
+        {"320 kcal w 1 porcji", "trzysta dwadzieścia kilokalorii w jednej porcji"},
+        {"Awansowała na 24. miejsce.", "Awansowała na dwudzieste czwarte miejsce."},
+        {"Ostudź przez ok. 2 godz.", "Ostudź przez około dwie godziny."},
+        {"Odwirowano przy 3000 obr./min.", "Odwirowano przy trzech tysiącach obrotów na minutę."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
