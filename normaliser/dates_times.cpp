@@ -326,8 +326,6 @@ std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
-// A day before a month written as a word: its ordinal in the
-// genitive; so too the first day of a span ("od 5 do 10 maja").
 // A month in Roman numerals after the day at i ("24–26 XII").
 static bool roman_month_after(const view &v, std::size_t i, uint32_t &month)
 {
@@ -340,6 +338,8 @@ static bool roman_month_after(const view &v, std::size_t i, uint32_t &month)
     return month >= 1 && month <= 12;
 }
 
+// A day before a month written as a word: its ordinal in the
+// genitive; so too the first day of a span ("od 5 do 10 maja").
 std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
 {
     const std::size_t i = 0;
@@ -383,10 +383,9 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
     }
     if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
         // The day agrees with "dniem" in front ("z dniem 1 lipca" "z dniem
-        // pierwszym lipca"), else the genitive ("w dniu 14 marca" "w dniu
-        // czternastego marca").
-        // After "po" its locative, after "przed" its instrumental ("po 1
-        // stycznia" "po pierwszym stycznia").
+        // pierwszym lipca"); after "po" it is in the locative, after
+        // "przed" in the instrumental ("po pierwszym stycznia"), else in
+        // the genitive ("w dniu 14 marca" "w dniu czternastego marca").
         const char *p = before(n, 0);
         const gram_case dc = std::strcmp(p, "dniem") == 0 || std::strcmp(p, "przed") == 0 ? gram_case::instrumental
                              : std::strcmp(p, "po") == 0                                   ? gram_case::locative
@@ -434,7 +433,6 @@ std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
-// The decades: "w latach 90."
 // The first of two years before one "r." ("w 1903 i 1911 r." "w tysiąc
 // dziewięćset trzecim i tysiąc dziewięćset jedenastym roku", "od 1618 do
 // 1648 r." "od tysiąc sześćset osiemnastego do ..."): in the case of the
@@ -460,6 +458,7 @@ std::size_t joined_years_rule(text_normaliser &n, const view &v, uint64_t a)
     return 1;
 }
 
+// The decades: "w latach 90."
 std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
 {
     const std::size_t i = 0;
