@@ -118,10 +118,206 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
 // Whether the abbreviation names a numbered part of a law or a text.
 bool numbers_a_part(const char *written)
 {
-    for (const char *w : {"art.", "ust.", "pkt", "pkt.", "par.", "rozdz.", "lit.", "zd."})
+    for (const char *w : {"art.", "ust.", "pkt", "pkt.", "par.", "rozdz.", "lit.", "zd.", "rys.", "tab."})
         if (std::strcmp(w, written) == 0)
             return true;
     return false;
+}
+
+void noun_for_ordinal(const text_normaliser &n, const view &v, std::size_t i, char *out, std::size_t size)
+{
+    out[0] = '\0';
+    if (i == none)
+        return;
+    std::size_t taken = 0;
+    const abbreviation *a = abbreviation_at(v, i, taken);
+    if (a != nullptr && a->kind == abbreviation_kind::noun) {
+        const reading_context x = noun_context(n, "");
+        form_of(a->reading, static_cast<std::size_t>(x.governed ? x.wanted : gram_case::nominative), out, size);
+        return;
+    }
+    v.text(i, out, size);
+}
+
+// The word after an abbreviation and what its ending shows.
+struct word_after_abbreviation {
+    std::size_t at;  // none where no word follows
+    char text[longest_token * 4 + 8];
+    word_form form;
+};
+
+static void read_word_after(const view &v, std::size_t taken, word_after_abbreviation &w)
+{
+    w.at = v.word_after(taken - 1);
+    w.text[0] = '\0';
+    if (w.at != none)
+        v.text(w.at, w.text, sizeof w.text);
+    w.form = w.at != none ? form_of_word(w.text) : word_form{gram_case::nominative, gender::masculine, false, false};
+}
+
+static bool ends_with(const char *word, const char *ending)
+{
+    const std::size_t n = std::strlen(word), e = std::strlen(ending);
+    return n > e && std::strcmp(word + n - e, ending) == 0;
+}
+
+// The case of an abbreviation nothing in front governs: a name after a
+// title, or a street's name, agrees with it ("dr. Kowalskiego", "ul.
+// Długiej"); a common noun after it is its own ("kier. działu"); so does a
+// place's adjective ("pow. nowotarskim").
+static gram_case ungoverned_case(const text_normaliser &n, const view &v, const abbreviation &a,
+                                 const word_after_abbreviation &w)
+{
+    const word_form &f = w.form;
+    const bool place_adjective = w.at != none && v.lower_word(w.at) && std::strlen(w.text) > 5 &&
+                                 (ends_with(w.text, "skim") || ends_with(w.text, "ckim"));
+    if (a.kind == abbreviation_kind::noun && f.known && !f.plural && w.at != none &&
+        (v.first_upper(w.at) || place_adjective) &&
+        (f.grammatical_case == gram_case::genitive || f.grammatical_case == gram_case::dative ||
+         f.grammatical_case == gram_case::instrumental || f.grammatical_case == gram_case::locative))
+        return f.grammatical_case;
+    if (a.kind == abbreviation_kind::adjective && f.known)
+        return f.grammatical_case;
+    // "art. 415 k.c." "kodeksu cywilnego"; opening a parenthesis a code is
+    // named ("(Dz.U. z 2023 r. poz. 1610)" "dziennik ustaw").
+    if ((a.flags & abbreviation_of_code) != 0 && std::strcmp(before(n, 0), "(") != 0)
+        return gram_case::genitive;
+    return gram_case::nominative;
+}
+
+// The case an abbreviation is read in, from its context.
+static gram_case abbreviation_case(const text_normaliser &n, const view &v, const abbreviation &a,
+                                   const word_after_abbreviation &w)
+{
+    reading_context x = noun_context(n, w.text);
+    const char *p = x.governor;
+    if (!x.governed && a.kind == abbreviation_kind::noun && n.joined_form.set && n.joined_form.noun &&
+        is_conjunction(p))
+        return n.joined_form.c;  // "na rogu ul. Kościuszki i ul. Mickiewicza"
+    if (!x.governed)
+        return ungoverned_case(n, v, a, w);
+    gram_case c = x.wanted;
+    if (c == gram_case::locative && a.kind == abbreviation_kind::noun && w.at != none && v.first_upper(w.at) &&
+        (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
+         std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
+        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative.
+        const std::size_t nl = std::strlen(w.text);
+        if (nl > 2 && (w.text[nl - 1] == 'y' || w.text[nl - 1] == 'i' || ends_with(w.text, "ą")))
+            c = gram_case::accusative;
+    }
+    // A day after "w": its accusative ("w sob." "w sobotę").
+    if ((a.flags & abbreviation_day) != 0 && (std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0))
+        c = gram_case::accusative;
+    return c;
+}
+
+// Days from one to another: "pn.–pt." "od poniedziałku do piątku"; the
+// numbers after them are hours.
+static std::size_t day_span(text_normaliser &n, const view &v, const abbreviation &a, std::size_t taken)
+{
+    std::size_t second_taken = 0;
+    const abbreviation *second =
+        (a.flags & abbreviation_day) != 0 && (v.other(taken, U'-') || v.other(taken, 0x2013))
+            ? abbreviation_at(v, taken + 1, second_taken)
+            : nullptr;
+    if (second == nullptr || (second->flags & abbreviation_day) == 0)
+        return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (std::strcmp(before(n, 0), "od") != 0)
+        out.add("od");
+    abbreviation_words(a, gram_case::genitive, gender::masculine, false, out);
+    out.add("do");
+    abbreviation_words(*second, gram_case::genitive, gender::masculine, false, out);
+    const std::size_t all = taken + 1 + second_taken;
+    if (!out.fits || !write_words(n, words, v.start(0), v.end(all - 1)))
+        return all;
+    n.hours_ahead = true;
+    if (v.other(all - 1, U'.') && sentence_ends_after(v, all - 1))
+        copy_char(n, U'.', v.end(all - 1) - 1, 1);
+    return all;
+}
+
+// A title before a woman's name: "p." is "pani", the others keep their
+// nominative ("u dr Kowalskiej" "u doktor Kowalskiej"); 0 where the name
+// is no woman's.
+static std::size_t title_before_woman(text_normaliser &n, const view &v, const abbreviation &a, std::size_t taken,
+                                      const word_after_abbreviation &w, gram_case c)
+{
+    const std::size_t nl = std::strlen(w.text);
+    const bool woman = w.at != none && v.first_upper(w.at) && nl > 2 &&
+                       (ends_with(w.text, "ej") || ends_with(w.text, "ą") ||
+                        (c == gram_case::nominative && w.text[nl - 1] == 'a'));
+    if (!woman || a.kind != abbreviation_kind::noun || (a.flags & abbreviation_person) == 0)
+        return 0;
+    char words[64];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (std::strcmp(a.written, "p.") == 0)
+        out.add(c == gram_case::accusative || c == gram_case::instrumental ? "panią" : "pani");
+    else
+        abbreviation_words(a, gram_case::nominative, gender::masculine, false, out);
+    write_words(n, words, v.start(0), v.end(taken - 1));
+    return taken;
+}
+
+// Whether "godz." or "dn." stands before a span ("w godz. 8:30–16:15",
+// "w dn. 10–12 czerwca"): read in the plural.
+static bool before_span(const view &v, const abbreviation &a, std::size_t taken)
+{
+    if (std::strcmp(a.written, "godz.") != 0 && std::strcmp(a.written, "dn.") != 0)
+        return false;
+    for (std::size_t k = taken; k < taken + 8 && v.has(k) && !(v.space(k) && k > taken + 1); ++k)
+        if (v.other(k, U'-') || v.other(k, 0x2013))
+            return true;
+    return false;
+}
+
+// What an abbreviation gives the words after it: godz. its case to the
+// hour, a numbered part of a law its case to the ordinal after it ("w
+// ust. 6" "w ustępie szóstym"; in the nominative the number is its name,
+// "pkt 4" "punkt cztery", unless it numbers a part of the part named
+// before it, "art. 12 ust. 3" "ustęp trzeci").
+static void pass_on_case(text_normaliser &n, const abbreviation &a, gram_case c, bool span)
+{
+    if (std::strcmp(a.written, "godz.") == 0 && !span) {
+        n.has_carry = true;
+        n.carry = c;
+    }
+    if (a.kind == abbreviation_kind::noun && numbers_a_part(a.written) &&
+        (c != gram_case::nominative || (std::strcmp(before(n, 0), "#") == 0 && names_a_part(before(n, 1))))) {
+        n.has_ordinal_carry = true;
+        n.ordinal_carry = c;
+        // The part's gender from its name: tabela, ustęp, zdanie.
+        char name[64];
+        form_of(a.reading, 0, name, sizeof name);
+        const std::size_t length = std::strlen(name);
+        n.ordinal_carry_gender = length > 1 && name[length - 1] == 'a'   ? gender::feminine
+                                 : length > 1 && name[length - 1] == 'e' ? gender::neuter
+                                                                         : gender::masculine;
+    }
+}
+
+// The words of an abbreviation in case c: "godz." and "dn." before a
+// span in the plural ("w godzinach", "w dniach"), a noun after an ordinal
+// that agreed with it in the ordinal's form ("w II poł." "w drugiej
+// połowie"), otherwise with the gender and number f shows.
+static void add_abbreviation_reading(text_normaliser &n, const abbreviation &a, gram_case &c, const word_form &f,
+                                     bool span, word_buffer &out)
+{
+    if (span) {
+        static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
+                                                       "godzinach"};
+        static constexpr const char *plural_days[] = {"dni", "dni", "dniom", "dni", "dniami", "dniach"};
+        const bool hours = std::strcmp(a.written, "godz.") == 0;
+        out.add((hours ? plural_hours : plural_days)[static_cast<int>(c)]);
+        if (hours)
+            n.hours_ahead = true;
+    } else if (n.joined_form.set && n.joined_form.noun_ahead && a.kind == abbreviation_kind::noun) {
+        c = n.joined_form.c;
+        abbreviation_words(a, c, gender::masculine, n.joined_form.plural, out);
+    } else {
+        abbreviation_words(a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
+    }
 }
 
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
@@ -130,136 +326,41 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     const abbreviation *a = abbreviation_at(v, 0, taken);
     if (a == nullptr)
         return 0;
-    // The case: the preposition in front, else what the next word shows.
-    const std::size_t next = v.word_after(taken - 1);
-    char next_word[longest_token * 4 + 8] = "";
-    if (next != none)
-        v.text(next, next_word, sizeof next_word);
-    const word_form f = next != none ? form_of_word(next_word) : word_form{gram_case::nominative, gender::masculine, false, false};
-    gram_case c = gram_case::nominative;
-    const char *p = before(n, 0);
-    word_form as_noun{gram_case::locative, gender::masculine, false, true};
-    if (governs_genitive(p)) {
-        c = gram_case::genitive;  // "na podstawie art. 148", "na rogu ul. Lipowej"
-    } else if (!case_after_preposition(p, as_noun, c)) {
-        // A name after a title, or a street's name, agrees with it ("dr.
-        // Kowalskiego", "ul. Długiej"); a common noun after it is its own
-        // ("kier. działu"); so does a place's adjective ("pow. nowotarskim").
-        const std::size_t nl = std::strlen(next_word);
-        const bool place_adjective = next != none && v.lower_word(next) && nl > 5 &&
-                                     (std::strcmp(next_word + nl - 4, "skim") == 0 ||
-                                      std::strcmp(next_word + nl - 4, "ckim") == 0);
-        if (a->kind == abbreviation_kind::noun && f.known && !f.plural && next != none &&
-            (v.first_upper(next) || place_adjective) &&
-            (f.grammatical_case == gram_case::genitive || f.grammatical_case == gram_case::dative ||
-             f.grammatical_case == gram_case::instrumental || f.grammatical_case == gram_case::locative))
-            c = f.grammatical_case;
-        else if (a->kind == abbreviation_kind::adjective && f.known)
-            c = f.grammatical_case;
-        else if ((a->flags & abbreviation_of_code) != 0)
-            c = gram_case::genitive;  // "art. 415 k.c." "kodeksu cywilnego"
-    } else if (std::strcmp(p, "z") == 0 || std::strcmp(p, "ze") == 0) {
-        const std::size_t len = std::strlen(next_word);
-        const bool instrumental = instrumental_after_z(before(n, 1)) ||
-                                  (len > 2 && (std::strcmp(next_word + len - 2, "im") == 0 ||
-                                               std::strcmp(next_word + len - 2, "ym") == 0 ||
-                                               std::strcmp(next_word + len - 2, "em") == 0 ||
-                                               (len > 3 && std::strcmp(next_word + len - 2, "ą") == 0)));
-        c = instrumental ? gram_case::instrumental : gram_case::genitive;
-    } else if (c == gram_case::locative && a->kind == abbreviation_kind::noun && next != none && v.first_upper(next) &&
-               (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
-                std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
-        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative.
-        const std::size_t nl = std::strlen(next_word);
-        if (nl > 2 && (next_word[nl - 1] == 'y' || next_word[nl - 1] == 'i' ||
-                       std::strcmp(next_word + nl - 2, "ą") == 0))
-            c = gram_case::accusative;
-    }
-    // A day after "w": its accusative ("w sob." "w sobotę").
-    if ((a->flags & abbreviation_day) != 0 && (std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0))
-        c = gram_case::accusative;
-    // Days from one to another: "pn.–pt." "od poniedziałku do piątku"; the
-    // numbers after them are hours.
-    std::size_t second_taken = 0;
-    const abbreviation *second =
-        (a->flags & abbreviation_day) != 0 && (v.other(taken, U'-') || v.other(taken, 0x2013))
-            ? abbreviation_at(v, taken + 1, second_taken)
-            : nullptr;
-    if (second != nullptr && (second->flags & abbreviation_day) != 0) {
-        char words[128];
-        word_buffer out = make_buffer(words, sizeof words);
-        if (std::strcmp(p, "od") != 0)
-            out.add("od");
-        abbreviation_words(*a, gram_case::genitive, gender::masculine, false, out);
-        out.add("do");
-        abbreviation_words(*second, gram_case::genitive, gender::masculine, false, out);
-        const std::size_t all = taken + 1 + second_taken;
-        if (!out.fits || !write_words(n, words, v.start(0), v.end(all - 1)))
-            return all;
-        n.hours_ahead = true;
-        if (v.other(all - 1, U'.') && sentence_ends_after(v, all - 1))
-            copy_char(n, U'.', v.end(all - 1) - 1, 1);
+    word_after_abbreviation w;
+    read_word_after(v, taken, w);
+    gram_case c = abbreviation_case(n, v, *a, w);
+    if (const std::size_t all = day_span(n, v, *a, taken))
         return all;
-    }
-    // A title before a woman's name: "p." is "pani", the others keep their
-    // nominative ("u dr Kowalskiej" "u doktor Kowalskiej").
-    const std::size_t nl = std::strlen(next_word);
-    const bool woman = next != none && v.first_upper(next) && nl > 2 &&
-                       (std::strcmp(next_word + nl - 2, "ej") == 0 || std::strcmp(next_word + nl - 2, "ą") == 0 ||
-                        (c == gram_case::nominative && next_word[nl - 1] == 'a'));
-    if (woman && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0) {
-        char words[64];
-        word_buffer out = make_buffer(words, sizeof words);
-        if (std::strcmp(a->written, "p.") == 0)
-            out.add(c == gram_case::accusative || c == gram_case::instrumental ? "panią" : "pani");
-        else
-            abbreviation_words(*a, gram_case::nominative, gender::masculine, false, out);
-        if (!write_words(n, words, v.start(0), v.end(taken - 1)))
-            return taken;
+    if (title_before_woman(n, v, *a, taken, w, c) != 0)
         return taken;
-    }
     // A title before a name left uninflected where the case asks for an
     // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
-    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && next != none &&
-        v.first_upper(next) && c != gram_case::nominative && c != gram_case::accusative &&
-        (form_of_word(next_word).grammatical_case == gram_case::nominative &&
-         !form_of_word(next_word).plural && std::strlen(next_word) > 0 &&
-         std::strchr("aeiouyąęó", next_word[std::strlen(next_word) - 1]) == nullptr))
+    const std::size_t nl = std::strlen(w.text);
+    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && w.at != none &&
+        v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
+        w.form.grammatical_case == gram_case::nominative && !w.form.plural && nl > 0 &&
+        std::strchr("aeiouyąęó", w.text[nl - 1]) == nullptr)
         c = gram_case::nominative;
+    word_form f = w.form;
+    if (a->kind == abbreviation_kind::adjective && (a->flags & abbreviation_title) != 0 && w.at != none &&
+        v.first_upper(w.at)) {
+        // Before a name ("św. Anny" "świętej Anny"): the name's form.
+        const unsigned char first = static_cast<unsigned char>(before(n, 0)[0]);
+        const bool after_word = (first >= 'a' && first <= 'z') || first >= 0x80;
+        f = form_of_name(w.text, after_word && !is_conjunction(before(n, 0)));
+        c = f.grammatical_case;
+    }
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
-    const bool hours = std::strcmp(a->written, "godz.") == 0;
-    const bool days = std::strcmp(a->written, "dn.") == 0;
-    bool span = false;
-    for (std::size_t k = taken; (hours || days) && k < taken + 8 && v.has(k) && !(v.space(k) && k > taken + 1); ++k)
-        span = span || v.other(k, U'-') || v.other(k, 0x2013);
-    if (span) {
-        // Hours or days from one to another: "w godz. 8:30–16:15" "w
-        // godzinach", "w dn. 10–12 czerwca" "w dniach".
-        static constexpr const char *plural_hours[] = {"godziny", "godzin", "godzinom", "godziny", "godzinami",
-                                                       "godzinach"};
-        static constexpr const char *plural_days[] = {"dni", "dni", "dniom", "dni", "dniami", "dniach"};
-        out.add((hours ? plural_hours : plural_days)[static_cast<int>(c)]);
-        if (hours)
-            n.hours_ahead = true;
-    } else {
-        abbreviation_words(*a, c, f.known ? f.word_gender : gender::masculine, f.known && f.plural, out);
-    }
+    const bool span = before_span(v, *a, taken);
+    add_abbreviation_reading(n, *a, c, f, span, out);
     if (!out.fits)
         return 0;
     if (!write_words(n, words, v.start(0), v.end(taken - 1)))
         return taken;
-    if (hours && !span) {
-        n.has_carry = true;
-        n.carry = c;
-    }
-    // A numbered part of a law in a case other than the nominative gives it
-    // to the ordinal after it ("w ust. 6" "w ustępie szóstym"); in the
-    // nominative the number is its name ("pkt 4" "punkt cztery").
-    if (c != gram_case::nominative && a->kind == abbreviation_kind::noun && numbers_a_part(a->written)) {
-        n.has_ordinal_carry = true;
-        n.ordinal_carry = c;
-    }
+    pass_on_case(n, *a, c, span);
+    if (a->kind == abbreviation_kind::noun && !span)
+        remember_noun_form(n, c);
     // The stop of an abbreviation ends a sentence only where one really
     // ends: at the end of the text, or before a capital unless the
     // abbreviation is a title in front of a name.
@@ -435,6 +536,17 @@ bool capitals_only(const view &v, std::size_t i)
 // digits is said ("LATO15" "lato piętnaście").
 std::size_t code_rule(text_normaliser &n, const view &v)
 {
+    // A letter before a hyphen and a number names a code: "C-14" "ce
+    // czternaście", "F-16".
+    if (v.word(0) && v.length(0) == 1 && v.all_upper(0) && v.other(1, U'-') && v.number(2) && v.digits(2) <= 4) {
+        char words[32];
+        word_buffer out = make_buffer(words, sizeof words);
+        add_spelled(out, v, 0, false);
+        if (!out.fits || out.used == 0)
+            return 0;
+        write_words(n, words, v.start(0), v.end(0));
+        return 1;
+    }
     const bool formula_word = v.word(0) && v.length(0) >= 3 && in_elements(v, 0) && !v.all_upper(0) &&
                               !v.number(1) && (!v.has(1) || !v.word(1));
     if (!formula_word && !((capitals_only(v, 0) || in_elements(v, 0)) && v.number(1)) &&

@@ -35,6 +35,8 @@ bool year_word_at(const view &v, std::size_t i)
 // The case of a year from the word after it or the preposition in front.
 gram_case year_case(const text_normaliser &n, const char *year_word)
 {
+    if (is_conjunction(before(n, 0)) && n.joined_form.set && !n.joined_form.ordinal && !n.joined_form.noun)
+        return n.joined_form.c;  // "w 1903 i 1911 r."
     if (std::strcmp(year_word, "rok") == 0)
         return gram_case::nominative;
     if (std::strcmp(year_word, "rokiem") == 0)
@@ -81,6 +83,12 @@ bool time_context(const text_normaliser &n, gram_case &c)
         return true;
     }
     const char *p = before(n, 0);
+    // Joined to a time read before it: "o 9.00 i 15.30".
+    if (is_conjunction(p) && n.joined_form.set && n.joined_form.ordinal && n.joined_form.g == gender::feminine &&
+        std::strcmp(before(n, 1), "#") == 0) {
+        c = n.joined_form.c;
+        return true;
+    }
     static constexpr const char *time_words[] = {"o", "od", "do", "po", "przed", "około", "ok", "między", "na",
                                                  "godz", "godzina", "godzinie", "godziny", "godzinę", "a", "przy",
                                                  "z", "ze"};
@@ -174,6 +182,7 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
         add_time(out, a, v, i + 2, asked_for ? tc : gram_case::nominative);
         n.has_carry = false;
         write_words(n, words, v.start(0), v.end(i + 2));
+        remember_form(n, true, asked_for ? tc : gram_case::nominative, gender::feminine, false);
         return i + 3;
     }
     // With seconds: "14:38:29" "czternasta trzydzieści osiem i dwadzieścia
@@ -199,25 +208,50 @@ std::size_t time_rule(text_normaliser &n, const view &v, uint64_t a)
 }
 
 // The hour after "o" standing alone: "o 12" "o dwunastej".
+// Whether the hour stands alone: the sentence or a clause ends after it,
+// or a word follows that cannot be counted ("o 8 rano", "o 19 pod kinem").
+static bool hour_stands_alone(const view &v)
+{
+    if (!v.has(1) || (v.kind(1) == token_kind::other && !v.number(2) && !v.other(1, U'%')))
+        return true;
+    if (!v.blank(1))
+        return false;
+    for (const char *w : {"rano", "wieczorem", "w", "i", "a", "po", "lub", "albo", "pod", "przed", "przy", "u", "koło",
+                          "obok", "jutro", "dziś", "dzisiaj"})
+        if (v.is(2, w))
+            return true;
+    return false;
+}
+
+// The hour after "o" standing alone: "o 12" "o dwunastej"; so too after
+// "po", "przed", "około" where the sentence or a clause ends after it
+// ("zadzwoń po 17", "będę ok. 22"), and after "od", "do" where the words
+// before tell of hours ("czynna od 8.").
 std::size_t hour_after_o_rule(text_normaliser &n, const view &v, uint64_t a)
 {
-    const std::size_t i = 0;
-    char words[512];
-    word_buffer out = make_buffer(words, sizeof words);
+    if (a > 24 || v.digits(0) > 2 || !hour_stands_alone(v))
+        return 0;
     const char *p = before(n, 0);
-    const bool listed = n.in_hour_list && (std::strcmp(p, ",") == 0 || std::strcmp(p, "i") == 0 ||
-                                           std::strcmp(p, "lub") == 0 || std::strcmp(p, "albo") == 0);
-    if ((std::strcmp(p, "o") == 0 || listed) && a <= 24 && v.digits(i) <= 2 && !v.other(i + 1, U'%') &&
-        (!v.has(i + 1) || (v.kind(i + 1) == token_kind::other && !v.number(i + 2)) ||
-         (v.blank(i + 1) && (v.is(i + 2, "rano") || v.is(i + 2, "wieczorem") || v.is(i + 2, "w") ||
-                             v.is(i + 2, "i") || v.is(i + 2, "a") || v.is(i + 2, "po") ||
-                             v.is(i + 2, "lub") || v.is(i + 2, "albo"))))) {
-        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), gram_case::locative, gender::feminine, false);
-        write_words(n, words, v.start(0), v.end(i));
-        n.in_hour_list = true;
-        return i + 1;
+    const bool listed = n.in_hour_list && (std::strcmp(p, ",") == 0 || is_conjunction(p));
+    const bool at_end = !v.has(1) || ((v.other(1, U'.') || v.other(1, U',') || v.other(1, U'!') || v.other(1, U'?') ||
+                                       v.other(1, U';')) && !v.number(2));
+    gram_case c = gram_case::locative;
+    if (std::strcmp(p, "o") == 0 || listed) {
+        c = gram_case::locative;
+    } else if (at_end && (std::strcmp(p, "po") == 0 || std::strcmp(p, "przed") == 0)) {
+        c = std::strcmp(p, "po") == 0 ? gram_case::locative : gram_case::instrumental;
+    } else if ((at_end && (std::strcmp(p, "około") == 0 || std::strcmp(p, "ok") == 0)) ||
+               ((std::strcmp(p, "od") == 0 || std::strcmp(p, "do") == 0) && hours_context(n))) {
+        c = gram_case::genitive;
+    } else {
+        return 0;
     }
-    return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), c, gender::feminine, false);
+    write_words(n, words, v.start(0), v.end(0));
+    n.in_hour_list = true;
+    return 1;
 }
 
 // The day before "dnia": "do 10 dnia miesiąca".
@@ -292,6 +326,18 @@ std::size_t numeric_date_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
+// A month in Roman numerals after the day at i ("24–26 XII").
+static bool roman_month_after(const view &v, std::size_t i, uint32_t &month)
+{
+    const std::size_t w = v.word_after(i);
+    if (w == none || !v.all_upper(w))
+        return false;
+    char roman[16];
+    v.text(w, roman, sizeof roman, false);
+    month = roman_value(roman);
+    return month >= 1 && month <= 12;
+}
+
 // A day before a month written as a word: its ordinal in the
 // genitive; so too the first day of a span ("od 5 do 10 maja").
 std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
@@ -307,17 +353,22 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
                       is_month(noun, month);
     const bool dashed = a >= 1 && a <= 31 && (v.other(i + 1, U'-') || v.other(i + 1, 0x2013)) &&
                         v.value(i + 2, second_day) && second_day <= 31 && next_word(v, i + 2, noun, sizeof noun) &&
-                        is_month(noun, month);
+                        (is_month(noun, month) || roman_month_after(v, i + 2, month));
     if (span || dashed) {
         if (dashed && std::strcmp(before(n, 0), "od") != 0)
             out.add("od");
         add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+        std::size_t last = dashed ? i + 2 : i;
         if (dashed) {
             out.add("do");
             add_ordinal(out, static_cast<uint32_t>(second_day), gram_case::genitive, gender::masculine, false);
+            if (!is_month(noun, month)) {
+                out.add(month_genitive(month));  // "24–26 XII" "... grudnia"
+                last = v.word_after(i + 2);
+            }
         }
-        write_words(n, words, v.start(0), v.end(dashed ? i + 2 : i));
-        return dashed ? i + 3 : i + 1;
+        write_words(n, words, v.start(0), v.end(last));
+        return last + 1;
     }
     // A month in Roman numerals between the day and the year: "11 XI 1918".
     uint64_t year = 0;
@@ -331,12 +382,14 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
         out = make_buffer(words, sizeof words);
     }
     if (a >= 1 && a <= 31 && next_word(v, i, noun, sizeof noun) && is_month(noun, month)) {
-        // The day agrees with "dniem", "dniu" in front ("z dniem 1 lipca"
-        // "z dniem pierwszym lipca"), else the genitive.
+        // The day agrees with "dniem" in front ("z dniem 1 lipca" "z dniem
+        // pierwszym lipca"); after "po" it is in the locative, after
+        // "przed" in the instrumental ("po pierwszym stycznia"), else in
+        // the genitive ("w dniu 14 marca" "w dniu czternastego marca").
         const char *p = before(n, 0);
-        const gram_case dc = std::strcmp(p, "dniem") == 0  ? gram_case::instrumental
-                             : std::strcmp(p, "dniu") == 0 ? gram_case::locative
-                                                           : gram_case::genitive;
+        const gram_case dc = std::strcmp(p, "dniem") == 0 || std::strcmp(p, "przed") == 0 ? gram_case::instrumental
+                             : std::strcmp(p, "po") == 0                                   ? gram_case::locative
+                                                                                           : gram_case::genitive;
         add_ordinal(out, static_cast<uint32_t>(a), dc, gender::masculine, false);
         write_words(n, words, v.start(0), v.end(i));
         return i + 1;
@@ -380,6 +433,31 @@ std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
+// The first of two years before one "r." ("w 1903 i 1911 r." "w tysiąc
+// dziewięćset trzecim i tysiąc dziewięćset jedenastym roku", "od 1618 do
+// 1648 r." "od tysiąc sześćset osiemnastego do ..."): in the case of the
+// year after it; the second takes it from the first.
+std::size_t joined_years_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (v.digits(0) != 4 || a < 1000 || a > 2199 || !v.blank(1) || !v.word(2) || !v.blank(3) || v.digits(4) != 4 ||
+        !v.blank(5) || !v.is(6, "r") || !v.other(7, U'.'))
+        return 0;
+    char joining[16];
+    v.text(2, joining, sizeof joining);
+    const bool to = std::strcmp(joining, "do") == 0 && std::strcmp(before(n, 0), "od") == 0;
+    if (!to && !is_conjunction(joining))
+        return 0;
+    const gram_case c = to ? gram_case::genitive : year_case(n, "roku");
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_ordinal(out, static_cast<uint32_t>(a), c, gender::masculine, false);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(0));
+    remember_form(n, false, c, gender::masculine, false);
+    return 1;
+}
+
 // The decades: "w latach 90."
 std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -389,9 +467,13 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
     const char *p = before(n, 0);
     // "l." is "lata" in the case the preposition in front governs ("w l. 80.").
     const bool short_form = std::strcmp(p, "l") == 0 && v.other(i + 1, U'.');
-    if ((std::strncmp(p, "lat", 3) == 0 || short_form) && (a % 10 == 0) && a >= 10 && a <= 2990) {
+    // "lat 50. i 60.": the second in the form of the first.
+    const bool joined = is_conjunction(p) && n.joined_form.set && n.joined_form.ordinal && n.joined_form.plural;
+    if ((std::strncmp(p, "lat", 3) == 0 || short_form || joined) && (a % 10 == 0) && a >= 10 && a <= 2990) {
         gram_case lc = gram_case::genitive;
-        if (short_form && (std::strcmp(before(n, 1), "w") == 0 || std::strcmp(before(n, 1), "we") == 0))
+        if (joined)
+            lc = n.joined_form.c;
+        else if (short_form && (std::strcmp(before(n, 1), "w") == 0 || std::strcmp(before(n, 1), "we") == 0))
             lc = gram_case::locative;
         else if (std::strcmp(p, "latach") == 0)
             lc = gram_case::locative;
@@ -402,6 +484,7 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
         else if (std::strcmp(p, "latom") == 0)
             lc = gram_case::dative;
         add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, true);
+        remember_form(n, true, lc, gender::masculine, true);
         std::size_t taken = i + 1;
         const bool stop = v.other(i + 1, U'.');
         if (stop)

@@ -110,9 +110,14 @@ bool is_feminine(const char *word, std::size_t length)
         if (length >= n && length <= n + 6 && std::memcmp(word, stem, n) == 0)
             return true;
     }
-    if (ends_with(word, length, "ości") || ends_with(word, length, "ość") || ends_with(word, length, "cje") ||
-        ends_with(word, length, "sje") || ends_with(word, length, "zje") || feminine_of_list(word, length))
+    if (ends_with(word, length, "ości") || ends_with(word, length, "ość") || feminine_of_list(word, length))
         return true;
+    // The nouns in -cja, -sja, -zja (porcja, sesja, wizja) in their forms.
+    for (const char *ending : {"cja", "cji", "cję", "cją", "cje", "sja", "sji", "sję", "sją", "sje", "zja", "zji",
+                               "zję", "zją", "zje", "cjami", "cjach", "cjom", "sjami", "sjach", "sjom", "zjami", "zjach",
+                               "zjom"})
+        if (ends_with(word, length, ending))
+            return true;
     // The many feminine nouns in -ka (sałatki, walizkami, bułkach), but
     // not the masculine ones in -ak (ptaki, znakami).
     for (const char *ending : {"ki", "kami", "kach", "kom"})
@@ -183,6 +188,32 @@ word_form form_of_word(const char *word)
         return form(gc::nominative, g, true);
     if (ends_in_consonant(word, n))
         return form(gc::nominative, gender::masculine, false);
+    return {gc::nominative, gender::masculine, false, false};
+}
+
+word_form form_of_name(const char *name, bool after_noun)
+{
+    static constexpr struct {
+        const char *ending;
+        gram_case c;
+        gender g;
+    } endings[] = {
+        {"ego", gc::genitive, gender::masculine},     {"ej", gc::genitive, gender::feminine},
+        {"owi", gc::dative, gender::masculine},       {"em", gc::instrumental, gender::masculine},
+        {"ą", gc::instrumental, gender::feminine},    {"ę", gc::accusative, gender::feminine},
+        {"y", gc::genitive, gender::feminine},        {"i", gc::genitive, gender::feminine},  // Anny, Jadwigi
+    };
+    const std::size_t n = std::strlen(name);
+    if (n < 3)
+        return {gc::nominative, gender::masculine, false, false};
+    for (const auto &e : endings)
+        if (ends_with(name, n, e.ending))
+            return {e.c, e.g, false, true};
+    if (ends_with(name, n, "a"))
+        return after_noun ? word_form{gc::genitive, gender::masculine, false, true}
+                          : word_form{gc::nominative, gender::feminine, false, true};
+    if (ends_in_consonant(name, n))
+        return {gc::nominative, gender::masculine, false, true};
     return {gc::nominative, gender::masculine, false, false};
 }
 
@@ -261,6 +292,11 @@ noun_slot noun_after_number(uint64_t value, gram_case c)
 {
     if (value == 1)
         return slot_of(c, false);
+    // After thousands and millions, nouns themselves, what they count is in
+    // the genitive plural ("przy 3000 obr./min." "przy trzech tysiącach
+    // obrotów", "z 2000 osób").
+    if (value % 1000 == 0)
+        return noun_slot::genitive_plural;
     if (c == gram_case::nominative || c == gram_case::accusative) {
         const uint64_t last = value % 10, ten = value / 10 % 10;
         return last >= 2 && last <= 4 && ten != 1 ? slot_of(c, true) : noun_slot::genitive_plural;
@@ -277,7 +313,8 @@ bool governs_genitive(const char *word)
         "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
-        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie"};
+        "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
+        "częstotliwością", "użyto", "zużyto", "dodano", "moc"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;
@@ -330,6 +367,9 @@ gram_case case_in_front(const char *preposition, const char *next_word, bool cou
         const char last = next_word[std::strlen(next_word) - 1];
         if ((last == 'u' || last == 'e') && !next.plural)
             next.grammatical_case = gram_case::locative;
+        // A feminine in -i or -y after one: its locative ("w 1 porcji").
+        if ((last == 'i' || last == 'y') && next.word_gender == gender::feminine)
+            next = {gram_case::locative, gender::feminine, false, true};
     }
     gram_case c = gram_case::nominative;
     governed = case_after_preposition(preposition, next, c);
@@ -414,7 +454,8 @@ void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, 
         // counts one thing: "w 3. dzielnicy").
         const char last = noun[len - 1];
         if ((last == 'u' || last == 'e' || last == 'i' || last == 'y') &&
-            (!f.plural || f.grammatical_case == gram_case::nominative))
+            (!f.plural || f.grammatical_case == gram_case::nominative) &&
+            !(f.grammatical_case == gram_case::nominative && f.word_gender == gender::neuter))
             as_is.grammatical_case = gram_case::locative;
     }
     if (case_after_preposition(preposition, as_is, governed)) {

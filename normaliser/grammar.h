@@ -35,6 +35,11 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
 // Lower case UTF-8.
 word_form form_of_word(const char *word);
 
+// The form of a name after a title or a saint's abbreviation ("św. Anny",
+// "św. Jana"): after a common noun an -a is a man's genitive ("kościół św.
+// Jana"), otherwise a woman's nominative. Lower case UTF-8.
+word_form form_of_name(const char *name, bool after_noun);
+
 // Whether the noun names men (pięciu studentów, dwóch przyjaciół).
 bool names_men(const char *word);
 

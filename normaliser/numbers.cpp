@@ -3,6 +3,7 @@
 #include "normaliser/reading.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace orvena {
 namespace reading {
@@ -119,6 +120,103 @@ std::size_t phone_rule(text_normaliser &n, const view &v, std::size_t from, std:
     return k + 1;
 }
 
+// The unit after the number whose tokens end before after, with or
+// without a blank; nullptr where none is (or r. and w. of years and
+// centuries, which are read as ordinals).
+static const unit *unit_of_count(const view &v, const number_value &nv, std::size_t after, std::size_t &unit_start,
+                                 std::size_t &unit_tokens)
+{
+    unit_tokens = 0;
+    unit_start = v.blank(after) ? after + 1 : after;
+    const unit *u = unit_at(v, unit_start, unit_tokens);
+    if (u == nullptr && unit_start != after) {
+        unit_start = after;
+        u = unit_at(v, after, unit_tokens);
+    }
+    if (u != nullptr && std::strcmp(u->written, "r.") == 0 && (nv.whole < 1000 || nv.fraction))
+        u = nullptr;  // years are read as ordinals
+    if (u != nullptr && std::strcmp(u->written, "w.") == 0)
+        u = nullptr;
+    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
+        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
+    return u;
+}
+
+// The noun the number counts, lower case: the word after it, or the noun
+// after an adjective between them ("2 nowe karetki"); false where no word
+// follows or an abbreviation does ("3 lok. 5").
+static bool counted_noun(const view &v, std::size_t after, char *noun, std::size_t size)
+{
+    if (!next_word(v, after - 1, noun, size))
+        return false;
+    const std::size_t w = v.word_after(after - 1);
+    std::size_t abbreviation_taken = 0;
+    if (abbreviation_at(v, w, abbreviation_taken) != nullptr && v.other(w + 1, U'.'))
+        return false;
+    const std::size_t nl = std::strlen(noun);
+    const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
+                            (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
+                             std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
+                             std::strcmp(noun + nl - 3, "imi") == 0);
+    if (adjectival && v.word_after(w) != none && v.lower_word(v.word_after(w)) && v.length(v.word_after(w)) > 2 &&
+        !is_year_word(noun))
+        v.text(v.word_after(w), noun, size);
+    return true;
+}
+
+// The case a number with its unit or noun is read in.
+static gram_case count_case(text_normaliser &n, const view &v, const number_value &nv, const unit *u,
+                            const char *&agreeing, std::size_t after)
+{
+    const bool counted = nv.fraction || nv.whole != 1;
+    reading_context x = number_context(n, agreeing, counted);
+    gram_case c = x.wanted;
+    if (!x.governed && u != nullptr && std::strcmp(x.governor, "#") == 0 && n.joined_form.set &&
+        n.joined_form.unit) {
+        // A measure in a smaller unit after another: "ok. 2 godz. 30 min."
+        // "około dwóch godzin trzydziestu minut".
+        c = n.joined_form.c;
+        x.governed = true;
+        x.joined = true;
+    }
+    if (!x.governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
+        v.lower_word(v.word_after(after - 1)))
+        c = case_shown_by_noun(nv.whole, agreeing, c);
+    if (u != nullptr && x.governed && !x.joined) {
+        // The unit's own case is what the preposition governs: the
+        // ambiguous ones (na, o, po, za) count in the accusative, w in the
+        // locative ("w 100°C" "w stu stopniach") except for spans of time.
+        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
+                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
+                               std::strcmp(u->written, "godz.") == 0;
+        const bool w = std::strcmp(x.governor, "w") == 0 || std::strcmp(x.governor, "we") == 0;
+        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
+                                counted, true};
+        case_after_preposition(x.governor, as_unit, c);
+    }
+    if (u == nullptr && !x.governed && names_a_part(x.governor)) {
+        agreeing = nullptr;
+        c = gram_case::nominative;
+    }
+    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
+    if (!x.governed && nv.whole == 1 && !nv.fraction && takes_accusative(x.governor))
+        c = gram_case::accusative;
+    return c;
+}
+
+// Children are counted with the collective numeral (dwoje dzieci).
+static bool add_children(word_buffer &out, const number_value &nv, const char *noun, gram_case c)
+{
+    if (std::strcmp(noun, "dzieci") != 0 || nv.fraction || nv.whole < 2 || nv.whole > 12 ||
+        (c != gram_case::nominative && c != gram_case::accusative))
+        return false;
+    static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
+                                                 "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
+                                                 "jedenaścioro", "dwanaścioro"};
+    out.add(collective[nv.whole - 2]);
+    return true;
+}
+
 // A number and what it counts: the unit after it, the noun, the case the
 // words in front of it give.
 std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
@@ -128,74 +226,22 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (!read_value(v, i, nv))
         return 0;
     const std::size_t after = i + nv.tokens;
-    // A unit, with or without a blank.
-    std::size_t unit_tokens = 0;
-    std::size_t unit_start = v.blank(after) ? after + 1 : after;
-    const unit *u = unit_at(v, unit_start, unit_tokens);
-    if (u == nullptr && unit_start != after) {
-        unit_start = after;
-        u = unit_at(v, after, unit_tokens);
-    }
-    if (u != nullptr && std::strcmp(u->written, "r.") == 0 && (nv.whole < 1000 || nv.fraction))
-        u = nullptr;  // years are read as ordinals below
-    if (u != nullptr && std::strcmp(u->written, "w.") == 0)
-        u = nullptr;
-    if (u != nullptr && std::strcmp(u->written, "K") == 0 && unit_start == after)
-        u = nullptr;  // "4K" is no temperature; kelvins stand apart ("400 K")
+    std::size_t unit_start = after, unit_tokens = 0;
+    const unit *u = unit_of_count(v, nv, after, unit_start, unit_tokens);
     // "12 m. 7" in an address: the flat.
     const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
                       v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);
     char noun[longest_token * 4 + 8] = "";
-    bool has_noun = u == nullptr && next_word(v, after - 1, noun, sizeof noun);
-    // An abbreviation after the number is no noun it counts ("3 lok. 5").
-    std::size_t abbreviation_taken = 0;
-    if (has_noun && abbreviation_at(v, v.word_after(after - 1), abbreviation_taken) != nullptr &&
-        v.other(v.word_after(after - 1) + 1, U'.'))
-        has_noun = false;
-    // An adjective between the number and its noun ("2 nowe karetki"): the
-    // noun agrees.
-    if (has_noun) {
-        const std::size_t nl = std::strlen(noun);
-        const std::size_t w = v.word_after(after - 1);
-        const bool adjectival = nl > 3 && !is_noun_of_list(noun) &&
-                                (noun[nl - 1] == 'e' || std::strcmp(noun + nl - 3, "ych") == 0 ||
-                                 std::strcmp(noun + nl - 3, "ich") == 0 || std::strcmp(noun + nl - 3, "ymi") == 0 ||
-                                 std::strcmp(noun + nl - 3, "imi") == 0);
-        if (adjectival && w != none && v.word_after(w) != none && v.lower_word(v.word_after(w)) &&
-            v.length(v.word_after(w)) > 2 && !is_year_word(noun))
-            v.text(v.word_after(w), noun, sizeof noun);
-    }
-    const char *agreeing = u != nullptr ? nullptr : has_noun ? noun : nullptr;
-    bool governed = false;
-    const bool counted = nv.fraction || nv.whole != 1;
-    gram_case c = case_in_front(before(n, 0), agreeing, counted, governed, before(n, 1));
-    if (!governed && !nv.fraction && u == nullptr && v.word_after(after - 1) != none &&
-        v.lower_word(v.word_after(after - 1)))
-        c = case_shown_by_noun(nv.whole, agreeing, c);
-    if (u != nullptr && governed) {
-        // The unit's own case is what the preposition governs: the
-        // ambiguous ones (na, o, po, za) count in the accusative, w in the
-        // locative ("w 100°C" "w stu stopniach") except for spans of time.
-        const bool time_unit = std::strcmp(u->written, "h") == 0 || std::strncmp(u->written, "min", 3) == 0 ||
-                               std::strcmp(u->written, "s") == 0 || std::strcmp(u->written, "sek.") == 0 ||
-                               std::strcmp(u->written, "godz.") == 0;
-        const bool w = std::strcmp(before(n, 0), "w") == 0 || std::strcmp(before(n, 0), "we") == 0;
-        const word_form as_unit{w && !time_unit ? gram_case::locative : gram_case::accusative, u->noun_gender,
-                                counted, true};
-        case_after_preposition(before(n, 0), as_unit, c);
-    }
-    // The number that names a part of a law or a text ("pkt 2 ustawy"
-    // "punkt dwa", "§ 2") counts nothing after it.
-    if (u == nullptr && !governed && (std::strcmp(before(n, 0), "§") == 0 || std::strcmp(before(n, 0), "pkt") == 0 ||
-                                      std::strcmp(before(n, 0), "ust") == 0 || std::strcmp(before(n, 0), "art") == 0 ||
-                                      std::strcmp(before(n, 0), "par") == 0)) {
-        agreeing = nullptr;
-        c = gram_case::nominative;
-    }
-    // One thing as the object of a verb: "przyjmować 1 tabl." "jedną tabletkę".
-    if (!governed && nv.whole == 1 && !nv.fraction && takes_accusative(before(n, 0)))
-        c = gram_case::accusative;
+    const bool has_noun = u == nullptr && counted_noun(v, after, noun, sizeof noun);
+    const char *agreeing = has_noun ? noun : nullptr;
+    gram_case c = count_case(n, v, nv, u, agreeing, after);
     gender g = u != nullptr ? u->noun_gender : gender_counted(nv.whole, agreeing);
+    if (nv.fraction && nv.whole == 1 && nv.decimal_digits == 1 && nv.decimals == 5 && agreeing != nullptr &&
+        form_of_word(agreeing).word_gender == gender::feminine)
+        g = gender::feminine;  // "1,5 szklanki" "półtorej szklanki"
+    if (nv.whole == 1 && !nv.fraction && c == gram_case::locative && agreeing != nullptr &&
+        form_of_word(agreeing).word_gender == gender::feminine)
+        g = gender::feminine;  // "w 1 porcji" "w jednej porcji"
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
@@ -216,20 +262,14 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         // A year before "rok": an ordinal in the case of "rok".
         const gram_case yc = year_case(n, noun);
         add_ordinal(out, static_cast<uint32_t>(nv.whole), yc, gender::masculine, false);
-    } else if (has_noun && std::strcmp(noun, "dzieci") == 0 && !nv.fraction && nv.whole >= 2 && nv.whole <= 12 &&
-               (c == gram_case::nominative || c == gram_case::accusative)) {
-        // Children are counted with the collective numeral (dwoje dzieci).
-        static constexpr const char *collective[] = {"dwoje", "troje", "czworo", "pięcioro", "sześcioro",
-                                                     "siedmioro", "ośmioro", "dziewięcioro", "dziesięcioro",
-                                                     "jedenaścioro", "dwanaścioro"};
-        out.add(collective[nv.whole - 2]);
-    } else {
+    } else if (!(has_noun && add_children(out, nv, noun, c))) {
         add_number(out, nv, v, c, g);
     }
     if (!out.fits)
         return 0;
     if (!write_words(n, words, v.start(sign != none ? sign : i), v.end(taken - 1)))
         return taken;
+    remember_form(n, false, c, g, false, u != nullptr && !flat);
     // The stop of a unit written with one ends a sentence where one ends.
     if (u != nullptr && v.other(taken - 1, U'.') && sentence_ends_after(v, taken - 1))
         copy_char(n, U'.', v.end(taken - 1) - 1, 1);
@@ -293,91 +333,229 @@ bool unit_after(const view &v, std::size_t i)
     return unit_at(v, v.blank(i + 1) ? i + 2 : i + 1, taken) != nullptr;
 }
 
+// A span of years: "w latach 1939–1945" "w latach tysiąc dziewięćset
+// trzydziestym dziewiątym, czterdziestym piątym", otherwise "od ... do
+// ..." as ordinals. Returns the tokens taken.
+static std::size_t year_span(text_normaliser &n, const view &v, uint64_t a, uint64_t b, word_buffer &out, char *words,
+                             std::size_t size)
+{
+    const char *p = before(n, 0);
+    if (std::strncmp(p, "lat", 3) == 0) {
+        const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
+                             : std::strcmp(p, "lata") == 0 ? gram_case::nominative
+                                                            : gram_case::genitive;
+        add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
+        write_words(n, words, v.start(0), v.end(0));
+        copy_char(n, U',', v.start(1), v.end(1) - v.start(1));
+        out = make_buffer(words, size);
+        add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
+        write_words(n, words, v.start(2), v.end(2));
+        return 3;
+    }
+    if (std::strcmp(p, "od") != 0)
+        out.add("od");
+    add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
+    out.add("do");
+    add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
+    return 0;
+}
+
+// Whether a span of numbers is said "od ... do ...": after a noun naming
+// a measure it gives ("w wieku 18–65 lat", "w temp. 2–8°C") or a verb that
+// states one ("wynosiła 50–100 nm"); not after "w ciągu 2–3 dni".
+static bool span_with_od(const char *word)
+{
+    for (const char *w : {"wieku", "temperaturze", "temperatury", "temp"})
+        if (std::strcmp(word, w) == 0)
+            return true;
+    return std::strncmp(word, "wynosi", 6) == 0 || std::strncmp(word, "wynosz", 6) == 0;
+}
+
+// A span of two numbers: "3–4 razy" "trzy do czterech razy", "w wieku
+// 18–65 lat" "od osiemnastu do sześćdziesięciu pięciu lat". Where a unit
+// follows the second, the first is read here and the second with its unit
+// by the count after "do". Returns the tokens taken.
+static std::size_t number_span(text_normaliser &n, const view &v, uint64_t a, uint64_t b, word_buffer &out)
+{
+    const std::size_t wn = v.word_after(2);
+    char nn[longest_token * 4 + 8] = "";
+    if (wn != none)
+        v.text(wn, nn, sizeof nn);
+    const bool with_od = span_with_od(before(n, 0));
+    reading_context x = number_context(n, wn != none ? nn : nullptr, true);
+    if (with_od) {
+        out.add("od");
+        x.wanted = gram_case::genitive;
+    }
+    number_value second;
+    std::size_t unit_start = 3, unit_tokens = 0;
+    const unit *u = read_value(v, 2, second) && second.tokens == 1 ? unit_of_count(v, second, 3, unit_start, unit_tokens)
+                                                                    : nullptr;
+    add_cardinal(out, a, x.wanted, u != nullptr ? u->noun_gender : gender_counted(a, wn != none ? nn : nullptr));
+    out.add("do");
+    if (u != nullptr)
+        return add_measure(out, v, second, *u, gram_case::genitive, u->noun_gender, unit_start, unit_tokens);
+    add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
+    return 3;
+}
+
+// A fraction: the numerator feminine, the denominator an ordinal counted
+// by it ("jedna druga", "dwie trzecie", "pięć ósmych"); a half, and a
+// quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
+static void add_fraction(const view &v, uint64_t a, uint64_t b, word_buffer &out)
+{
+    const noun_slot slot = noun_after_number(a, gram_case::nominative);
+    const bool quarter = a == 1 && b == 4 && v.word_after(2) != none && v.lower_word(v.word_after(2));
+    if (a == 1 && b == 2) {
+        out.add("pół");
+        return;
+    }
+    if (quarter) {
+        out.add("ćwierć");
+        return;
+    }
+    add_cardinal(out, a, gram_case::nominative, gender::feminine);
+    if (slot == noun_slot::nominative_singular)
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
+    else if (slot == noun_slot::nominative_plural)
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
+    else
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
-    const std::size_t i = 0;
     uint64_t b = 0;
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
-    const bool dash = v.other(i + 1, U'-') || v.other(i + 1, 0x2013) || v.other(i + 1, 0x2014);
-    if ((dash || v.other(i + 1, U'/')) && v.number(i + 2) && v.value(i + 2, b) && !v.leading_zero(i + 2) &&
-        !v.other(i + 3, U'-') && !v.other(i + 3, U'/')) {
-        const bool years = v.digits(i) == 4 && v.digits(i + 2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 &&
-                           b <= 2199 && a < b;
-        if (dash && years) {
-            // A span of years: "w latach 1939–1945" "w latach tysiąc
-            // dziewięćset trzydziestym dziewiątym, czterdziestym piątym",
-            // otherwise "od ... do ..." as ordinals.
-            const char *p = before(n, 0);
-            if (std::strncmp(p, "lat", 3) == 0) {
-                const gram_case lc = std::strcmp(p, "latach") == 0 ? gram_case::locative
-                                     : std::strcmp(p, "lata") == 0 ? gram_case::nominative
-                                                                    : gram_case::genitive;
-                add_ordinal(out, static_cast<uint32_t>(a), lc, gender::masculine, false);
-                write_words(n, words, v.start(0), v.end(i));
-                copy_char(n, U',', v.start(i + 1), v.end(i + 1) - v.start(i + 1));
-                out = make_buffer(words, sizeof words);
-                add_ordinal(out, static_cast<uint32_t>(b), lc, gender::masculine, false);
-                write_words(n, words, v.start(i + 2), v.end(i + 2));
-                return i + 3;
-            }
-            if (std::strcmp(p, "od") != 0)
-                out.add("od");
-            add_ordinal(out, static_cast<uint32_t>(a), gram_case::genitive, gender::masculine, false);
-            out.add("do");
-            add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::masculine, false);
-        } else if (dash) {
-            const std::size_t wn = v.word_after(i + 2);
-            char nn[longest_token * 4 + 8] = "";
-            if (wn != none)
-                v.text(wn, nn, sizeof nn);
-            bool governed = false;
-            const gram_case rc = case_in_front(before(n, 0), wn != none ? nn : nullptr, true, governed, before(n, 1));
-            add_cardinal(out, a, rc, gender_counted(a, wn != none ? nn : nullptr));
-            out.add("do");
-            add_cardinal(out, b, gram_case::genitive, gender_counted(b, wn != none ? nn : nullptr));
-        } else if (unit_after(v, i + 2)) {
-            // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
-            // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
-            // with its unit.
-            add_cardinal(out, a, gram_case::nominative, gender::masculine);
-            out.add("na");
-            if (!out.fits)
-                return 0;
-            write_words(n, words, v.start(0), v.end(i + 1));
-            return i + 2;
-        } else if (b >= 2 && b <= 10 && a < b) {
-            // A fraction: the numerator feminine, the denominator an
-            // ordinal counted by it ("jedna druga", "dwie trzecie",
-            // "pięć ósmych").
-            const noun_slot slot = noun_after_number(a, gram_case::nominative);
-            // A half, and a quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
-            const bool quarter = a == 1 && b == 4 && v.word_after(i + 2) != none && v.lower_word(v.word_after(i + 2));
-            if (a == 1 && b == 2)
-                out.add("pół");
-            else if (quarter)
-                out.add("ćwierć");
-            else
-                add_cardinal(out, a, gram_case::nominative, gender::feminine);
-            if ((a == 1 && b == 2) || quarter) {
-            } else if (slot == noun_slot::nominative_singular)
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, false);
-            else if (slot == noun_slot::nominative_plural)
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::nominative, gender::feminine, true);
-            else
-                add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
-        } else {
-            add_cardinal(out, a, gram_case::nominative, gender::masculine);
-            out.add("łamane przez");
-            add_cardinal(out, b, gram_case::nominative, gender::masculine);
-        }
+    const bool dash = v.other(1, U'-') || v.other(1, 0x2013) || v.other(1, 0x2014);
+    if (!(dash || v.other(1, U'/')) || !v.number(2) || !v.value(2, b) || v.leading_zero(2) || v.other(3, U'-') ||
+        v.other(3, U'/'))
+        return 0;
+    const bool years = v.digits(0) == 4 && v.digits(2) == 4 && a >= 1000 && a <= 2199 && b >= 1000 && b <= 2199 && a < b;
+    std::size_t taken = 3;
+    if (dash && years) {
+        if (const std::size_t written = year_span(n, v, a, b, out, words, sizeof words))
+            return written;
+    } else if (dash) {
+        taken = number_span(n, v, a, b, out);
+    } else if (unit_after(v, 2)) {
+        // Two measures of one unit: "140/90 mm Hg" "sto czterdzieści na
+        // dziewięćdziesiąt milimetrów słupa rtęci"; the second is read
+        // with its unit.
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("na");
         if (!out.fits)
             return 0;
-        write_words(n, words, v.start(0), v.end(i + 2));
-        return i + 3;
+        write_words(n, words, v.start(0), v.end(1));
+        return 2;
+    } else if (b >= 2 && b <= 10 && a < b && !(n.after_name && n.joined_form.set && n.joined_form.noun)) {
+        // (after a street's name the house and the flat: "ul. Polna 3/5")
+        add_fraction(v, a, b, out);
+    } else {
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("łamane przez");
+        add_cardinal(out, b, gram_case::nominative, gender::masculine);
     }
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(taken - 1));
+    return taken;
+}
+
+// The ordinal a numbered part of a law gives its case to: "w ust. 6" "w
+// ustępie szóstym"; not before a decimal fraction or a stop inside a
+// sentence. Number at the head, unsigned.
+static std::size_t ordinal_of_part(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (!n.has_ordinal_carry || a < 1 || a > 999999 || (v.other(1, U'.') && !sentence_ends_after(v, 1)) ||
+        (v.other(1, U',') && v.number(2)))
+        return 0;
+    n.has_ordinal_carry = false;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    if (!add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, n.ordinal_carry_gender, false) || !out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(0));
+    return 1;
+}
+
+// The readings of an unsigned number by what stands around it, tried in turn.
+static std::size_t number_in_context(text_normaliser &n, const view &v, uint64_t a)
+{
+    using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
+    static constexpr rule rules[] = {ordinal_of_part,      hour_span_rule,      time_rule,
+                                     score_rule,           hour_after_o_rule,   joined_years_rule,
+                                     day_before_dnia_rule, numeric_date_rule,   day_before_month_rule,
+                                     year_after_month_rule, year_after_rok_rule, decade_rule,
+                                     ordinal_rule,         ordinal_after_noun_rule, hyphenated_groups_rule,
+                                     range_rule,           power_rule,          dimension_rule,
+                                     hour_after_godz};
+    for (const rule r : rules)
+        if (const std::size_t taken = r(n, v, a))
+            return taken;
     return 0;
+}
+
+// The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+std::size_t hour_after_godz(text_normaliser &n, const view &v, uint64_t a)
+{
+    if (!n.has_carry || a > 24 || v.digits(0) > 2)
+        return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
+    n.has_carry = false;
+    write_words(n, words, v.start(0), v.end(0));
+    return 1;
+}
+
+// Groups of digits read as written: after a word that names a number to
+// dial, with a leading zero, or groups that are no amount (groups of
+// thousands with a fraction or a unit are an amount, whatever stands in
+// front: "Saldo: 3 456,78 PLN"); three groups of three after a
+// three-digit start are a phone number.
+static std::size_t digit_groups(text_normaliser &n, const view &v, std::size_t i, std::size_t sign)
+{
+    number_value amount;
+    std::size_t amount_unit = 0;
+    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
+                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
+    const bool dialled = after_dial_word(n) && !is_amount;
+    if (v.leading_zero(i) ||
+        (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
+        if (const std::size_t taken = phone_rule(n, v, i, sign))
+            return taken;
+    }
+    if (v.leading_zero(i))
+        return none;
+    if (v.digits(i) == 3 && v.blank(i + 1) && v.digits(i + 2) == 3 && v.blank(i + 3) && v.digits(i + 4) == 3)
+        return phone_rule(n, v, i, sign);
+    return 0;
+}
+
+// Digits joined by stops or commas that are no number: each part read,
+// the marks named.
+static std::size_t marked_digits(text_normaliser &n, const view &v)
+{
+    if (!(v.other(1, U'.') || v.other(1, U',')) || !v.number(2) || (v.other(1, U',') && v.digits(2) <= 6) ||
+        (v.other(1, U'.') && v.digits(0) <= 3 && v.digits(2) == 3))
+        return 0;
+    char words[512];
+    word_buffer out = make_buffer(words, sizeof words);
+    std::size_t k = 0;
+    while (v.number(k) && k + 2 < v.count && (v.other(k + 1, U'.') || v.other(k + 1, U',')) && v.number(k + 2) &&
+           out.used < 400) {
+        add_group_reading(out, v, k);
+        out.add(v.other(k + 1, U'.') ? "kropka" : "przecinek");
+        k += 2;
+    }
+    add_group_reading(out, v, k);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(k));
+    return k + 1;
 }
 
 std::size_t number_rule(text_normaliser &n, const view &v)
@@ -391,84 +569,21 @@ std::size_t number_rule(text_normaliser &n, const view &v)
         sign = 0;
         i = 1;
     }
-    if (!v.number(i))
-        return 0;
-    if (v.digits(i) > 12)
-        return 0;  // read digit by digit as written
+    if (!v.number(i) || v.digits(i) > 12)
+        return 0;  // over twelve digits: read digit by digit as written
     uint64_t a = 0;
     const bool has_a = v.value(i, a);
-    char words[512];
-    word_buffer out = make_buffer(words, sizeof words);
-    // The ordinal a numbered part of a law gives its case to: "w ust. 6"
-    // "w ustępie szóstym".
-    if (sign == none && has_a && n.has_ordinal_carry && a >= 1 && a <= 999999 && !v.other(i + 1, U'.') &&
-        !v.other(i + 1, U',')) {
-        n.has_ordinal_carry = false;
-        if (add_ordinal(out, static_cast<uint32_t>(a), n.ordinal_carry, gender::masculine, false) && out.fits) {
-            write_words(n, words, v.start(0), v.end(i));
-            return i + 1;
-        }
-        out = make_buffer(words, sizeof words);
-    }
-    if (sign == none && has_a) {
-        // The readings of a number by what stands around it, tried in turn.
-        using rule = std::size_t (*)(text_normaliser &, const view &, uint64_t);
-        static constexpr rule rules[] = {hour_span_rule,     time_rule,          score_rule,           hour_after_o_rule,
-                                         day_before_dnia_rule, numeric_date_rule, day_before_month_rule,
-                                         year_after_month_rule, year_after_rok_rule, decade_rule,
-                                         ordinal_rule,       ordinal_after_noun_rule, hyphenated_groups_rule,
-                                         range_rule,         power_rule,         dimension_rule};
-        for (const rule r : rules)
-            if (const std::size_t taken = r(n, v, a))
-                return taken;
-    }
-    // The hour after godz.: "o godz. 15" "o godzinie piętnastej".
-    if (sign == none && has_a && n.has_carry && a <= 24 && v.digits(i) <= 2) {
-        add_ordinal(out, a == 0 ? 24 : static_cast<uint32_t>(a), n.carry, gender::feminine, false);
-        n.has_carry = false;
-        write_words(n, words, v.start(0), v.end(i));
-        return i + 1;
-    }
-    // After a word that names a number to dial, groups are read as written.
-    // Groups of thousands with a fraction or a unit are an amount, whatever
-    // stands in front ("Saldo: 3 456,78 PLN").
-    number_value amount;
-    std::size_t amount_unit = 0;
-    const bool is_amount = read_value(v, i, amount) && amount.tokens > 1 &&
-                           (amount.fraction || unit_at(v, i + amount.tokens + 1, amount_unit) != nullptr);
-    const bool dialled = after_dial_word(n) && !is_amount;
-    if (v.leading_zero(i) || (v.blank(i + 1) && v.number(i + 2) && (dialled || !(v.digits(i) <= 3 && v.digits(i + 2) == 3)))) {
-        const std::size_t taken = phone_rule(n, v, i, sign);
-        if (taken > 0)
+    if (sign == none && has_a)
+        if (const std::size_t taken = number_in_context(n, v, a))
             return taken;
-    }
-    if (v.leading_zero(i))
+    const std::size_t groups = digit_groups(n, v, i, sign);
+    if (groups == none)
         return 0;
-    // Three groups of three after a three-digit start: a phone number.
-    if (v.digits(i) == 3 && v.blank(i + 1) && v.digits(i + 2) == 3 && v.blank(i + 3) && v.digits(i + 4) == 3) {
-        const std::size_t taken = phone_rule(n, v, i, sign);
-        if (taken > 0)
+    if (groups > 0)
+        return groups;
+    if (sign == none)
+        if (const std::size_t taken = marked_digits(n, v))
             return taken;
-    }
-    // Digits joined by stops or commas that are no number: each part read,
-    // the marks named.
-    if (sign == none && (v.other(i + 1, U'.') || v.other(i + 1, U',')) && v.number(i + 2) &&
-        !(v.other(i + 1, U',') && v.digits(i + 2) <= 6)) {
-        if (!(v.other(i + 1, U'.') && v.digits(i) <= 3 && v.digits(i + 2) == 3)) {
-            std::size_t k = i;
-            while (v.number(k) && k + 2 < v.count && (v.other(k + 1, U'.') || v.other(k + 1, U',')) && v.number(k + 2) &&
-                   out.used < 400) {
-                add_group_reading(out, v, k);
-                out.add(v.other(k + 1, U'.') ? "kropka" : "przecinek");
-                k += 2;
-            }
-            add_group_reading(out, v, k);
-            if (!out.fits)
-                return 0;
-            write_words(n, words, v.start(0), v.end(k));
-            return k + 1;
-        }
-    }
     return count_rule(n, v, sign);
 }
 

@@ -153,6 +153,39 @@ struct number_value {
     std::size_t fraction_token;
 };
 
+// context.cpp
+// What governs a reading and the form it wants: the words in front (a
+// preposition, a verb or a noun, and the word before it), the case, gender
+// and number they ask for, and whether they decided it.
+struct reading_context {
+    const char *governor;         // the word read last, lower case ("#" a number, "" none)
+    const char *before_governor;  // the word before it ("zgodnie" of "zgodnie z")
+    gram_case wanted;
+    gender wanted_gender;
+    bool plural;
+    bool governed;  // the words in front decided the case
+    bool joined;    // it takes the form of the reading "i", "lub", "oraz" join it to
+};
+bool is_conjunction(const char *word);
+// Whether the word names a numbered part of a law ("art", "ust", "§"), so
+// that the number after it counts nothing ("pkt 2 ustawy" "punkt dwa").
+bool names_a_part(const char *word);
+// Keeps the case a noun written short was read in ("ul. Kościuszki i ul.
+// Mickiewicza").
+void remember_noun_form(text_normaliser &n, gram_case c);
+// Keeps the form a number (ordinal false) or an ordinal was read in, for the
+// one joined to it; unit: a number with its unit ("2 godz." before "30 min.").
+void remember_form(text_normaliser &n, bool ordinal, gram_case c, gender g, bool plural, bool unit = false);
+// A cardinal counting what next names (nullptr: nothing after it); counted:
+// it is not one.
+reading_context number_context(const text_normaliser &n, const char *next, bool counted);
+// An ordinal before its noun ("w 3. klasie", "XVI i XVII w.").
+reading_context ordinal_context(const text_normaliser &n, const char *noun);
+// A noun written short ("w ust. 6", "zgodnie z art. 7", "na rogu ul.
+// Lipowej"): a preposition that governs two cases takes its locative
+// (instrumental for "z"), next the word after it, lower case.
+reading_context noun_context(const text_normaliser &n, const char *next);
+
 // tokens.cpp
 // The word read k words back, lower case ("#" a number).
 const char *before(const text_normaliser &n, std::size_t k);
@@ -200,6 +233,8 @@ bool unit_after(const view &v, std::size_t i);
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a);
 std::size_t number_rule(text_normaliser &n, const view &v);
+// The hour after godz.: "o godz. 15" "o godzinie piętnastej".
+std::size_t hour_after_godz(text_normaliser &n, const view &v, uint64_t a);
 // A power: "2^10" "dwa do potęgi dziesiątej".
 std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a);
 // Sizes and times: "20 x 30 cm" "dwadzieścia na", "3 x dziennie" "trzy razy".
@@ -238,6 +273,8 @@ std::size_t day_before_month_rule(text_normaliser &n, const view &v, uint64_t a)
 std::size_t year_after_month_rule(text_normaliser &n, const view &v, uint64_t a);
 // A year after rok: "rok 2000" "rok dwutysięczny", "w roku 1410".
 std::size_t year_after_rok_rule(text_normaliser &n, const view &v, uint64_t a);
+// The first of two years before one "r." ("w 1903 i 1911 r.", "od 1618 do 1648 r.").
+std::size_t joined_years_rule(text_normaliser &n, const view &v, uint64_t a);
 // The decades: "w latach 90."
 std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a);
 // Whether numbers here are hours (after days, "w godz.", "czynne").
@@ -267,6 +304,10 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
 // Whether the abbreviation names a numbered part of a law or a text.
 bool numbers_a_part(const char *written);
 std::size_t abbreviation_rule(text_normaliser &n, const view &v);
+// The noun an ordinal agrees with at token i (none: ""), lower case: the
+// word, or for a noun written short the form the preposition in front asks
+// for ("w II poł." "połowie").
+void noun_for_ordinal(const text_normaliser &n, const view &v, std::size_t i, char *out, std::size_t size);
 void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined);
 std::size_t acronym_rule(text_normaliser &n, const view &v);
 std::size_t word_rule(text_normaliser &n, const view &v);

@@ -66,8 +66,22 @@ struct text_normaliser {
     gram_case carry;
     bool has_ordinal_carry;  // art., ust., § give theirs to the ordinal after them
     gram_case ordinal_carry;
+    gender ordinal_carry_gender;  // the gender of the part ("w tab. 2" "w tabeli drugiej")
     bool hours_ahead;      // after days (pn.–pt.) or "w godz." a span of numbers is of hours
     bool in_hour_list;     // "o 9, 11 i 18": the hours after the first
+    // The form the last number, ordinal or Roman numeral was read in, for
+    // one joined to it by "i", "lub", "albo", "oraz" ("w XVI i XVII w.",
+    // "lat 50. i 60.", "w wieku 25 i 31 lat"), or following it as a smaller
+    // unit ("2 godz. 30 min."), or the noun an ordinal agreed with ("w II
+    // poł." "w drugiej połowie"); a noun written short keeps its case for
+    // the next one ("ul. Kościuszki i ul. Mickiewicza"). fresh: set by the
+    // token read now.
+    struct {
+        bool set, fresh, ordinal, unit, noun, noun_ahead;
+        gram_case c;
+        gender g;
+        bool plural;
+    } joined_form;
     const user_dictionary *dictionary;
     normaliser_output output;
     bool stopped;

@@ -194,6 +194,22 @@ void forget_tokens(text_normaliser &n, const view &v, std::size_t count)
     n.token_head += count;
 }
 
+// The form a reading was given stays for the next token only, and past
+// the conjunction that joins another to it, or the name after a noun
+// written short ("ul. Kościuszki i ul. Mickiewicza").
+static void keep_joined_form(text_normaliser &n, const view &v)
+{
+    if (!n.joined_form.set)
+        return;
+    if (n.joined_form.fresh)
+        n.joined_form.fresh = false;
+    else if (n.joined_form.noun && v.first_upper(0))
+        return;
+    else if ((v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz"))) ||
+             v.kind(0) == token_kind::number)
+        n.joined_form.set = false;
+}
+
 // Reads the head token (and what a rule takes with it).
 bool read_head(text_normaliser &n, std::size_t count, bool at_end)
 {
@@ -257,6 +273,7 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
         n.has_ordinal_carry = false;
     if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
         n.in_hour_list = false;
+    keep_joined_form(n, v);
     const bool set_now = n.hours_ahead && !hours_before;
     if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
         !v.is(0, "od"))
@@ -312,8 +329,10 @@ void begin_normaliser(text_normaliser &n, const user_dictionary *dictionary, nor
     n.carry = gram_case::nominative;
     n.has_ordinal_carry = false;
     n.ordinal_carry = gram_case::nominative;
+    n.ordinal_carry_gender = gender::masculine;
     n.hours_ahead = false;
     n.in_hour_list = false;
+    n.joined_form = {};
     n.dictionary = dictionary != nullptr && dictionary->count > 0 ? dictionary : nullptr;
     n.output = output;
     n.stopped = false;
@@ -375,6 +394,7 @@ bool flush_normaliser(text_normaliser &n, bool text_ends)
     n.has_ordinal_carry = false;
     n.hours_ahead = false;
     n.in_hour_list = false;
+    n.joined_form = {};
     return ok;
 }
 

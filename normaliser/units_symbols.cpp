@@ -189,6 +189,107 @@ std::size_t face_length(const view &v)
 }
 
 
+// A name on a network: "@ania_nowak" "małpa ania podkreślnik nowak".
+static std::size_t network_name(text_normaliser &n, const view &v)
+{
+    if (!(v.word(1) || v.number(1)) || n.last_alnum)
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    out.add("małpa");
+    std::size_t k = 1;
+    char part[longest_token * 4 + 8];
+    v.text(k, part, sizeof part);
+    out.add(part);
+    while ((v.other(k + 1, U'_') || v.other(k + 1, U'.')) && (v.word(k + 2) || v.number(k + 2)) && k < 12) {
+        out.add(v.other(k + 1, U'_') ? "podkreślnik" : "kropka");
+        k += 2;
+        v.text(k, part, sizeof part);
+        out.add(part);
+    }
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(k));
+    return k + 1;
+}
+
+// "§" in the case the words in front govern, and the ordinal after it
+// with it ("zgodnie z § 3" "zgodnie z paragrafem trzecim", "w § 2" "w
+// paragrafie drugim"); in the nominative after the number of an article
+// the ordinal too ("art. 54 § 1" "paragraf pierwszy").
+static std::size_t paragraph_sign(text_normaliser &n, const view &v)
+{
+    if (!v.blank(1) || !v.number(2))
+        return 0;
+    const reading_context x = noun_context(n, "");
+    const bool part_of_part = !x.governed && std::strcmp(x.governor, "#") == 0 && names_a_part(x.before_governor);
+    if (!(x.governed && x.wanted != gram_case::nominative) && !part_of_part)
+        return 0;
+    static constexpr const char *paragraph[] = {"paragraf", "paragrafu", "paragrafowi", "paragraf",
+                                                "paragrafem", "paragrafie"};
+    write_words(n, paragraph[static_cast<int>(x.wanted)], v.start(0), v.end(0));
+    n.has_ordinal_carry = x.wanted != gram_case::accusative;
+    n.ordinal_carry = x.wanted;
+    n.ordinal_carry_gender = gender::masculine;
+    return 1;
+}
+
+// Money before the number: $5, €12.
+static std::size_t money_sign(text_normaliser &n, const view &v, char32_t c)
+{
+    number_value nv;
+    if (!v.number(1) || !read_value(v, 1, nv))
+        return 0;
+    const char *forms = unit_written(c == U'$' ? "USD" : c == 0x20AC ? "EUR" : "GBP")->forms;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    const gram_case gc = number_context(n, nullptr, true).wanted;
+    add_number(out, nv, v, gc, gender::masculine);
+    char form[64];
+    form_of(forms, nv.fraction ? static_cast<std::size_t>(noun_after_fraction) : static_cast<std::size_t>(noun_after_number(nv.whole, gc)), form, sizeof form);
+    out.add(form);
+    write_words(n, words, v.start(0), v.end(nv.tokens));
+    return nv.tokens + 1;
+}
+
+// A sign read as its word: "+" of a grade ("4+" "cztery plus"), "#" before
+// a number or a word, "/" between numbers; false where it is none of them.
+static bool sign_word(text_normaliser &n, const view &v, char32_t c)
+{
+    const char *word = nullptr;
+    if (c == U'+' && std::strcmp(before(n, 0), "#") == 0 && n.last_alnum && (!v.has(1) || !v.number(1)))
+        word = "plus";
+    else if (c == U'#' && v.number(1))
+        word = "numer";
+    else if (c == U'#' && v.word(1))
+        word = "hasztag";
+    else if (c == U'/' && (v.number(1) || v.blank(1)) && std::strcmp(before(n, 0), "#") == 0)
+        word = "łamane przez";
+    if (word == nullptr)
+        return false;
+    write_words(n, word, v.start(0), v.end(0));
+    return true;
+}
+
+// A symbol of the table, standing alone or in front of a number (§ 5, ~5, ±2).
+static std::size_t table_symbol(text_normaliser &n, const view &v, char32_t c)
+{
+    char t[8];
+    v.text(0, t, sizeof t, false);
+    for (std::size_t s = 0; s < symbol_count; ++s) {
+        if (std::strcmp(symbols[s].written, t) != 0)
+            continue;
+        const bool alone_before = n.history[0][0] == '\0' || n.last_alnum == false;
+        const bool alone_after = !v.has(1) || v.space(1) || v.number(1) || (v.blank(1) && v.number(2));
+        if (!(alone_before && alone_after) && !(c == U'&' && alone_after) && !(c == U'+' && v.number(1)) &&
+            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1))
+            return 0;
+        write_words(n, symbols[s].reading, v.start(0), v.end(0));
+        return 1;
+    }
+    return 0;
+}
+
 std::size_t symbol_rule(text_normaliser &n, const view &v)
 {
     if (!v.has(0) || v.kind(0) != token_kind::other)
@@ -202,94 +303,21 @@ std::size_t symbol_rule(text_normaliser &n, const view &v)
     }
     if (c < 0x80 && std::strchr("&+=@~<>%$#/", static_cast<int>(c)) == nullptr)
         return 0;
-    // A name on a network: "@ania_nowak" "małpa ania podkreślnik nowak".
-    if (c == U'@' && (v.word(1) || v.number(1)) && !n.last_alnum) {
-        char words[256];
-        word_buffer out = make_buffer(words, sizeof words);
-        out.add("małpa");
-        std::size_t k = 1;
-        char part[longest_token * 4 + 8];
-        v.text(k, part, sizeof part);
-        out.add(part);
-        while ((v.other(k + 1, U'_') || v.other(k + 1, U'.')) && (v.word(k + 2) || v.number(k + 2)) && k < 12) {
-            out.add(v.other(k + 1, U'_') ? "podkreślnik" : "kropka");
-            k += 2;
-            v.text(k, part, sizeof part);
-            out.add(part);
-        }
-        if (!out.fits)
-            return 0;
-        write_words(n, words, v.start(0), v.end(k));
-        return k + 1;
-    }
-    // "§" in the case the words in front govern, and the ordinal after it
-    // with it ("zgodnie z § 3" "zgodnie z paragrafem trzecim").
-    if (c == 0xA7 && v.blank(1) && v.number(2)) {
-        bool governed = false;
-        const gram_case pc = case_in_front(before(n, 0), nullptr, false, governed, before(n, 1));
-        if (governed && pc != gram_case::nominative) {
-            static constexpr const char *paragraph[] = {"paragraf", "paragrafu", "paragrafowi", "paragraf",
-                                                        "paragrafem", "paragrafie"};
-            write_words(n, paragraph[static_cast<int>(pc)], v.start(0), v.end(0));
-            n.has_ordinal_carry = pc != gram_case::accusative;
-            n.ordinal_carry = pc;
-            return 1;
-        }
-    }
+    std::size_t taken = 0;
+    if (c == U'@' && (taken = network_name(n, v)) != 0)
+        return taken;
+    if (c == 0xA7 && (taken = paragraph_sign(n, v)) != 0)
+        return taken;
     // A dash between blanks is a pause.
     if ((c == 0x2013 || c == 0x2014) && (v.space(1) || !v.has(1)) && (n.history[0][0] != '\0')) {
         copy_char(n, U',', v.start(0), v.end(0) - v.start(0));
         return 1;
     }
-    // Money before the number: $5, €12.
-    if ((c == U'$' || c == 0x20AC || c == 0xA3) && v.number(1)) {
-        number_value nv;
-        if (!read_value(v, 1, nv))
-            return 0;
-        const char *forms = unit_written(c == U'$' ? "USD" : c == 0x20AC ? "EUR" : "GBP")->forms;
-        char words[256];
-        word_buffer out = make_buffer(words, sizeof words);
-        bool governed = false;
-        gram_case gc = case_in_front(before(n, 0), nullptr, true, governed, before(n, 1));
-        add_number(out, nv, v, gc, gender::masculine);
-        char form[64];
-        form_of(forms, nv.fraction ? static_cast<std::size_t>(noun_after_fraction) : static_cast<std::size_t>(noun_after_number(nv.whole, gc)), form, sizeof form);
-        out.add(form);
-        write_words(n, words, v.start(0), v.end(nv.tokens));
-        return nv.tokens + 1;
-    }
-    // A grade: "4+" "cztery plus".
-    if (c == U'+' && std::strcmp(before(n, 0), "#") == 0 && n.last_alnum && (!v.has(1) || !v.number(1))) {
-        write_words(n, "plus", v.start(0), v.end(0));
+    if ((c == U'$' || c == 0x20AC || c == 0xA3) && v.number(1))
+        return money_sign(n, v, c);
+    if (sign_word(n, v, c))
         return 1;
-    }
-    if (c == U'#' && v.number(1)) {
-        write_words(n, "numer", v.start(0), v.end(0));
-        return 1;
-    }
-    if (c == U'#' && v.word(1)) {
-        write_words(n, "hasztag", v.start(0), v.end(0));
-        return 1;
-    }
-    if (c == U'/' && (v.number(1) || v.blank(1)) && std::strcmp(before(n, 0), "#") == 0) {
-        write_words(n, "łamane przez", v.start(0), v.end(0));
-        return 1;
-    }
-    char t[8];
-    v.text(0, t, sizeof t, false);
-    for (std::size_t s = 0; s < symbol_count; ++s) {
-        if (std::strcmp(symbols[s].written, t) != 0)
-            continue;
-        // Standing alone, or in front of a number (§ 5, ~5, ±2).
-        const bool alone_before = n.history[0][0] == '\0' || n.last_alnum == false;
-        const bool alone_after = !v.has(1) || v.space(1) || v.number(1) || (v.blank(1) && v.number(2));
-        if (!(alone_before && alone_after) && !(c == U'&' && alone_after) && !(c == U'+' && v.number(1)) &&
-            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1))
-            return 0;
-        write_words(n, symbols[s].reading, v.start(0), v.end(0));
-        return 1;
-    }
-    return 0;
+    return table_symbol(n, v, c);
 }
 
 } // namespace reading

@@ -85,6 +85,7 @@ const abbreviation abbreviations[] = {
     {"jęz.", ak::fixed, 0, "język"},
     {"k.c.", ak::noun, of_code, "kodeks cywilny|kodeksu cywilnego|kodeksowi cywilnemu|kodeks cywilny|kodeksem cywilnym|kodeksie cywilnym"},
     {"k.k.", ak::noun, of_code, "kodeks karny|kodeksu karnego|kodeksowi karnemu|kodeks karny|kodeksem karnym|kodeksie karnym"},
+    {"k.k.s.", ak::noun, of_code, "kodeks karny skarbowy|kodeksu karnego skarbowego|kodeksowi karnemu skarbowemu|kodeks karny skarbowy|kodeksem karnym skarbowym|kodeksie karnym skarbowym"},
     {"k.k.w.", ak::noun, of_code, "kodeks karny wykonawczy|kodeksu karnego wykonawczego|kodeksowi karnemu wykonawczemu|kodeks karny wykonawczy|kodeksem karnym wykonawczym|kodeksie karnym wykonawczym"},
     {"k.p.", ak::noun, of_code, "kodeks pracy|kodeksu pracy|kodeksowi pracy|kodeks pracy|kodeksem pracy|kodeksie pracy"},
     {"k.p.a.", ak::noun, of_code, "kodeks postępowania administracyjnego|kodeksu postępowania administracyjnego|kodeksowi postępowania administracyjnego|kodeks postępowania administracyjnego|kodeksem postępowania administracyjnego|kodeksie postępowania administracyjnego"},
@@ -108,6 +109,7 @@ const abbreviation abbreviations[] = {
     {"lit.", ak::noun, 0, "litera|litery|literze|literę|literą|literze"},
     {"lok.", ak::noun, 0, "lokal|lokalu|lokalowi|lokal|lokalem|lokalu"},
     {"m. in.", ak::fixed, 0, "między innymi"},
+    {"m.c.", ak::fixed, 0, "masy ciała"},
     {"m.in", ak::fixed, 0, "między innymi"},
     {"m.in.", ak::fixed, 0, "między innymi"},
     {"m.p.", ak::noun, of_code, "monitor polski|monitora polskiego|monitorowi polskiemu|monitor polski|monitorem polskim|monitorze polskim"},
@@ -162,6 +164,7 @@ const abbreviation abbreviations[] = {
     {"pos.", ak::noun, title | person, "poseł|posła|posłowi|posła|posłem|pośle"},
     {"pow.", ak::noun, 0, "powiat|powiatu|powiatowi|powiat|powiatem|powiecie"},
     {"poz.", ak::noun, 0, "pozycja|pozycji|pozycji|pozycję|pozycją|pozycji"},
+    {"poł.", ak::noun, 0, "połowa|połowy|połowie|połowę|połową|połowie"},
     {"ppłk", ak::noun, title | person, "podpułkownik|podpułkownika|podpułkownikowi|podpułkownika|podpułkownikiem|podpułkowniku"},
     {"prez.", ak::noun, title | person, "prezes|prezesa|prezesowi|prezesa|prezesem|prezesie"},
     {"proc.", ak::fixed, 0, "procent"},
@@ -265,6 +268,7 @@ const abbreviation abbreviations[] = {
     {"łyżecz.", ak::noun, 0, "łyżeczka|łyżeczki|łyżeczce|łyżeczkę|łyżeczką|łyżeczce"},
     {"śp.", ak::fixed, title, "świętej pamięci"},
     {"śr.", ak::noun, day, "środa|środy|środzie|środę|środą|środzie"},
+    {"św.", ak::adjective, title, "święt*"},
 };
 // clang-format on
 const std::size_t abbreviation_count = sizeof abbreviations / sizeof abbreviations[0];
@@ -355,6 +359,7 @@ const unit unit_readings[] = {
     {"min.", gender::feminine, "minuta|minuty|minucie|minutę|minutą|minucie|minuty|minut|minutom|minuty|minutami|minutach"},
     {"s", gender::feminine, second_forms},
     {"sek.", gender::feminine, second_forms},
+    {"tyg.", gender::masculine, "tydzień|tygodnia|tygodniowi|tydzień|tygodniem|tygodniu|tygodnie|tygodni|tygodniom|tygodnie|tygodniami|tygodniach"},
     {"kWh", gender::feminine, "kilowatogodzina|kilowatogodziny|kilowatogodzinie|kilowatogodzinę|kilowatogodziną|kilowatogodzinie|kilowatogodziny|kilowatogodzin|kilowatogodzinom|kilowatogodziny|kilowatogodzinami|kilowatogodzinach"},
     {"kW", gender::masculine, "kilowat|kilowata|kilowatowi|kilowat|kilowatem|kilowacie|kilowaty|kilowatów|kilowatom|kilowaty|kilowatami|kilowatach"},
     {"KM", gender::masculine, "koń mechaniczny|konia mechanicznego|koniowi mechanicznemu|konia mechanicznego|koniem mechanicznym|koniu mechanicznym|konie mechaniczne|koni mechanicznych|koniom mechanicznym|konie mechaniczne|końmi mechanicznymi|koniach mechanicznych"},

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -377,6 +378,85 @@ TEST(Normaliser, ReadsFourInFiveOfEveryGenre)
         ASSERT_GE(count, 20u);
         EXPECT_GE(right * 5, count * 4) << right << " of " << count << " right; read otherwise:" << missed;
     }
+}
+
+// The sets written after the genre readers, one genre a line
+// (tests/data/genres/fresh.tsv and fresh_last.tsv, "#" lines aside): four
+// in five of every genre of each, the lines read otherwise listed.
+TEST(Normaliser, ReadsFourInFiveOfEveryGenreOfTheFreshSets)
+{
+    for (const char *set : {"fresh", "fresh_last"}) {
+        SCOPED_TRACE(set);
+        const std::string path = std::string(ORVENA_SOURCE_DIR) + "/tests/data/genres/" + set + ".tsv";
+        std::ifstream file(path);
+        ASSERT_TRUE(file) << "cannot read " << path;
+        std::map<std::string, std::pair<std::size_t, std::size_t>> genres;  // right, count
+        std::string line, missed;
+        while (std::getline(file, line)) {
+            if (line.empty() || line[0] == '#')
+                continue;
+            const std::size_t a = line.find('\t'), b = line.find('\t', a + 1);
+            ASSERT_NE(b, std::string::npos) << line;
+            const std::string genre = line.substr(0, a), text = line.substr(a + 1, b - a - 1);
+            const std::string got = comparable(normalise_text(text).text);
+            auto &g = genres[genre];
+            ++g.second;
+            if (got == comparable(line.substr(b + 1)))
+                ++g.first;
+            else
+                missed += "\n  " + genre + ": " + text + "\n    read: " + got;
+        }
+        ASSERT_EQ(genres.size(), 10u);
+        for (const auto &g : genres)
+            EXPECT_GE(g.second.first * 5, g.second.second * 4)
+                << g.first << ": " << g.second.first << " of " << g.second.second << " right; read otherwise:" << missed;
+    }
+}
+
+// The form a reading's context gives it: the form of a number, ordinal or
+// noun written short passes to the one "i" joins to it, a smaller unit
+// takes the case of the larger, a part of a law numbered inside another
+// is an ordinal, an ordinal agrees with a noun written short, "około"
+// leaves the case to a preposition before it, thousands count in the
+// genitive plural.
+TEST(Normaliser, ReadsInTheFormItsContextGives)
+{
+    const struct {
+        const char *text, *reading;
+    } cases[] = {
+        {"W XVI i XVII w. miasto rosło.", "W szesnastym i siedemnastym wieku miasto rosło."},
+        {"Na przełomie lat 50. i 60. XX w.", "Na przełomie lat pięćdziesiątych i sześćdziesiątych dwudziestego wieku."},
+        {"Nagrody z 1903 i 1911 r.", "Nagrody z tysiąc dziewięćset trzeciego i tysiąc dziewięćset jedenastego roku."},
+        {"Wojna trwała od 1618 do 1648 r.", "Wojna trwała od tysiąc sześćset osiemnastego do tysiąc sześćset czterdziestego ósmego roku."},
+        {"w wieku 25 i 31 lat", "w wieku dwudziestu pięciu i trzydziestu jeden lat"},
+        {"Trwa ok. 2 godz. 30 min.", "Trwa około dwóch godzin trzydziestu minut."},
+        {"na rogu ul. Kościuszki i al. Wolności", "na rogu ulicy Kościuszki i alei Wolności"},
+        {"Zgodnie z art. 12 ust. 3 ustawy", "Zgodnie z artykułem dwunastym ustęp trzeci ustawy"},
+        {"Art. 54 § 1 stosuje się.", "Artykuł pięćdziesiąt cztery paragraf pierwszy stosuje się."},
+        {"określonego w § 2, podlega", "określonego w paragrafie drugim podlega"},
+        {"Wyniki są w tab. 2.", "Wyniki są w tabeli drugiej."},
+        {"Pałac przebudowano w II poł. XVIII w.", "Pałac przebudowano w drugiej połowie osiemnastego wieku."},
+        {"Kościół św. Anny i ołtarz św. Jana.", "Kościół świętej Anny i ołtarz świętego Jana."},
+        {"Przechowywać w temp. 2–8°C.", "Przechowywać w temperaturze od dwóch do ośmiu stopni Celsjusza."},
+        {"Średnica wynosiła 50–100 nm.", "Średnica wynosiła od pięćdziesięciu do stu nanometrów."},
+        {"Dostawa w ciągu 2–3 dni.", "Dostawa w ciągu dwóch do trzech dni."},
+        {"Nie kursuje 24–26 XII.", "Nie kursuje od dwudziestego czwartego do dwudziestego szóstego grudnia."},
+        {"zadzwoń po 17", "zadzwoń po siedemnastej"},
+        {"Czynne od 8.", "Czynne od ósmej."},
+        {"Zasolenie wynosi ok. 7‰.", "Zasolenie wynosi około siedmiu promili."},
+        {"Pozew wniesiono w dniu 14 marca.", "Pozew wniesiono w dniu czternastego marca."},
+        {"Dosyp 1,5 szklanki mąki.", "Dosyp półtorej szklanki mąki."},
+        {"ul. Ogrodowa 5/7", "ulica Ogrodowa pięć łamane przez siedem"},
+        {"Dodaj 1/2 szklanki.", "Dodaj pół szklanki."},
+        {"Ustawa (Dz.U. z 2023 r. poz. 5)", "Ustawa dziennik ustaw z dwa tysiące dwudziestego trzeciego roku pozycja pięć"},
+        {"Izotop C-14.", "Izotop ce czternaście."},
+        {"320 kcal w 1 porcji", "trzysta dwadzieścia kilokalorii w jednej porcji"},
+        {"Awansowała na 24. miejsce.", "Awansowała na dwudzieste czwarte miejsce."},
+        {"Ostudź przez ok. 2 godz.", "Ostudź przez około dwie godziny."},
+        {"Odwirowano przy 3000 obr./min.", "Odwirowano przy trzech tysiącach obrotów na minutę."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
 }
 
 // The full stop of an abbreviation ends a sentence only where one ends;
