@@ -4,8 +4,10 @@
 //
 // Word by word, the caller's dictionary (its entries given as sounds), the
 // shipped lexicon, the rule for foreign letter groups, the rule for a
-// prefix's d before z and ż, and the rule for au and eu give the words whose reading departs from their letters; then the post-lexical rules run over the
-// whole phrase. speak() never comes here.
+// prefix's d before z and ż, and the rule for au and eu give the words whose reading departs from their letters;
+// a preposition is read with the word behind it, and a word's first w keeps
+// its voicing behind a voiceless word end; then the post-lexical rules run
+// over the whole phrase. speak() never comes here.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,8 @@ enum pronunciation_source_bit : uint32_t {
     source_diphthong_rule = 1u << 10,
     source_prefix_rule = 1u << 11,
     source_foreign_rule = 1u << 12,
+    source_preposition_rule = 1u << 13,
+    source_word_start_w_rule = 1u << 14,
 };
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of

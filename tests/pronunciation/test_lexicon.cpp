@@ -103,6 +103,34 @@ TEST(PronouncePhrase, ReadsWordsAsACarefulSpeakerSaysThem)
         EXPECT_EQ(pronounced(c.text), c.sounds) << c.text;
 }
 
+// A preposition is read with the word behind it: its last obstruent keeps
+// its voicing before a vowel, a sonorant or w, and takes the voicing of an
+// obstruent; at the end of a phrase it is a word like any other. A word's
+// first w keeps its voicing behind a voiceless word end. The pauses are the
+// letter rules' own, kept as they put them.
+const word_case joined_words[] = {
+    {"pod oknem", "+ p o d + o k n e m + * *"},
+    {"nad wartą", "+ n a d + * w a r t ą * + * *"},
+    {"bez wody", "+ b e z + * w o d y + * *"},
+    {"przez okno", "+ p sz e z + o k n o + * *"},
+    {"sprzed lat", "+ s p sz e d + l a t * + * *"},
+    {"wśród nas", "+ f ś r u d + n a s + * *"},
+    {"od ściany", "+ o t + ś ć a n y + * *"},
+    {"przed chwilą", "+ p sz e t + ch f i l ą * + * *"},
+    {"pod dębem", "+ p o d + d e m b e m + * *"},
+    {"od wtorku", "+ o t + f t o r k u + * *"},
+    {"ten pod", "+ t e n + p o t + * *"},
+    {"róg ulicy", "+ r u k + * u l i c y + * *"},
+    {"sad wiśniowy", "+ s a t + * w i ś ń o w y + * *"},
+    {"brat wszedł", "+ b r a t * + * f sz e t ł + * *"},
+};
+
+TEST(PronouncePhrase, ReadsAPrepositionWithTheWordBehindIt)
+{
+    for (const word_case &c : joined_words)
+        EXPECT_EQ(pronounced(c.text), c.sounds) << c.text;
+}
+
 TEST(PronouncePhrase, KeepsTheWordBoundariesAndEndMarkers)
 {
     EXPECT_EQ(pronounced("brzeg", 0x1A), "+ b ż e k + + +");

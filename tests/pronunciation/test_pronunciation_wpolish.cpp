@@ -32,6 +32,8 @@ std::string rule_names(uint32_t bits)
         {orvena::source_diphthong_rule, "au/eu rule"},
         {orvena::source_prefix_rule, "prefix rule"},
         {orvena::source_foreign_rule, "foreign letters rule"},
+        {orvena::source_preposition_rule, "preposition rule"},
+        {orvena::source_word_start_w_rule, "word-start w rule"},
         {orvena::rule_nasal_vowels, "nasal vowels"},
         {orvena::rule_voicing_in_word, "voicing in a word"},
         {orvena::rule_voicing_across_words, "voicing across words"},
