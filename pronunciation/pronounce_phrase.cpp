@@ -126,14 +126,29 @@ void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
     }
 }
 
-// The rules that respell a word the lexicon does not list, the first that
-// applies taken.
+uint32_t sources_of_foreign_groups(uint32_t groups)
+{
+    uint32_t sources = 0;
+    if (groups & foreign_letters)
+        sources |= source_foreign_rule;
+    if (groups & foreign_double_consonant)
+        sources |= source_double_consonant_rule;
+    if (groups & foreign_german_spelling)
+        sources |= source_german_spelling_rule;
+    if (groups & foreign_english_spelling)
+        sources |= source_english_spelling_rule;
+    if (groups & foreign_french_spelling)
+        sources |= source_french_spelling_rule;
+    return sources;
+}
+
+// The rules that respell a word the lexicon and the foreign spelling rules
+// do not read, the first that applies taken.
 struct word_rule {
     bool (*respell)(const byte *word, int32_t length, byte *out, int32_t size);
     uint32_t source;
 };
 constexpr word_rule word_rules[] = {
-    {respell_foreign, source_foreign_rule},
     {respell_prefix_boundary, source_prefix_rule},
     {respell_diphthongs, source_diphthong_rule},
 };
@@ -223,6 +238,10 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 changed |= source_preposition_rule;
                 joins = true;
                 read = true;
+            } else if (uint32_t groups = 0; respell_foreign(word, length, reading, lexicon_reading_size, &groups)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= sources_of_foreign_groups(groups);
             } else {
                 for (const word_rule &rule : word_rules) {
                     if (rule.respell(word, length, reading, lexicon_reading_size)) {

@@ -26,6 +26,10 @@ enum pronunciation_source_bit : uint32_t {
     source_foreign_rule = 1u << 12,
     source_preposition_rule = 1u << 13,
     source_word_start_w_rule = 1u << 14,
+    source_double_consonant_rule = 1u << 15,
+    source_german_spelling_rule = 1u << 16,
+    source_english_spelling_rule = 1u << 17,
+    source_french_spelling_rule = 1u << 18,
 };
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of
