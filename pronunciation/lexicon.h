@@ -11,7 +11,7 @@ namespace orvena {
 // The longest word looked up, in letters.
 constexpr int32_t longest_lexicon_word = 40;
 // The most entries the lexicon's index holds.
-constexpr std::size_t most_lexicon_entries = 8192;
+constexpr std::size_t most_lexicon_entries = 16384;
 // Room for a reading in Windows-1250 letters, with its NUL.
 constexpr int32_t lexicon_reading_size = 128;
 
