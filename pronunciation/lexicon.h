@@ -22,6 +22,14 @@ enum class lexicon_form { none, spelling, sounds };
 // codes for sounds; none when the lexicon has no entry for it.
 lexicon_form lexicon_reading(const byte *word, int32_t length, byte out[lexicon_reading_size]);
 
+// The reading of a word the lexicon lists only without its case ending: a
+// foreign name or word in the Polish cases ("Mozartem": mocart + em,
+// "Pucciniego", "Lennonie"), the stem of at least five letters read as the
+// lexicon reads it and the ending as written; false when the word is no
+// such form. Only readings in spelling that respell the stem and end in its
+// last letter take an ending.
+bool lexicon_inflected_reading(const byte *word, int32_t length, byte out[lexicon_reading_size]);
+
 // The same for a lower case UTF-8 word: the entry's reading as written,
 // nullptr for none.
 const char *lexicon_reading_utf8(const char *word);

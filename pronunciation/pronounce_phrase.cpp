@@ -232,6 +232,10 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
                 if (read)
                     changed |= source_lexicon;
+            } else if (lexicon_inflected_reading(word, length, reading)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= source_inflected_lexicon_rule;
             } else if (const byte *own = letter_string[t + 1] != 0 ? preposition_sounds(word, length) : nullptr;
                        own != nullptr && w.joined_count < max_joined_boundaries) {
                 add_sounds(w, own, nasal);

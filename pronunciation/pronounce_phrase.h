@@ -3,7 +3,7 @@
 // Polish speaker says it.
 //
 // Word by word, the caller's dictionary (its entries given as sounds), the
-// shipped lexicon, the rule for foreign letter groups, the rule for a
+// shipped lexicon (with the case endings of the words it lists), the rule for foreign letter groups, the rule for a
 // prefix's d before z and ż, and the rule for au and eu give the words whose reading departs from their letters;
 // a preposition is read with the word behind it, and a word's first w keeps
 // its voicing behind a voiceless word end; then the post-lexical rules run
@@ -30,6 +30,7 @@ enum pronunciation_source_bit : uint32_t {
     source_german_spelling_rule = 1u << 16,
     source_english_spelling_rule = 1u << 17,
     source_french_spelling_rule = 1u << 18,
+    source_inflected_lexicon_rule = 1u << 19,
 };
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of

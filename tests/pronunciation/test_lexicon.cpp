@@ -95,6 +95,18 @@ const word_case words[] = {
     {"pod zbiorem", "+ p o d + z b i o r e m + * *"},
     {"nasz bar", "+ n a ż + b a r + * *"},
     {"pięć groszy", "+ p j e ń dź + g r o sz y + * *"},
+    // The foreign spelling rules, each group on a word the lexicon lacks.
+    {"bestseller", "+ b e s t s e l e r + * *"},
+    {"moritz", "+ m o r i c + * *"},
+    {"kirsch", "+ k i r sz + * *"},
+    {"goldstein", "+ g o l t sz t a j n + * *"},
+    {"brighton", "+ b r a j t o n + * *"},
+    {"mcarthur", "+ m a k a r t u r + * *"},
+    {"kelly", "+ k e l i + * *"},
+    {"trudeau", "+ t r u d o + * *"},
+    // A listed name in a Polish case: its reading and the ending.
+    {"mozartem", "+ m o c a r t e m + * *"},
+    {"einsteinowi", "+ * a j n sz t a j n o w i + * *"},
 };
 
 TEST(PronouncePhrase, ReadsWordsAsACarefulSpeakerSaysThem)
