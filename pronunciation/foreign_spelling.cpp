@@ -137,11 +137,12 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put("j", 0, foreign_letters);
         } else if (c == next && is_single_sounded_double(c)) {
             // A final lly, bby: "Kelly", "lobby".
-            if (i + 3 == length && word[i + 2] == 'y' && (c == 'l' || c == 'b'))
-                put(c == 'l' ? "li" : "bi", 2, foreign_double_consonant | foreign_english_spelling);
-            else
-                put(c == 'l' ? "l" : c == 'r' ? "r" : c == 't' ? "t" : c == 'p' ? "p" : c == 'f' ? "f" : c == 'g' ? "g" : "b",
-                    1, foreign_double_consonant);
+            const bool final_y = i + 3 == length && word[i + 2] == 'y' && (c == 'l' || c == 'b');
+            out[k++] = c;
+            if (final_y)
+                out[k++] = 'i';
+            i += final_y ? 2 : 1;
+            fired |= foreign_double_consonant | (final_y ? foreign_english_spelling : 0u);
         } else if (c == 'e' && at(word, length, i, "eigh")) {
             put("ej", 3, foreign_english_spelling);
         } else if (c == 'i' && at(word, length, i, "ight")) {

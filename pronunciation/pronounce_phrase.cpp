@@ -24,8 +24,8 @@ constexpr byte e_ogonek = 0xEA;  // ę in Windows-1250
 constexpr byte a_ogonek = 0xB9;  // ą
 // A terminator that ends a conversion with word boundaries, not a pause.
 constexpr byte no_pause = 0x1A;
-// Prepositions a phrase reads with the next word beyond these are read as
-// any word.
+// The most prepositions of a phrase read with the next word; any more are
+// read as other words.
 constexpr int32_t max_joined_boundaries = 64;
 
 struct phrase_writer {
