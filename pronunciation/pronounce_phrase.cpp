@@ -126,22 +126,6 @@ void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
     }
 }
 
-uint32_t sources_of_foreign_groups(uint32_t groups)
-{
-    uint32_t sources = 0;
-    if (groups & foreign_letters)
-        sources |= source_foreign_rule;
-    if (groups & foreign_double_consonant)
-        sources |= source_double_consonant_rule;
-    if (groups & foreign_german_spelling)
-        sources |= source_german_spelling_rule;
-    if (groups & foreign_english_spelling)
-        sources |= source_english_spelling_rule;
-    if (groups & foreign_french_spelling)
-        sources |= source_french_spelling_rule;
-    return sources;
-}
-
 // The rules that respell a word the lexicon and the foreign spelling rules
 // do not read, the first that applies taken.
 struct word_rule {
@@ -245,7 +229,7 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
             } else if (uint32_t groups = 0; respell_foreign(word, length, reading, lexicon_reading_size, &groups)) {
                 read = add_reading(w, reading, nasal);
                 if (read)
-                    changed |= sources_of_foreign_groups(groups);
+                    changed |= groups << foreign_source_shift;
             } else {
                 for (const word_rule &rule : word_rules) {
                     if (rule.respell(word, length, reading, lexicon_reading_size)) {

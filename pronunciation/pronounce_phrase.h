@@ -13,25 +13,29 @@
 #include <cstdint>
 
 #include "core/bytes.h"
+#include "pronunciation/foreign_spelling.h"
 #include "pronunciation/user_dictionary.h"
 
 namespace orvena {
 
-// What the stage changed, one bit a source (with postlexical_rule's bits).
+// What the stage changed, one bit a source (with postlexical_rule's bits);
+// the foreign spelling groups keep their order of foreign_group.
+constexpr uint32_t foreign_source_shift = 12;
 enum pronunciation_source_bit : uint32_t {
     source_user_dictionary = 1u << 8,
     source_lexicon = 1u << 9,
     source_diphthong_rule = 1u << 10,
     source_prefix_rule = 1u << 11,
-    source_foreign_rule = 1u << 12,
-    source_preposition_rule = 1u << 13,
-    source_word_start_w_rule = 1u << 14,
-    source_double_consonant_rule = 1u << 15,
-    source_german_spelling_rule = 1u << 16,
-    source_english_spelling_rule = 1u << 17,
-    source_french_spelling_rule = 1u << 18,
+    source_foreign_rule = foreign_letters << foreign_source_shift,
+    source_double_consonant_rule = foreign_double_consonant << foreign_source_shift,
+    source_german_spelling_rule = foreign_german_spelling << foreign_source_shift,
+    source_english_spelling_rule = foreign_english_spelling << foreign_source_shift,
+    source_french_spelling_rule = foreign_french_spelling << foreign_source_shift,
+    source_preposition_rule = 1u << 17,
+    source_word_start_w_rule = 1u << 18,
     source_inflected_lexicon_rule = 1u << 19,
 };
+static_assert(source_french_spelling_rule < source_preposition_rule, "the foreign groups fit below");
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of
 // letter_string, and returns the new count (the word boundary markers and

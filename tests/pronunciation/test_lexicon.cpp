@@ -107,20 +107,11 @@ const word_case words[] = {
     // A listed name in a Polish case: its reading and the ending.
     {"mozartem", "+ m o c a r t e m + * *"},
     {"einsteinowi", "+ * a j n sz t a j n o w i + * *"},
-};
-
-TEST(PronouncePhrase, ReadsWordsAsACarefulSpeakerSaysThem)
-{
-    for (const word_case &c : words)
-        EXPECT_EQ(pronounced(c.text), c.sounds) << c.text;
-}
-
-// A preposition is read with the word behind it: its last obstruent keeps
-// its voicing before a vowel, a sonorant or w, and takes the voicing of an
-// obstruent; at the end of a phrase it is a word like any other. A word's
-// first w keeps its voicing behind a voiceless word end. The pauses are the
-// letter rules' own, kept as they put them.
-const word_case joined_words[] = {
+    // A preposition is read with the word behind it: its last obstruent keeps
+    // its voicing before a vowel, a sonorant or w, and takes the voicing of an
+    // obstruent; at the end of a phrase it is a word like any other. A word's
+    // first w keeps its voicing behind a voiceless word end. The pauses are the
+    // letter rules' own, kept as they put them.
     {"pod oknem", "+ p o d + o k n e m + * *"},
     {"nad wartą", "+ n a d + * w a r t ą * + * *"},
     {"bez wody", "+ b e z + * w o d y + * *"},
@@ -137,9 +128,9 @@ const word_case joined_words[] = {
     {"brat wszedł", "+ b r a t * + * f sz e t ł + * *"},
 };
 
-TEST(PronouncePhrase, ReadsAPrepositionWithTheWordBehindIt)
+TEST(PronouncePhrase, ReadsWordsAsACarefulSpeakerSaysThem)
 {
-    for (const word_case &c : joined_words)
+    for (const word_case &c : words)
         EXPECT_EQ(pronounced(c.text), c.sounds) << c.text;
 }
 
