@@ -10,13 +10,13 @@
 //   ("Ferrari", "Metallica", "hobby"); nn, kk, dd, zz, ss, cc, mm, jj stay,
 //   as Polish words have them ("panna", "lekko", "oddać", "ssak", "Dereccy");
 // - German spelling: sch at the end of a word as sz, tsch at the end or
-//   before e as cz ("Bosch", "Deutsch", "Nitsche"), tz as c, tzsch as cz ("Ratzinger", "nietzscheański"), -stein as sztajn with its
-//   ei as aj ("Einstein", "Wittgenstein"; not "cysteina");
+//   before e as cz ("Bosch", "Deutsch", "Nitsche"), tz as c, tzsch as cz
+//   ("Moritz", "nietzscheański"), -stein as sztajn with its ei as aj
+//   ("Einstein", "Wittgenstein"; not "cysteina");
 // - English spelling: ight as ajt, eigh as ej ("Brighton", "copyright",
-//   "Leighton"), Mc at the
-//   start as mak ("McDonald"; not "mchu", "mceński"), and in a word with another foreign group ee
-//   as i, oo as u ("Sheeran", "football"), a final lly, bby as li, bi
-//   ("Kelly", "lobby");
+//   "Leighton"), Mc at the start as mak ("McDonald"; not "mchu",
+//   "mceński"), and in a word with another foreign group ee as i, oo as u
+//   ("Sheeran", "football"), a final lly, bby as li, bi ("Kelly", "lobby");
 // - French spelling: a final eau, eaux as o ("Rousseau", "Bordeaux").
 #pragma once
 
