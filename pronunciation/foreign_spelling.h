@@ -1,9 +1,23 @@
 // Letter groups no Polish word has, read the way a Polish reader reads the
-// English (or other foreign) word they come from: sh as sz, th as t, ph as
-// f, a final ck as k, wh at the start of a word as ł, and y
-// before a vowel at the start of a word or behind a vowel as j ("Yale",
-// "Toyota", "Shakira", "Smith"). Words the lexicon lists are read as it
-// says; this covers the rest. (tch is Polish too: "natchnienie".)
+// English (or other foreign) word they come from. Words the lexicon lists
+// are read as it says; this covers the rest, one named group at a time:
+//
+// - foreign letters: sh as sz, th as t, ph as f, a final ck as k, wh at the
+//   start of a word as ł, and y before a vowel at the start of a word or
+//   behind a vowel as j ("Yale", "Toyota", "Shakira", "Smith"); tch is
+//   Polish too ("natchnienie");
+// - a double consonant: ll, rr, tt, pp, ff, gg, bb are one sound
+//   ("Ferrari", "Metallica", "hobby"); nn, kk, dd, zz, ss, cc, mm, jj stay,
+//   as Polish words have them ("panna", "lekko", "oddać", "ssak", "Dereccy");
+// - German spelling: sch at the end of a word as sz, tsch at the end or
+//   before e as cz ("Bosch", "Deutsch", "Nitsche"), tz as c, tzsch as cz
+//   ("Moritz", "nietzscheański"), -stein as sztajn with its ei as aj
+//   ("Einstein", "Wittgenstein"; not "cysteina");
+// - English spelling: ight as ajt, eigh as ej ("Brighton", "copyright",
+//   "Leighton"), Mc at the start as mak ("McDonald"; not "mchu",
+//   "mceński"), and in a word with another foreign group ee as i, oo as u
+//   ("Sheeran", "football"), a final lly, bby as li, bi ("Kelly", "lobby");
+// - French spelling: a final eau, eaux as o ("Rousseau", "Bordeaux").
 #pragma once
 
 #include <cstdint>
@@ -12,8 +26,18 @@
 
 namespace orvena {
 
+// The groups of respell_foreign, one bit each.
+enum foreign_group : uint32_t {
+    foreign_letters = 1u << 0,
+    foreign_double_consonant = 1u << 1,
+    foreign_german_spelling = 1u << 2,
+    foreign_english_spelling = 1u << 3,
+    foreign_french_spelling = 1u << 4,
+};
+
 // The respelling of the lower case Windows-1250 word (length letters) into
 // out (size bytes, NUL-terminated); true when it differs from the word.
-bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size);
+// groups, when given, gets the bits of the groups that changed it.
+bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, uint32_t *groups = nullptr);
 
 } // namespace orvena

@@ -95,6 +95,50 @@ const char *lexicon_reading_utf8(const char *word)
     return nullptr;
 }
 
+namespace {
+
+// The endings of the Polish cases that text puts on a foreign name or word
+// ("Mozartem", "Pucciniego", "Lennonie"), longest first, ó as u.
+constexpr const char *case_endings[] = {"owi", "iem", "ego", "emu", "ami", "ach", "uw", "em", "om", "ie", "a", "u", "y"};
+// A stem shorter than this is not looked for: it would stand for too many
+// Polish words.
+constexpr int32_t shortest_inflected_stem = 5;
+
+bool is_consonant_before_ie(byte b)
+{
+    return b == 'p' || b == 'b' || b == 'm' || b == 'f' || b == 'w' || b == 'n' || b == 's' || b == 'z';
+}
+
+} // namespace
+
+bool lexicon_inflected_reading(const byte *word, int32_t length, byte out[lexicon_reading_size])
+{
+    if (length <= shortest_inflected_stem || length > longest_lexicon_word)
+        return false;
+    for (const char *ending : case_endings) {
+        const auto n = static_cast<int32_t>(std::strlen(ending));
+        const int32_t stem = length - n;
+        if (stem < shortest_inflected_stem || std::memcmp(word + stem, ending, static_cast<std::size_t>(n)) != 0)
+            continue;
+        if (ending[0] == 'i' && ending[1] == 'e' && !is_consonant_before_ie(word[stem - 1]))
+            continue;
+        if (lexicon_reading(word, stem, out) != lexicon_form::spelling)
+            continue;
+        // The reading must end in the stem's last letter, so the ending
+        // follows a letter that is read ("Renault" reno has no "Renaulta"),
+        // and must respell the stem: the entries of Polish words (the prefix
+        // words, read as they are or apart) take no ending.
+        const auto k = static_cast<int32_t>(std::strlen(reinterpret_cast<const char *>(out)));
+        if (k == 0 || out[k - 1] != word[stem - 1] || k + n >= lexicon_reading_size ||
+            (k == stem && std::memcmp(out, word, static_cast<std::size_t>(stem)) == 0) ||
+            std::memchr(out, '-', static_cast<std::size_t>(k)) != nullptr)
+            return false;
+        std::memcpy(out + k, ending, static_cast<std::size_t>(n) + 1);
+        return true;
+    }
+    return false;
+}
+
 lexicon_form lexicon_reading(const byte *word, int32_t length, byte out[lexicon_reading_size])
 {
     static_assert(longest_sound_reading < lexicon_reading_size, "room for the sounds and their NUL");

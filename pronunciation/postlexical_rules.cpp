@@ -14,6 +14,7 @@ struct token {
     byte lead_in;   // the lead-in in front of it, 0 for none
     bool changed;   // a rule changed the sound, so the lead-in is its own again
     bool nasal_spelling;
+    bool joined;    // a word boundary the rules treat as inside a word
 };
 
 constexpr int32_t most_tokens = phoneme_capacity + 1;
@@ -72,7 +73,7 @@ bool insert_after(phrase_tokens &p, int32_t i, byte code)
     if (p.n == most_tokens)
         return false;
     std::memmove(p.t + i + 2, p.t + i + 1, static_cast<std::size_t>(p.n - i - 1) * sizeof(token));
-    p.t[i + 1] = {code, 0, true, p.t[i].nasal_spelling};
+    p.t[i + 1] = {code, 0, true, p.t[i].nasal_spelling, false};
     ++p.n;
     return true;
 }
@@ -161,7 +162,7 @@ void find_neighbours(const phrase_tokens &p, neighbours &n)
         n.next[k] = next;
         n.boundary_after[k] = boundary;
         if (p.t[k].code == word_boundary_marker) {
-            boundary = true;
+            boundary = boundary || !p.t[k].joined;
         } else if (is_spoken_sound(p.t[k].code)) {
             next = static_cast<int16_t>(k);
             boundary = false;
@@ -173,7 +174,7 @@ void find_neighbours(const phrase_tokens &p, neighbours &n)
         n.previous[k] = previous;
         n.boundary_before[k] = boundary;
         if (p.t[k].code == word_boundary_marker) {
-            boundary = true;
+            boundary = boundary || !p.t[k].joined;
         } else if (is_spoken_sound(p.t[k].code)) {
             previous = static_cast<int16_t>(k);
             boundary = false;
@@ -294,7 +295,8 @@ bool may_change(const byte *phoneme_string, int32_t count, const bool *nasal_spe
 
 } // namespace
 
-int32_t apply_postlexical_rules(byte *phoneme_string, int32_t count, const bool *nasal_spelling, uint32_t *changed)
+int32_t apply_postlexical_rules(byte *phoneme_string, int32_t count, const bool *nasal_spelling, uint32_t *changed,
+                                const bool *joined)
 {
     if (changed != nullptr)
         *changed = 0;
@@ -308,7 +310,8 @@ int32_t apply_postlexical_rules(byte *phoneme_string, int32_t count, const bool 
             lead_in = code;
             continue;
         }
-        p.t[p.n++] = {code, lead_in, false, nasal_spelling != nullptr && nasal_spelling[i]};
+        p.t[p.n++] = {code, lead_in, false, nasal_spelling != nullptr && nasal_spelling[i],
+                      joined != nullptr && joined[i]};
         lead_in = 0;
     }
     // The end markers: a pause, or a word boundary where the text goes on.

@@ -39,8 +39,11 @@ enum postlexical_rule : uint32_t {
 // + 1) and returns the new count, which the string's capacity bounds; a
 // phrase that would outgrow it is left as it was. nasal_spelling, when
 // given, marks each position of a word spelled with ę or ą. changed, when
-// given, gets the bits of the rules that changed something.
+// given, gets the bits of the rules that changed something. joined, when
+// given, marks the word boundaries behind a preposition: the rules treat
+// them as inside a word, so the preposition's last obstruent keeps its
+// voicing before a vowel, a sonorant or w ("pod oknem").
 int32_t apply_postlexical_rules(byte *phoneme_string, int32_t count, const bool *nasal_spelling,
-                                uint32_t *changed = nullptr);
+                                uint32_t *changed = nullptr, const bool *joined = nullptr);
 
 } // namespace orvena

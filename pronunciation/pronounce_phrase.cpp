@@ -12,6 +12,7 @@
 #include "pronunciation/phoneme_classes.h"
 #include "pronunciation/postlexical_rules.h"
 #include "pronunciation/prefix_boundary.h"
+#include "pronunciation/prepositions.h"
 #include "text/character_codes.h"
 
 namespace orvena {
@@ -23,12 +24,18 @@ constexpr byte e_ogonek = 0xEA;  // ę in Windows-1250
 constexpr byte a_ogonek = 0xB9;  // ą
 // A terminator that ends a conversion with word boundaries, not a pause.
 constexpr byte no_pause = 0x1A;
+// The most prepositions of a phrase read with the next word; any more are
+// read as other words.
+constexpr int32_t max_joined_boundaries = 64;
 
 struct phrase_writer {
     byte codes[phoneme_capacity + 1];
     // Kept from the first word spelled with ę or ą on; before it, none is.
     bool nasal[phoneme_capacity + 1];
     bool any_nasal = false;
+    // The word boundaries behind a preposition read with the next word.
+    int32_t joined[max_joined_boundaries];
+    int32_t joined_count = 0;
     int32_t n = 0;
     bool fits = true;
 
@@ -119,17 +126,46 @@ void add_sounds(phrase_writer &w, const byte *sounds, bool nasal)
     }
 }
 
-// The rules that respell a word the lexicon does not list, the first that
-// applies taken.
+// The rules that respell a word the lexicon and the foreign spelling rules
+// do not read, the first that applies taken.
 struct word_rule {
     bool (*respell)(const byte *word, int32_t length, byte *out, int32_t size);
     uint32_t source;
 };
 constexpr word_rule word_rules[] = {
-    {respell_foreign, source_foreign_rule},
     {respell_prefix_boundary, source_prefix_rule},
     {respell_diphthongs, source_diphthong_rule},
 };
+
+// Whether the sounds from..to of the phrase's conversion of a word spelled
+// with w start with the f the letter rules write behind a voiceless word end
+// ("sad wiśniowy": t f); the word read alone starts with w, which passes no
+// voicing back and takes none across a word boundary.
+bool starts_with_devoiced_w(const byte *word, int32_t length, const byte *sounds, int32_t from, int32_t to)
+{
+    if (length < 2 || word[0] != 'w')
+        return false;
+    int32_t i = from;
+    while (i < to && !is_spoken_sound(sounds[i]))
+        ++i;
+    if (i == to || sounds[i] != code_f)
+        return false;
+    // The f of w before a voiceless obstruent is the word's own ("wszystko").
+    ++i;
+    while (i < to && !is_spoken_sound(sounds[i]))
+        ++i;
+    return i == to || !is_voiceless_obstruent(sounds[i]);
+}
+
+bool add_word_alone(phrase_writer &w, const byte *word, int32_t length, bool nasal)
+{
+    byte letters[lexicon_reading_size];
+    if (length >= lexicon_reading_size)
+        return false;
+    std::memcpy(letters, word, static_cast<std::size_t>(length));
+    letters[length] = 0;
+    return add_reading(w, letters, nasal);
+}
 
 const byte *dictionary_sounds_of(const user_dictionary *dictionary, const byte *word, int32_t length)
 {
@@ -168,6 +204,7 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
 
         byte reading[lexicon_reading_size];
         bool read = false;
+        bool joins = false;
         if (length > 0) {
             if (const byte *sounds = dictionary_sounds_of(dictionary, word, length)) {
                 add_sounds(w, sounds, nasal);
@@ -179,6 +216,20 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
                 if (read)
                     changed |= source_lexicon;
+            } else if (lexicon_inflected_reading(word, length, reading)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= source_inflected_lexicon_rule;
+            } else if (const byte *own = letter_string[t + 1] != 0 ? preposition_sounds(word, length) : nullptr;
+                       own != nullptr && w.joined_count < max_joined_boundaries) {
+                add_sounds(w, own, nasal);
+                changed |= source_preposition_rule;
+                joins = true;
+                read = true;
+            } else if (uint32_t groups = 0; respell_foreign(word, length, reading, lexicon_reading_size, &groups)) {
+                read = add_reading(w, reading, nasal);
+                if (read)
+                    changed |= groups << foreign_source_shift;
             } else {
                 for (const word_rule &rule : word_rules) {
                     if (rule.respell(word, length, reading, lexicon_reading_size)) {
@@ -190,8 +241,15 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
                 }
             }
         }
+        if (!read && starts_with_devoiced_w(word, length, phoneme_string, p, boundary)) {
+            read = add_word_alone(w, word, length, nasal);
+            if (read)
+                changed |= source_word_start_w_rule;
+        }
         if (!read)
             w.add_range(phoneme_string + p, boundary - p, nasal);
+        if (joins)
+            w.joined[w.joined_count++] = w.n;
         w.add(word_boundary_marker, false);
         p = boundary + 1;
         start = t + 1;
@@ -216,6 +274,8 @@ int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_
     uint32_t fired = 0;
     phrase_writer w;
     const bool *nasal = nullptr;
+    bool joined[phoneme_capacity + 1];
+    const bool *joined_boundaries = nullptr;
     if (read_words(letter_string, phoneme_string, count, dictionary, w, fired)) {
         if (fired != 0) {
             std::memcpy(phoneme_string, w.codes, static_cast<std::size_t>(w.n));
@@ -223,11 +283,17 @@ int32_t pronounce_phrase(const byte *letter_string, byte *phoneme_string, int32_
             phoneme_string[count + 1] = phoneme_terminator;
         }
         nasal = w.any_nasal ? w.nasal : nullptr;
+        if (w.joined_count > 0) {
+            std::fill(joined, joined + count + 1, false);
+            for (int32_t k = 0; k < w.joined_count; ++k)
+                joined[w.joined[k]] = true;
+            joined_boundaries = joined;
+        }
     } else {
         fired = 0;
     }
     uint32_t rules = 0;
-    count = apply_postlexical_rules(phoneme_string, count, nasal, &rules);
+    count = apply_postlexical_rules(phoneme_string, count, nasal, &rules, joined_boundaries);
     if (changed != nullptr)
         *changed = fired | rules;
     return count;

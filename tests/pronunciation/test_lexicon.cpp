@@ -95,6 +95,37 @@ const word_case words[] = {
     {"pod zbiorem", "+ p o d + z b i o r e m + * *"},
     {"nasz bar", "+ n a ż + b a r + * *"},
     {"pięć groszy", "+ p j e ń dź + g r o sz y + * *"},
+    // The foreign spelling rules, each group on a word the lexicon lacks.
+    {"bestseller", "+ b e s t s e l e r + * *"},
+    {"moritz", "+ m o r i c + * *"},
+    {"kirsch", "+ k i r sz + * *"},
+    {"goldstein", "+ g o l t sz t a j n + * *"},
+    {"brighton", "+ b r a j t o n + * *"},
+    {"mcarthur", "+ m a k a r t u r + * *"},
+    {"kelly", "+ k e l i + * *"},
+    {"trudeau", "+ t r u d o + * *"},
+    // A listed name in a Polish case: its reading and the ending.
+    {"mozartem", "+ m o c a r t e m + * *"},
+    {"einsteinowi", "+ * a j n sz t a j n o w i + * *"},
+    // A preposition is read with the word behind it: its last obstruent keeps
+    // its voicing before a vowel, a sonorant or w, and takes the voicing of an
+    // obstruent; at the end of a phrase it is a word like any other. A word's
+    // first w keeps its voicing behind a voiceless word end. The pauses are the
+    // letter rules' own, kept as they put them.
+    {"pod oknem", "+ p o d + o k n e m + * *"},
+    {"nad wartą", "+ n a d + * w a r t ą * + * *"},
+    {"bez wody", "+ b e z + * w o d y + * *"},
+    {"przez okno", "+ p sz e z + o k n o + * *"},
+    {"sprzed lat", "+ s p sz e d + l a t * + * *"},
+    {"wśród nas", "+ f ś r u d + n a s + * *"},
+    {"od ściany", "+ o t + ś ć a n y + * *"},
+    {"przed chwilą", "+ p sz e t + ch f i l ą * + * *"},
+    {"pod dębem", "+ p o d + d e m b e m + * *"},
+    {"od wtorku", "+ o t + f t o r k u + * *"},
+    {"ten pod", "+ t e n + p o t + * *"},
+    {"róg ulicy", "+ r u k + * u l i c y + * *"},
+    {"sad wiśniowy", "+ s a t + * w i ś ń o w y + * *"},
+    {"brat wszedł", "+ b r a t * + * f sz e t ł + * *"},
 };
 
 TEST(PronouncePhrase, ReadsWordsAsACarefulSpeakerSaysThem)

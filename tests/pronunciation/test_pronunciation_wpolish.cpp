@@ -32,6 +32,13 @@ std::string rule_names(uint32_t bits)
         {orvena::source_diphthong_rule, "au/eu rule"},
         {orvena::source_prefix_rule, "prefix rule"},
         {orvena::source_foreign_rule, "foreign letters rule"},
+        {orvena::source_preposition_rule, "preposition rule"},
+        {orvena::source_word_start_w_rule, "word-start w rule"},
+        {orvena::source_double_consonant_rule, "double consonant rule"},
+        {orvena::source_german_spelling_rule, "German spelling rule"},
+        {orvena::source_english_spelling_rule, "English spelling rule"},
+        {orvena::source_french_spelling_rule, "French spelling rule"},
+        {orvena::source_inflected_lexicon_rule, "case ending on a lexicon word"},
         {orvena::rule_nasal_vowels, "nasal vowels"},
         {orvena::rule_voicing_in_word, "voicing in a word"},
         {orvena::rule_voicing_across_words, "voicing across words"},
@@ -86,7 +93,10 @@ TEST(PronunciationWordList, EveryChangedWordIsExplainedByARule)
         std::printf("\n");
     }
     // The lexicon and the word rules reach only the words they are for.
-    EXPECT_LT(counts["lexicon entry"] + counts["au/eu rule"] + counts["prefix rule"] + counts["foreign letters rule"], words / 20);
+    EXPECT_LT(counts["lexicon entry"] + counts["au/eu rule"] + counts["prefix rule"] + counts["foreign letters rule"] +
+                  counts["double consonant rule"] + counts["German spelling rule"] + counts["English spelling rule"] +
+                  counts["French spelling rule"] + counts["case ending on a lexicon word"],
+              words / 20);
 }
 
 } // namespace

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Scores the engine (and espeak-ng) on tests/data/pronunciation_words.tsv.
 
-    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second | --third]
+    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second | --third | --fourth | --fifth]
 
 With --second, the second test (pronunciation_words_second.tsv); with
---third, the third (pronunciation_words_third.tsv). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
+--third, --fourth, --fifth, the third to fifth (pronunciation_words_third.tsv
+and so on). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
 entry's, per kind; with --espeak, espeak-ng's Polish (`-v pl -q -x`) is
 mapped to the same labels and scored beside it. Lead-ins, pauses and word
 boundaries are not compared, and the spellings of a softened consonant
@@ -109,6 +110,10 @@ def main():
         name = "pronunciation_words_second.tsv"
     elif "--third" in sys.argv:
         name = "pronunciation_words_third.tsv"
+    elif "--fourth" in sys.argv:
+        name = "pronunciation_words_fourth.tsv"
+    elif "--fifth" in sys.argv:
+        name = "pronunciation_words_fifth.tsv"
     data = Path(__file__).resolve().parents[2] / "tests" / "data" / name
     kinds = OrderedDict()
     unknown = set()

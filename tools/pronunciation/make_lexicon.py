@@ -24,7 +24,9 @@ class is decided by a rule where one exists:
 
 Words no rule can decide (foreign words, brands and names as Poles say them,
 and the exceptions to the rules above) are listed by hand in
-tools/pronunciation/listed_words.tsv and take precedence; a line "stem*<TAB>=" leaves every word that starts
+tools/pronunciation/listed_words.tsv and take precedence; more foreign words
+and names, the most often heard first, are in tools/pronunciation/
+foreign_words.tsv, whose nouns are declined here (see declined()); a line "stem*<TAB>=" leaves every word that starts
 with the stem to the engine's rules. A listed word whose last letter is not
 read ("Shakespeare" szekspir) has its forms behind an apostrophe
 ("Shakespeare'a") read as its reading and the ending.
@@ -125,6 +127,55 @@ def folded(word):
     return key if set(key) <= POLISH else None
 
 
+# The locative singular of a masculine noun by its last letters: the
+# softening of a hard consonant before -e, or -u.
+LOCATIVE = [("st", "ście"), ("t", "cie"), ("d", "dzie"), ("r", "rze"), ("ł", "le"), ("p", "pie"), ("b", "bie"),
+            ("f", "fie"), ("w", "wie"), ("m", "mie"), ("n", "nie"), ("s", "sie"), ("z", "zie")]
+HARD = set("pbtdfwszmnrłkg")
+
+
+def declined(word, reading, genitive):
+    """The forms of a foreign noun that Polish text declines like a Polish
+    masculine noun, each with its reading: the word's reading and the
+    ending, the last consonant of both softened the same way."""
+    w, r = folded(word), reading
+    if w is None or r.startswith("/") or not r or w[-1] != r[-1]:
+        return {}
+    last = w[-1]
+    velar = last in "kg"
+    forms = {genitive: genitive, "owi": "owi", "iem" if velar else "em": "iem" if velar else "em"}
+    if last in HARD:
+        forms.update({"i" if velar else "y": "i" if velar else "y", "ów": "ów", "ach": "ach", "ami": "ami", "om": "om"})
+    out = {}
+    for ending in forms:
+        out[w + ending] = r + ending
+    for end, soft in LOCATIVE:
+        if w.endswith(end) and r.endswith(end):
+            out[w[:-len(end)] + soft] = r[:-len(end)] + soft
+            break
+    else:
+        if velar or last in "lj" or w.endswith(("ch", "cz", "sz", "ż", "c", "h")):
+            out[w + "u"] = r + "u"
+    return out
+
+
+def foreign_entries(path):
+    """The foreign words of foreign_words.tsv and the declined forms of its
+    nouns."""
+    out = {}
+    for line in path.read_text(encoding="utf-8").splitlines():
+        if not line or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        word, reading = fields[0].lower(), fields[1]
+        out[word] = reading
+        if len(fields) > 2:
+            assert fields[2] in ("a", "u"), line
+            for form, form_reading in declined(word, reading, fields[2]).items():
+                out.setdefault(form, form_reading)
+    return out
+
+
 def c_string(s):
     return '"' + s.replace("\\", "\\\\").replace('"', '\\"') + '"'
 
@@ -152,6 +203,8 @@ def main():
                 del entries[w]
         else:
             entries[word] = reading
+    for word, reading in foreign_entries(Path(__file__).with_name("foreign_words.tsv")).items():
+        entries.setdefault(word, reading)
     for word, reading in apostrophe_entries(entries).items():
         entries.setdefault(word, reading)
     by_key = {}
@@ -166,7 +219,8 @@ def main():
             by_key[key] = reading
     out = sys.stdout
     out.write("// The shipped pronunciation lexicon. Written by tools/pronunciation/make_lexicon.py\n"
-              "// from the Polish word list and tools/pronunciation/listed_words.tsv; regenerate, do\n"
+              "// from the Polish word list, tools/pronunciation/listed_words.tsv and\n"
+              "// tools/pronunciation/foreign_words.tsv; regenerate, do\n"
               "// not edit. Each entry: a word as the engine's letters spell it (lower case, ó as u,\n"
               "// v as w, x as ks) and its reading, in Polish spelling with \"-\" where the letters\n"
               "// on either side are read apart, or as sounds between slashes; sorted by bytes.\n"
