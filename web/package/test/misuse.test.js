@@ -192,10 +192,11 @@ for (const [kind, make, inWorker] of kinds) {
     });
 
     test('a dictionary object whose entries hold a line break or a tab is refused, nothing loaded', async () => {
+      // A reading the engine would not give by itself (it says Schmidt "szmit").
       const text = 'Pan Schmidt i pan Vaclav, kot i pies.';
-      const own = await make({ dictionary: { Schmidt: 'szmit' } });
+      const own = await make({ dictionary: { Schmidt: 'szmitek' } });
       try {
-        const held = nativeSamples(text, { dictionary: 'Schmidt\tszmit\n' });
+        const held = nativeSamples(text, { dictionary: 'Schmidt\tszmitek\n' });
         assert.notDeepEqual(held, nativeSamples(text));
         assertSameSamples((await own.speak(text)).samples, held, 'the dictionary as loaded');
         const refused = [
@@ -217,7 +218,7 @@ for (const [kind, make, inWorker] of kinds) {
             // Other separators are the loader's to judge: it names the line.
             assert.equal(loaded.error?.code, 'dictionary', what);
             assert.match(loaded.error.message, /line 1/);
-            await own.loadDictionary({ Schmidt: 'szmit' });
+            await own.loadDictionary({ Schmidt: 'szmitek' });
             continue;
           }
           assert.ok(loaded.error instanceof OrvenaError, `${what} was loaded`);
