@@ -242,7 +242,7 @@ struct ssml_walk {
 bool push_change(ssml_walk &w, const prosody_change &change)
 {
     text_walk &walk = w.engine.walk;
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     if (walk.prosody_count < prosody_depth)
         walk.prosody[walk.prosody_count++] = change;
@@ -252,7 +252,7 @@ bool push_change(ssml_walk &w, const prosody_change &change)
 bool pop_change(ssml_walk &w)
 {
     text_walk &walk = w.engine.walk;
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     if (walk.prosody_count > 0)
         --walk.prosody_count;
@@ -344,13 +344,13 @@ bool take_pause(orvena_engine &engine, const ssml_item &item)
     const uint32_t ms = item.break_timed ? item.break_milliseconds : strength_milliseconds(item.strength);
     if (!item.break_timed && item.strength == ssml_strength::none)
         return true;
-    return flush_walk(engine, unrepresentable_byte) &&
+    return flush_walk(engine, go_on_without_pause) &&
            speak_silence(engine, static_cast<uint64_t>(ms) * ORVENA_SAMPLE_RATE / 1000);
 }
 
 bool start_say_as(ssml_walk &w, const ssml_item &item)
 {
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     w.in_say_as = true;
     w.say_as = item.interpretation;
@@ -361,7 +361,7 @@ bool start_say_as(ssml_walk &w, const ssml_item &item)
 
 bool start_sub(ssml_walk &w, const ssml_item &item)
 {
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     w.alias_length = item.text_length < ssml_longest_value ? item.text_length : ssml_longest_value;
     std::memcpy(w.alias, item.text, w.alias_length * sizeof(char32_t));
@@ -376,7 +376,7 @@ bool end_sub(ssml_walk &w, const ssml_item &item)
     for (std::size_t i = 0; i < w.alias_length; ++i)
         if (!add_character(w.engine, w.alias[i], w.sub_offset, length))
             return false;
-    return flush_walk(w.engine, unrepresentable_byte);
+    return flush_walk(w.engine, go_on_without_pause);
 }
 
 bool take_mark(orvena_engine &engine, const ssml_item &item)
@@ -417,7 +417,7 @@ bool take_item(ssml_walk &w, const ssml_item &item)
         return start_say_as(w, item);
     case ssml_item_kind::say_as_end:
         w.in_say_as = false;
-        return speak_collected(w) && flush_walk(engine, unrepresentable_byte);
+        return speak_collected(w) && flush_walk(engine, go_on_without_pause);
     case ssml_item_kind::sub_start:
         return start_sub(w, item);
     case ssml_item_kind::sub_end:
