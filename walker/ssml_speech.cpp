@@ -560,8 +560,6 @@ void begin_ssml_stream(orvena_engine &engine, int input, bool lenient)
     engine.ssml_carry_length = 0;
 }
 
-// Units wait in the engine's carry only from the last cut to the end of a
-// part; what lies between two cuts of one part is read where it is.
 // Adds one unit to the carry, handing on the carry's first piece when the
 // carry is full.
 int carry_unit(orvena_engine &engine, ssml_pass &pass, const unsigned char *unit)
@@ -591,6 +589,8 @@ int read_units(orvena_engine &engine, ssml_pass &pass, const unsigned char *unit
     return read_part(engine, pass, units + first * pass.unit_size, end - first, false);
 }
 
+// Units wait in the engine's carry only from the last cut to the end of a
+// part; what lies between two cuts of one part is read where it is.
 int write_ssml_stream(orvena_engine &engine, const void *text, std::size_t count)
 {
     ssml_pass &pass = pass_of(engine);
