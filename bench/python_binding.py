@@ -27,6 +27,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+from typing import Dict, List, Tuple
 
 FORTUNES = pathlib.Path("/usr/share/games/fortunes/pl")
 ROOT = pathlib.Path(__file__).resolve().parent.parent
@@ -84,7 +85,7 @@ def run(command, env):
     return usage.ru_utime + usage.ru_stime, out.decode().strip()
 
 
-def main() -> None:
+def parse_options() -> argparse.Namespace:
     parser = argparse.ArgumentParser()
     parser.add_argument("build", nargs="?", default="build-bench")
     parser.add_argument("--runs", type=int, default=7)
@@ -95,24 +96,29 @@ def main() -> None:
                         "measured turn about with this one's (e.g. one unpacked by git archive)")
     parser.add_argument("--python", default="/usr/bin/python3" if os.path.exists("/usr/bin/python3")
                         else sys.executable)
-    options = parser.parse_args()
+    return parser.parse_args()
 
-    build = pathlib.Path(options.build).resolve()
+
+def bench_environment(build: pathlib.Path) -> Tuple[pathlib.Path, str, Dict[str, str]]:
+    """The command, the voice and the environment the consumers run in."""
     cli = build / "cli" / "orvena"
     library = build / "liborvena.so.1"
     voice = os.environ.get("ORVENA_DATA") or str(ROOT / "voices" / "default")
     for needed in (cli, library):
         if not needed.is_file():
             sys.exit(f"python_binding.py: {needed} is missing (build first)")
-
     env = dict(os.environ)
     env["ORVENA_LIBRARY"] = str(library)
     env["ORVENA_DATA"] = voice
     env["PYTHONPATH"] = str(ROOT / "python") + os.pathsep + env.get("PYTHONPATH", "")
     # An installed package comes with its bytecode compiled.
     env.pop("PYTHONDONTWRITEBYTECODE", None)
+    return cli, voice, env
 
-    text = fortunes_text(options.kilobytes)
+
+def measure(options: argparse.Namespace, cli: pathlib.Path, voice: str, env: Dict[str, str],
+            text: str) -> Tuple[int, Dict[str, List[float]]]:
+    """The samples of the text's speech, and each way's CPU seconds per run."""
     with tempfile.TemporaryDirectory(prefix="orvena-python-bench-") as scratch:
         source = pathlib.Path(scratch) / "text.txt"
         source.write_text(text, encoding="utf-8")
@@ -133,13 +139,21 @@ def main() -> None:
                        env=env, check=True)
         samples = raw.stat().st_size // 2
         raw.unlink()
-        cpu = {name: [] for name in commands}
+        cpu: Dict[str, List[float]] = {name: [] for name in commands}
         for _ in range(options.runs):
             for name, command in commands.items():
                 seconds, out = run(command, envs[name])
                 if name != "command" and int(out) != samples:
                     sys.exit(f"python_binding.py: {name} spoke {out} samples, the command {samples}")
                 cpu[name].append(seconds)
+    return samples, cpu
+
+
+def main() -> None:
+    options = parse_options()
+    cli, voice, env = bench_environment(pathlib.Path(options.build).resolve())
+    text = fortunes_text(options.kilobytes)
+    samples, cpu = measure(options, cli, voice, env, text)
 
     median = {name: statistics.median(values) for name, values in cpu.items()}
     speech = samples / 14000

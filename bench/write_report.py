@@ -78,7 +78,7 @@ SCALE_SPEEDS = (2000, 3000, 5000)
 def time_scale_section(w, bench):
     w("## Speeding speech up")
     w("")
-    w("The library's time scaler (`tempo/time_scale.h`: pitch-synchronous overlap-add in integers)")
+    w("Orvena's general time scaler (`tempo/time_scale.h`: pitch-synchronous overlap-add in integers)")
     w("against libsonic 0.2 (its stream, pitch 1, rate 1, speed = the factor) on the engine's speech")
     w("of `bench/sentences.txt` at rate 0, handed to both in parts of 1400 samples. CPU per second")
     w("of input speech; length is the output's length over input / speed.")

@@ -85,20 +85,15 @@ uint64_t size_of(const std::string &path)
     return stat(path.c_str(), &facts) == 0 && facts.st_size > 0 ? static_cast<uint64_t>(facts.st_size) : 1;
 }
 
-int run_batch(const options &opts, audio_format format)
+// The conversions of a batch into directory, each input its own output: a
+// second input of the same name is given a number. total is the inputs'
+// size in all.
+std::vector<conversion> batch_jobs(const options &opts, audio_format format, const std::string &directory,
+                                   uint64_t &total)
 {
-    std::string error;
-    const std::string directory = without_trailing_slash(opts.output);
-    bool made = false;
-    if (!make_directory(directory, made, error)) {
-        complain(error);
-        return exit_failed;
-    }
-    // Each input its own output: a second input of the same name is given
-    // a number.
     std::vector<conversion> jobs;
     std::set<std::string> taken;
-    uint64_t total = 0;
+    total = 0;
     for (const std::string &input : opts.text_arguments) {
         const std::string extension = opts.chapters ? "" : file_extension(format);
         std::string name = batch_file_name(input, extension);
@@ -114,20 +109,17 @@ int run_batch(const options &opts, audio_format format)
         total += size_of(input);
         jobs.push_back(job);
     }
-    // The voice is checked once before any engine starts.
-    {
-        prepared_engine check;
-        int status = exit_not_spoken;
-        if (!check.prepare(opts, error, status)) {
-            complain(error);
-            return status;
-        }
-    }
+    return jobs;
+}
+
+// Converts the jobs on as many engines as asked for (by default one per
+// core), each taking the next job when done; the number that failed.
+std::size_t convert_jobs(const options &opts, const std::vector<conversion> &jobs, shared_progress &progress)
+{
     const unsigned cores = std::thread::hardware_concurrency();
     std::size_t engines = opts.jobs > 0 ? static_cast<std::size_t>(opts.jobs) : (cores > 0 ? cores : 1);
     if (engines > jobs.size())
         engines = jobs.size();
-    shared_progress progress(total);
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> failed{0};
     auto work = [&]() {
@@ -157,10 +149,35 @@ int run_batch(const options &opts, audio_format format)
     work();
     for (std::thread &t : threads)
         t.join();
+    return failed.load();
+}
+
+int run_batch(const options &opts, audio_format format)
+{
+    std::string error;
+    const std::string directory = without_trailing_slash(opts.output);
+    bool made = false;
+    if (!make_directory(directory, made, error)) {
+        complain(error);
+        return exit_failed;
+    }
+    uint64_t total = 0;
+    const std::vector<conversion> jobs = batch_jobs(opts, format, directory, total);
+    // The voice is checked once before any engine starts.
+    {
+        prepared_engine check;
+        int status = exit_not_spoken;
+        if (!check.prepare(opts, error, status)) {
+            complain(error);
+            return status;
+        }
+    }
+    shared_progress progress(total);
+    const std::size_t failed = convert_jobs(opts, jobs, progress);
     progress.finish();
     if (failed == 0)
         return exit_spoken;
-    complain(std::to_string(failed.load()) + " of " + std::to_string(jobs.size()) + " files failed");
+    complain(std::to_string(failed) + " of " + std::to_string(jobs.size()) + " files failed");
     return exit_failed;
 }
 

@@ -210,17 +210,90 @@ bool chapter_marks(orvena_engine *engine, const options &opts, const orvena_docu
     return true;
 }
 
+// The SSML of each chapter of book, and their length in all.
+std::vector<std::string> chapter_texts(const orvena_documents::document &book, std::size_t &length)
+{
+    length = 0;
+    std::vector<std::string> ssml;
+    for (const orvena_documents::chapter &c : book.chapters) {
+        ssml.push_back(orvena_documents::chapter_ssml(c));
+        length += ssml.back().size();
+    }
+    return ssml;
+}
+
+// Opens the file of chapter i in directory, tagged as a part of the book,
+// and enters it in the playlist.
+bool open_chapter_file(const orvena_documents::document &book, std::size_t i, const conversion &job,
+                       const orvena_encoding::encoder_settings &tags, const std::string &directory,
+                       std::vector<std::unique_ptr<encoded_file>> &files, std::vector<playlist_entry> &playlist,
+                       std::string &error)
+{
+    orvena_encoding::encoder_settings chapter_tags = tags;
+    chapter_tags.album = tags.title;
+    chapter_tags.title = book.chapters[i].title;
+    const std::string file_name =
+        chapter_file_name(i + 1, book.chapters.size(), book.chapters[i].title, file_extension(job.format));
+    files.push_back(std::make_unique<encoded_file>());
+    if (!files.back()->open(directory + "/" + file_name, job.format, chapter_tags, error))
+        return false;
+    playlist.push_back({file_name, book.chapters[i].title, 0});
+    return true;
+}
+
+// Speaks one chapter's SSML into file, advancing the progress over all of
+// it; returns the engine's status, with what went wrong in error.
+int speak_chapter(orvena_engine *engine, const options &opts, const conversion &job, const std::string &ssml,
+                  encoded_file &file, shared_progress *progress, double weight, const std::string &name,
+                  std::string &error)
+{
+    speech_sink sink;
+    sink.file = &file;
+    sink.progress = progress;
+    sink.weight = weight;
+    sink.goes_on = &job.goes_on;
+    const orvena_speech speech = speech_for(opts, sink, ORVENA_INPUT_UTF8, ORVENA_SSML);
+    const int status = orvena_speak_text(engine, ssml.data(), ssml.size(), &speech);
+    error = speech_failure(engine, status, sink, name);
+    if (progress != nullptr && ssml.size() > sink.reached)
+        progress->advance(static_cast<double>(ssml.size() - sink.reached) * weight);
+    return status;
+}
+
+// Writes the playlist of the chapters' files in directory and commits the
+// files and then the playlist.
+bool commit_chapters(const std::string &directory, const orvena_encoding::encoder_settings &tags,
+                     const std::vector<playlist_entry> &playlist,
+                     const std::vector<std::unique_ptr<encoded_file>> &files, std::string &error)
+{
+    // The playlist is complete before the first chapter takes its name.
+    atomic_file list;
+    const std::string text = playlist_text(tags.title, tags.artist, playlist);
+    bool ok = false;
+    {
+        const std::lock_guard<std::mutex> hold(temporary_files_lock());
+        ok = list.open(directory + "/playlist.m3u8", error);
+    }
+    if (ok && (std::fwrite(text.data(), 1, text.size(), list.stream()) != text.size() || !list.prepare())) {
+        error = "cannot write " + directory + "/playlist.m3u8: " + reason_for(errno);
+        ok = false;
+    }
+    for (std::size_t i = 0; ok && i < files.size(); ++i)
+        ok = files[i]->commit(error);
+    const std::lock_guard<std::mutex> hold(temporary_files_lock());
+    ok = ok && list.commit(error);
+    if (!ok)
+        list.discard();
+    return ok;
+}
+
 // Speaks the chapters of book into one file, or one file each in a
 // directory with a playlist.
 bool speak_book(orvena_engine *engine, const options &opts, const orvena_documents::document &book,
                 const conversion &job, bool by_chapters, shared_progress *progress, std::string &error)
 {
     std::size_t length = 0;
-    std::vector<std::string> ssml;
-    for (const orvena_documents::chapter &c : book.chapters) {
-        ssml.push_back(orvena_documents::chapter_ssml(c));
-        length += ssml.back().size();
-    }
+    const std::vector<std::string> ssml = chapter_texts(book, length);
     const double weight = length > 0 ? job.weight_total / static_cast<double>(length) : 0;
     const std::string name = job.input.empty() ? std::string("the text") : job.input;
     const orvena_encoding::encoder_settings tags = tags_for(opts, book);
@@ -246,29 +319,11 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
     bool spoken = false;
     bool ok = true;
     for (std::size_t i = 0; i < book.chapters.size() && ok; ++i) {
-        if (by_chapters) {
-            orvena_encoding::encoder_settings chapter_tags = tags;
-            chapter_tags.album = tags.title;
-            chapter_tags.title = book.chapters[i].title;
-            const std::string file_name = chapter_file_name(i + 1, book.chapters.size(), book.chapters[i].title,
-                                                            file_extension(job.format));
-            files.push_back(std::make_unique<encoded_file>());
-            if (!files.back()->open(directory + "/" + file_name, job.format, chapter_tags, error)) {
-                ok = false;
-                break;
-            }
-            playlist.push_back({file_name, book.chapters[i].title, 0});
+        if (by_chapters && !open_chapter_file(book, i, job, tags, directory, files, playlist, error)) {
+            ok = false;
+            break;
         }
-        speech_sink sink;
-        sink.file = files.back().get();
-        sink.progress = progress;
-        sink.weight = weight;
-        sink.goes_on = &job.goes_on;
-        const orvena_speech speech = speech_for(opts, sink, ORVENA_INPUT_UTF8, ORVENA_SSML);
-        const int status = orvena_speak_text(engine, ssml[i].data(), ssml[i].size(), &speech);
-        error = speech_failure(engine, status, sink, name);
-        if (progress != nullptr && ssml[i].size() > sink.reached)
-            progress->advance(static_cast<double>(ssml[i].size() - sink.reached) * weight);
+        const int status = speak_chapter(engine, opts, job, ssml[i], *files.back(), progress, weight, name, error);
         spoken = spoken || status == ORVENA_OK;
         ok = error.empty() && (!by_chapters || files.back()->finish(error));
         if (by_chapters && ok)
@@ -277,31 +332,33 @@ bool speak_book(orvena_engine *engine, const options &opts, const orvena_documen
     if (ok && !spoken)
         error = name + " holds nothing to speak";
     ok = ok && spoken && (by_chapters || files.back()->finish(error));
-    if (ok && by_chapters) {
-        // The playlist is complete before the first chapter takes its name.
-        atomic_file list;
-        const std::string text = playlist_text(tags.title, tags.artist, playlist);
-        {
-            const std::lock_guard<std::mutex> hold(temporary_files_lock());
-            ok = list.open(directory + "/playlist.m3u8", error);
-        }
-        if (ok && (std::fwrite(text.data(), 1, text.size(), list.stream()) != text.size() || !list.prepare())) {
-            error = "cannot write " + directory + "/playlist.m3u8: " + reason_for(errno);
-            ok = false;
-        }
-        for (std::size_t i = 0; ok && i < files.size(); ++i)
-            ok = files[i]->commit(error);
-        const std::lock_guard<std::mutex> hold(temporary_files_lock());
-        ok = ok && list.commit(error);
-        if (!ok)
-            list.discard();
-    } else if (ok) {
-        ok = files.back()->commit(error);
-    }
+    if (ok)
+        ok = by_chapters ? commit_chapters(directory, tags, playlist, files, error) : files.back()->commit(error);
     files.clear();
     if (!ok && made_directory)
         rmdir(directory.c_str());
     return ok;
+}
+
+// Speaks a plain text into speech's sink in parts as it is read; the
+// engine's status at the end.
+int stream_text(orvena_engine *engine, text_input &input, const orvena_speech &speech, bool &read,
+                std::string &error)
+{
+    int status = orvena_stream_begin(engine, &speech);
+    std::vector<char> part(text_part_size);
+    read = true;
+    while (status == ORVENA_OK) {
+        std::size_t got = 0;
+        if (!input.read(part.data(), part.size(), got, error)) {
+            read = false;
+            return status;
+        }
+        if (got == 0)
+            return orvena_stream_end(engine);
+        status = orvena_stream_write(engine, part.data(), got);
+    }
+    return status;
 }
 
 // A plain text without chapters, spoken as it is read.
@@ -340,18 +397,10 @@ bool speak_stream(orvena_engine *engine, const options &opts, const conversion &
         error = speech_failure(engine, status, sink, input.name());
         return error.empty() && file.finish(error) && file.commit(error);
     }
-    int status = orvena_stream_begin(engine, &speech);
-    std::vector<char> part(text_part_size);
-    while (status == ORVENA_OK) {
-        std::size_t got = 0;
-        if (!input.read(part.data(), part.size(), got, error))
-            return false;
-        if (got == 0) {
-            status = orvena_stream_end(engine);
-            break;
-        }
-        status = orvena_stream_write(engine, part.data(), got);
-    }
+    bool read = false;
+    const int status = stream_text(engine, input, speech, read, error);
+    if (!read)
+        return false;
     if (progress != nullptr && input.size() > sink.reached)
         progress->advance(static_cast<double>(input.size() - sink.reached) * sink.weight);
     if (status == ORVENA_NOTHING_TO_SPEAK) {

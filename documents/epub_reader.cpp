@@ -316,6 +316,38 @@ struct package {
     std::vector<toc_entry> toc;
 };
 
+// The book's title and its authors, from the package document's metadata.
+void read_metadata(const xmlDoc *opf, document &result)
+{
+    const std::vector<const xmlNode *> titles = elements(opf, "title");
+    if (!titles.empty())
+        result.title = clean_text(node_text(titles[0]));
+    for (const xmlNode *creator : elements(opf, "creator")) {
+        const std::string author = clean_text(node_text(creator));
+        if (!author.empty())
+            result.author += (result.author.empty() ? "" : ", ") + author;
+    }
+}
+
+struct manifest_item {
+    std::string href, type, properties;
+};
+
+// The package document's manifest by id, each file's path resolved from
+// base; nav_path is the navigation document's, if the manifest names one.
+std::map<std::string, manifest_item> read_manifest(const xmlDoc *opf, const std::string &base, std::string &nav_path)
+{
+    std::map<std::string, manifest_item> manifest;
+    for (const xmlNode *node : elements(opf, "item")) {
+        manifest_item i{resolve(base, attribute(node, "href")), attribute(node, "media-type"),
+                        attribute(node, "properties")};
+        if (i.properties.find("nav") != std::string::npos)
+            nav_path = i.href;
+        manifest[attribute(node, "id")] = i;
+    }
+    return manifest;
+}
+
 bool read_package(epub_archive &archive, const std::string &name, document &result, package &book,
                   std::string &error)
 {
@@ -337,26 +369,9 @@ bool read_package(epub_archive &archive, const std::string &name, document &resu
         error = name + " is broken: its package document " + opf_path + " is not well-formed XML";
         return false;
     }
-    const std::string base = directory_of(opf_path);
-    const std::vector<const xmlNode *> titles = elements(opf.get(), "title");
-    if (!titles.empty())
-        result.title = clean_text(node_text(titles[0]));
-    for (const xmlNode *creator : elements(opf.get(), "creator")) {
-        const std::string author = clean_text(node_text(creator));
-        if (!author.empty())
-            result.author += (result.author.empty() ? "" : ", ") + author;
-    }
-    struct item {
-        std::string href, type, properties;
-    };
-    std::map<std::string, item> manifest;
+    read_metadata(opf.get(), result);
     std::string nav_path;
-    for (const xmlNode *node : elements(opf.get(), "item")) {
-        item i{resolve(base, attribute(node, "href")), attribute(node, "media-type"), attribute(node, "properties")};
-        if (i.properties.find("nav") != std::string::npos)
-            nav_path = i.href;
-        manifest[attribute(node, "id")] = i;
-    }
+    const std::map<std::string, manifest_item> manifest = read_manifest(opf.get(), directory_of(opf_path), nav_path);
     const std::vector<const xmlNode *> spines = elements(opf.get(), "spine");
     if (spines.empty()) {
         error = name + " is broken: its package document has no spine";
@@ -383,6 +398,68 @@ void add_to(chapter &c, const leveled_block &b)
     c.blocks.push_back(b.block);
 }
 
+// The entries of the table of contents that point into the spine, each
+// place once.
+std::vector<toc_entry> entries_in_spine(const package &book)
+{
+    std::set<std::string> in_spine(book.spine.begin(), book.spine.end());
+    std::vector<toc_entry> toc;
+    std::set<std::pair<std::string, std::string>> seen;
+    for (const toc_entry &e : book.toc)
+        if (in_spine.count(e.file) != 0 && seen.insert({e.file, e.fragment}).second)
+            toc.push_back(e);
+    return toc;
+}
+
+// Adds the blocks of one content document to chapters, a new chapter
+// starting where an entry of the table of contents points; blocks before
+// the first entry go to the chapter before, or to one named title.
+void split_at_entries(const markup_text &text, const std::string &file, const std::vector<toc_entry> &toc,
+                      const std::string &title, std::vector<chapter> &chapters)
+{
+    // Where in this file the entries of the table of contents start.
+    std::vector<std::pair<std::size_t, std::string>> starts;
+    for (const toc_entry &e : toc) {
+        if (e.file != file)
+            continue;
+        const auto anchor = e.fragment.empty() ? text.anchors.end() : text.anchors.find(e.fragment);
+        starts.emplace_back(anchor != text.anchors.end() ? anchor->second : 0, e.title);
+    }
+    std::size_t next = 0;
+    for (std::size_t i = 0; i <= text.blocks.size(); ++i) {
+        while (next < starts.size() && starts[next].first <= i) {
+            chapters.emplace_back();
+            chapters.back().title = starts[next].second;
+            ++next;
+        }
+        if (i == text.blocks.size())
+            break;
+        if (chapters.empty()) {
+            chapters.emplace_back();
+            chapters.back().title = title;
+        }
+        add_to(chapters.back(), text.blocks[i]);
+    }
+}
+
+// Puts the chapters that have something to say into result.
+void keep_chapters(std::vector<chapter> &chapters, document &result)
+{
+    // A chapter with a title and no text of its own (a part's title page)
+    // is heard as its title.
+    for (chapter &c : chapters) {
+        if (c.title.empty())
+            c.title = result.title;
+        if (c.blocks.empty() && !c.title.empty())
+            c.blocks.push_back(text_block{block_kind::heading, c.title});
+    }
+    // Nothing but a cover before the first chapter: dropped.
+    result.chapters.clear();
+    for (chapter &c : chapters)
+        if (!c.blocks.empty())
+            result.chapters.push_back(std::move(c));
+}
+
 } // namespace
 
 bool read_epub(const std::string &path, document &result, std::string &error)
@@ -397,13 +474,7 @@ bool read_epub(const std::string &path, document &result, std::string &error)
         error = path + " is broken: its spine names no content document";
         return false;
     }
-    std::set<std::string> in_spine(book.spine.begin(), book.spine.end());
-    std::vector<toc_entry> toc;
-    std::set<std::pair<std::string, std::string>> seen;
-    for (const toc_entry &e : book.toc)
-        if (in_spine.count(e.file) != 0 && seen.insert({e.file, e.fragment}).second)
-            toc.push_back(e);
-
+    const std::vector<toc_entry> toc = entries_in_spine(book);
     std::vector<leveled_block> all_blocks;  // for a book without a table of contents
     std::vector<chapter> chapters;
     for (const std::string &file : book.spine) {
@@ -415,49 +486,14 @@ bool read_epub(const std::string &path, document &result, std::string &error)
             error = path + " is broken: " + file + " cannot be read";
             return false;
         }
-        if (toc.empty()) {
+        if (toc.empty())
             all_blocks.insert(all_blocks.end(), text.blocks.begin(), text.blocks.end());
-            continue;
-        }
-        // Where in this file the entries of the table of contents start.
-        std::vector<std::pair<std::size_t, std::string>> starts;
-        for (const toc_entry &e : toc) {
-            if (e.file != file)
-                continue;
-            const auto anchor = e.fragment.empty() ? text.anchors.end() : text.anchors.find(e.fragment);
-            starts.emplace_back(anchor != text.anchors.end() ? anchor->second : 0, e.title);
-        }
-        std::size_t next = 0;
-        for (std::size_t i = 0; i <= text.blocks.size(); ++i) {
-            while (next < starts.size() && starts[next].first <= i) {
-                chapters.emplace_back();
-                chapters.back().title = starts[next].second;
-                ++next;
-            }
-            if (i == text.blocks.size())
-                break;
-            if (chapters.empty()) {
-                chapters.emplace_back();
-                chapters.back().title = result.title;
-            }
-            add_to(chapters.back(), text.blocks[i]);
-        }
+        else
+            split_at_entries(text, file, toc, result.title, chapters);
     }
     if (toc.empty())
         chapters = chapters_at_headings(all_blocks, result.title);
-    // A chapter with a title and no text of its own (a part's title page)
-    // is heard as its title.
-    for (chapter &c : chapters) {
-        if (c.title.empty())
-            c.title = result.title;
-        if (c.blocks.empty() && !c.title.empty())
-            c.blocks.push_back(text_block{block_kind::heading, c.title});
-    }
-    // Nothing but a cover before the first chapter: dropped.
-    result.chapters.clear();
-    for (chapter &c : chapters)
-        if (!c.blocks.empty())
-            result.chapters.push_back(std::move(c));
+    keep_chapters(chapters, result);
     return true;
 }
 

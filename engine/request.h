@@ -39,7 +39,7 @@ static_assert(words_per_phrase + 2 <= static_cast<std::size_t>(word_index_capaci
 // Digits the walk offers as one number (the sign aside); a longer run, or
 // one whose number words pass the letter string's limit, is read digit by
 // digit, digits_per_piece digits (and a sign) a phrase, each digit a word.
-// The longest such phrase is within the limits (tests/test_request.cpp
+// The longest such phrase is within the limits (tests/engine/test_request.cpp
 // prepares it from the word lists).
 constexpr std::size_t digits_per_number = 22;
 constexpr std::size_t digits_per_piece = 20;

@@ -84,6 +84,42 @@ void check_string(const char32_t *s, std::size_t length, const char *what)
             violation(std::string(what) + " holds " + std::to_string(static_cast<uint32_t>(s[k])));
 }
 
+// An item's first character is where it comes from: a text item's is the
+// input's own character (an '&' too, in CDATA) or a reference's '&', a
+// tag's is its '<'.
+void check_origin(const ssml_item &item, const std::vector<decoded_char> &chars, const std::vector<long> &char_at,
+                  const std::string &at)
+{
+    const decoded_char &first = chars[static_cast<std::size_t>(char_at[item.offset])];
+    if (item.kind == ssml_item_kind::text) {
+        const bool own = first.value == item.character && first.length == item.length;
+        if (!own && first.value != '&')
+            violation(at + ": a character not the input's");
+        const long last = char_at[item.offset + item.length - 1];
+        if (!own && (last < 0 || chars[static_cast<std::size_t>(last)].value != ';'))
+            violation(at + ": a reference not ending in ';'");
+    } else if (first.value != '<') {
+        violation(at + ": a tag not starting at '<'");
+    }
+}
+
+// A second reading, as a check before speaking would make, ends alike:
+// as many items, and the same error or none.
+void check_second_reading(const std::vector<decoded_char> &chars, std::size_t items, const ssml_error *error)
+{
+    char_source again{&chars, 0};
+    ssml_reader second(pull_char, &again);
+    ssml_item item;
+    std::size_t second_items = 0;
+    while (second.next(item))
+        ++second_items;
+    const ssml_error *second_error = second.error();
+    if (second_items != items || (second_error == nullptr) != (error == nullptr) ||
+        (error != nullptr && (second_error->offset != error->offset ||
+                              std::string(second_error->message) != error->message)))
+        violation("a second reading ended otherwise");
+}
+
 void check_reading(const std::vector<decoded_char> &chars, std::size_t size)
 {
     // The character that starts at each offset, if any.
@@ -110,18 +146,7 @@ void check_reading(const std::vector<decoded_char> &chars, std::size_t size)
         previous_offset = item.offset;
         previous_end = item.offset + item.length;
 
-        const decoded_char &first = chars[static_cast<std::size_t>(char_at[item.offset])];
-        if (item.kind == ssml_item_kind::text) {
-            // The input's own character (an '&' too, in CDATA), or a reference.
-            const bool own = first.value == item.character && first.length == item.length;
-            if (!own && first.value != '&')
-                violation(at + ": a character not the input's");
-            const long last = char_at[item.offset + item.length - 1];
-            if (!own && (last < 0 || chars[static_cast<std::size_t>(last)].value != ';'))
-                violation(at + ": a reference not ending in ';'");
-        } else if (first.value != '<') {
-            violation(at + ": a tag not starting at '<'");
-        }
+        check_origin(item, chars, char_at, at);
         check_string(item.text, item.text_length, "text");
         check_string(item.detail, item.detail_length, "detail");
         if (item.kind == ssml_item_kind::pause && item.break_milliseconds > ssml_longest_break_ms)
@@ -137,17 +162,7 @@ void check_reading(const std::vector<decoded_char> &chars, std::size_t size)
             violation("error without a message");
     }
 
-    // A second reading, as a check before speaking would make, ends alike.
-    char_source again{&chars, 0};
-    ssml_reader second(pull_char, &again);
-    std::size_t second_items = 0;
-    while (second.next(item))
-        ++second_items;
-    const ssml_error *second_error = second.error();
-    if (second_items != items || (second_error == nullptr) != (error == nullptr) ||
-        (error != nullptr && (second_error->offset != error->offset ||
-                              std::string(second_error->message) != error->message)))
-        violation("a second reading ended otherwise");
+    check_second_reading(chars, items, error);
 }
 
 } // namespace

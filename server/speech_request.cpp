@@ -10,6 +10,32 @@ namespace {
 
 request_fault bad(std::string message) { return {400, std::move(message)}; }
 
+// The optional "speed", left as it is when absent or null; false when it
+// is not a number from 0.25 to 4.
+bool read_speed(const nlohmann::json &json, double &speed)
+{
+    const auto field = json.find("speed");
+    if (field == json.end() || field->is_null())
+        return true;
+    if (!field->is_number())
+        return false;
+    speed = field->get<double>();
+    return speed >= 0.25 && speed <= 4.0;
+}
+
+// The optional "ssml", left as it is when absent or null; false when it is
+// not a boolean.
+bool read_ssml_flag(const nlohmann::json &json, bool &ssml)
+{
+    const auto field = json.find("ssml");
+    if (field == json.end() || field->is_null())
+        return true;
+    if (!field->is_boolean())
+        return false;
+    ssml = field->get<bool>();
+    return true;
+}
+
 } // namespace
 
 request_fault read_speech_request(const std::string &body, std::size_t max_input, const served_voices &voices,
@@ -48,22 +74,11 @@ request_fault read_speech_request(const std::string &body, std::size_t max_input
     }
 
     double speed = 1.0;
-    const auto speed_field = json.find("speed");
-    if (speed_field != json.end() && !speed_field->is_null()) {
-        if (!speed_field->is_number())
-            return bad("'speed' must be a number from 0.25 to 4");
-        speed = speed_field->get<double>();
-        if (!(speed >= 0.25 && speed <= 4.0))
-            return bad("'speed' must be a number from 0.25 to 4");
-    }
-
     bool ssml = false;
-    const auto ssml_field = json.find("ssml");
-    if (ssml_field != json.end() && !ssml_field->is_null()) {
-        if (!ssml_field->is_boolean())
-            return bad("'ssml' must be true or false");
-        ssml = ssml_field->get<bool>();
-    }
+    if (!read_speed(json, speed))
+        return bad("'speed' must be a number from 0.25 to 4");
+    if (!read_ssml_flag(json, ssml))
+        return bad("'ssml' must be true or false");
 
     request.order.text = std::move(text);
     request.order.ssml = ssml || looks_like_ssml(request.order.text);

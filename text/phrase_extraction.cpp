@@ -7,7 +7,10 @@ namespace orvena {
 namespace {
 
 constexpr int32_t longest_extracted_phrase = 499;
-constexpr int32_t longest_letter_string = 500;
+static_assert(longest_extracted_phrase + 2 == phrase_buffer_size, "the phrase, its closing blank and the NUL");
+// The most letters make_letter_string copies: the letter string's room,
+// its NUL aside. (The matcher takes fewer: see longest_letter_string.)
+constexpr int32_t letters_copied_at_most = letter_string_size - 1;
 
 constexpr byte blank = 0x20;
 constexpr byte letter_u = 0x75;
@@ -93,7 +96,7 @@ int32_t make_letter_string(byte *letter_string, const byte *phrase)
 
     int32_t copied = 0;
     letter_string[0] = 0;
-    while (copied < longest_letter_string && is_lower_letter(phrase[copied])) {
+    while (copied < letters_copied_at_most && is_lower_letter(phrase[copied])) {
         letter_string[copied] = phrase[copied];
         ++copied;
         letter_string[copied] = 0;

@@ -1,12 +1,11 @@
 // Windows-1250 bytes: ą B9, ć E6, ę EA, ó F3, ś 9C. A literal is split where
-// an escape is followed by a hex digit.
+// an escape is followed by a hex digit. A list with escapes has its words
+// in a comment above it as they read.
 #include "text/phrase_number_words.h"
 
 namespace orvena {
 
-// "minus "
 const byte minus_word[] = "minus ";
-// "plus "
 const byte plus_word[] = "plus ";
 
 // "zero jeden dwa trzy cztery pięć sześć siedem osiem dziewięć "

@@ -28,14 +28,12 @@ byte raw_byte(const unit_queue &queue, std::size_t i, byte before_head)
     return i < queued_units(queue) ? queued_unit(queue, i).value : byte{0};
 }
 
-text_unit unit_at(const unit_queue &queue, std::size_t i) { return queued_unit(queue, i); }
-
 void add_word(phrase_piece &piece, const unit_queue &queue, std::size_t first, std::size_t last)
 {
     if (piece.word_count >= word_index_capacity)
         return;
-    const text_unit a = unit_at(queue, first);
-    const text_unit b = unit_at(queue, last);
+    const text_unit &a = queued_unit(queue, first);
+    const text_unit &b = queued_unit(queue, last);
     piece.words[piece.word_count++] = {a.offset, b.offset + b.length - a.offset, queue.head + first};
 }
 

@@ -242,7 +242,7 @@ struct ssml_walk {
 bool push_change(ssml_walk &w, const prosody_change &change)
 {
     text_walk &walk = w.engine.walk;
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     if (walk.prosody_count < prosody_depth)
         walk.prosody[walk.prosody_count++] = change;
@@ -252,7 +252,7 @@ bool push_change(ssml_walk &w, const prosody_change &change)
 bool pop_change(ssml_walk &w)
 {
     text_walk &walk = w.engine.walk;
-    if (!flush_walk(w.engine, unrepresentable_byte))
+    if (!flush_walk(w.engine, go_on_without_pause))
         return false;
     if (walk.prosody_count > 0)
         --walk.prosody_count;
@@ -337,6 +337,55 @@ bool speak_collected(ssml_walk &w)
     return ok;
 }
 
+// A break: the phrase before it ends without a pause of its own, and the
+// break's silence follows.
+bool take_pause(orvena_engine &engine, const ssml_item &item)
+{
+    const uint32_t ms = item.break_timed ? item.break_milliseconds : strength_milliseconds(item.strength);
+    if (!item.break_timed && item.strength == ssml_strength::none)
+        return true;
+    return flush_walk(engine, go_on_without_pause) &&
+           speak_silence(engine, static_cast<uint64_t>(ms) * ORVENA_SAMPLE_RATE / 1000);
+}
+
+bool start_say_as(ssml_walk &w, const ssml_item &item)
+{
+    if (!flush_walk(w.engine, go_on_without_pause))
+        return false;
+    w.in_say_as = true;
+    w.say_as = item.interpretation;
+    write_utf8(item.text, item.text_length, w.say_as_format, sizeof w.say_as_format);
+    w.collected.count = 0;
+    return true;
+}
+
+bool start_sub(ssml_walk &w, const ssml_item &item)
+{
+    if (!flush_walk(w.engine, go_on_without_pause))
+        return false;
+    w.alias_length = item.text_length < ssml_longest_value ? item.text_length : ssml_longest_value;
+    std::memcpy(w.alias, item.text, w.alias_length * sizeof(char32_t));
+    w.sub_offset = item.offset;
+    return true;
+}
+
+bool end_sub(ssml_walk &w, const ssml_item &item)
+{
+    // The alias stands for the whole element.
+    const std::size_t length = item.offset + item.length - w.sub_offset;
+    for (std::size_t i = 0; i < w.alias_length; ++i)
+        if (!add_character(w.engine, w.alias[i], w.sub_offset, length))
+            return false;
+    return flush_walk(w.engine, go_on_without_pause);
+}
+
+bool take_mark(orvena_engine &engine, const ssml_item &item)
+{
+    char name[mark_name_capacity];
+    write_utf8(item.text, item.text_length, name, sizeof name);
+    return add_mark(engine, name);
+}
+
 bool take_item(ssml_walk &w, const ssml_item &item)
 {
     orvena_engine &engine = w.engine;
@@ -355,13 +404,8 @@ bool take_item(ssml_walk &w, const ssml_item &item)
             return false;
         engine.walk.sentence_pending = true;
         return true;
-    case ssml_item_kind::pause: {
-        const uint32_t ms = item.break_timed ? item.break_milliseconds : strength_milliseconds(item.strength);
-        if (!item.break_timed && item.strength == ssml_strength::none)
-            return true;
-        return flush_walk(engine, unrepresentable_byte) &&
-               speak_silence(engine, static_cast<uint64_t>(ms) * ORVENA_SAMPLE_RATE / 1000);
-    }
+    case ssml_item_kind::pause:
+        return take_pause(engine, item);
     case ssml_item_kind::prosody_start:
         return push_change(w, prosody_of(item));
     case ssml_item_kind::emphasis_start:
@@ -370,36 +414,16 @@ bool take_item(ssml_walk &w, const ssml_item &item)
     case ssml_item_kind::emphasis_end:
         return pop_change(w);
     case ssml_item_kind::say_as_start:
-        if (!flush_walk(engine, unrepresentable_byte))
-            return false;
-        w.in_say_as = true;
-        w.say_as = item.interpretation;
-        write_utf8(item.text, item.text_length, w.say_as_format, sizeof w.say_as_format);
-        w.collected.count = 0;
-        return true;
+        return start_say_as(w, item);
     case ssml_item_kind::say_as_end:
         w.in_say_as = false;
-        return speak_collected(w) && flush_walk(engine, unrepresentable_byte);
+        return speak_collected(w) && flush_walk(engine, go_on_without_pause);
     case ssml_item_kind::sub_start:
-        if (!flush_walk(engine, unrepresentable_byte))
-            return false;
-        w.alias_length = item.text_length < ssml_longest_value ? item.text_length : ssml_longest_value;
-        std::memcpy(w.alias, item.text, w.alias_length * sizeof(char32_t));
-        w.sub_offset = item.offset;
-        return true;
-    case ssml_item_kind::sub_end: {
-        // The alias stands for the whole element.
-        const std::size_t length = item.offset + item.length - w.sub_offset;
-        for (std::size_t i = 0; i < w.alias_length; ++i)
-            if (!add_character(engine, w.alias[i], w.sub_offset, length))
-                return false;
-        return flush_walk(engine, unrepresentable_byte);
-    }
-    case ssml_item_kind::mark: {
-        char name[mark_name_capacity];
-        write_utf8(item.text, item.text_length, name, sizeof name);
-        return add_mark(engine, name);
-    }
+        return start_sub(w, item);
+    case ssml_item_kind::sub_end:
+        return end_sub(w, item);
+    case ssml_item_kind::mark:
+        return take_mark(engine, item);
     default:
         return true;
     }
@@ -536,6 +560,35 @@ void begin_ssml_stream(orvena_engine &engine, int input, bool lenient)
     engine.ssml_carry_length = 0;
 }
 
+// Adds one unit to the carry, handing on the carry's first piece when the
+// carry is full.
+int carry_unit(orvena_engine &engine, ssml_pass &pass, const unsigned char *unit)
+{
+    const std::size_t size = pass.unit_size;
+    unsigned char *carry = engine.ssml_carry;
+    std::size_t &carried = engine.ssml_carry_length;  // units
+    if (carried == carry_units_of(size)) {
+        std::size_t handed = 0;
+        const int status = hand_on_uncut(engine, pass, carry, carried, handed);
+        if (status != ORVENA_OK)
+            return status;
+        std::memmove(carry, carry + handed * size, (carried - handed) * size);
+        carried -= handed;
+    }
+    std::memcpy(carry + carried * size, unit, size);
+    ++carried;
+    return ORVENA_OK;
+}
+
+// Reads the units of a part from first up to end, if there are any.
+int read_units(orvena_engine &engine, ssml_pass &pass, const unsigned char *units, std::size_t first,
+               std::size_t end)
+{
+    if (end <= first)
+        return ORVENA_OK;
+    return read_part(engine, pass, units + first * pass.unit_size, end - first, false);
+}
+
 // Units wait in the engine's carry only from the last cut to the end of a
 // part; what lies between two cuts of one part is read where it is.
 int write_ssml_stream(orvena_engine &engine, const void *text, std::size_t count)
@@ -550,38 +603,27 @@ int write_ssml_stream(orvena_engine &engine, const void *text, std::size_t count
     std::size_t last_cut = 0;  // the last cut found in this part, from on
     for (std::size_t i = 0; i < count; ++i) {
         const bool cut = pass.finder.cut_before(unit_at(units, i, size));
+        if (carried > 0 && !cut) {
+            const int status = carry_unit(engine, pass, units + i * size);
+            if (status != ORVENA_OK)
+                return status;
+            from = last_cut = i + 1;
+            continue;
+        }
         if (carried > 0) {
-            if (cut) {
-                const int status = read_part(engine, pass, carry, carried, false);
-                carried = 0;
-                from = last_cut = i;
-                if (status != ORVENA_OK)
-                    return status;
-            } else {
-                if (carried == capacity) {
-                    std::size_t handed = 0;
-                    const int status = hand_on_uncut(engine, pass, carry, carried, handed);
-                    if (status != ORVENA_OK)
-                        return status;
-                    std::memmove(carry, carry + handed * size, (carried - handed) * size);
-                    carried -= handed;
-                }
-                std::memcpy(carry + carried * size, units + i * size, size);
-                ++carried;
-                from = last_cut = i + 1;
-                continue;
-            }
+            const int status = read_part(engine, pass, carry, carried, false);
+            carried = 0;
+            from = last_cut = i;
+            if (status != ORVENA_OK)
+                return status;
         }
         if (cut) {
             last_cut = i;
         } else if (i + 1 - last_cut >= capacity) {
-            if (last_cut > from) {
-                const int status = read_part(engine, pass, units + from * size, last_cut - from, false);
-                if (status != ORVENA_OK)
-                    return status;
-            }
             std::size_t handed = 0;
-            const int status = hand_on_uncut(engine, pass, units + last_cut * size, i + 1 - last_cut, handed);
+            int status = read_units(engine, pass, units, from, last_cut);
+            if (status == ORVENA_OK)
+                status = hand_on_uncut(engine, pass, units + last_cut * size, i + 1 - last_cut, handed);
             if (status != ORVENA_OK)
                 return status;
             from = last_cut = last_cut + handed;
@@ -589,11 +631,9 @@ int write_ssml_stream(orvena_engine &engine, const void *text, std::size_t count
     }
     if (carried > 0)
         return ORVENA_OK;
-    if (last_cut > from) {
-        const int status = read_part(engine, pass, units + from * size, last_cut - from, false);
-        if (status != ORVENA_OK)
-            return status;
-    }
+    const int status = read_units(engine, pass, units, from, last_cut);
+    if (status != ORVENA_OK)
+        return status;
     std::memcpy(carry, units + last_cut * size, (count - last_cut) * size);
     carried = count - last_cut;
     return ORVENA_OK;

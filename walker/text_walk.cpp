@@ -278,7 +278,7 @@ bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte 
         if (start == from && !is_digit_byte(queued_unit(walk.queue, from).value) && end < to)
             ++end;
         phrase_piece piece;
-        digits_piece(walk.queue, start, end, end == to ? terminator : unrepresentable_byte, walk.before_head, piece);
+        digits_piece(walk.queue, start, end, end == to ? terminator : go_on_without_pause, walk.before_head, piece);
         if (piece.length > 0 && !speak_piece(engine, piece))
             return false;
         start = end;
@@ -291,7 +291,7 @@ bool speak_digits(orvena_engine &engine, std::size_t from, std::size_t to, byte 
 byte terminator_at(const text_walk &walk, std::size_t i, bool at_end, byte end_terminator)
 {
     if (i >= queued_units(walk.queue))
-        return at_end ? end_terminator : unrepresentable_byte;
+        return at_end ? end_terminator : go_on_without_pause;
     return effective_byte(walk.queue, i, walk.before_head);
 }
 
@@ -317,7 +317,7 @@ bool speak_number(orvena_engine &engine, std::size_t end, bool at_end, byte end_
     }
     const bool visible = end < walk_lookahead || end == queued_units(q);
     const std::size_t to = visible ? end : (end / digits_per_piece) * digits_per_piece;
-    if (!speak_digits(engine, 0, to, visible ? terminator_at(walk, end, at_end, end_terminator) : unrepresentable_byte))
+    if (!speak_digits(engine, 0, to, visible ? terminator_at(walk, end, at_end, end_terminator) : go_on_without_pause))
         return false;
     take_units(walk, to);
     return true;
@@ -339,7 +339,7 @@ bool speak_letter_run(orvena_engine &engine, bool at_end, byte end_terminator)
         return true;
     }
     const std::size_t cut = letter_cut(q, run_end, walk.before_head);
-    const byte terminator = cut < run_end ? unrepresentable_byte : terminator_at(walk, cut, at_end, end_terminator);
+    const byte terminator = cut < run_end ? go_on_without_pause : terminator_at(walk, cut, at_end, end_terminator);
     phrase_piece piece;
     letters_piece(q, 0, cut, terminator, walk.before_head, piece);
     if (!speak_piece(engine, piece))
@@ -468,7 +468,7 @@ bool add_mark(orvena_engine &engine, const char *name)
     text_walk &walk = engine.walk;
     mark_queue &m = walk.marks;
     // A queue full of marks is emptied by speaking what waits in front of them.
-    if (m.tail - m.head == mark_queue_capacity && !flush_walk(engine, unrepresentable_byte))
+    if (m.tail - m.head == mark_queue_capacity && !flush_walk(engine, go_on_without_pause))
         return false;
     pending_mark &mark = m.marks[m.tail & (mark_queue_capacity - 1)];
     mark.position = walk.queue.tail;
@@ -481,7 +481,7 @@ bool add_mark(orvena_engine &engine, const char *name)
 bool flush_walk(orvena_engine &engine, byte end_terminator)
 {
     // Only a pause (or a change of voice) follows: the text goes on.
-    if (!flush_normaliser(engine, end_terminator != unrepresentable_byte))
+    if (!flush_normaliser(engine, end_terminator != go_on_without_pause))
         return false;
     while (speak_next_phrase(engine, true, end_terminator)) {
     }

@@ -107,7 +107,9 @@ inline const text_unit &queued_unit(const unit_queue &q, std::size_t i)
     return q.units[(q.head + i) & (unit_queue_capacity - 1)];
 }
 
-// Starts a walk with the caller's speech description.
+// Starts a walk over the caller's speech description, which the walk
+// points to until it ends; the queues start empty and the normaliser
+// afresh.
 void begin_walk(orvena_engine &engine, const orvena_speech *speech);
 
 // Adds one unit, speaking what is known to be complete when the queue is
@@ -120,10 +122,15 @@ bool add_mark(orvena_engine &engine, const char *name);
 // Speaks every phrase that no later unit can change.
 bool speak_complete_phrases(orvena_engine &engine);
 
+// A phrase's terminator that lets the speech go on without a pause: the
+// byte that stands for a character Windows-1250 lacks, which no phrase of
+// a text is ended by.
+constexpr byte go_on_without_pause = unrepresentable_byte;
+
 // Speaks everything waiting as if the text ended there, the last phrase
 // closed by end_terminator (0 for the true end of the text, which pauses
-// without a contour; 0x1A to go on without a pause). Marks waiting are
-// handed out too. False once the walk has stopped.
+// without a contour; go_on_without_pause). Marks waiting are handed out
+// too. False once the walk has stopped.
 bool flush_walk(orvena_engine &engine, byte end_terminator);
 
 // Hands out count samples of silence.

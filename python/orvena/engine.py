@@ -291,68 +291,35 @@ class Engine:
         (OrvenaError: the stream's speech waits for its reader). The same
         errors as speak(), and ValueError for an unknown kind of event."""
         kinds = event_kinds(events)
-        # The speech is spoken in a thread of its own and handed over in
-        # batches of whole phrases: the first phrase alone, then batches
-        # that double up to _BATCH_SAMPLES, so that the first audio comes
-        # at once and a long text crosses between the threads a few
-        # hundred times rather than once an item. The two threads take
-        # turns: the speech waits while its reader takes a batch, and the
-        # reader while the next is spoken, so that they never contend for
-        # the interpreter. Each wakes the other with a bare lock, released
-        # to wake and taken to wait: a wake-up when nobody waits is kept
-        # for the next wait.
-        handed_over: List[List[object]] = []  # at most the batch the reader has not taken, and the last
-        batch_ready, batch_wanted = threading.Lock(), threading.Lock()
-        batch_ready.acquire()
-        batch_wanted.acquire()
-        stopping = threading.Event()
-        finished = object()
-        batch: List[object] = []
-        gathered = handed = 0
-
-        def hand_over() -> bool:
-            """Hands the batch over; True once the reader wants the next."""
-            nonlocal gathered, handed
-            handed, gathered = handed + gathered, 0
-            send()
-            while not stopping.is_set() and not self._closing:
-                if batch_wanted.acquire(timeout=0.05):
-                    return True
-            return False
-
-        def send() -> None:
-            handed_over.append(batch.copy())
-            batch.clear()
-            if batch_ready.locked():
-                batch_ready.release()
-
-        def put(audio: Audio) -> bool:
-            nonlocal gathered
-            batch.append(audio)
-            gathered += len(audio.samples) >> 1
-            if gathered >= min(handed, _BATCH_SAMPLES):
-                return hand_over()
-            return not stopping.is_set() and not self._closing
+        handover = _Handover(self)
 
         def work():
             try:
                 # A phrase's events come before its audio, so they are
                 # handed over with it.
-                self._walk(text, rate, pitch, volume, ssml, tempo, put, batch.append, literal, melody, kinds)
+                self._walk(text, rate, pitch, volume, ssml, tempo, handover.put, handover.batch.append,
+                           literal, melody, kinds)
             except BaseException as error:  # handed to the reader
-                batch.append(error)
+                handover.batch.append(error)
             else:
-                batch.append(finished)
-            send()
+                handover.batch.append(_FINISHED)
+            handover.send()
+
+        self._refuse_waiting_for_itself()
+        worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
+        worker.start()
+        yield from self._read_stream(handover, worker)
+
+    def _read_stream(self, handover: "_Handover", worker: threading.Thread) -> Iterator[Union[Audio, Event]]:
+        """Yields the items of a stream's batches as they are handed over,
+        until the end or an error; stops the speech when it stops."""
+        stopping = handover.stopping
 
         def read_here() -> int:
             with self._state:
                 self._readers[stopping] = threading.get_ident()
             return threading.get_ident()
 
-        self._refuse_waiting_for_itself()
-        worker = threading.Thread(target=work, name="orvena-stream", daemon=True)
-        worker.start()
         reader = read_here()
         get_ident = threading.get_ident
         try:
@@ -361,13 +328,13 @@ class Engine:
                     reader = read_here()
                 if self._closing:
                     raise OrvenaError("the engine has been closed")
-                if not handed_over:
-                    batch_ready.acquire(timeout=0.05)
+                if not handover.handed_over:
+                    handover.ready.acquire(timeout=0.05)
                     continue
-                ready = handed_over.pop(0)
+                ready = handover.handed_over.pop(0)
                 # Only the last item of a batch can be the end or an error.
                 last = ready[-1]
-                ending = last is finished or isinstance(last, BaseException)
+                ending = last is _FINISHED or isinstance(last, BaseException)
                 for item in ready[:-1] if ending else ready:
                     # The reader may change between items, and the engine may close.
                     if reader != get_ident():
@@ -375,12 +342,12 @@ class Engine:
                     if self._closing:
                         raise OrvenaError("the engine has been closed")
                     yield item
-                if last is finished:
+                if last is _FINISHED:
                     return
                 if ending:
                     raise last
-                if batch_wanted.locked():
-                    batch_wanted.release()
+                if handover.wanted.locked():
+                    handover.wanted.release()
         finally:
             with self._state:
                 self._readers.pop(stopping, None)
@@ -429,63 +396,10 @@ class Engine:
                kinds: Optional[FrozenSet[int]]) -> Tuple[int, str, int]:
         """The library's calls for one text: (status, message, error offset)."""
         lib = self._lib
-        position = 0
-        # The library calls these for every phrase and every event: each
-        # returns 0 to go on and 1 to stop, and keeps what it raises for the
-        # caller (ctypes would print and drop it). The names are looked up
-        # once, and the tuples made without the Python-level constructor.
-        string_at, span, make = ctypes.string_at, offsets.span, tuple.__new__
-
-        def on_audio(_user, samples, count) -> int:
-            nonlocal position
-            try:
-                if (call.failure is not None or call.stopped or noted_signals) and not call.goes_on():
-                    return 1
-                data = string_at(samples, 2 * count)
-                if _BIG_ENDIAN:
-                    values = array.array("h", data)
-                    values.byteswap()
-                    data = values.tobytes()
-                start, position = position, position + count
-                return 0 if take(make(Audio, (data, start))) else 1
-            except BaseException as error:
-                call.fail(error)
-                return 1
-
-        event_at, kind_names, word = _library.Event.from_address, _library.EVENT_KINDS, _library.WORD
-
-        def on_event(_user, address) -> int:
-            try:
-                if (call.failure is not None or call.stopped or noted_signals) and not call.goes_on():
-                    return 1
-                e = event_at(address)
-                kind = e.type
-                if kinds is not None and kind not in kinds:
-                    return 0
-                offset, length = e.text_offset, e.text_length
-                at = offset - offsets.window_start
-                window = offsets.window
-                if 0 <= at and at + length < len(window):
-                    first, end = window[at], window[at + length]
-                else:
-                    first, end = span(offset, length)
-                if kind == word:  # most events: no name and no phonemes
-                    note(make(Event, ("word", first, end - first, e.first_sample, e.end_sample, "", b"")))
-                    return 0
-                name, count = e.name, e.phoneme_count
-                phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
-                note(make(Event, (kind_names.get(kind) or str(kind), first, end - first,
-                                  e.first_sample, e.end_sample,
-                                  name.decode("utf-8", errors="replace") if name else "", phonemes)))
-                return 0
-            except BaseException as error:
-                call.fail(error)
-                return 1
-
-        audio_callback = _library.AUDIO_CALLBACK(on_audio)
+        audio_callback = _library.AUDIO_CALLBACK(_audio_handler(call, take))
         # No events wanted: the library is not asked for them.
-        event_callback = (_library.EVENT_CALLBACK(on_event) if kinds is None or kinds
-                          else _library.EVENT_CALLBACK())
+        event_callback = (_library.EVENT_CALLBACK(_event_handler(call, offsets, note, kinds))
+                          if kinds is None or kinds else _library.EVENT_CALLBACK())
         speech = _library.Speech(_library.INPUT_UTF8, flags, settings, audio_callback, event_callback, None)
         if flags & _library.SSML:
             data = text.encode("utf-8")
@@ -511,6 +425,124 @@ class Engine:
         finally:
             ended = lib.orvena_stream_end(handle)
         return ended, _library.text_of(lib.orvena_engine_message(handle)), 0
+
+
+# The library calls the handlers below for every phrase and every event:
+# each returns 0 to go on and 1 to stop, and keeps what it raises for the
+# caller (ctypes would print and drop it). The names are looked up once, and
+# the tuples made without the Python-level constructor.
+
+def _audio_handler(call: Call, take: Callable[[Audio], bool]) -> Callable[..., int]:
+    """The library's audio callback for one text: hands each phrase's
+    samples to take as an Audio that knows its first sample."""
+    string_at, make = ctypes.string_at, tuple.__new__
+    position = 0
+
+    def on_audio(_user, samples, count) -> int:
+        nonlocal position
+        try:
+            if (call.failure is not None or call.stopped or noted_signals) and not call.goes_on():
+                return 1
+            data = string_at(samples, 2 * count)
+            if _BIG_ENDIAN:
+                values = array.array("h", data)
+                values.byteswap()
+                data = values.tobytes()
+            start, position = position, position + count
+            return 0 if take(make(Audio, (data, start))) else 1
+        except BaseException as error:
+            call.fail(error)
+            return 1
+
+    return on_audio
+
+
+def _event_handler(call: Call, offsets: Offsets, note: Callable[[Event], Any],
+                   kinds: Optional[FrozenSet[int]]) -> Callable[..., int]:
+    """The library's event callback for one text: hands each event of the
+    kinds asked for (None: all) to note, its span in characters."""
+    string_at, span, make = ctypes.string_at, offsets.span, tuple.__new__
+    event_at, kind_names, word = _library.Event.from_address, _library.EVENT_KINDS, _library.WORD
+
+    def on_event(_user, address) -> int:
+        try:
+            if (call.failure is not None or call.stopped or noted_signals) and not call.goes_on():
+                return 1
+            e = event_at(address)
+            kind = e.type
+            if kinds is not None and kind not in kinds:
+                return 0
+            offset, length = e.text_offset, e.text_length
+            at = offset - offsets.window_start
+            window = offsets.window
+            if 0 <= at and at + length < len(window):
+                first, end = window[at], window[at + length]
+            else:
+                first, end = span(offset, length)
+            if kind == word:  # most events: no name and no phonemes
+                note(make(Event, ("word", first, end - first, e.first_sample, e.end_sample, "", b"")))
+                return 0
+            name, count = e.name, e.phoneme_count
+            phonemes = string_at(e.phonemes, count) if count and e.phonemes else b""
+            note(make(Event, (kind_names.get(kind) or str(kind), first, end - first,
+                              e.first_sample, e.end_sample,
+                              name.decode("utf-8", errors="replace") if name else "", phonemes)))
+            return 0
+        except BaseException as error:
+            call.fail(error)
+            return 1
+
+    return on_event
+
+
+# The last item of a stream's speech when it ends without an error.
+_FINISHED = object()
+
+
+class _Handover:
+    """The batches between a stream's speech thread and its reader. The
+    speech is spoken in a thread of its own and handed over in batches of
+    whole phrases: the first phrase alone, then batches that double up to
+    _BATCH_SAMPLES, so that the first audio comes at once and a long text
+    crosses between the threads a few hundred times rather than once an
+    item. The two threads take turns: the speech waits while its reader
+    takes a batch, and the reader while the next is spoken, so that they
+    never contend for the interpreter. Each wakes the other with a bare
+    lock, released to wake and taken to wait: a wake-up when nobody waits
+    is kept for the next wait."""
+
+    def __init__(self, engine: Engine):
+        self.engine = engine
+        self.handed_over: List[List[object]] = []  # at most the batch the reader has not taken, and the last
+        self.ready, self.wanted = threading.Lock(), threading.Lock()
+        self.ready.acquire()
+        self.wanted.acquire()
+        self.stopping = threading.Event()
+        self.batch: List[object] = []
+        self.gathered = self.handed = 0
+
+    def put(self, audio: Audio) -> bool:
+        """Adds a phrase's audio to the batch; False once the speech is to stop."""
+        self.batch.append(audio)
+        self.gathered += len(audio.samples) >> 1
+        if self.gathered >= min(self.handed, _BATCH_SAMPLES):
+            return self.hand_over()
+        return not self.stopping.is_set() and not self.engine._closing
+
+    def hand_over(self) -> bool:
+        """Hands the batch over; True once the reader wants the next."""
+        self.handed, self.gathered = self.handed + self.gathered, 0
+        self.send()
+        while not self.stopping.is_set() and not self.engine._closing:
+            if self.wanted.acquire(timeout=0.05):
+                return True
+        return False
+
+    def send(self) -> None:
+        self.handed_over.append(self.batch.copy())
+        self.batch.clear()
+        if self.ready.locked():
+            self.ready.release()
 
 
 _default: Optional[Engine] = None

@@ -97,14 +97,11 @@ std::string spawn_reading_errors(posix_spawn_file_actions_t &actions, int err_pi
     return errors;
 }
 
-} // namespace
-
-command_result run_orvena(const std::vector<std::string> &arguments, const std::string &input,
-                          const std::vector<std::string> &environment)
+// Starts the command with the three pipes as its standard streams and
+// closes the child's ends here.
+pid_t spawn_orvena(const std::vector<std::string> &arguments, const std::vector<std::string> &environment,
+                   const int (&in_pipe)[2], const int (&out_pipe)[2], const int (&err_pipe)[2])
 {
-    int in_pipe[2], out_pipe[2], err_pipe[2];
-    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
-        throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, in_pipe[0], 0);
@@ -123,15 +120,18 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
     close(err_pipe[1]);
     if (spawned != 0)
         throw std::runtime_error("cannot start the command");
+    return child;
+}
 
-    command_result result;
+// Writes input to in_fd while it reads out_fd and err_fd into the result,
+// until both are at their end; closes all three.
+void exchange(int in_fd, int out_fd, int err_fd, const std::string &input, command_result &result)
+{
     std::size_t written = 0;
-    int in_fd = in_pipe[1];
     if (input.empty()) {
         close(in_fd);
         in_fd = -1;
     }
-    int out_fd = out_pipe[0], err_fd = err_pipe[0];
     while (out_fd >= 0 || err_fd >= 0) {
         pollfd fds[3] = {{out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}, {in_fd, POLLOUT, 0}};
         if (poll(fds, 3, -1) < 0) {
@@ -164,6 +164,19 @@ command_result run_orvena(const std::vector<std::string> &arguments, const std::
     }
     if (in_fd >= 0)
         close(in_fd);
+}
+
+} // namespace
+
+command_result run_orvena(const std::vector<std::string> &arguments, const std::string &input,
+                          const std::vector<std::string> &environment)
+{
+    int in_pipe[2], out_pipe[2], err_pipe[2];
+    if (pipe(in_pipe) != 0 || pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+        throw std::runtime_error("pipe failed");
+    const pid_t child = spawn_orvena(arguments, environment, in_pipe, out_pipe, err_pipe);
+    command_result result;
+    exchange(in_pipe[1], out_pipe[0], err_pipe[0], input, result);
     result.status = exit_status(child);
     return result;
 }

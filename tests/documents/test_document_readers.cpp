@@ -131,30 +131,42 @@ TEST(EpubReader, ReadsTheEpub2TableOfContents)
     EXPECT_EQ(shown(book), (std::vector<std::string>{"Pierwszy: Jeden. |", "Drugi: Dwa. |"}));
 }
 
+// A good book of one chapter, and the same book with an entry more, one
+// fewer, or one entry's content replaced.
+std::vector<zip_entry> good_book()
+{
+    return epub_entries("T", "A", {{"a.xhtml", xhtml_page("<p>Tekst.</p>")}}, {});
+}
+
+std::vector<zip_entry> with(const zip_entry &extra)
+{
+    std::vector<zip_entry> entries = good_book();
+    entries.push_back(extra);
+    return entries;
+}
+
+std::vector<zip_entry> without(const std::string &name)
+{
+    std::vector<zip_entry> entries;
+    for (const zip_entry &e : good_book())
+        if (e.name != name)
+            entries.push_back(e);
+    return entries;
+}
+
+std::vector<zip_entry> replaced(const std::string &name, const std::string &content)
+{
+    std::vector<zip_entry> entries = good_book();
+    for (zip_entry &e : entries)
+        if (e.name == name)
+            e.content = content;
+    return entries;
+}
+
 // Each bad book is refused with a message naming it and the reason, or read
 // without doing what its markup asks for.
 TEST(EpubReader, RefusesBrokenEncryptedAndOversizedBooks)
 {
-    const std::vector<zip_entry> good = epub_entries("T", "A", {{"a.xhtml", xhtml_page("<p>Tekst.</p>")}}, {});
-    auto with = [&](const zip_entry &extra) {
-        std::vector<zip_entry> entries = good;
-        entries.push_back(extra);
-        return entries;
-    };
-    auto without = [&](const std::string &name) {
-        std::vector<zip_entry> entries;
-        for (const zip_entry &e : good)
-            if (e.name != name)
-                entries.push_back(e);
-        return entries;
-    };
-    auto replaced = [&](const std::string &name, const std::string &content) {
-        std::vector<zip_entry> entries = good;
-        for (zip_entry &e : entries)
-            if (e.name == name)
-                e.content = content;
-        return entries;
-    };
     struct bad_case {
         const char *what;
         std::vector<zip_entry> entries;
@@ -183,7 +195,10 @@ TEST(EpubReader, RefusesBrokenEncryptedAndOversizedBooks)
         EXPECT_NE(error.find("book.epub"), std::string::npos) << error;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
 
+TEST(EpubReader, ReadsObfuscatedFontsAndRefusesWhatIsNoZip)
+{
     // Font obfuscation hides only fonts: the book is read.
     std::string error;
     bool ok = false;

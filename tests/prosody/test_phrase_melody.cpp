@@ -215,11 +215,44 @@ vowel_pitch at_vowels(const spoken_phrase &p)
     return v;
 }
 
+enum shape { falls, falls_from_a_peak, rises, goes_on, opens_high };
+
+// What each shape of a phrase's melody means at its vowels (a pitch value
+// of 6 is about a semitone on the default voice at pitch 0).
+void expect_shape(const vowel_pitch &v, shape expected)
+{
+    switch (expected) {
+    case falls:
+        EXPECT_LT(v.last, v.first - 6);
+        EXPECT_EQ(v.last, v.lowest);
+        break;
+    case falls_from_a_peak: {
+        // The last word's stressed vowel stands a semitone above the
+        // vowel in front of it, and the fall starts there.
+        ASSERT_GE(v.tops.size(), 3u);
+        const std::size_t n = v.tops.size();
+        EXPECT_GE(v.tops[n - 2], v.tops[n - 3] + 6);
+        EXPECT_LT(v.last, v.tops[n - 2] - 12);
+        break;
+    }
+    case rises:
+        EXPECT_GT(v.last, v.lowest + 6);
+        EXPECT_GT(v.last, v.first);
+        break;
+    case goes_on:
+        EXPECT_GT(v.last, v.lowest + 12);
+        break;
+    case opens_high:
+        EXPECT_LE(v.highest_at, 2u);
+        EXPECT_LT(v.last, v.highest - 12);
+        break;
+    }
+}
+
 // The melody of the last phrase of each text, on the default voice at
-// pitch 0 (a pitch value of 6 is about a semitone there).
+// pitch 0.
 TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
 {
-    enum shape { falls, falls_from_a_peak, rises, goes_on, opens_high };
     struct {
         const char *text;
         shape expected;
@@ -245,32 +278,7 @@ TEST(PhraseMelody, StatementsFallQuestionsRiseAndQuestionWordsLeadHigh)
         const melody_capture m = speak_with_melody(engine, c.text);
         ASSERT_FALSE(m.phrases.empty());
         const vowel_pitch v = at_vowels(m.phrases.back());
-        switch (c.expected) {
-        case falls:
-            EXPECT_LT(v.last, v.first - 6);
-            EXPECT_EQ(v.last, v.lowest);
-            break;
-        case falls_from_a_peak: {
-            // The last word's stressed vowel stands a semitone above the
-            // vowel in front of it, and the fall starts there.
-            ASSERT_GE(v.tops.size(), 3u);
-            const std::size_t n = v.tops.size();
-            EXPECT_GE(v.tops[n - 2], v.tops[n - 3] + 6);
-            EXPECT_LT(v.last, v.tops[n - 2] - 12);
-            break;
-        }
-        case rises:
-            EXPECT_GT(v.last, v.lowest + 6);
-            EXPECT_GT(v.last, v.first);
-            break;
-        case goes_on:
-            EXPECT_GT(v.last, v.lowest + 12);
-            break;
-        case opens_high:
-            EXPECT_LE(v.highest_at, 2u);
-            EXPECT_LT(v.last, v.highest - 12);
-            break;
-        }
+        expect_shape(v, c.expected);
     }
     // A question word and "czy" end differently: the one falls from its
     // high start, the other rises above where it began.

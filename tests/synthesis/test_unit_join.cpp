@@ -30,7 +30,7 @@ protected:
         engine.database_loaded = 0;
         engine.output_position = 22;
         engine.noise_offset = 0;
-        engine.compute_unheard_periods = !(true);
+        engine.compute_unheard_periods = false;
         std::fill(std::begin(sygnal_wyj), std::end(sygnal_wyj), unused_sample);
     }
 

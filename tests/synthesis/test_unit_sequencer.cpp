@@ -55,7 +55,7 @@ protected:
     {
         orvena_test::load_fixture_voice(engine, readable_voice());
         ASSERT_EQ(1, engine.database_loaded);
-        engine.compute_unheard_periods = !(true);
+        engine.compute_unheard_periods = false;
     }
 
     // Puts codes into the phoneme string (count = last position), with

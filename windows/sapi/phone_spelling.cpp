@@ -130,6 +130,68 @@ bool passed_over(wchar_t phone)
            (phone >= 0x02B0 && phone <= 0x02FF) || (phone >= 0x0300 && phone <= 0x036F);
 }
 
+// The phone table's longest entry for the phones from phones on, and how
+// many phones it takes; nullptr where none matches.
+const phone_entry *longest_phone(const wchar_t *phones, size_t &taken_length)
+{
+    const phone_entry *taken = nullptr;
+    taken_length = 0;
+    for (const phone_entry &entry : phone_table) {
+        const size_t length = match_length(entry, phones);
+        if (length > taken_length) {
+            taken = &entry;
+            taken_length = length;
+        }
+    }
+    return taken;
+}
+
+// A spelling as it is written: the last consonant, where its spelling
+// starts, and whether a palatalisation mark followed it; the consonant in
+// front of it.
+struct spelling_state {
+    std::wstring &spelling;
+    const phone_entry *consonant = nullptr;
+    const phone_entry *previous = nullptr;
+    size_t consonant_start = 0;
+    bool palatal_mark = false;
+};
+
+void add_consonant(spelling_state &s, const phone_entry *taken)
+{
+    const bool after_d = s.consonant != nullptr && wcscmp(s.consonant->spelling, L"d") == 0;
+    s.previous = s.consonant;
+    s.consonant = taken;
+    s.consonant_start = s.spelling.size();
+    s.palatal_mark = false;
+    s.spelling += after_d && wcscmp(taken->spelling, L"\u017C") == 0 ? L"rz" : taken->spelling;
+}
+
+void add_vowel(spelling_state &s, const phone_entry *taken)
+{
+    const phone_entry *consonant = s.consonant;
+    // A vowel after a soft consonant: the consonant's i, which is the
+    // vowel when it is an i.
+    if (consonant != nullptr && (consonant->before_vowel != nullptr || s.palatal_mark)) {
+        if (consonant->before_vowel != nullptr) {
+            s.spelling.resize(s.consonant_start);
+            s.spelling += consonant->before_vowel;
+        } else {
+            s.spelling += L'i';
+        }
+        if (taken->spelling[0] != L'i')
+            s.spelling += taken->spelling;
+    } else {
+        if (consonant != nullptr && consonant->phones[0] == glide && consonant->phones[1] == 0 &&
+            s.previous != nullptr && !softened_by_i(s.previous->spelling))
+            s.spelling[s.consonant_start] = L'i';
+        s.spelling += taken->spelling;
+    }
+    s.consonant = nullptr;
+    s.previous = nullptr;
+    s.palatal_mark = false;
+}
+
 } // namespace
 
 bool spell_phones(const wchar_t *phones, std::wstring &spelling)
@@ -137,27 +199,15 @@ bool spell_phones(const wchar_t *phones, std::wstring &spelling)
     spelling.clear();
     if (phones == nullptr)
         return false;
-    // The last consonant, where its spelling starts, and whether a
-    // palatalisation mark followed it; the consonant in front of it.
-    const phone_entry *consonant = nullptr;
-    const phone_entry *previous = nullptr;
-    size_t consonant_start = 0;
-    bool palatal_mark = false;
+    spelling_state state{spelling};
     for (size_t at = 0; phones[at] != 0;) {
         if (phones[at] == palatalised) {
-            palatal_mark = consonant != nullptr;
+            state.palatal_mark = state.consonant != nullptr;
             ++at;
             continue;
         }
-        const phone_entry *taken = nullptr;
         size_t taken_length = 0;
-        for (const phone_entry &entry : phone_table) {
-            const size_t length = match_length(entry, phones + at);
-            if (length > taken_length) {
-                taken = &entry;
-                taken_length = length;
-            }
-        }
+        const phone_entry *taken = longest_phone(phones + at, taken_length);
         at += taken_length;
         if (taken == nullptr) {
             if (!passed_over(phones[at])) {
@@ -165,37 +215,11 @@ bool spell_phones(const wchar_t *phones, std::wstring &spelling)
                 return false;
             }
             ++at;
-            continue;
-        }
-        if (taken->kind == sound::consonant) {
-            const bool after_d = consonant != nullptr && wcscmp(consonant->spelling, L"d") == 0;
-            previous = consonant;
-            consonant = taken;
-            consonant_start = spelling.size();
-            palatal_mark = false;
-            spelling += after_d && wcscmp(taken->spelling, L"\u017C") == 0 ? L"rz" : taken->spelling;
-            continue;
-        }
-        // A vowel after a soft consonant: the consonant's i, which is the
-        // vowel when it is an i.
-        if (consonant != nullptr && (consonant->before_vowel != nullptr || palatal_mark)) {
-            if (consonant->before_vowel != nullptr) {
-                spelling.resize(consonant_start);
-                spelling += consonant->before_vowel;
-            } else {
-                spelling += L'i';
-            }
-            if (taken->spelling[0] != L'i')
-                spelling += taken->spelling;
+        } else if (taken->kind == sound::consonant) {
+            add_consonant(state, taken);
         } else {
-            if (consonant != nullptr && consonant->phones[0] == glide && consonant->phones[1] == 0 &&
-                previous != nullptr && !softened_by_i(previous->spelling))
-                spelling[consonant_start] = L'i';
-            spelling += taken->spelling;
+            add_vowel(state, taken);
         }
-        consonant = nullptr;
-        previous = nullptr;
-        palatal_mark = false;
     }
     return !spelling.empty();
 }

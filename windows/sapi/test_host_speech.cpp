@@ -101,6 +101,31 @@ void check_abort(ISpTTSEngine *engine)
     }
 }
 
+// A skip past the end skips what there was and ends the call; a skip
+// backwards skips nothing and the speech goes on.
+void check_skip_past_end_and_back(ISpTTSEngine *engine, const std::wstring &text, const spoken &full)
+{
+    // Past the end: what there was is skipped, and the call ends.
+    strict_site beyond;
+    beyond.scheduled.action = SPVES_SKIP;
+    beyond.scheduled.after_writes = 1;
+    beyond.skip_count = 5;
+    fragment_list list = whole(text);
+    check_hr(speak(engine, beyond, list), S_OK, "Speak with a skip past the end");
+    check(beyond.completed_skips.size() == 1 && beyond.completed_skips[0] == 2, "a skip past the end did not count two");
+    check(beyond.write_sizes.size() == 1, "audio behind a skip past the end");
+
+    // Backwards: nothing to skip, the speech goes on.
+    strict_site back;
+    back.scheduled.action = SPVES_SKIP;
+    back.scheduled.after_writes = 1;
+    back.skip_count = -1;
+    fragment_list again = whole(text);
+    check_hr(speak(engine, back, again), S_OK, "Speak with a skip back");
+    check(back.completed_skips.size() == 1 && back.completed_skips[0] == 0, "a skip back was not completed as none");
+    check(back.audio == full.audio, "a skip back changed the audio");
+}
+
 // Skipping forward from inside the first sentence: the rest of it and the
 // sentences skipped are neither heard nor reported; speech resumes at the
 // start of the sentence skipped to, right behind the audio already heard.
@@ -146,25 +171,7 @@ void check_skip(ISpTTSEngine *engine)
         check(resumed_reported, "the sentence skipped to is not reported behind the first phrase");
     }
 
-    // Past the end: what there was is skipped, and the call ends.
-    strict_site beyond;
-    beyond.scheduled.action = SPVES_SKIP;
-    beyond.scheduled.after_writes = 1;
-    beyond.skip_count = 5;
-    fragment_list list = whole(text);
-    check_hr(speak(engine, beyond, list), S_OK, "Speak with a skip past the end");
-    check(beyond.completed_skips.size() == 1 && beyond.completed_skips[0] == 2, "a skip past the end did not count two");
-    check(beyond.write_sizes.size() == 1, "audio behind a skip past the end");
-
-    // Backwards: nothing to skip, the speech goes on.
-    strict_site back;
-    back.scheduled.action = SPVES_SKIP;
-    back.scheduled.after_writes = 1;
-    back.skip_count = -1;
-    fragment_list again = whole(text);
-    check_hr(speak(engine, back, again), S_OK, "Speak with a skip back");
-    check(back.completed_skips.size() == 1 && back.completed_skips[0] == 0, "a skip back was not completed as none");
-    check(back.audio == full.audio, "a skip back changed the audio");
+    check_skip_past_end_and_back(engine, text, full);
 }
 
 // A new rate or volume holds from the next phrase on.
