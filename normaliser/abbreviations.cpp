@@ -386,6 +386,53 @@ void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined)
     }
 }
 
+// Whether a word not in the list of acronyms is one to spell: capitals,
+// or capitals joined by a single small i, w, z, o or u (MSWiA, UOKiK).
+static bool spelled_acronym(const view &v)
+{
+    std::size_t capitals = 0;
+    bool mixed_ok = true;
+    for (std::size_t k = 0; k < v.length(0); ++k) {
+        const char32_t ch = v.ch(0, k).value;
+        if (is_upper(ch)) {
+            ++capitals;
+        } else if (!(k > 0 && k + 1 < v.length(0) && is_upper(v.ch(0, k - 1).value) &&
+                     is_upper(v.ch(0, k + 1).value) && std::strchr("iwzou", static_cast<int>(ch)) != nullptr &&
+                     ch < 0x80)) {
+            mixed_ok = false;
+        }
+    }
+    if (!mixed_ok || (capitals < v.length(0) && capitals < 3))
+        return false;
+    // Capitals all around: a heading, read as words.
+    const std::size_t next = v.word_after(0);
+    if (next != none && v.all_upper(next) && v.length(next) >= 3)
+        return false;
+    char lower[64];
+    v.text(0, lower, sizeof lower);
+    return !(capitals == v.length(0) && v.length(0) > 4 && is_vowel_byte(lower));
+}
+
+// An inflected ending after a hyphen: SMS-a "esemesa", ZUS-u "zusu"; the
+// reading and the ending are one word.
+static void add_with_ending(word_buffer &out, const view &v, const char *reading)
+{
+    char ending[32];
+    v.text(2, ending, sizeof ending);
+    if (reading != nullptr) {
+        char joined_reading[96];
+        std::size_t used = 0;
+        for (const char *p = reading; *p != '\0' && used + 1 < sizeof joined_reading; ++p)
+            if (*p != ' ')
+                joined_reading[used++] = *p;
+        joined_reading[used] = '\0';
+        out.add(joined_reading);
+    } else {
+        add_spelled(out, v, 0, true);
+    }
+    out.join(ending);
+}
+
 std::size_t acronym_rule(text_normaliser &n, const view &v)
 {
     if (!v.word(0) || v.length(0) < 2 || v.length(0) > 8 || !v.first_upper(0))
@@ -394,51 +441,13 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
     v.text(0, t, sizeof t, false);
     const acronym *known = find_written(acronyms, acronym_count, t);
     const char *reading = known != nullptr ? known->reading : nullptr;
-    if (reading == nullptr) {
-        // Capitals, or capitals joined by a single small i, w, z, o or u
-        // (MSWiA, UOKiK).
-        std::size_t capitals = 0;
-        bool mixed_ok = true;
-        for (std::size_t k = 0; k < v.length(0); ++k) {
-            const char32_t ch = v.ch(0, k).value;
-            if (is_upper(ch)) {
-                ++capitals;
-            } else if (!(k > 0 && k + 1 < v.length(0) && is_upper(v.ch(0, k - 1).value) &&
-                         is_upper(v.ch(0, k + 1).value) && std::strchr("iwzou", static_cast<int>(ch)) != nullptr &&
-                         ch < 0x80)) {
-                mixed_ok = false;
-            }
-        }
-        if (!mixed_ok || (capitals < v.length(0) && capitals < 3))
-            return 0;
-        // Capitals all around: a heading, read as words.
-        const std::size_t next = v.word_after(0);
-        if (next != none && v.all_upper(next) && v.length(next) >= 3)
-            return 0;
-        char lower[64];
-        v.text(0, lower, sizeof lower);
-        if (capitals == v.length(0) && v.length(0) > 4 && is_vowel_byte(lower))
-            return 0;
-    }
+    if (reading == nullptr && !spelled_acronym(v))
+        return 0;
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     std::size_t taken = 1;
-    // An inflected ending after a hyphen: SMS-a "esemesa", ZUS-u "zusu".
     if (v.other(1, U'-') && v.lower_word(2) && v.length(2) <= 4) {
-        char ending[32];
-        v.text(2, ending, sizeof ending);
-        if (reading != nullptr) {
-            char joined_reading[96];
-            std::size_t used = 0;
-            for (const char *p = reading; *p != '\0' && used + 1 < sizeof joined_reading; ++p)
-                if (*p != ' ')
-                    joined_reading[used++] = *p;
-            joined_reading[used] = '\0';
-            out.add(joined_reading);
-        } else {
-            add_spelled(out, v, 0, true);
-        }
-        out.join(ending);
+        add_with_ending(out, v, reading);
         taken = 3;
     } else if (reading != nullptr) {
         out.add(reading);
