@@ -27,9 +27,20 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     // A unit is not the start of a longer word ("5 min" but not "5 minami").
     if (best != nullptr && v.word(i + taken))
         return nullptr;
-    // "W" before a capital is the preposition ("5 W Warszawie").
-    if (best != nullptr && std::strcmp(best->written, "W") == 0 && v.blank(i + taken) && v.first_upper(i + taken + 1))
+    // "W" before a capital is the preposition ("5 W Warszawie"), "A" the
+    // conjunction or a letter.
+    if (best != nullptr && (std::strcmp(best->written, "W") == 0 || std::strcmp(best->written, "A") == 0) &&
+        v.blank(i + taken) && v.first_upper(i + taken + 1))
         return nullptr;
+    // "s." after a number in running text is seconds ("trwał 30 s."); pages
+    // where a list sets the number apart ("Kraków 2010, 245 s.").
+    if (best != nullptr && std::strcmp(best->written, "s.") == 0) {
+        const unsigned char first = static_cast<unsigned char>(before(v.n, 0)[0]);
+        if ((first >= 'a' && first <= 'z') || first >= 0x80) {
+            best = unit_written("s");
+            taken = 1;
+        }
+    }
     return best;
 }
 
