@@ -22,13 +22,14 @@ bool may_start_abbreviation(const view &v, std::size_t i)
          a < end && std::strncmp(a->written, first, n) == 0; ++a) {
         const char after = a->written[n];
         if ((after == '.' && v.other(i + 1, U'.')) || (after == '-' && v.other(i + 1, U'-')) ||
+            (after == '/' && v.other(i + 1, U'/')) ||
             ((after == '\0' || after == ' ') && !v.other(i + 1, U'.')))
             return true;
     }
     return false;
 }
 
-const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken)
+const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken, bool nested)
 {
     if (!may_start_abbreviation(v, i))
         return nullptr;
@@ -65,11 +66,15 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
             return nullptr;
     }
     if ((best->flags & abbreviation_needs_name) != 0) {
-        // A capital or a number after it; where the text goes on beyond
-        // what is held (before an SSML mark) the abbreviation is taken.
+        // A capital or a number after it, or a title before a name ("ul.
+        // gen. Bema"); where the text goes on beyond what is held (before
+        // an SSML mark) the abbreviation is taken.
         const std::size_t next = v.blank(i + taken) ? i + taken + 1 : i + taken;
         const bool unseen = !v.has(next) && !v.at_end;
-        if (!(unseen || v.first_upper(next) || v.number(next)))
+        std::size_t title_taken = 0;
+        const abbreviation *title = nested ? nullptr : abbreviation_at(v, next, title_taken, true);
+        const bool title_next = title != nullptr && (title->flags & abbreviation_title) != 0;
+        if (!(unseen || v.first_upper(next) || v.number(next) || title_next))
             return nullptr;
     }
     return best;
@@ -200,9 +205,12 @@ static gram_case abbreviation_case(const text_normaliser &n, const view &v, cons
     if (c == gram_case::locative && a.kind == abbreviation_kind::noun && w.at != none && v.first_upper(w.at) &&
         (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
          std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
-        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative.
+        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative;
+        // an adjective ends in -i only after k or g ("na pl. Grunwaldzki",
+        // but "na pl. Wolności" is a noun's genitive).
         const std::size_t nl = std::strlen(w.text);
-        if (nl > 2 && (w.text[nl - 1] == 'y' || w.text[nl - 1] == 'i' || ends_with(w.text, "ą")))
+        const bool adjective_i = nl > 2 && w.text[nl - 1] == 'i' && (w.text[nl - 2] == 'k' || w.text[nl - 2] == 'g');
+        if (nl > 2 && (w.text[nl - 1] == 'y' || adjective_i || ends_with(w.text, "ą")))
             c = gram_case::accusative;
     }
     // A day after "w": its accusative ("w sob." "w sobotę").
@@ -320,6 +328,14 @@ static void add_abbreviation_reading(text_normaliser &n, const abbreviation &a, 
     }
 }
 
+static bool after_street_noun(const text_normaliser &n)
+{
+    for (const char *street : {"ul", "al", "pl", "os"})
+        if (std::strcmp(before(n, 0), street) == 0)
+            return true;
+    return false;
+}
+
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
 {
     std::size_t taken = 0;
@@ -331,12 +347,23 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     gram_case c = abbreviation_case(n, v, *a, w);
     if (const std::size_t all = day_span(n, v, *a, taken))
         return all;
-    if (title_before_woman(n, v, *a, taken, w, c) != 0)
+    // A person's title in the name of a street is in the genitive ("ul.
+    // gen. Bema" "ulicy generała Bema", "al. ks. Popiełuszki").
+    const bool in_street_name =
+        a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && after_street_noun(n);
+    if (in_street_name) {
+        // A woman's name there ends in -y or -i ("ul. prof. Anny Nowak"),
+        // and her title keeps its nominative.
+        const std::size_t wl = std::strlen(w.text);
+        const bool womans = wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
+        c = womans ? gram_case::nominative : gram_case::genitive;
+    }
+    else if (title_before_woman(n, v, *a, taken, w, c) != 0)
         return taken;
     // A title before a name left uninflected where the case asks for an
     // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
     const std::size_t nl = std::strlen(w.text);
-    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && w.at != none &&
+    if (!in_street_name && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && w.at != none &&
         v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
         w.form.grammatical_case == gram_case::nominative && !w.form.plural && nl > 0 &&
         std::strchr("aeiouyąęó", w.text[nl - 1]) == nullptr)
@@ -460,6 +487,29 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
     return taken;
 }
 
+// The longest foreign word or phrase written from the head word on, whole
+// words only ("e-book", "Google Maps"), first written lower case as t.
+static const word_reading *foreign_word_at(const view &v, const char *t, std::size_t &taken)
+{
+    joined j;
+    join_tokens(v, 0, true, j);
+    const std::size_t length = std::strlen(t);
+    const word_reading *best = nullptr;
+    std::size_t best_length = 0;
+    const word_reading *end = foreign_words + foreign_word_count;
+    for (const word_reading *f = first_not_below(foreign_words, foreign_word_count, t);
+         f < end && std::strncmp(f->written, t, length) == 0; ++f) {
+        const std::size_t k = match_length(j, f->written);
+        const std::size_t written_length = std::strlen(f->written);
+        if (k > 0 && written_length > best_length && !v.word(k) && !v.number(k)) {
+            best = f;
+            best_length = written_length;
+            taken = k;
+        }
+    }
+    return best;
+}
+
 std::size_t word_rule(text_normaliser &n, const view &v)
 {
     char t[longest_token * 4 + 8];
@@ -471,13 +521,14 @@ std::size_t word_rule(text_normaliser &n, const view &v)
             return 1;
         }
     }
-    if (const word_reading *f = find_written(foreign_words, foreign_word_count, t)) {
+    std::size_t taken = 0;
+    if (const word_reading *f = foreign_word_at(v, t, taken)) {
         // A word left unsaid ("xD") leaves a blank for its span.
         if (f->reading[0] == '\0')
-            copy_char(n, U' ', v.start(0), v.end(0) - v.start(0));
+            copy_char(n, U' ', v.start(0), v.end(taken - 1) - v.start(0));
         else
-            write_words(n, f->reading, v.start(0), v.end(0));
-        return 1;
+            write_words(n, f->reading, v.start(0), v.end(taken - 1));
+        return taken;
     }
     return 0;
 }

@@ -314,7 +314,8 @@ bool governs_genitive(const char *word)
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
         "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
-        "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu"};
+        "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu", "natężeniu", "napięciu",
+        "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;

@@ -32,6 +32,11 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     if (best != nullptr && (std::strcmp(best->written, "W") == 0 || std::strcmp(best->written, "A") == 0) &&
         v.blank(i + taken) && v.first_upper(i + taken + 1))
         return nullptr;
+    // "A" numbering a class or a house after its name ("klasa 3 A", "ul.
+    // Polna 8 A").
+    if (best != nullptr && std::strcmp(best->written, "A") == 0 &&
+        (v.n.after_name || v.n.in_address || std::strncmp(before(v.n, 0), "kla", 3) == 0))
+        return nullptr;
     // "s." after a number in running text is seconds ("trwał 30 s."); pages
     // where a list sets the number apart ("Kraków 2010, 245 s.").
     if (best != nullptr && std::strcmp(best->written, "s.") == 0) {
