@@ -355,7 +355,8 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         // A woman's name there ends in -y or -i ("ul. prof. Anny Nowak"),
         // and her title keeps its nominative.
         const std::size_t wl = std::strlen(w.text);
-        const bool womans = wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
+        const bool mans_title = std::strcmp(a->written, "ks.") == 0 || std::strcmp(a->written, "gen.") == 0;
+        const bool womans = !mans_title && wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
         c = womans ? gram_case::nominative : gram_case::genitive;
     }
     else if (title_before_woman(n, v, *a, taken, w, c) != 0)

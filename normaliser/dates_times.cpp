@@ -41,6 +41,10 @@ gram_case year_case(const text_normaliser &n, const char *year_word)
         return gram_case::nominative;
     if (std::strcmp(year_word, "rokiem") == 0)
         return gram_case::instrumental;
+    // A year is never a place: after "na" it is the accusative ("budżet na
+    // 2025 r." "na dwa tysiące dwudziesty piąty rok").
+    if (std::strcmp(before(n, 0), "na") == 0)
+        return gram_case::nominative;
     const word_form roku{gram_case::locative, gender::masculine, false, true};
     gram_case c = gram_case::genitive;
     if (case_after_preposition(before(n, 0), roku, c) &&

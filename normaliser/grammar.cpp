@@ -472,6 +472,12 @@ void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, 
             g = gender::feminine;
             plural = false;
         }
+    } else if (noun != nullptr && (ends_with(noun, std::strlen(noun), "ji") || ends_with(noun, std::strlen(noun), "ii"))) {
+        // -ji and -ii are never a nominative: the genitive of a feminine
+        // ("wyrok sądu II instancji" "drugiej instancji").
+        c = gram_case::genitive;
+        g = gender::feminine;
+        plural = false;
     } else if (c == gram_case::locative && !f.plural) {
         // Without a preposition -e is a nominative plural (urodziny are -y).
         c = gram_case::nominative;
