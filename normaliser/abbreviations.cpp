@@ -328,6 +328,45 @@ static void add_abbreviation_reading(text_normaliser &n, const abbreviation &a, 
     }
 }
 
+// A span of numbered parts after their name: "art. 5–7" "artykułów od
+// piątego do siódmego" (the name in the plural, in its context's case);
+// the tokens taken, 0 where no span follows.
+static std::size_t part_span(text_normaliser &n, const view &v, const abbreviation &a, gram_case c,
+                             std::size_t taken)
+{
+    static constexpr struct {
+        const char *written, *plural;
+    } parts[] = {{"art.", "artykuły|artykułów|artykułom|artykuły|artykułami|artykułach"},
+                 {"ust.", "ustępy|ustępów|ustępom|ustępy|ustępami|ustępach"},
+                 {"pkt", "punkty|punktów|punktom|punkty|punktami|punktach"},
+                 {"pkt.", "punkty|punktów|punktom|punkty|punktami|punktach"},
+                 {"par.", "paragrafy|paragrafów|paragrafom|paragrafy|paragrafami|paragrafach"},
+                 {"rozdz.", "rozdziały|rozdziałów|rozdziałom|rozdziały|rozdziałami|rozdziałach"}};
+    const char *plural = nullptr;
+    for (const auto &p : parts)
+        if (std::strcmp(p.written, a.written) == 0)
+            plural = p.plural;
+    const std::size_t first = taken + 1, dash = taken + 2, last = taken + 3;
+    uint64_t from = 0, to = 0;
+    if (plural == nullptr || !v.blank(taken) || !v.value(first, from) || !v.value(last, to) ||
+        !(v.other(dash, U'-') || v.other(dash, 0x2013)) || from < 1 || to <= from || to > 9999 ||
+        v.word(last + 1) || (v.other(last + 1, U'.') && v.number(last + 2)) || v.other(last + 1, U','))
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    char noun[64];
+    form_of(plural, static_cast<std::size_t>(c), noun, sizeof noun);
+    out.add(noun);
+    out.add("od");
+    add_ordinal(out, static_cast<uint32_t>(from), gram_case::genitive, gender::masculine, false);
+    out.add("do");
+    add_ordinal(out, static_cast<uint32_t>(to), gram_case::genitive, gender::masculine, false);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(last));
+    return last + 1;
+}
+
 static bool after_street_noun(const text_normaliser &n)
 {
     for (const char *street : {"ul", "al", "pl", "os"})
@@ -346,6 +385,8 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     read_word_after(v, taken, w);
     gram_case c = abbreviation_case(n, v, *a, w);
     if (const std::size_t all = day_span(n, v, *a, taken))
+        return all;
+    if (const std::size_t all = part_span(n, v, *a, c, taken))
         return all;
     // A person's title in the name of a street is in the genitive ("ul.
     // gen. Bema" "ulicy generała Bema", "al. ks. Popiełuszki").
