@@ -636,6 +636,35 @@ bool capitals_only(const view &v, std::size_t i)
 // cardinals ("H2SO4" "ha dwa es o cztery", "S8" "es osiem", "5G" "pięć
 // gie", "NaCl" "en a ce el"); a word that can be said in front of its
 // digits is said ("LATO15" "lato piętnaście").
+// Letters of a formula, each named: a short word raised to a power ("E =
+// mc²" "em ce kwadrat", "πr²" "pi er kwadrat") and a single letter
+// compared with something ("p < 0,05" "pe mniejsze niż").
+std::size_t formula_rule(text_normaliser &n, const view &v)
+{
+    const std::size_t length = v.length(0);
+    const bool powered = length <= 3 && (v.other(1, 0xB2) || v.other(1, 0xB3));
+    const bool compared = length == 1 && v.blank(1) && v.kind(2) == token_kind::other && v.length(2) == 1 &&
+                          std::strchr("=<>", static_cast<int>(v.ch(2, 0).value)) != nullptr;
+    std::size_t unit_tokens = 0;
+    if (!(powered || compared) || (powered && unit_at(v, 0, unit_tokens) != nullptr))
+        return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    for (std::size_t k = 0; k < length; ++k) {
+        const char32_t c = lower_letter(v.ch(0, k).value);
+        const char *name = c == 0x3C0 ? "pi" : letter_name(c);
+        if (name == nullptr)
+            return 0;
+        out.add(name);
+    }
+    if (powered)
+        out.add(v.other(1, 0xB2) ? "kwadrat" : "do sześcianu");
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(powered ? 1 : 0));
+    return powered ? 2 : 1;
+}
+
 std::size_t code_rule(text_normaliser &n, const view &v)
 {
     // A letter before a hyphen and a number names a code: "C-14" "ce

@@ -313,6 +313,7 @@ std::size_t acronym_rule(text_normaliser &n, const view &v);
 std::size_t word_rule(text_normaliser &n, const view &v);
 // Codes and formulas read sign by sign (H2SO4, S8, 5G, NaCl).
 std::size_t code_rule(text_normaliser &n, const view &v);
+std::size_t formula_rule(text_normaliser &n, const view &v);
 
 // units_symbols.cpp
 // The longest unit written at token i; its token count in taken.

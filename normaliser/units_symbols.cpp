@@ -298,7 +298,7 @@ static std::size_t table_symbol(text_normaliser &n, const view &v, char32_t c)
         const bool alone_before = n.history[0][0] == '\0' || n.last_alnum == false;
         const bool alone_after = !v.has(1) || v.space(1) || v.number(1) || (v.blank(1) && v.number(2));
         if (!(alone_before && alone_after) && !(c == U'&' && alone_after) && !(c == U'+' && v.number(1)) &&
-            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1))
+            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1 || c == 0x3C0))
             return 0;
         write_words(n, symbols[s].reading, v.start(0), v.end(0));
         return 1;
