@@ -149,7 +149,13 @@ static bool counted_noun(const view &v, std::size_t after, char *noun, std::size
 {
     if (!next_word(v, after - 1, noun, size))
         return false;
-    const std::size_t w = v.word_after(after - 1);
+    std::size_t w = v.word_after(after - 1);
+    // "u 1 na 10 pacjentów": the noun after the second number.
+    if (std::strcmp(noun, "na") == 0 && v.blank(w + 1) && v.number(w + 2) &&
+        v.blank(w + 3) && v.lower_word(w + 4)) {
+        w += 4;
+        v.text(w, noun, size);
+    }
     std::size_t abbreviation_taken = 0;
     if (abbreviation_at(v, w, abbreviation_taken) != nullptr && v.other(w + 1, U'.'))
         return false;
