@@ -87,6 +87,14 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
 // apply.
 
 // Writes the adjective or noun form of an abbreviation.
+static bool has_plural_forms(const char *forms)
+{
+    std::size_t bars = 0;
+    for (const char *p = forms; *p != '\0'; ++p)
+        bars += *p == '|' ? 1u : 0u;
+    return bars == 11;
+}
+
 void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plural, word_buffer &out)
 {
     char form[128];
@@ -95,7 +103,10 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
         out.add(a.reading);
         break;
     case abbreviation_kind::noun:
-        form_of(a.reading, static_cast<std::size_t>(c), form, sizeof form);
+        // A noun with plural forms in the plural where its name is ("al.
+        // Jerozolimskie" "Aleje").
+        form_of(a.reading, static_cast<std::size_t>(c) + (plural && has_plural_forms(a.reading) ? 6u : 0u), form,
+                sizeof form);
         out.add(form);
         break;
     case abbreviation_kind::adjective: {
@@ -411,6 +422,10 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         std::strchr("aeiouyąęó", w.text[nl - 1]) == nullptr)
         c = gram_case::nominative;
     word_form f = w.form;
+    // A street in the plural only before a plural adjective ("al.
+    // Jerozolimskich"), not before a noun's genitive ("al. Niepodległości").
+    if (a->kind == abbreviation_kind::noun && !(ends_with(w.text, "ich") || ends_with(w.text, "ych")))
+        f.plural = false;
     if (a->kind == abbreviation_kind::adjective && (a->flags & abbreviation_title) != 0 && w.at != none &&
         v.first_upper(w.at)) {
         // Before a name ("św. Anny" "świętej Anny"): the name's form.

@@ -20,7 +20,7 @@ const abbreviation abbreviations[] = {
     {"abp", ak::noun, title | person, "arcybiskup|arcybiskupa|arcybiskupowi|arcybiskupa|arcybiskupem|arcybiskupie"},
     {"abp.", ak::noun, title | person, "arcybiskup|arcybiskupa|arcybiskupowi|arcybiskupa|arcybiskupem|arcybiskupie"},
     {"adw.", ak::noun, title | person, "adwokat|adwokata|adwokatowi|adwokata|adwokatem|adwokacie"},
-    {"al.", ak::noun, title, "aleja|alei|alei|aleję|aleją|alei"},
+    {"al.", ak::noun, title, "aleja|alei|alei|aleję|aleją|alei|aleje|alei|alejom|aleje|alejami|alejach"},
     {"amp.", ak::noun, 0, "ampułka|ampułki|ampułce|ampułkę|ampułką|ampułce"},
     {"ang.", ak::fixed, 0, "angielski"},
     {"art.", ak::noun, 0, "artykuł|artykułu|artykułowi|artykuł|artykułem|artykule"},

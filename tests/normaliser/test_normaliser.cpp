@@ -317,8 +317,11 @@ TEST(WordTables, AreSortedWithoutRepeats)
     EXPECT_GE(orvena::abbreviation_count, 200u);
     for (std::size_t i = 0; i < orvena::abbreviation_count; ++i) {
         const orvena::abbreviation &a = orvena::abbreviations[i];
-        if (a.kind == orvena::abbreviation_kind::noun)
-            EXPECT_EQ(std::count(a.reading, a.reading + std::strlen(a.reading), '|'), 5) << a.written;
+        if (a.kind == orvena::abbreviation_kind::noun) {
+            // the six cases of the singular, and of the plural where a name may ask for it
+            const auto bars = std::count(a.reading, a.reading + std::strlen(a.reading), '|');
+            EXPECT_TRUE(bars == 5 || bars == 11) << a.written;
+        }
         if (a.kind == orvena::abbreviation_kind::adjective)
             EXPECT_NE(std::strchr(a.reading, '*'), nullptr) << a.written;
     }
