@@ -384,11 +384,11 @@ TEST(Normaliser, ReadsFourInFiveOfEveryGenre)
 }
 
 // The sets written after the genre readers, one genre a line
-// (tests/data/genres/fresh.tsv and fresh_last.tsv, "#" lines aside): four
-// in five of every genre of each, the lines read otherwise listed.
+// (tests/data/genres/fresh*.tsv, "#" lines aside): four in five of every
+// genre of each, the lines read otherwise listed.
 TEST(Normaliser, ReadsFourInFiveOfEveryGenreOfTheFreshSets)
 {
-    for (const char *set : {"fresh", "fresh_last"}) {
+    for (const char *set : {"fresh", "fresh_last", "fresh_third", "fresh_fourth"}) {
         SCOPED_TRACE(set);
         const std::string path = std::string(ORVENA_SOURCE_DIR) + "/tests/data/genres/" + set + ".tsv";
         std::ifstream file(path);
