@@ -548,14 +548,16 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
 // words only ("e-book", "Google Maps"), first written lower case as t.
 static const word_reading *foreign_word_at(const view &v, const char *t, std::size_t &taken)
 {
+    const std::size_t length = std::strlen(t);
+    const word_reading *end = foreign_words + foreign_word_count;
+    const word_reading *first = first_not_below(foreign_words, foreign_word_count, t);
+    if (first == end || std::strncmp(first->written, t, length) != 0)
+        return nullptr;  // most words: no foreign word starts so
     joined j;
     join_tokens(v, 0, true, j);
-    const std::size_t length = std::strlen(t);
     const word_reading *best = nullptr;
     std::size_t best_length = 0;
-    const word_reading *end = foreign_words + foreign_word_count;
-    for (const word_reading *f = first_not_below(foreign_words, foreign_word_count, t);
-         f < end && std::strncmp(f->written, t, length) == 0; ++f) {
+    for (const word_reading *f = first; f < end && std::strncmp(f->written, t, length) == 0; ++f) {
         const std::size_t k = match_length(j, f->written);
         const std::size_t written_length = std::strlen(f->written);
         if (k > 0 && written_length > best_length && !v.word(k) && !v.number(k)) {
