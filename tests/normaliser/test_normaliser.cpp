@@ -462,6 +462,47 @@ TEST(Normaliser, ReadsInTheFormItsContextGives)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
 }
 
+// Where the same writing reads two ways, the context tells which: "s."
+// after a number is seconds in running text and pages in a list, "A" an
+// ampere but a letter after a name, a title in a street's name is in the
+// genitive unless a woman's name follows, a place after "na" is in the
+// locative before a noun's genitive and in the accusative before an
+// adjective; and what a formula, a span of articles or a rate writes.
+TEST(Normaliser, TellsTheReadingOfOneWritingByItsContext)
+{
+    const struct {
+        const char *text, *reading;
+    } cases[] = {
+        {"Pomiar trwał 30 s.", "Pomiar trwał trzydzieści sekund."},
+        {"Kraków 2010, 245 s.", "Kraków dwa tysiące dziesięć, dwieście czterdzieści pięć stron."},
+        {"Prąd o natężeniu 2 A płynął.", "Prąd o natężeniu dwóch amperów płynął."},
+        {"ul. Polna 8 A", "ulica Polna osiem a"},
+        {"przy ul. gen. Józefa Bema 3", "przy ulicy generała Józefa Bema trzy"},
+        {"przy ul. prof. Anny Nowak", "przy ulicy profesor Anny Nowak"},
+        {"przy ul. ks. Skorupki", "przy ulicy księdza Skorupki"},
+        {"na pl. Wolności 5", "na placu Wolności pięć"},
+        {"na pl. Grunwaldzki", "na plac Grunwaldzki"},
+        {"przy al. Jerozolimskich 44", "przy alejach Jerozolimskich czterdzieści cztery"},
+        {"przy al. Niepodległości 5", "przy alei Niepodległości pięć"},
+        {"Przepisy art. 5–7 stosuje się.", "Przepisy artykułów od piątego do siódmego stosuje się."},
+        {"narusza przepis art. 12", "narusza przepis artykułu dwunastego"},
+        {"jest niezgodny z art. 2", "jest niezgodny z artykułem drugim"},
+        {"od wyroku sądu II instancji", "od wyroku sądu drugiej instancji"},
+        {"budżet na 2025 r.", "budżet na dwa tysiące dwudziesty piąty rok"},
+        {"zasądził kwotę 12 500 zł", "zasądził kwotę dwanaście tysięcy pięćset złotych"},
+        {"u 1 na 10 pacjentów", "u jednego na dziesięciu pacjentów"},
+        {"Tętno 88/min.", "Tętno osiemdziesiąt osiem na minutę."},
+        {"wzór E = mc²", "wzór e równa się em ce kwadrat"},
+        {"P = πr²", "pe równa się pi er kwadrat"},
+        {"(p < 0,05)", "pe mniejsze niż zero przecinek zero pięć"},
+        {"Pobierz e-book z Google Maps.", "Pobierz ibuk z gugl maps."},
+        {"Zakupy w IKEA.", "Zakupy w ikea."},
+        {"PKB wzrósł o 2% r/r.", "pe ka be wzrósł o dwa procent rok do roku."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
+}
+
 // The full stop of an abbreviation ends a sentence only where one ends;
 // words written out stand for the text they read.
 // An apostrophe between letters is left out, the word before it copied as
