@@ -224,6 +224,18 @@ static bool hour_stands_alone(const view &v)
                           "obok", "jutro", "dziś", "dzisiaj"})
         if (v.is(2, w))
             return true;
+    // A verb of the first person after it, never a noun the number counts
+    // ("jutro o 7 wstaję", "o 8 zaczynamy").
+    char next[longest_token * 4 + 8];
+    if (!v.lower_word(2))
+        return false;
+    v.text(2, next, sizeof next);
+    const std::size_t length = std::strlen(next);
+    for (const char *ending : {"ę", "amy", "emy", "imy", "ymy"}) {
+        const std::size_t e = std::strlen(ending);
+        if (length > e + 1 && std::strcmp(next + length - e, ending) == 0)
+            return true;
+    }
     return false;
 }
 

@@ -498,6 +498,8 @@ TEST(Normaliser, TellsTheReadingOfOneWritingByItsContext)
         {"Pobierz e-book z Google Maps.", "Pobierz ibuk z gugl maps."},
         {"Zakupy w IKEA.", "Zakupy w ikea."},
         {"PKB wzrósł o 2% r/r.", "pe ka be wzrósł o dwa procent rok do roku."},
+        {"jutro o 7 wstaję", "jutro o siódmej wstaję"},
+        {"wzrosła o 5 złotych", "wzrosła o pięć złotych"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
