@@ -86,7 +86,7 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
 // their reading and returns how many tokens it took; 0 when it does not
 // apply.
 
-// Writes the adjective or noun form of an abbreviation.
+// Whether a noun's forms go on to the six of the plural.
 static bool has_plural_forms(const char *forms)
 {
     std::size_t bars = 0;
@@ -95,6 +95,7 @@ static bool has_plural_forms(const char *forms)
     return bars == 11;
 }
 
+// Writes the adjective or noun form of an abbreviation.
 void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plural, word_buffer &out)
 {
     char form[128];
@@ -378,12 +379,25 @@ static std::size_t part_span(text_normaliser &n, const view &v, const abbreviati
     return last + 1;
 }
 
-static bool after_street_noun(const text_normaliser &n)
+// A person's title in the name of a street is in the genitive ("ul. gen.
+// Bema" "ulicy generała Bema", "al. ks. Popiełuszki"); a woman's name there
+// ends in -y or -i ("ul. prof. Anny Nowak"), and her title keeps its
+// nominative. Whether the title stands so, its case then in c.
+static bool title_in_street_name(const text_normaliser &n, const abbreviation &a, const word_after_abbreviation &w,
+                                 gram_case &c)
 {
+    if (a.kind != abbreviation_kind::noun || (a.flags & abbreviation_person) == 0)
+        return false;
+    bool after_street = false;
     for (const char *street : {"ul", "al", "pl", "os"})
-        if (std::strcmp(before(n, 0), street) == 0)
-            return true;
-    return false;
+        after_street = after_street || std::strcmp(before(n, 0), street) == 0;
+    if (!after_street)
+        return false;
+    const std::size_t wl = std::strlen(w.text);
+    const bool mans_title = std::strcmp(a.written, "ks.") == 0 || std::strcmp(a.written, "gen.") == 0;
+    const bool womans = !mans_title && wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
+    c = womans ? gram_case::nominative : gram_case::genitive;
+    return true;
 }
 
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
@@ -399,25 +413,14 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         return all;
     if (const std::size_t all = part_span(n, v, *a, c, taken))
         return all;
-    // A person's title in the name of a street is in the genitive ("ul.
-    // gen. Bema" "ulicy generała Bema", "al. ks. Popiełuszki").
-    const bool in_street_name =
-        a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && after_street_noun(n);
-    if (in_street_name) {
-        // A woman's name there ends in -y or -i ("ul. prof. Anny Nowak"),
-        // and her title keeps its nominative.
-        const std::size_t wl = std::strlen(w.text);
-        const bool mans_title = std::strcmp(a->written, "ks.") == 0 || std::strcmp(a->written, "gen.") == 0;
-        const bool womans = !mans_title && wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
-        c = womans ? gram_case::nominative : gram_case::genitive;
-    }
-    else if (title_before_woman(n, v, *a, taken, w, c) != 0)
+    const bool in_street_name = title_in_street_name(n, *a, w, c);
+    if (!in_street_name && title_before_woman(n, v, *a, taken, w, c) != 0)
         return taken;
     // A title before a name left uninflected where the case asks for an
     // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
     const std::size_t nl = std::strlen(w.text);
-    if (!in_street_name && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && w.at != none &&
-        v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
+    if (!in_street_name && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 &&
+        w.at != none && v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
         w.form.grammatical_case == gram_case::nominative && !w.form.plural && nl > 0 &&
         std::strchr("aeiouyąęó", w.text[nl - 1]) == nullptr)
         c = gram_case::nominative;

@@ -314,8 +314,8 @@ bool governs_genitive(const char *word)
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
         "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
-        "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu", "natężeniu", "napięciu",
-        "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
+        "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu",
+        "natężeniu", "napięciu", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;
@@ -472,7 +472,8 @@ void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, 
             g = gender::feminine;
             plural = false;
         }
-    } else if (noun != nullptr && (ends_with(noun, std::strlen(noun), "ji") || ends_with(noun, std::strlen(noun), "ii"))) {
+    } else if (noun != nullptr &&
+               (ends_with(noun, std::strlen(noun), "ji") || ends_with(noun, std::strlen(noun), "ii"))) {
         // -ji and -ii are never a nominative: the genitive of a feminine
         // ("wyrok sądu II instancji" "drugiej instancji").
         c = gram_case::genitive;

@@ -216,7 +216,8 @@ static std::size_t read_word_head(text_normaliser &n, const view &v)
     if (before_apostrophe_in_word(v))
         return 0;
     std::size_t (*const rules[])(text_normaliser &, const view &) = {
-        address_rule, abbreviation_rule, currency_first_rule, code_rule, formula_rule, word_rule, roman_rule, acronym_rule};
+        address_rule, abbreviation_rule, currency_first_rule, code_rule,
+        formula_rule, word_rule,         roman_rule,          acronym_rule};
     for (const auto rule : rules)
         if (const std::size_t taken = rule(n, v))
             return taken;
