@@ -22,13 +22,14 @@ bool may_start_abbreviation(const view &v, std::size_t i)
          a < end && std::strncmp(a->written, first, n) == 0; ++a) {
         const char after = a->written[n];
         if ((after == '.' && v.other(i + 1, U'.')) || (after == '-' && v.other(i + 1, U'-')) ||
+            (after == '/' && v.other(i + 1, U'/')) ||
             ((after == '\0' || after == ' ') && !v.other(i + 1, U'.')))
             return true;
     }
     return false;
 }
 
-const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken)
+const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken, bool nested)
 {
     if (!may_start_abbreviation(v, i))
         return nullptr;
@@ -65,11 +66,15 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
             return nullptr;
     }
     if ((best->flags & abbreviation_needs_name) != 0) {
-        // A capital or a number after it; where the text goes on beyond
-        // what is held (before an SSML mark) the abbreviation is taken.
+        // A capital or a number after it, or a title before a name ("ul.
+        // gen. Bema"); where the text goes on beyond what is held (before
+        // an SSML mark) the abbreviation is taken.
         const std::size_t next = v.blank(i + taken) ? i + taken + 1 : i + taken;
         const bool unseen = !v.has(next) && !v.at_end;
-        if (!(unseen || v.first_upper(next) || v.number(next)))
+        std::size_t title_taken = 0;
+        const abbreviation *title = nested ? nullptr : abbreviation_at(v, next, title_taken, true);
+        const bool title_next = title != nullptr && (title->flags & abbreviation_title) != 0;
+        if (!(unseen || v.first_upper(next) || v.number(next) || title_next))
             return nullptr;
     }
     return best;
@@ -81,6 +86,15 @@ const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &t
 // their reading and returns how many tokens it took; 0 when it does not
 // apply.
 
+// Whether a noun's forms go on to the six of the plural.
+static bool has_plural_forms(const char *forms)
+{
+    std::size_t bars = 0;
+    for (const char *p = forms; *p != '\0'; ++p)
+        bars += *p == '|' ? 1u : 0u;
+    return bars == 11;
+}
+
 // Writes the adjective or noun form of an abbreviation.
 void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plural, word_buffer &out)
 {
@@ -90,7 +104,10 @@ void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plura
         out.add(a.reading);
         break;
     case abbreviation_kind::noun:
-        form_of(a.reading, static_cast<std::size_t>(c), form, sizeof form);
+        // A noun with plural forms in the plural where its name is ("al.
+        // Jerozolimskie" "Aleje").
+        form_of(a.reading, static_cast<std::size_t>(c) + (plural && has_plural_forms(a.reading) ? 6u : 0u), form,
+                sizeof form);
         out.add(form);
         break;
     case abbreviation_kind::adjective: {
@@ -200,9 +217,12 @@ static gram_case abbreviation_case(const text_normaliser &n, const view &v, cons
     if (c == gram_case::locative && a.kind == abbreviation_kind::noun && w.at != none && v.first_upper(w.at) &&
         (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
          std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
-        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative.
+        // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative;
+        // an adjective ends in -i only after k or g ("na pl. Grunwaldzki",
+        // but "na pl. Wolności" is a noun's genitive).
         const std::size_t nl = std::strlen(w.text);
-        if (nl > 2 && (w.text[nl - 1] == 'y' || w.text[nl - 1] == 'i' || ends_with(w.text, "ą")))
+        const bool adjective_i = nl > 2 && w.text[nl - 1] == 'i' && (w.text[nl - 2] == 'k' || w.text[nl - 2] == 'g');
+        if (nl > 2 && (w.text[nl - 1] == 'y' || adjective_i || ends_with(w.text, "ą")))
             c = gram_case::accusative;
     }
     // A day after "w": its accusative ("w sob." "w sobotę").
@@ -320,6 +340,66 @@ static void add_abbreviation_reading(text_normaliser &n, const abbreviation &a, 
     }
 }
 
+// A span of numbered parts after their name: "art. 5–7" "artykułów od
+// piątego do siódmego" (the name in the plural, in its context's case);
+// the tokens taken, 0 where no span follows.
+static std::size_t part_span(text_normaliser &n, const view &v, const abbreviation &a, gram_case c,
+                             std::size_t taken)
+{
+    static constexpr struct {
+        const char *written, *plural;
+    } parts[] = {{"art.", "artykuły|artykułów|artykułom|artykuły|artykułami|artykułach"},
+                 {"ust.", "ustępy|ustępów|ustępom|ustępy|ustępami|ustępach"},
+                 {"pkt", "punkty|punktów|punktom|punkty|punktami|punktach"},
+                 {"pkt.", "punkty|punktów|punktom|punkty|punktami|punktach"},
+                 {"par.", "paragrafy|paragrafów|paragrafom|paragrafy|paragrafami|paragrafach"},
+                 {"rozdz.", "rozdziały|rozdziałów|rozdziałom|rozdziały|rozdziałami|rozdziałach"}};
+    const char *plural = nullptr;
+    for (const auto &p : parts)
+        if (std::strcmp(p.written, a.written) == 0)
+            plural = p.plural;
+    const std::size_t first = taken + 1, dash = taken + 2, last = taken + 3;
+    uint64_t from = 0, to = 0;
+    if (plural == nullptr || !v.blank(taken) || !v.value(first, from) || !v.value(last, to) ||
+        !(v.other(dash, U'-') || v.other(dash, 0x2013)) || from < 1 || to <= from || to > 9999 ||
+        v.word(last + 1) || (v.other(last + 1, U'.') && v.number(last + 2)) || v.other(last + 1, U','))
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    char noun[64];
+    form_of(plural, static_cast<std::size_t>(c), noun, sizeof noun);
+    out.add(noun);
+    out.add("od");
+    add_ordinal(out, static_cast<uint32_t>(from), gram_case::genitive, gender::masculine, false);
+    out.add("do");
+    add_ordinal(out, static_cast<uint32_t>(to), gram_case::genitive, gender::masculine, false);
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(last));
+    return last + 1;
+}
+
+// A person's title in the name of a street is in the genitive ("ul. gen.
+// Bema" "ulicy generała Bema", "al. ks. Popiełuszki"); a woman's name there
+// ends in -y or -i ("ul. prof. Anny Nowak"), and her title keeps its
+// nominative. Whether the title stands so, its case then in c.
+static bool title_in_street_name(const text_normaliser &n, const abbreviation &a, const word_after_abbreviation &w,
+                                 gram_case &c)
+{
+    if (a.kind != abbreviation_kind::noun || (a.flags & abbreviation_person) == 0)
+        return false;
+    bool after_street = false;
+    for (const char *street : {"ul", "al", "pl", "os"})
+        after_street = after_street || std::strcmp(before(n, 0), street) == 0;
+    if (!after_street)
+        return false;
+    const std::size_t wl = std::strlen(w.text);
+    const bool mans_title = std::strcmp(a.written, "ks.") == 0 || std::strcmp(a.written, "gen.") == 0;
+    const bool womans = !mans_title && wl > 0 && (w.text[wl - 1] == 'y' || w.text[wl - 1] == 'i');
+    c = womans ? gram_case::nominative : gram_case::genitive;
+    return true;
+}
+
 std::size_t abbreviation_rule(text_normaliser &n, const view &v)
 {
     std::size_t taken = 0;
@@ -331,17 +411,24 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     gram_case c = abbreviation_case(n, v, *a, w);
     if (const std::size_t all = day_span(n, v, *a, taken))
         return all;
-    if (title_before_woman(n, v, *a, taken, w, c) != 0)
+    if (const std::size_t all = part_span(n, v, *a, c, taken))
+        return all;
+    const bool in_street_name = title_in_street_name(n, *a, w, c);
+    if (!in_street_name && title_before_woman(n, v, *a, taken, w, c) != 0)
         return taken;
     // A title before a name left uninflected where the case asks for an
     // ending: a woman's name ("u dr Nowak" "u doktor Nowak").
     const std::size_t nl = std::strlen(w.text);
-    if (a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 && w.at != none &&
-        v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
+    if (!in_street_name && a->kind == abbreviation_kind::noun && (a->flags & abbreviation_person) != 0 &&
+        w.at != none && v.first_upper(w.at) && c != gram_case::nominative && c != gram_case::accusative &&
         w.form.grammatical_case == gram_case::nominative && !w.form.plural && nl > 0 &&
         std::strchr("aeiouyąęó", w.text[nl - 1]) == nullptr)
         c = gram_case::nominative;
     word_form f = w.form;
+    // A street in the plural only before a plural adjective ("al.
+    // Jerozolimskich"), not before a noun's genitive ("al. Niepodległości").
+    if (a->kind == abbreviation_kind::noun && !(ends_with(w.text, "ich") || ends_with(w.text, "ych")))
+        f.plural = false;
     if (a->kind == abbreviation_kind::adjective && (a->flags & abbreviation_title) != 0 && w.at != none &&
         v.first_upper(w.at)) {
         // Before a name ("św. Anny" "świętej Anny"): the name's form.
@@ -386,6 +473,53 @@ void add_spelled(word_buffer &out, const view &v, std::size_t i, bool joined)
     }
 }
 
+// Whether a word not in the list of acronyms is one to spell: capitals,
+// or capitals joined by a single small i, w, z, o or u (MSWiA, UOKiK).
+static bool spelled_acronym(const view &v)
+{
+    std::size_t capitals = 0;
+    bool mixed_ok = true;
+    for (std::size_t k = 0; k < v.length(0); ++k) {
+        const char32_t ch = v.ch(0, k).value;
+        if (is_upper(ch)) {
+            ++capitals;
+        } else if (!(k > 0 && k + 1 < v.length(0) && is_upper(v.ch(0, k - 1).value) &&
+                     is_upper(v.ch(0, k + 1).value) && std::strchr("iwzou", static_cast<int>(ch)) != nullptr &&
+                     ch < 0x80)) {
+            mixed_ok = false;
+        }
+    }
+    if (!mixed_ok || (capitals < v.length(0) && capitals < 3))
+        return false;
+    // Capitals all around: a heading, read as words.
+    const std::size_t next = v.word_after(0);
+    if (next != none && v.all_upper(next) && v.length(next) >= 3)
+        return false;
+    char lower[64];
+    v.text(0, lower, sizeof lower);
+    return !(capitals == v.length(0) && v.length(0) > 4 && is_vowel_byte(lower));
+}
+
+// An inflected ending after a hyphen: SMS-a "esemesa", ZUS-u "zusu"; the
+// reading and the ending are one word.
+static void add_with_ending(word_buffer &out, const view &v, const char *reading)
+{
+    char ending[32];
+    v.text(2, ending, sizeof ending);
+    if (reading != nullptr) {
+        char joined_reading[96];
+        std::size_t used = 0;
+        for (const char *p = reading; *p != '\0' && used + 1 < sizeof joined_reading; ++p)
+            if (*p != ' ')
+                joined_reading[used++] = *p;
+        joined_reading[used] = '\0';
+        out.add(joined_reading);
+    } else {
+        add_spelled(out, v, 0, true);
+    }
+    out.join(ending);
+}
+
 std::size_t acronym_rule(text_normaliser &n, const view &v)
 {
     if (!v.word(0) || v.length(0) < 2 || v.length(0) > 8 || !v.first_upper(0))
@@ -394,51 +528,13 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
     v.text(0, t, sizeof t, false);
     const acronym *known = find_written(acronyms, acronym_count, t);
     const char *reading = known != nullptr ? known->reading : nullptr;
-    if (reading == nullptr) {
-        // Capitals, or capitals joined by a single small i, w, z, o or u
-        // (MSWiA, UOKiK).
-        std::size_t capitals = 0;
-        bool mixed_ok = true;
-        for (std::size_t k = 0; k < v.length(0); ++k) {
-            const char32_t ch = v.ch(0, k).value;
-            if (is_upper(ch)) {
-                ++capitals;
-            } else if (!(k > 0 && k + 1 < v.length(0) && is_upper(v.ch(0, k - 1).value) &&
-                         is_upper(v.ch(0, k + 1).value) && std::strchr("iwzou", static_cast<int>(ch)) != nullptr &&
-                         ch < 0x80)) {
-                mixed_ok = false;
-            }
-        }
-        if (!mixed_ok || (capitals < v.length(0) && capitals < 3))
-            return 0;
-        // Capitals all around: a heading, read as words.
-        const std::size_t next = v.word_after(0);
-        if (next != none && v.all_upper(next) && v.length(next) >= 3)
-            return 0;
-        char lower[64];
-        v.text(0, lower, sizeof lower);
-        if (capitals == v.length(0) && v.length(0) > 4 && is_vowel_byte(lower))
-            return 0;
-    }
+    if (reading == nullptr && !spelled_acronym(v))
+        return 0;
     char words[256];
     word_buffer out = make_buffer(words, sizeof words);
     std::size_t taken = 1;
-    // An inflected ending after a hyphen: SMS-a "esemesa", ZUS-u "zusu".
     if (v.other(1, U'-') && v.lower_word(2) && v.length(2) <= 4) {
-        char ending[32];
-        v.text(2, ending, sizeof ending);
-        if (reading != nullptr) {
-            char joined_reading[96];
-            std::size_t used = 0;
-            for (const char *p = reading; *p != '\0' && used + 1 < sizeof joined_reading; ++p)
-                if (*p != ' ')
-                    joined_reading[used++] = *p;
-            joined_reading[used] = '\0';
-            out.add(joined_reading);
-        } else {
-            add_spelled(out, v, 0, true);
-        }
-        out.join(ending);
+        add_with_ending(out, v, reading);
         taken = 3;
     } else if (reading != nullptr) {
         out.add(reading);
@@ -449,6 +545,31 @@ std::size_t acronym_rule(text_normaliser &n, const view &v)
         return 0;
     write_words(n, words, v.start(0), v.end(taken - 1));
     return taken;
+}
+
+// The longest foreign word or phrase written from the head word on, whole
+// words only ("e-book", "Google Maps"), first written lower case as t.
+static const word_reading *foreign_word_at(const view &v, const char *t, std::size_t &taken)
+{
+    const std::size_t length = std::strlen(t);
+    const word_reading *end = foreign_words + foreign_word_count;
+    const word_reading *first = first_not_below(foreign_words, foreign_word_count, t);
+    if (first == end || std::strncmp(first->written, t, length) != 0)
+        return nullptr;  // most words: no foreign word starts so
+    joined j;
+    join_tokens(v, 0, true, j);
+    const word_reading *best = nullptr;
+    std::size_t best_length = 0;
+    for (const word_reading *f = first; f < end && std::strncmp(f->written, t, length) == 0; ++f) {
+        const std::size_t k = match_length(j, f->written);
+        const std::size_t written_length = std::strlen(f->written);
+        if (k > 0 && written_length > best_length && !v.word(k) && !v.number(k)) {
+            best = f;
+            best_length = written_length;
+            taken = k;
+        }
+    }
+    return best;
 }
 
 std::size_t word_rule(text_normaliser &n, const view &v)
@@ -462,13 +583,14 @@ std::size_t word_rule(text_normaliser &n, const view &v)
             return 1;
         }
     }
-    if (const word_reading *f = find_written(foreign_words, foreign_word_count, t)) {
+    std::size_t taken = 0;
+    if (const word_reading *f = foreign_word_at(v, t, taken)) {
         // A word left unsaid ("xD") leaves a blank for its span.
         if (f->reading[0] == '\0')
-            copy_char(n, U' ', v.start(0), v.end(0) - v.start(0));
+            copy_char(n, U' ', v.start(0), v.end(taken - 1) - v.start(0));
         else
-            write_words(n, f->reading, v.start(0), v.end(0));
-        return 1;
+            write_words(n, f->reading, v.start(0), v.end(taken - 1));
+        return taken;
     }
     return 0;
 }
@@ -534,6 +656,35 @@ bool capitals_only(const view &v, std::size_t i)
 // cardinals ("H2SO4" "ha dwa es o cztery", "S8" "es osiem", "5G" "pięć
 // gie", "NaCl" "en a ce el"); a word that can be said in front of its
 // digits is said ("LATO15" "lato piętnaście").
+// Letters of a formula, each named: a short word raised to a power ("E =
+// mc²" "em ce kwadrat", "πr²" "pi er kwadrat") and a single letter
+// compared with something ("p < 0,05" "pe mniejsze niż").
+std::size_t formula_rule(text_normaliser &n, const view &v)
+{
+    const std::size_t length = v.length(0);
+    const bool powered = length <= 3 && (v.other(1, 0xB2) || v.other(1, 0xB3));
+    const bool compared = length == 1 && v.blank(1) && v.kind(2) == token_kind::other && v.length(2) == 1 &&
+                          std::strchr("=<>", static_cast<int>(v.ch(2, 0).value)) != nullptr;
+    std::size_t unit_tokens = 0;
+    if (!(powered || compared) || (powered && unit_at(v, 0, unit_tokens) != nullptr))
+        return 0;
+    char words[128];
+    word_buffer out = make_buffer(words, sizeof words);
+    for (std::size_t k = 0; k < length; ++k) {
+        const char32_t c = lower_letter(v.ch(0, k).value);
+        const char *name = c == 0x3C0 ? "pi" : letter_name(c);
+        if (name == nullptr)
+            return 0;
+        out.add(name);
+    }
+    if (powered)
+        out.add(v.other(1, 0xB2) ? "kwadrat" : "do sześcianu");
+    if (!out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(powered ? 1 : 0));
+    return powered ? 2 : 1;
+}
+
 std::size_t code_rule(text_normaliser &n, const view &v)
 {
     // A letter before a hyphen and a number names a code: "C-14" "ce

@@ -41,6 +41,10 @@ gram_case year_case(const text_normaliser &n, const char *year_word)
         return gram_case::nominative;
     if (std::strcmp(year_word, "rokiem") == 0)
         return gram_case::instrumental;
+    // A year is never a place: after "na" it is the accusative ("budżet na
+    // 2025 r." "na dwa tysiące dwudziesty piąty rok").
+    if (std::strcmp(before(n, 0), "na") == 0)
+        return gram_case::nominative;
     const word_form roku{gram_case::locative, gender::masculine, false, true};
     gram_case c = gram_case::genitive;
     if (case_after_preposition(before(n, 0), roku, c) &&
@@ -220,6 +224,18 @@ static bool hour_stands_alone(const view &v)
                           "obok", "jutro", "dziś", "dzisiaj"})
         if (v.is(2, w))
             return true;
+    // A verb of the first person after it, never a noun the number counts
+    // ("jutro o 7 wstaję", "o 8 zaczynamy").
+    char next[longest_token * 4 + 8];
+    if (!v.lower_word(2))
+        return false;
+    v.text(2, next, sizeof next);
+    const std::size_t length = std::strlen(next);
+    for (const char *ending : {"ę", "amy", "emy", "imy", "ymy"}) {
+        const std::size_t e = std::strlen(ending);
+        if (length > e + 1 && std::strcmp(next + length - e, ending) == 0)
+            return true;
+    }
     return false;
 }
 

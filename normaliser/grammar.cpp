@@ -308,13 +308,14 @@ bool governs_genitive(const char *word)
 {
     static constexpr const char *words[] = {
         "brak", "braku", "ciągu", "długości", "długość", "dużo", "dawce", "dawki", "głębokości", "głębokość",
-        "kwocie", "kwotę", "kwoty", "mało", "mocy", "odległości", "odległość", "odstępie", "okres", "okresie",
+        "kwocie", "kwoty", "mało", "mocy", "odległości", "odległość", "odstępie", "okres", "okresie",
         "pojemności", "potrzeba", "powierzchni", "prędkości", "prędkością", "rogu", "szerokości", "temp",
         "temperaturze", "temperatury", "terminie", "wadze", "wartości", "wieku", "wiele", "wymaga", "wymagają",
         "wysokości", "wysokość", "zwrot", "podstawie", "myśl", "rozumieniu", "trybie", "przepisy", "przepisów",
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
         "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
-        "częstotliwością", "użyto", "zużyto", "dodano", "moc"};
+        "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu",
+        "natężeniu", "napięciu", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;
@@ -338,7 +339,9 @@ bool takes_accusative(const char *verb)
 bool instrumental_after_z(const char *word_before_z)
 {
     static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "porównaniu",
-                                            "zgodzie", "sprzecznie", "niezgodnie"};
+                                            "zgodzie", "sprzecznie", "niezgodnie", "zgodny", "zgodna",
+                                            "zgodne", "niezgodny", "niezgodna", "niezgodne", "sprzeczny",
+                                            "sprzeczna", "sprzeczne"};
     for (const char *w : words)
         if (std::strcmp(w, word_before_z) == 0)
             return true;
@@ -469,6 +472,13 @@ void ordinal_agreement(const char *preposition, const char *noun, gram_case &c, 
             g = gender::feminine;
             plural = false;
         }
+    } else if (noun != nullptr &&
+               (ends_with(noun, std::strlen(noun), "ji") || ends_with(noun, std::strlen(noun), "ii"))) {
+        // -ji and -ii are never a nominative: the genitive of a feminine
+        // ("wyrok sądu II instancji" "drugiej instancji").
+        c = gram_case::genitive;
+        g = gender::feminine;
+        plural = false;
     } else if (c == gram_case::locative && !f.plural) {
         // Without a preposition -e is a nominative plural (urodziny are -y).
         c = gram_case::nominative;

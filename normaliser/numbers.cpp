@@ -149,7 +149,13 @@ static bool counted_noun(const view &v, std::size_t after, char *noun, std::size
 {
     if (!next_word(v, after - 1, noun, size))
         return false;
-    const std::size_t w = v.word_after(after - 1);
+    std::size_t w = v.word_after(after - 1);
+    // "u 1 na 10 pacjentów": the noun after the second number.
+    if (std::strcmp(noun, "na") == 0 && v.blank(w + 1) && v.number(w + 2) &&
+        v.blank(w + 3) && v.lower_word(w + 4)) {
+        w += 4;
+        v.text(w, noun, size);
+    }
     std::size_t abbreviation_taken = 0;
     if (abbreviation_at(v, w, abbreviation_taken) != nullptr && v.other(w + 1, U'.'))
         return false;
@@ -423,6 +429,24 @@ static void add_fraction(const view &v, uint64_t a, uint64_t b, word_buffer &out
         add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, true);
 }
 
+// A count per unit written without a unit of its own: "tętno 88/min"
+// "osiemdziesiąt osiem na minutę".
+static std::size_t rate_rule(text_normaliser &n, const view &v, uint64_t a)
+{
+    std::size_t unit_tokens = 0;
+    const unit *per = v.other(1, U'/') ? unit_at(v, 2, unit_tokens) : nullptr;
+    if (per == nullptr || is_scale_unit(*per) || !v.word(2))
+        return 0;
+    char words[256];
+    word_buffer out = make_buffer(words, sizeof words);
+    add_cardinal(out, a, gram_case::nominative, gender::masculine);
+    const std::size_t end = add_per_unit(out, v, 1, false);
+    if (end <= 1 || !out.fits)
+        return 0;
+    write_words(n, words, v.start(0), v.end(end - 1));
+    return end;
+}
+
 // Ranges and fractions: 2-3, 10–15, 1/2, 12/4.
 std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
 {
@@ -490,7 +514,7 @@ static std::size_t number_in_context(text_normaliser &n, const view &v, uint64_t
                                      day_before_dnia_rule, numeric_date_rule,   day_before_month_rule,
                                      year_after_month_rule, year_after_rok_rule, decade_rule,
                                      ordinal_rule,         ordinal_after_noun_rule, hyphenated_groups_rule,
-                                     range_rule,           power_rule,          dimension_rule,
+                                     rate_rule,            range_rule,           power_rule,          dimension_rule,
                                      hour_after_godz};
     for (const rule r : rules)
         if (const std::size_t taken = r(n, v, a))

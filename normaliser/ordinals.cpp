@@ -323,7 +323,8 @@ namespace orvena {
 namespace reading {
 
 // An ordinal after the noun it numbers: "z peronu 3" "z peronu trzeciego",
-// "na tor 2" "na tor drugi", "przy peronie 1" "przy peronie pierwszym".
+// "na tor 2" "na tor drugi", "przy peronie 1" "przy peronie pierwszym",
+// "rozdziału 4" "rozdziału czwartego".
 std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t a)
 {
     static constexpr struct {
@@ -332,7 +333,9 @@ std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t 
     } nouns[] = {{"peron", gram_case::nominative}, {"peronu", gram_case::genitive},
                  {"peronie", gram_case::locative}, {"peronem", gram_case::instrumental},
                  {"tor", gram_case::nominative},   {"toru", gram_case::genitive},
-                 {"torze", gram_case::locative},   {"torem", gram_case::instrumental}};
+                 {"torze", gram_case::locative},   {"torem", gram_case::instrumental},
+                 {"rozdział", gram_case::nominative}, {"rozdziału", gram_case::genitive},
+                 {"rozdziale", gram_case::locative}, {"rozdziałem", gram_case::instrumental}};
     if (a < 1 || a > 99 || (v.other(1, U'.') && v.number(2)) || v.other(1, U',') || v.other(1, U'-') ||
         v.other(1, U'/'))
         return 0;

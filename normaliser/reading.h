@@ -294,7 +294,7 @@ std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t 
 
 // abbreviations.cpp
 // The longest abbreviation written at token i; its token count in taken.
-const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken);
+const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken, bool nested = false);
 // Whether some abbreviation starts with the word at i as its first word,
 // and what follows the word fits it: a quick test before the tables are
 // searched.
@@ -313,6 +313,7 @@ std::size_t acronym_rule(text_normaliser &n, const view &v);
 std::size_t word_rule(text_normaliser &n, const view &v);
 // Codes and formulas read sign by sign (H2SO4, S8, 5G, NaCl).
 std::size_t code_rule(text_normaliser &n, const view &v);
+std::size_t formula_rule(text_normaliser &n, const view &v);
 
 // units_symbols.cpp
 // The longest unit written at token i; its token count in taken.

@@ -210,6 +210,61 @@ static void keep_joined_form(text_normaliser &n, const view &v)
         n.joined_form.set = false;
 }
 
+// The rules tried on a word, first match wins.
+static std::size_t read_word_head(text_normaliser &n, const view &v)
+{
+    if (before_apostrophe_in_word(v))
+        return 0;
+    std::size_t (*const rules[])(text_normaliser &, const view &) = {
+        address_rule, abbreviation_rule, currency_first_rule, code_rule,
+        formula_rule, word_rule,         roman_rule,          acronym_rule};
+    for (const auto rule : rules)
+        if (const std::size_t taken = rule(n, v))
+            return taken;
+    return 0;
+}
+
+static std::size_t read_number_head(text_normaliser &n, const view &v)
+{
+    std::size_t taken = address_rule(n, v);
+    if (taken == 0)
+        taken = code_rule(n, v);
+    if (taken == 0)
+        taken = number_rule(n, v);
+    return taken;
+}
+
+static std::size_t read_other_head(text_normaliser &n, const view &v)
+{
+    if (apostrophe_in_word(n, v))
+        return 1;
+    std::size_t taken = 0;
+    if (n.in_address)
+        taken = address_rule(n, v);
+    if (taken == 0)
+        taken = number_rule(n, v);
+    if (taken == 0)
+        taken = symbol_rule(n, v);
+    n.in_address = n.in_address && taken > 0;
+    return taken;
+}
+
+// What the rules tell the next tokens ends where the head shows it ends.
+static void end_carried_state(text_normaliser &n, const view &v, bool carry, bool ordinal_carry, bool hours_before)
+{
+    if (carry && v.kind(0) != token_kind::space && v.kind(0) != token_kind::number)
+        n.has_carry = false;
+    if (ordinal_carry && v.kind(0) != token_kind::space)
+        n.has_ordinal_carry = false;
+    if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
+        n.in_hour_list = false;
+    keep_joined_form(n, v);
+    const bool set_now = n.hours_ahead && !hours_before;
+    if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
+        !v.is(0, "od"))
+        n.hours_ahead = false;
+}
+
 // Reads the head token (and what a rule takes with it).
 bool read_head(text_normaliser &n, std::size_t count, bool at_end)
 {
@@ -220,41 +275,13 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
     const bool hours_before = n.hours_ahead;
     switch (v.kind(0)) {
     case token_kind::word:
-        if (before_apostrophe_in_word(v))
-            break;
-        taken = address_rule(n, v);
-        if (taken == 0)
-            taken = abbreviation_rule(n, v);
-        if (taken == 0)
-            taken = currency_first_rule(n, v);
-        if (taken == 0)
-            taken = code_rule(n, v);
-        if (taken == 0)
-            taken = word_rule(n, v);
-        if (taken == 0)
-            taken = roman_rule(n, v);
-        if (taken == 0)
-            taken = acronym_rule(n, v);
+        taken = read_word_head(n, v);
         break;
     case token_kind::number:
-        taken = address_rule(n, v);
-        if (taken == 0)
-            taken = code_rule(n, v);
-        if (taken == 0)
-            taken = number_rule(n, v);
+        taken = read_number_head(n, v);
         break;
     case token_kind::other:
-        if (apostrophe_in_word(n, v)) {
-            taken = 1;
-            break;
-        }
-        if (n.in_address)
-            taken = address_rule(n, v);
-        if (taken == 0)
-            taken = number_rule(n, v);
-        if (taken == 0)
-            taken = symbol_rule(n, v);
-        n.in_address = n.in_address && taken > 0;
+        taken = read_other_head(n, v);
         break;
     case token_kind::space:
         n.in_address = false;
@@ -267,17 +294,7 @@ bool read_head(text_normaliser &n, std::size_t count, bool at_end)
             return false;
         taken = 1;
     }
-    if (carry && v.kind(0) != token_kind::space && v.kind(0) != token_kind::number)
-        n.has_carry = false;
-    if (ordinal_carry && v.kind(0) != token_kind::space)
-        n.has_ordinal_carry = false;
-    if (n.in_hour_list && v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo")))
-        n.in_hour_list = false;
-    keep_joined_form(n, v);
-    const bool set_now = n.hours_ahead && !hours_before;
-    if (n.hours_ahead && v.kind(0) == token_kind::word && !set_now && !v.is(0, "w") && !v.is(0, "godz") &&
-        !v.is(0, "od"))
-        n.hours_ahead = false;
+    end_carried_state(n, v, carry, ordinal_carry, hours_before);
     if (taken > count)
         taken = count;
     forget_tokens(n, v, taken);

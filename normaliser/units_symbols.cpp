@@ -27,9 +27,25 @@ const unit *unit_at(const view &v, std::size_t i, std::size_t &taken)
     // A unit is not the start of a longer word ("5 min" but not "5 minami").
     if (best != nullptr && v.word(i + taken))
         return nullptr;
-    // "W" before a capital is the preposition ("5 W Warszawie").
-    if (best != nullptr && std::strcmp(best->written, "W") == 0 && v.blank(i + taken) && v.first_upper(i + taken + 1))
+    // "W" before a capital is the preposition ("5 W Warszawie"), "A" the
+    // conjunction or a letter.
+    if (best != nullptr && (std::strcmp(best->written, "W") == 0 || std::strcmp(best->written, "A") == 0) &&
+        v.blank(i + taken) && v.first_upper(i + taken + 1))
         return nullptr;
+    // "A" numbering a class or a house after its name ("klasa 3 A", "ul.
+    // Polna 8 A").
+    if (best != nullptr && std::strcmp(best->written, "A") == 0 &&
+        (v.n.after_name || v.n.in_address || std::strncmp(before(v.n, 0), "kla", 3) == 0))
+        return nullptr;
+    // "s." after a number in running text is seconds ("trwał 30 s."); pages
+    // where a list sets the number apart ("Kraków 2010, 245 s.").
+    if (best != nullptr && std::strcmp(best->written, "s.") == 0) {
+        const unsigned char first = static_cast<unsigned char>(before(v.n, 0)[0]);
+        if ((first >= 'a' && first <= 'z') || first >= 0x80) {
+            best = unit_written("s");
+            taken = 1;
+        }
+    }
     return best;
 }
 
@@ -282,7 +298,7 @@ static std::size_t table_symbol(text_normaliser &n, const view &v, char32_t c)
         const bool alone_before = n.history[0][0] == '\0' || n.last_alnum == false;
         const bool alone_after = !v.has(1) || v.space(1) || v.number(1) || (v.blank(1) && v.number(2));
         if (!(alone_before && alone_after) && !(c == U'&' && alone_after) && !(c == U'+' && v.number(1)) &&
-            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1))
+            !(c == U'=' || c == 0xA7 || c == 0xD7 || c == 0xB1 || c == 0x3C0))
             return 0;
         write_words(n, symbols[s].reading, v.start(0), v.end(0));
         return 1;

@@ -317,8 +317,11 @@ TEST(WordTables, AreSortedWithoutRepeats)
     EXPECT_GE(orvena::abbreviation_count, 200u);
     for (std::size_t i = 0; i < orvena::abbreviation_count; ++i) {
         const orvena::abbreviation &a = orvena::abbreviations[i];
-        if (a.kind == orvena::abbreviation_kind::noun)
-            EXPECT_EQ(std::count(a.reading, a.reading + std::strlen(a.reading), '|'), 5) << a.written;
+        if (a.kind == orvena::abbreviation_kind::noun) {
+            // the six cases of the singular, and of the plural where a name may ask for it
+            const auto bars = std::count(a.reading, a.reading + std::strlen(a.reading), '|');
+            EXPECT_TRUE(bars == 5 || bars == 11) << a.written;
+        }
         if (a.kind == orvena::abbreviation_kind::adjective)
             EXPECT_NE(std::strchr(a.reading, '*'), nullptr) << a.written;
     }
@@ -381,11 +384,11 @@ TEST(Normaliser, ReadsFourInFiveOfEveryGenre)
 }
 
 // The sets written after the genre readers, one genre a line
-// (tests/data/genres/fresh.tsv and fresh_last.tsv, "#" lines aside): four
-// in five of every genre of each, the lines read otherwise listed.
+// (tests/data/genres/fresh*.tsv, "#" lines aside): four in five of every
+// genre of each, the lines read otherwise listed.
 TEST(Normaliser, ReadsFourInFiveOfEveryGenreOfTheFreshSets)
 {
-    for (const char *set : {"fresh", "fresh_last"}) {
+    for (const char *set : {"fresh", "fresh_last", "fresh_third", "fresh_fourth"}) {
         SCOPED_TRACE(set);
         const std::string path = std::string(ORVENA_SOURCE_DIR) + "/tests/data/genres/" + set + ".tsv";
         std::ifstream file(path);
@@ -454,6 +457,49 @@ TEST(Normaliser, ReadsInTheFormItsContextGives)
         {"Awansowała na 24. miejsce.", "Awansowała na dwudzieste czwarte miejsce."},
         {"Ostudź przez ok. 2 godz.", "Ostudź przez około dwie godziny."},
         {"Odwirowano przy 3000 obr./min.", "Odwirowano przy trzech tysiącach obrotów na minutę."},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
+}
+
+// Where the same writing reads two ways, the context tells which: "s."
+// after a number is seconds in running text and pages in a list, "A" an
+// ampere but a letter after a name, a title in a street's name is in the
+// genitive unless a woman's name follows, a place after "na" is in the
+// locative before a noun's genitive and in the accusative before an
+// adjective; and what a formula, a span of articles or a rate writes.
+TEST(Normaliser, TellsTheReadingOfOneWritingByItsContext)
+{
+    const struct {
+        const char *text, *reading;
+    } cases[] = {
+        {"Pomiar trwał 30 s.", "Pomiar trwał trzydzieści sekund."},
+        {"Kraków 2010, 245 s.", "Kraków dwa tysiące dziesięć, dwieście czterdzieści pięć stron."},
+        {"Prąd o natężeniu 2 A płynął.", "Prąd o natężeniu dwóch amperów płynął."},
+        {"ul. Polna 8 A", "ulica Polna osiem a"},
+        {"przy ul. gen. Józefa Bema 3", "przy ulicy generała Józefa Bema trzy"},
+        {"przy ul. prof. Anny Nowak", "przy ulicy profesor Anny Nowak"},
+        {"przy ul. ks. Skorupki", "przy ulicy księdza Skorupki"},
+        {"na pl. Wolności 5", "na placu Wolności pięć"},
+        {"na pl. Grunwaldzki", "na plac Grunwaldzki"},
+        {"przy al. Jerozolimskich 44", "przy alejach Jerozolimskich czterdzieści cztery"},
+        {"przy al. Niepodległości 5", "przy alei Niepodległości pięć"},
+        {"Przepisy art. 5–7 stosuje się.", "Przepisy artykułów od piątego do siódmego stosuje się."},
+        {"narusza przepis art. 12", "narusza przepis artykułu dwunastego"},
+        {"jest niezgodny z art. 2", "jest niezgodny z artykułem drugim"},
+        {"od wyroku sądu II instancji", "od wyroku sądu drugiej instancji"},
+        {"budżet na 2025 r.", "budżet na dwa tysiące dwudziesty piąty rok"},
+        {"zasądził kwotę 12 500 zł", "zasądził kwotę dwanaście tysięcy pięćset złotych"},
+        {"u 1 na 10 pacjentów", "u jednego na dziesięciu pacjentów"},
+        {"Tętno 88/min.", "Tętno osiemdziesiąt osiem na minutę."},
+        {"wzór E = mc²", "wzór e równa się em ce kwadrat"},
+        {"P = πr²", "pe równa się pi er kwadrat"},
+        {"(p < 0,05)", "pe mniejsze niż zero przecinek zero pięć"},
+        {"Pobierz e-book z Google Maps.", "Pobierz ibuk z gugl maps."},
+        {"Zakupy w IKEA.", "Zakupy w ikea."},
+        {"PKB wzrósł o 2% r/r.", "pe ka be wzrósł o dwa procent rok do roku."},
+        {"jutro o 7 wstaję", "jutro o siódmej wstaję"},
+        {"wzrosła o 5 złotych", "wzrosła o pięć złotych"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
