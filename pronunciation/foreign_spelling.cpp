@@ -79,9 +79,47 @@ bool might_respell(const byte *word, int32_t length)
                 return true;
             if (c == 'c' && next == 'k' && i + 2 == length)
                 return true;
+            if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h'))
+                return true;
         }
     }
     return false;
+}
+
+// Italian spelling: cci before a vowel as cz ("focaccia", "Boccaccio"),
+// cci at the end or before n, m as czi ("Gucci", "Puccini"), ggi before a
+// vowel as dż ("Baggio", "arpeggio"), cch and gh before i, e as k, g
+// ("gnocchi", "Boccherini", "spaghetti", "Lamborghini"; not "Hughes",
+// "egghead", "leghemoglobina"). The count of letters read and the reading, 0 for none.
+int32_t italian_group_at(const byte *word, int32_t length, int32_t i, const char **reading)
+{
+    const byte after = i + 3 < length ? word[i + 3] : 0;
+    if (at(word, length, i, "cci") && !at(word, length, 0, "vacc") && !at(word, length, 0, "occ") &&
+        !at(word, length, 0, "cocc")) {
+        if (after != 0 && is_vowel_letter(after) && after != 'y') {
+            *reading = "cz";
+            return 3;
+        }
+        if (after == 0 || after == 'n' || after == 'm') {
+            *reading = "czi";
+            return 3;
+        }
+    }
+    if (at(word, length, i, "ggi") && after != 0 && is_vowel_letter(after) && after != 'y' && after != 'i') {
+        *reading = "d\xBF";
+        return 3;
+    }
+    if (at(word, length, i, "cch") && (after == 'i' || after == 'e')) {
+        *reading = "k";
+        return 3;
+    }
+    const byte next_but_one = i + 2 < length ? word[i + 2] : 0;
+    if (at(word, length, i, "gh") && (next_but_one == 'i' || next_but_one == 'e') && i > 0 && word[i - 1] != 'u' &&
+        word[i - 1] != 'g' && !at(word, length, i + 2, "ea") && !at(word, length, i + 2, "emo")) {
+        *reading = "g";
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace
@@ -109,7 +147,10 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             i += skip;
             fired |= group;
         };
-        if (stein >= 0 && i == stein) {
+        const char *italian = nullptr;
+        if (const int32_t letters = italian_group_at(word, length, i, &italian); letters > 0) {
+            put(italian, letters - 1, foreign_italian_spelling);
+        } else if (stein >= 0 && i == stein) {
             put("sztajn", 4, foreign_german_spelling);
         } else if (stein >= 0 && c == 'e' && next == 'i') {
             put("aj", 1, foreign_german_spelling);

@@ -17,7 +17,11 @@
 //   "Leighton"), Mc at the start as mak ("McDonald"; not "mchu",
 //   "mceński"), and in a word with another foreign group ee as i, oo as u
 //   ("Sheeran", "football"), a final lly, bby as li, bi ("Kelly", "lobby");
-// - French spelling: a final eau, eaux as o ("Rousseau", "Bordeaux").
+// - French spelling: a final eau, eaux as o ("Rousseau", "Bordeaux");
+// - Italian spelling: cci before a vowel as cz, at the end or before n, m as
+//   czi, ggi before a vowel as dż ("focaccia", "Gucci", "Puccini", "Baggio"),
+//   cch and gh before i, e as k, g ("gnocchi", "spaghetti", "Lamborghini";
+//   not "Hughes", "egghead"); no Polish word has cci, ggi, cch or gh there.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +37,7 @@ enum foreign_group : uint32_t {
     foreign_german_spelling = 1u << 2,
     foreign_english_spelling = 1u << 3,
     foreign_french_spelling = 1u << 4,
+    foreign_italian_spelling = 1u << 5,
 };
 
 // The respelling of the lower case Windows-1250 word (length letters) into

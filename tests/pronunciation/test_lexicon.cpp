@@ -104,6 +104,10 @@ const word_case words[] = {
     {"mcarthur", "+ m a k a r t u r + * *"},
     {"kelly", "+ k e l i + * *"},
     {"trudeau", "+ t r u d o + * *"},
+    {"fibonacci", "+ f i b o n a cz i + * *"},
+    {"arpeggio", "+ * a r p e dż o + * *"},
+    {"montecchi", "+ m o n t e k i + * *"},
+    {"borghese", "+ b o r g e s e + * *"},
     // A listed name in a Polish case: its reading and the ending.
     {"mozartem", "+ m o c a r t e m + * *"},
     {"einsteinowi", "+ * a j n sz t a j n o w i + * *"},

@@ -118,7 +118,7 @@ def apostrophe_entries(entries):
 # letters spelled the way the text's Windows-1250 spelling spells them.
 FOLDED = {"ó": "u", "v": "w", "x": "ks", "q": "k", "à": "a", "á": "a", "â": "a", "ä": "e", "å": "a", "æ": "e",
           "ç": "c", "è": "e", "é": "e", "ê": "e", "ë": "e", "ì": "i", "í": "i", "î": "i", "ï": "i", "ò": "o",
-          "ô": "o", "ö": "e", "ø": "e", "ù": "u", "ú": "u", "û": "u", "ü": "i", "ý": "y", "ß": "ss", "'": ""}
+          "ô": "o", "ö": "e", "ø": "e", "ù": "u", "ú": "u", "û": "u", "ü": "i", "ý": "y", "ñ": "ń", "ß": "ss", "'": ""}
 POLISH = set("aąbcćdeęfghijklłmnńoprsśtuwyzźż")
 
 
