@@ -42,6 +42,21 @@ int32_t stein_at(const byte *word, int32_t length)
     return -1;
 }
 
+// Whether the oo at i is followed by one or two consonants that end the word
+// ("Bloom", "Hollywood", "Facebook"; not "zoo", "Alkinoos", "kooperacja").
+bool final_oo_at(const byte *word, int32_t length, int32_t i)
+{
+    if (!at(word, length, i, "oo") || ends_with(word, length, "oos"))
+        return false;
+    const int32_t rest = length - (i + 2);
+    if (rest < 1 || rest > 2)
+        return false;
+    for (int32_t j = i + 2; j < length; ++j)
+        if (!is_consonant_letter(word[j]))
+            return false;
+    return true;
+}
+
 // Whether the word holds a group of the letters no Polish word has; the
 // vowels ee, oo and a final y are read the foreign way only beside one.
 bool has_foreign_group(const byte *word, int32_t length)
@@ -79,7 +94,8 @@ bool might_respell(const byte *word, int32_t length)
                 return true;
             if (c == 'c' && next == 'k' && i + 2 == length)
                 return true;
-            if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h'))
+            if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h') || (c == 'c' && (next == 'l' || next == 'r')) ||
+                (c == 'o' && next == 'o') || (c == 's' && next == 's' && i + 2 == length))
                 return true;
         }
     }
@@ -168,6 +184,11 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put(c == 't' ? "t" : "f", 1, foreign_letters);
         } else if (c == 'c' && next == 'k' && i + 2 == length) {
             put("k", 1, foreign_letters);
+        } else if (c == 'c' && (next == 'l' || next == 'r') && !(i > 0 && word[i - 1] == 'n')) {
+            // No Polish word has c before l or r but "kanclerz".
+            put("k", 0, foreign_letters);
+        } else if (c == 's' && next == 's' && i + 2 == length) {
+            put("s", 1, foreign_double_consonant);
         } else if (i == 0 && c == 'w' && next == 'h') {
             out[k++] = l_stroke;
             ++i;
@@ -190,7 +211,7 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put("aj", 2, foreign_english_spelling);
         } else if (i == 0 && c == 'm' && next == 'c' && length > 3 && word[2] != 'h' && word[2] != 'e') {
             put("mak", word[2] == 'c' || word[2] == 'k' ? 2 : 1, foreign_english_spelling);
-        } else if (foreign && c == 'o' && next == 'o') {
+        } else if ((foreign || final_oo_at(word, length, i)) && c == 'o' && next == 'o') {
             put("u", 1, foreign_english_spelling);
         } else if (foreign && c == 'e' && next == 'e' && !(i >= 2 && word[i - 2] == 'n' && word[i - 1] == 'i')) {
             put("i", 1, foreign_english_spelling);

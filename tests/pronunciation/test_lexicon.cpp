@@ -108,6 +108,10 @@ const word_case words[] = {
     {"arpeggio", "+ * a r p e dż o + * *"},
     {"montecchi", "+ m o n t e k i + * *"},
     {"borghese", "+ b o r g e s e + * *"},
+    {"cromwell", "+ k r o m w e l + * *"},
+    {"kanclerz", "+ k a n c l e sz + * *"},
+    {"bloom", "+ b l u m + * *"},
+    {"kloss", "+ k l o s + * *"},
     // A listed name in a Polish case: its reading and the ending.
     {"mozartem", "+ m o c a r t e m + * *"},
     {"einsteinowi", "+ * a j n sz t a j n o w i + * *"},
