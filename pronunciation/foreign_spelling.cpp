@@ -95,7 +95,8 @@ bool might_respell(const byte *word, int32_t length)
             if (c == 'c' && next == 'k' && i + 2 == length)
                 return true;
             if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h') || (c == 'c' && (next == 'l' || next == 'r')) ||
-                (c == 'o' && next == 'o') || (c == 's' && next == 's' && i + 2 == length))
+                (c == 'o' && next == 'o') || (c == 's' && next == 's' && i + 2 == length) ||
+                (c == 'o' && next == 'u' && i + 2 == length) || (c == 'g' && next == 'u' && i + 2 < length && word[i + 2] == 'e'))
                 return true;
         }
     }
@@ -215,6 +216,13 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put("u", 1, foreign_english_spelling);
         } else if (foreign && c == 'e' && next == 'e' && !(i >= 2 && word[i - 2] == 'n' && word[i - 1] == 'i')) {
             put("i", 1, foreign_english_spelling);
+        } else if (c == 'o' && next == 'u' && i + 2 == length && i > 0 && word[i - 1] != 'k' &&
+                   !(i > 1 && (word[i - 1] == 'h' || word[i - 1] == 'z') && (word[i - 2] == 'z' || word[i - 2] == 'c'))) {
+            // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou", "Lanczou", "Yingkou".
+            put("u", 1, foreign_french_spelling);
+        } else if (c == 'g' && at(word, length, i, "gue") && i + 3 < length && !(i > 0 && word[i - 1] == 'n' && word[i + 3] == 'n')) {
+            // gue before a letter: "Miguel", "Rodriguez", "Marguerite"; not "unguent".
+            put("g", 1, foreign_french_spelling);
         } else if (c == 'e' && at(word, length, i, "eau") && (i + 3 == length || (i + 5 == length && word[i + 3] == 'k' && word[i + 4] == 's'))) {
             // eaux arrives as eauks.
             put("o", i + 3 == length ? 2 : 4, foreign_french_spelling);

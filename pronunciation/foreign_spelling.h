@@ -21,7 +21,10 @@
 //   ("Bloom", "Facebook"; not "zoo", "Alkinoos"), and in a word with
 //   another foreign group ee as i, oo as u ("Sheeran", "football"), a
 //   final lly, bby as li, bi ("Kelly", "lobby");
-// - French spelling: a final eau, eaux as o ("Rousseau", "Bordeaux");
+// - French (and Spanish) spelling: a final eau, eaux as o ("Rousseau",
+//   "Bordeaux"), a final ou as u ("Pompidou"; not the Chinese "Hangzhou",
+//   "Yingkou"), gue before another letter as ge ("Miguel", "Rodriguez",
+//   "Marguerite"; not "unguent");
 // - Italian spelling: cci before a vowel as cz, at the end or before n, m as
 //   czi, ggi before a vowel as dż ("focaccia", "Gucci", "Puccini", "Baggio"),
 //   cch and gh before i, e as k, g ("gnocchi", "spaghetti", "Lamborghini";
