@@ -112,7 +112,7 @@ const word_case words[] = {
     {"kanclerz", "+ k a n c l e sz + * *"},
     {"bloom", "+ b l u m + * *"},
     {"kloss", "+ k l o s + * *"},
-    {"winnetou", "+ w i n e t u + * *"},
+    {"winnetou", "+ * w i n n e t u + * *"},
     {"hangzhou", "+ ch a n k s ch o u + * *"},
     {"miguel", "+ * m i g e l + * *"},
     // A listed name in a Polish case: its reading and the ending.
