@@ -185,6 +185,9 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put(c == 't' ? "t" : "f", 1, foreign_letters);
         } else if (c == 'c' && next == 'k' && i + 2 == length) {
             put("k", 1, foreign_letters);
+        } else if (foreign && c == 'c' && (next == 'a' || next == 'o' || next == 'u' || next == 'k')) {
+            // In a word with another foreign group: "Cardiff", "cotta", "Jackson".
+            put("k", next == 'k' ? 1 : 0, foreign_letters);
         } else if (c == 'c' && (next == 'l' || next == 'r') && !(i > 0 && word[i - 1] == 'n')) {
             // No Polish word has c before l or r but "kanclerz".
             put("k", 0, foreign_letters);

@@ -3,7 +3,9 @@
 // are read as it says; this covers the rest, one named group at a time:
 //
 // - foreign letters: sh as sz, th as t, ph as f, a final ck as k, wh at the
-//   start of a word as ł, c before l or r as k (not "kanclerz"), and y
+//   start of a word as ł, c before l or r as k (not "kanclerz"), and in a
+//   word with another foreign group c before a, o, u as k and ck as k
+//   ("Cardiff", "Costello", "Jackson"), and y
 //   before a vowel at the start of a word or behind a vowel as j ("Yale",
 //   "Toyota", "Shakira", "Smith", "Clinton", "Crawford"); tch is Polish too
 //   ("natchnienie");

@@ -109,6 +109,8 @@ const word_case words[] = {
     {"montecchi", "+ m o n t e k i + * *"},
     {"borghese", "+ b o r g e s e + * *"},
     {"cromwell", "+ k r o m w e l + * *"},
+    {"costello", "+ k o s t e l o + * *"},
+    {"hackett", "+ ch a k e t * + * *"},
     {"kanclerz", "+ k a n c l e sz + * *"},
     {"bloom", "+ b l u m + * *"},
     {"kloss", "+ k l o s + * *"},
