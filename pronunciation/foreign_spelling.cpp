@@ -96,7 +96,8 @@ bool might_respell(const byte *word, int32_t length)
                 return true;
             if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h') || (c == 'c' && (next == 'l' || next == 'r')) ||
                 (c == 'o' && next == 'o') || (c == 's' && next == 's' && i + 2 == length) ||
-                (c == 'o' && next == 'u' && i + 2 == length) || (c == 'g' && next == 'u' && i + 2 < length && word[i + 2] == 'e'))
+                (c == 'o' && next == 'u' && i + 2 == length) ||
+                (c == 'g' && next == 'u' && i + 2 < length && word[i + 2] == 'e'))
                 return true;
         }
     }
@@ -107,7 +108,8 @@ bool might_respell(const byte *word, int32_t length)
 // cci at the end or before n, m as czi ("Gucci", "Puccini"), ggi before a
 // vowel as dż ("Baggio", "arpeggio"), cch and gh before i, e as k, g
 // ("gnocchi", "Boccherini", "spaghetti", "Lamborghini"; not "Hughes",
-// "egghead", "leghemoglobina"). The count of letters read and the reading, 0 for none.
+// "egghead", "leghemoglobina"). The count of letters read and the reading,
+// 0 for none.
 int32_t italian_group_at(const byte *word, int32_t length, int32_t i, const char **reading)
 {
     const byte after = i + 3 < length ? word[i + 3] : 0;
@@ -221,9 +223,11 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put("i", 1, foreign_english_spelling);
         } else if (c == 'o' && next == 'u' && i + 2 == length && i > 0 && word[i - 1] != 'k' &&
                    !(i > 1 && (word[i - 1] == 'h' || word[i - 1] == 'z') && (word[i - 2] == 'z' || word[i - 2] == 'c'))) {
-            // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou", "Lanczou", "Yingkou".
+            // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou",
+            // "Lanczou", "Yingkou".
             put("u", 1, foreign_french_spelling);
-        } else if (c == 'g' && at(word, length, i, "gue") && i + 3 < length && !(i > 0 && word[i - 1] == 'n' && word[i + 3] == 'n')) {
+        } else if (c == 'g' && at(word, length, i, "gue") && i + 3 < length &&
+                   !(i > 0 && word[i - 1] == 'n' && word[i + 3] == 'n')) {
             // gue before a letter: "Miguel", "Rodriguez", "Marguerite"; not "unguent".
             put("g", 1, foreign_french_spelling);
         } else if (c == 'e' && at(word, length, i, "eau") && (i + 3 == length || (i + 5 == length && word[i + 3] == 'k' && word[i + 4] == 's'))) {

@@ -3,14 +3,13 @@
 // are read as it says; this covers the rest, one named group at a time:
 //
 // - foreign letters: sh as sz, th as t, ph as f, a final ck as k, wh at the
-//   start of a word as ł, c before l or r as k (not "kanclerz"), and in a
-//   word with another foreign group c before a, o, u as k and ck as k
-//   ("Cardiff", "Costello", "Jackson"), and y
-//   before a vowel at the start of a word or behind a vowel as j ("Yale",
-//   "Toyota", "Shakira", "Smith", "Clinton", "Crawford"); tch is Polish too
-//   ("natchnienie");
-// - a double consonant: ll, rr, tt, pp, ff, gg, bb and a final ss are one sound
-//   ("Ferrari", "Metallica", "hobby", "boss"); nn, kk, dd, zz, cc, mm, jj
+//   start of a word as ł, y before a vowel at the start of a word or behind
+//   a vowel as j ("Yale", "Toyota", "Shakira", "Smith"), c before l or r as
+//   k ("Clinton", "Crawford"; not "kanclerz"), and in a word with another
+//   foreign group c before a, o, u and ck as k ("Cardiff", "Costello",
+//   "Jackson"); tch is Polish too ("natchnienie");
+// - a double consonant: ll, rr, tt, pp, ff, gg, bb and a final ss are one
+//   sound ("Ferrari", "Metallica", "hobby", "boss"); nn, kk, dd, zz, cc, mm, jj
 //   and ss but at the end stay, as Polish words have them ("panna",
 //   "lekko", "oddać", "ssak", "Dereccy");
 // - German spelling: sch at the end of a word as sz, tsch at the end or
