@@ -42,6 +42,21 @@ int32_t stein_at(const byte *word, int32_t length)
     return -1;
 }
 
+// Whether the oo at i is followed by one or two consonants that end the word
+// ("Bloom", "Hollywood", "Facebook"; not "zoo", "Alkinoos", "kooperacja").
+bool final_oo_at(const byte *word, int32_t length, int32_t i)
+{
+    if (!at(word, length, i, "oo") || ends_with(word, length, "oos"))
+        return false;
+    const int32_t rest = length - (i + 2);
+    if (rest < 1 || rest > 2)
+        return false;
+    for (int32_t j = i + 2; j < length; ++j)
+        if (!is_consonant_letter(word[j]))
+            return false;
+    return true;
+}
+
 // Whether the word holds a group of the letters no Polish word has; the
 // vowels ee, oo and a final y are read the foreign way only beside one.
 bool has_foreign_group(const byte *word, int32_t length)
@@ -79,9 +94,51 @@ bool might_respell(const byte *word, int32_t length)
                 return true;
             if (c == 'c' && next == 'k' && i + 2 == length)
                 return true;
+            if ((c == 'c' && next == 'c') || (c == 'g' && next == 'h') || (c == 'c' && (next == 'l' || next == 'r')) ||
+                (c == 'o' && next == 'o') || (c == 's' && next == 's' && i + 2 == length) ||
+                (c == 'o' && next == 'u' && i + 2 == length) ||
+                (c == 'g' && next == 'u' && i + 2 < length && word[i + 2] == 'e'))
+                return true;
         }
     }
     return false;
+}
+
+// Italian spelling: cci before a vowel as cz ("focaccia", "Boccaccio"),
+// cci at the end or before n, m as czi ("Gucci", "Puccini"), ggi before a
+// vowel as dż ("Baggio", "arpeggio"), cch and gh before i, e as k, g
+// ("gnocchi", "Boccherini", "spaghetti", "Lamborghini"; not "Hughes",
+// "egghead", "leghemoglobina"). The count of letters read and the reading,
+// 0 for none.
+int32_t italian_group_at(const byte *word, int32_t length, int32_t i, const char **reading)
+{
+    const byte after = i + 3 < length ? word[i + 3] : 0;
+    if (at(word, length, i, "cci") && !at(word, length, 0, "vacc") && !at(word, length, 0, "occ") &&
+        !at(word, length, 0, "cocc")) {
+        if (after != 0 && is_vowel_letter(after) && after != 'y') {
+            *reading = "cz";
+            return 3;
+        }
+        if (after == 0 || after == 'n' || after == 'm') {
+            *reading = "czi";
+            return 3;
+        }
+    }
+    if (at(word, length, i, "ggi") && after != 0 && is_vowel_letter(after) && after != 'y' && after != 'i') {
+        *reading = "d\xBF";
+        return 3;
+    }
+    if (at(word, length, i, "cch") && (after == 'i' || after == 'e')) {
+        *reading = "k";
+        return 3;
+    }
+    const byte next_but_one = i + 2 < length ? word[i + 2] : 0;
+    if (at(word, length, i, "gh") && (next_but_one == 'i' || next_but_one == 'e') && i > 0 && word[i - 1] != 'u' &&
+        word[i - 1] != 'g' && !at(word, length, i + 2, "ea") && !at(word, length, i + 2, "emo")) {
+        *reading = "g";
+        return 2;
+    }
+    return 0;
 }
 
 } // namespace
@@ -109,7 +166,10 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             i += skip;
             fired |= group;
         };
-        if (stein >= 0 && i == stein) {
+        const char *italian = nullptr;
+        if (const int32_t letters = italian_group_at(word, length, i, &italian); letters > 0) {
+            put(italian, letters - 1, foreign_italian_spelling);
+        } else if (stein >= 0 && i == stein) {
             put("sztajn", 4, foreign_german_spelling);
         } else if (stein >= 0 && c == 'e' && next == 'i') {
             put("aj", 1, foreign_german_spelling);
@@ -127,6 +187,14 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put(c == 't' ? "t" : "f", 1, foreign_letters);
         } else if (c == 'c' && next == 'k' && i + 2 == length) {
             put("k", 1, foreign_letters);
+        } else if (foreign && c == 'c' && (next == 'a' || next == 'o' || next == 'u' || next == 'k')) {
+            // In a word with another foreign group: "Cardiff", "cotta", "Jackson".
+            put("k", next == 'k' ? 1 : 0, foreign_letters);
+        } else if (c == 'c' && (next == 'l' || next == 'r') && !(i > 0 && word[i - 1] == 'n')) {
+            // No Polish word has c before l or r but "kanclerz".
+            put("k", 0, foreign_letters);
+        } else if (c == 's' && next == 's' && i + 2 == length) {
+            put("s", 1, foreign_double_consonant);
         } else if (i == 0 && c == 'w' && next == 'h') {
             out[k++] = l_stroke;
             ++i;
@@ -149,10 +217,19 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
             put("aj", 2, foreign_english_spelling);
         } else if (i == 0 && c == 'm' && next == 'c' && length > 3 && word[2] != 'h' && word[2] != 'e') {
             put("mak", word[2] == 'c' || word[2] == 'k' ? 2 : 1, foreign_english_spelling);
-        } else if (foreign && c == 'o' && next == 'o') {
+        } else if ((foreign || final_oo_at(word, length, i)) && c == 'o' && next == 'o') {
             put("u", 1, foreign_english_spelling);
         } else if (foreign && c == 'e' && next == 'e' && !(i >= 2 && word[i - 2] == 'n' && word[i - 1] == 'i')) {
             put("i", 1, foreign_english_spelling);
+        } else if (c == 'o' && next == 'u' && i + 2 == length && i > 0 && word[i - 1] != 'k' &&
+                   !(i > 1 && (word[i - 1] == 'h' || word[i - 1] == 'z') && (word[i - 2] == 'z' || word[i - 2] == 'c'))) {
+            // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou",
+            // "Lanczou", "Yingkou".
+            put("u", 1, foreign_french_spelling);
+        } else if (c == 'g' && at(word, length, i, "gue") && i + 3 < length &&
+                   !(i > 0 && word[i - 1] == 'n' && word[i + 3] == 'n')) {
+            // gue before a letter: "Miguel", "Rodriguez", "Marguerite"; not "unguent".
+            put("g", 1, foreign_french_spelling);
         } else if (c == 'e' && at(word, length, i, "eau") && (i + 3 == length || (i + 5 == length && word[i + 3] == 'k' && word[i + 4] == 's'))) {
             // eaux arrives as eauks.
             put("o", i + 3 == length ? 2 : 4, foreign_french_spelling);

@@ -31,11 +31,12 @@ enum pronunciation_source_bit : uint32_t {
     source_german_spelling_rule = foreign_german_spelling << foreign_source_shift,
     source_english_spelling_rule = foreign_english_spelling << foreign_source_shift,
     source_french_spelling_rule = foreign_french_spelling << foreign_source_shift,
-    source_preposition_rule = 1u << 17,
-    source_word_start_w_rule = 1u << 18,
-    source_inflected_lexicon_rule = 1u << 19,
+    source_italian_spelling_rule = foreign_italian_spelling << foreign_source_shift,
+    source_preposition_rule = 1u << 18,
+    source_word_start_w_rule = 1u << 19,
+    source_inflected_lexicon_rule = 1u << 20,
 };
-static_assert(source_french_spelling_rule < source_preposition_rule, "the foreign groups fit below");
+static_assert(source_italian_spelling_rule < source_preposition_rule, "the foreign groups fit below");
 
 // Rewrites positions 0 to count of phoneme_string, the conversion of
 // letter_string, and returns the new count (the word boundary markers and

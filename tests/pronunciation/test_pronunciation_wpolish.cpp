@@ -38,6 +38,7 @@ std::string rule_names(uint32_t bits)
         {orvena::source_german_spelling_rule, "German spelling rule"},
         {orvena::source_english_spelling_rule, "English spelling rule"},
         {orvena::source_french_spelling_rule, "French spelling rule"},
+        {orvena::source_italian_spelling_rule, "Italian spelling rule"},
         {orvena::source_inflected_lexicon_rule, "case ending on a lexicon word"},
         {orvena::rule_nasal_vowels, "nasal vowels"},
         {orvena::rule_voicing_in_word, "voicing in a word"},
@@ -95,7 +96,8 @@ TEST(PronunciationWordList, EveryChangedWordIsExplainedByARule)
     // The lexicon and the word rules reach only the words they are for.
     EXPECT_LT(counts["lexicon entry"] + counts["au/eu rule"] + counts["prefix rule"] + counts["foreign letters rule"] +
                   counts["double consonant rule"] + counts["German spelling rule"] + counts["English spelling rule"] +
-                  counts["French spelling rule"] + counts["case ending on a lexicon word"],
+                  counts["French spelling rule"] + counts["Italian spelling rule"] +
+                  counts["case ending on a lexicon word"],
               words / 20);
 }
 

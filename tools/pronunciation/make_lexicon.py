@@ -118,7 +118,7 @@ def apostrophe_entries(entries):
 # letters spelled the way the text's Windows-1250 spelling spells them.
 FOLDED = {"ó": "u", "v": "w", "x": "ks", "q": "k", "à": "a", "á": "a", "â": "a", "ä": "e", "å": "a", "æ": "e",
           "ç": "c", "è": "e", "é": "e", "ê": "e", "ë": "e", "ì": "i", "í": "i", "î": "i", "ï": "i", "ò": "o",
-          "ô": "o", "ö": "e", "ø": "e", "ù": "u", "ú": "u", "û": "u", "ü": "i", "ý": "y", "ß": "ss", "'": ""}
+          "ô": "o", "ö": "e", "ø": "e", "ù": "u", "ú": "u", "û": "u", "ü": "i", "ý": "y", "ñ": "ń", "ß": "ss", "'": ""}
 POLISH = set("aąbcćdeęfghijklłmnńoprsśtuwyzźż")
 
 
@@ -139,6 +139,8 @@ def declined(word, reading, genitive):
     masculine noun, each with its reading: the word's reading and the
     ending, the last consonant of both softened the same way."""
     w, r = folded(word), reading
+    if w is not None and r.startswith("/"):
+        return declined_in_sounds(w, r, genitive)
     if w is None or r.startswith("/") or not r or w[-1] != r[-1]:
         return {}
     last = w[-1]
@@ -157,6 +159,24 @@ def declined(word, reading, genitive):
         if velar or last in "lj" or w.endswith(("ch", "cz", "sz", "ż", "c", "h")):
             out[w + "u"] = r + "u"
     return out
+
+
+# The endings of declined() in sounds, for a reading given as sounds.
+ENDING_SOUNDS = {"a": "a", "u": "u", "owi": "o w i", "em": "e m", "iem": "i e m", "y": "y", "i": "i", "ów": "u f",
+                 "ach": "a ch", "ami": "a m i", "om": "o m"}
+
+
+def declined_in_sounds(w, reading, genitive):
+    """declined() for a reading in sounds ("/s i t k o m/"): the sounds and
+    the ending's, without the locative, whose softening the sounds would
+    have to spell."""
+    sounds = reading.strip("/").split()
+    last = w[-1]
+    velar = last in "kg"
+    if not sounds or last not in HARD or sounds[-1] != last:
+        return {}
+    endings = [genitive, "owi", "iem" if velar else "em", "i" if velar else "y", "ów", "ach", "ami", "om"]
+    return {w + e: "/" + " ".join(sounds + ENDING_SOUNDS[e].split()) + "/" for e in endings}
 
 
 def foreign_entries(path):
