@@ -104,41 +104,174 @@ bool might_respell(const byte *word, int32_t length)
     return false;
 }
 
+// What a group at a position reads as: the letters it takes, its reading
+// (NUL-terminated) and its group bit; 0 letters for none.
+struct group_match {
+    int32_t letters;
+    char reading[8];
+    uint32_t group;
+};
+
+group_match match(int32_t letters, const char *reading, uint32_t group)
+{
+    group_match m{letters, {}, group};
+    std::memcpy(m.reading, reading, std::strlen(reading) + 1);
+    return m;
+}
+
+constexpr group_match no_match{0, {}, 0};
+
+// The word being respelt, with what is known of it as a whole.
+struct foreign_word {
+    const byte *letters;
+    int32_t length;
+    bool foreign;   // it holds a group no Polish word has
+    int32_t stein;  // where -stein starts, -1 for none
+
+    byte operator[](int32_t i) const { return i >= 0 && i < length ? letters[i] : 0; }
+    bool at(int32_t i, const char *group) const { return orvena::at(letters, length, i, group); }
+};
+
 // Italian spelling: cci before a vowel as cz ("focaccia", "Boccaccio"),
 // cci at the end or before n, m as czi ("Gucci", "Puccini"), ggi before a
 // vowel as dż ("Baggio", "arpeggio"), cch and gh before i, e as k, g
 // ("gnocchi", "Boccherini", "spaghetti", "Lamborghini"; not "Hughes",
-// "egghead", "leghemoglobina"). The count of letters read and the reading,
-// 0 for none.
-int32_t italian_group_at(const byte *word, int32_t length, int32_t i, const char **reading)
+// "egghead", "leghemoglobina").
+group_match italian_group_at(const foreign_word &w, int32_t i)
 {
-    const byte after = i + 3 < length ? word[i + 3] : 0;
-    if (at(word, length, i, "cci") && !at(word, length, 0, "vacc") && !at(word, length, 0, "occ") &&
-        !at(word, length, 0, "cocc")) {
-        if (after != 0 && is_vowel_letter(after) && after != 'y') {
-            *reading = "cz";
-            return 3;
-        }
-        if (after == 0 || after == 'n' || after == 'm') {
-            *reading = "czi";
-            return 3;
-        }
+    const byte after = w[i + 3];
+    if (w.at(i, "cci") && !w.at(0, "vacc") && !w.at(0, "occ") && !w.at(0, "cocc")) {
+        if (after != 0 && is_vowel_letter(after) && after != 'y')
+            return match(3, "cz", foreign_italian_spelling);
+        if (after == 0 || after == 'n' || after == 'm')
+            return match(3, "czi", foreign_italian_spelling);
     }
-    if (at(word, length, i, "ggi") && after != 0 && is_vowel_letter(after) && after != 'y' && after != 'i') {
-        *reading = "d\xBF";
-        return 3;
+    if (w.at(i, "ggi") && after != 0 && is_vowel_letter(after) && after != 'y' && after != 'i')
+        return match(3, "d\xBF", foreign_italian_spelling);
+    if (w.at(i, "cch") && (after == 'i' || after == 'e'))
+        return match(3, "k", foreign_italian_spelling);
+    const byte next_but_one = w[i + 2];
+    if (w.at(i, "gh") && (next_but_one == 'i' || next_but_one == 'e') && i > 0 && w[i - 1] != 'u' &&
+        w[i - 1] != 'g' && !w.at(i + 2, "ea") && !w.at(i + 2, "emo"))
+        return match(2, "g", foreign_italian_spelling);
+    return no_match;
+}
+
+// German spelling: -stein and its ei, tsch at the end or before e, sch at
+// the end, tzsch, tz.
+group_match german_group_at(const foreign_word &w, int32_t i)
+{
+    const byte c = w[i], next = w[i + 1];
+    if (w.stein >= 0 && i == w.stein)
+        return match(5, "sztajn", foreign_german_spelling);
+    if (w.stein >= 0 && c == 'e' && next == 'i')
+        return match(2, "aj", foreign_german_spelling);
+    if (c == 't' && w.at(i, "tsch") && (i + 4 == w.length || w[i + 4] == 'e'))
+        return match(4, "cz", foreign_german_spelling);
+    if (c == 's' && i + 3 == w.length && w.at(i, "sch") && i > 0 && w[i - 1] != 'w')
+        return match(3, "sz", foreign_german_spelling);
+    if (c == 't' && w.at(i, "tzsch"))
+        return match(5, "cz", foreign_german_spelling);
+    if (c == 't' && next == 'z')
+        return match(2, "c", foreign_german_spelling);
+    return no_match;
+}
+
+// Letters no Polish word has together: sh, th, ph, a final ck, c as k, wh
+// at the start, y as j.
+group_match letter_group_at(const foreign_word &w, int32_t i)
+{
+    const byte c = w[i], next = w[i + 1];
+    // eks-, dys-, trans- before h: "ekshumacja", "dysharmonia".
+    const bool after_prefix = i > 0 && (w[i - 1] == 'k' || w[i - 1] == 'y' || w[i - 1] == 'n');
+    if (c == 's' && next == 'h' && !after_prefix)
+        return match(2, "sz", foreign_letters);
+    if ((c == 't' || c == 'p') && next == 'h')
+        return match(2, c == 't' ? "t" : "f", foreign_letters);
+    if (c == 'c' && next == 'k' && i + 2 == w.length)
+        return match(2, "k", foreign_letters);
+    // In a word with another foreign group: "Cardiff", "cotta", "Jackson".
+    if (w.foreign && c == 'c' && (next == 'a' || next == 'o' || next == 'u' || next == 'k'))
+        return match(next == 'k' ? 2 : 1, "k", foreign_letters);
+    // No Polish word has c before l or r but "kanclerz".
+    if (c == 'c' && (next == 'l' || next == 'r') && !(i > 0 && w[i - 1] == 'n'))
+        return match(1, "k", foreign_letters);
+    if (i == 0 && c == 'w' && next == 'h') {
+        const char l[2] = {static_cast<char>(l_stroke), 0};
+        return match(2, l, foreign_letters);
     }
-    if (at(word, length, i, "cch") && (after == 'i' || after == 'e')) {
-        *reading = "k";
-        return 3;
+    if (c == 'y' && is_vowel_letter(next) && next != 'y' && (i == 0 || is_vowel_letter(w[i - 1])))
+        return match(1, "j", foreign_letters);
+    if (c == 'y' && i > 0 && is_vowel_letter(w[i - 1]) && w[i - 1] != 'y')
+        return match(1, "j", foreign_letters);
+    return no_match;
+}
+
+// A double consonant said once: a final ss, and ll, rr, tt, pp, ff, gg, bb
+// (a final lly, bby as li, bi: "Kelly", "lobby").
+group_match double_consonant_at(const foreign_word &w, int32_t i)
+{
+    const byte c = w[i], next = w[i + 1];
+    if (c == 's' && next == 's' && i + 2 == w.length)
+        return match(2, "s", foreign_double_consonant);
+    if (c != next || !is_single_sounded_double(c))
+        return no_match;
+    const char single[2] = {static_cast<char>(c), 0};
+    if (i + 3 == w.length && w[i + 2] == 'y' && (c == 'l' || c == 'b')) {
+        const char with_i[3] = {static_cast<char>(c), 'i', 0};
+        return match(3, with_i, foreign_double_consonant | foreign_english_spelling);
     }
-    const byte next_but_one = i + 2 < length ? word[i + 2] : 0;
-    if (at(word, length, i, "gh") && (next_but_one == 'i' || next_but_one == 'e') && i > 0 && word[i - 1] != 'u' &&
-        word[i - 1] != 'g' && !at(word, length, i + 2, "ea") && !at(word, length, i + 2, "emo")) {
-        *reading = "g";
-        return 2;
-    }
-    return 0;
+    return match(2, single, foreign_double_consonant);
+}
+
+// English spelling: eigh, ight, Mc at the start, oo and ee.
+group_match english_group_at(const foreign_word &w, int32_t i)
+{
+    const byte c = w[i], next = w[i + 1];
+    if (c == 'e' && w.at(i, "eigh"))
+        return match(4, "ej", foreign_english_spelling);
+    if (c == 'i' && w.at(i, "ight"))
+        return match(3, "aj", foreign_english_spelling);
+    if (i == 0 && c == 'm' && next == 'c' && w.length > 3 && w[2] != 'h' && w[2] != 'e')
+        return match(w[2] == 'c' || w[2] == 'k' ? 3 : 2, "mak", foreign_english_spelling);
+    if ((w.foreign || final_oo_at(w.letters, w.length, i)) && c == 'o' && next == 'o')
+        return match(2, "u", foreign_english_spelling);
+    if (w.foreign && c == 'e' && next == 'e' && !(i >= 2 && w[i - 2] == 'n' && w[i - 1] == 'i'))
+        return match(2, "i", foreign_english_spelling);
+    return no_match;
+}
+
+// French (and Spanish) spelling: a final ou, gue before a letter, a final
+// eau or eaux.
+group_match french_group_at(const foreign_word &w, int32_t i)
+{
+    const byte c = w[i], next = w[i + 1];
+    // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou",
+    // "Lanczou", "Yingkou".
+    if (c == 'o' && next == 'u' && i + 2 == w.length && i > 0 && w[i - 1] != 'k' &&
+        !(i > 1 && (w[i - 1] == 'h' || w[i - 1] == 'z') && (w[i - 2] == 'z' || w[i - 2] == 'c')))
+        return match(2, "u", foreign_french_spelling);
+    // gue before a letter: "Miguel", "Rodriguez", "Marguerite"; not "unguent".
+    if (c == 'g' && w.at(i, "gue") && i + 3 < w.length && !(i > 0 && w[i - 1] == 'n' && w[i + 3] == 'n'))
+        return match(2, "g", foreign_french_spelling);
+    // eaux arrives as eauks.
+    if (c == 'e' && w.at(i, "eau") && (i + 3 == w.length || (i + 5 == w.length && w[i + 3] == 'k' && w[i + 4] == 's')))
+        return match(i + 3 == w.length ? 3 : 5, "o", foreign_french_spelling);
+    return no_match;
+}
+
+// The groups in the order they are tried at each letter: the first that
+// matches is read.
+using group_reader = group_match (*)(const foreign_word &, int32_t);
+constexpr group_reader group_readers[] = {italian_group_at, german_group_at,  letter_group_at,
+                                          double_consonant_at, english_group_at, french_group_at};
+
+group_match group_at(const foreign_word &w, int32_t i)
+{
+    for (const group_reader read : group_readers)
+        if (const group_match m = read(w, i); m.letters > 0)
+            return m;
+    return no_match;
 }
 
 } // namespace
@@ -149,93 +282,21 @@ bool respell_foreign(const byte *word, int32_t length, byte *out, int32_t size, 
         *groups = 0;
     if (!might_respell(word, length))
         return false;
+    const foreign_word w{word, length, has_foreign_group(word, length), stein_at(word, length)};
     uint32_t fired = 0;
-    const bool foreign = has_foreign_group(word, length);
-    const int32_t stein = stein_at(word, length);
     int32_t k = 0;
     for (int32_t i = 0; i < length; ++i) {
         if (k + 8 >= size)
             return false;
-        const byte c = word[i];
-        const byte next = i + 1 < length ? word[i + 1] : 0;
-        // eks-, dys-, trans- before h: "ekshumacja", "dysharmonia".
-        const bool after_prefix = i > 0 && (word[i - 1] == 'k' || word[i - 1] == 'y' || word[i - 1] == 'n');
-        auto put = [&](const char *s, int32_t skip, uint32_t group) {
-            for (const char *p = s; *p != 0; ++p)
-                out[k++] = static_cast<byte>(*p);
-            i += skip;
-            fired |= group;
-        };
-        const char *italian = nullptr;
-        if (const int32_t letters = italian_group_at(word, length, i, &italian); letters > 0) {
-            put(italian, letters - 1, foreign_italian_spelling);
-        } else if (stein >= 0 && i == stein) {
-            put("sztajn", 4, foreign_german_spelling);
-        } else if (stein >= 0 && c == 'e' && next == 'i') {
-            put("aj", 1, foreign_german_spelling);
-        } else if (c == 't' && at(word, length, i, "tsch") && (i + 4 == length || word[i + 4] == 'e')) {
-            put("cz", 3, foreign_german_spelling);
-        } else if (c == 's' && i + 3 == length && at(word, length, i, "sch") && i > 0 && word[i - 1] != 'w') {
-            put("sz", 2, foreign_german_spelling);
-        } else if (c == 't' && at(word, length, i, "tzsch")) {
-            put("cz", 4, foreign_german_spelling);
-        } else if (c == 't' && next == 'z') {
-            put("c", 1, foreign_german_spelling);
-        } else if (c == 's' && next == 'h' && !after_prefix) {
-            put("sz", 1, foreign_letters);
-        } else if ((c == 't' || c == 'p') && next == 'h') {
-            put(c == 't' ? "t" : "f", 1, foreign_letters);
-        } else if (c == 'c' && next == 'k' && i + 2 == length) {
-            put("k", 1, foreign_letters);
-        } else if (foreign && c == 'c' && (next == 'a' || next == 'o' || next == 'u' || next == 'k')) {
-            // In a word with another foreign group: "Cardiff", "cotta", "Jackson".
-            put("k", next == 'k' ? 1 : 0, foreign_letters);
-        } else if (c == 'c' && (next == 'l' || next == 'r') && !(i > 0 && word[i - 1] == 'n')) {
-            // No Polish word has c before l or r but "kanclerz".
-            put("k", 0, foreign_letters);
-        } else if (c == 's' && next == 's' && i + 2 == length) {
-            put("s", 1, foreign_double_consonant);
-        } else if (i == 0 && c == 'w' && next == 'h') {
-            out[k++] = l_stroke;
-            ++i;
-            fired |= foreign_letters;
-        } else if (c == 'y' && is_vowel_letter(next) && next != 'y' && (i == 0 || is_vowel_letter(word[i - 1]))) {
-            put("j", 0, foreign_letters);
-        } else if (c == 'y' && i > 0 && is_vowel_letter(word[i - 1]) && word[i - 1] != 'y') {
-            put("j", 0, foreign_letters);
-        } else if (c == next && is_single_sounded_double(c)) {
-            // A final lly, bby: "Kelly", "lobby".
-            const bool final_y = i + 3 == length && word[i + 2] == 'y' && (c == 'l' || c == 'b');
-            out[k++] = c;
-            if (final_y)
-                out[k++] = 'i';
-            i += final_y ? 2 : 1;
-            fired |= foreign_double_consonant | (final_y ? foreign_english_spelling : 0u);
-        } else if (c == 'e' && at(word, length, i, "eigh")) {
-            put("ej", 3, foreign_english_spelling);
-        } else if (c == 'i' && at(word, length, i, "ight")) {
-            put("aj", 2, foreign_english_spelling);
-        } else if (i == 0 && c == 'm' && next == 'c' && length > 3 && word[2] != 'h' && word[2] != 'e') {
-            put("mak", word[2] == 'c' || word[2] == 'k' ? 2 : 1, foreign_english_spelling);
-        } else if ((foreign || final_oo_at(word, length, i)) && c == 'o' && next == 'o') {
-            put("u", 1, foreign_english_spelling);
-        } else if (foreign && c == 'e' && next == 'e' && !(i >= 2 && word[i - 2] == 'n' && word[i - 1] == 'i')) {
-            put("i", 1, foreign_english_spelling);
-        } else if (c == 'o' && next == 'u' && i + 2 == length && i > 0 && word[i - 1] != 'k' &&
-                   !(i > 1 && (word[i - 1] == 'h' || word[i - 1] == 'z') && (word[i - 2] == 'z' || word[i - 2] == 'c'))) {
-            // A final ou: "Pompidou", "Winnetou"; not the Chinese "Hangzhou",
-            // "Lanczou", "Yingkou".
-            put("u", 1, foreign_french_spelling);
-        } else if (c == 'g' && at(word, length, i, "gue") && i + 3 < length &&
-                   !(i > 0 && word[i - 1] == 'n' && word[i + 3] == 'n')) {
-            // gue before a letter: "Miguel", "Rodriguez", "Marguerite"; not "unguent".
-            put("g", 1, foreign_french_spelling);
-        } else if (c == 'e' && at(word, length, i, "eau") && (i + 3 == length || (i + 5 == length && word[i + 3] == 'k' && word[i + 4] == 's'))) {
-            // eaux arrives as eauks.
-            put("o", i + 3 == length ? 2 : 4, foreign_french_spelling);
-        } else {
-            out[k++] = c;
+        const group_match m = group_at(w, i);
+        if (m.letters == 0) {
+            out[k++] = word[i];
+            continue;
         }
+        for (const char *p = m.reading; *p != 0; ++p)
+            out[k++] = static_cast<byte>(*p);
+        i += m.letters - 1;
+        fired |= m.group;
     }
     out[k] = 0;
     if (groups != nullptr)

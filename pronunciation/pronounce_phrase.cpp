@@ -179,6 +179,66 @@ const byte *dictionary_sounds_of(const user_dictionary *dictionary, const byte *
     return dictionary_sounds(*dictionary, key);
 }
 
+bool holds_nasal_letter(const byte *word, int32_t length)
+{
+    for (int32_t i = 0; i < length; ++i)
+        if (word[i] == e_ogonek || word[i] == a_ogonek)
+            return true;
+    return false;
+}
+
+// Reads the word by the first source that has it, in this order: the
+// user's dictionary, the lexicon, a lexicon word with a Polish ending, a
+// preposition read with the word after it (word_follows), foreign spelling,
+// the word rules. false when none reads it; joins tells a preposition
+// joined to the next word.
+bool read_by_source(phrase_writer &w, const byte *word, int32_t length, const user_dictionary *dictionary,
+                    bool word_follows, bool nasal, uint32_t &changed, bool &joins)
+{
+    byte reading[lexicon_reading_size];
+    if (const byte *sounds = dictionary_sounds_of(dictionary, word, length)) {
+        add_sounds(w, sounds, nasal);
+        changed |= source_user_dictionary;
+        return true;
+    }
+    if (const lexicon_form form = lexicon_reading(word, length, reading); form != lexicon_form::none) {
+        if (form == lexicon_form::sounds)
+            add_sounds(w, reading, nasal);
+        const bool read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
+        if (read)
+            changed |= source_lexicon;
+        return read;
+    }
+    if (lexicon_inflected_reading(word, length, reading)) {
+        const bool read = add_reading(w, reading, nasal);
+        if (read)
+            changed |= source_inflected_lexicon_rule;
+        return read;
+    }
+    if (const byte *own = word_follows ? preposition_sounds(word, length) : nullptr;
+        own != nullptr && w.joined_count < max_joined_boundaries) {
+        add_sounds(w, own, nasal);
+        changed |= source_preposition_rule;
+        joins = true;
+        return true;
+    }
+    if (uint32_t groups = 0; respell_foreign(word, length, reading, lexicon_reading_size, &groups)) {
+        const bool read = add_reading(w, reading, nasal);
+        if (read)
+            changed |= groups << foreign_source_shift;
+        return read;
+    }
+    for (const word_rule &rule : word_rules) {
+        if (rule.respell(word, length, reading, lexicon_reading_size)) {
+            const bool read = add_reading(w, reading, nasal);
+            if (read)
+                changed |= rule.source;
+            return read;
+        }
+    }
+    return false;
+}
+
 // Writes the phrase anew with the readings of its words; false when the
 // words and the word boundaries of the conversion do not pair up or the
 // result would not fit.
@@ -198,49 +258,10 @@ bool read_words(const byte *letter_string, const byte *phoneme_string, int32_t c
             return false;
         const byte *word = letter_string + start;
         const int32_t length = t - start;
-        bool nasal = false;
-        for (int32_t i = 0; i < length; ++i)
-            nasal = nasal || word[i] == e_ogonek || word[i] == a_ogonek;
-
-        byte reading[lexicon_reading_size];
-        bool read = false;
+        const bool nasal = holds_nasal_letter(word, length);
         bool joins = false;
-        if (length > 0) {
-            if (const byte *sounds = dictionary_sounds_of(dictionary, word, length)) {
-                add_sounds(w, sounds, nasal);
-                changed |= source_user_dictionary;
-                read = true;
-            } else if (const lexicon_form form = lexicon_reading(word, length, reading); form != lexicon_form::none) {
-                if (form == lexicon_form::sounds)
-                    add_sounds(w, reading, nasal);
-                read = form == lexicon_form::sounds || add_reading(w, reading, nasal);
-                if (read)
-                    changed |= source_lexicon;
-            } else if (lexicon_inflected_reading(word, length, reading)) {
-                read = add_reading(w, reading, nasal);
-                if (read)
-                    changed |= source_inflected_lexicon_rule;
-            } else if (const byte *own = letter_string[t + 1] != 0 ? preposition_sounds(word, length) : nullptr;
-                       own != nullptr && w.joined_count < max_joined_boundaries) {
-                add_sounds(w, own, nasal);
-                changed |= source_preposition_rule;
-                joins = true;
-                read = true;
-            } else if (uint32_t groups = 0; respell_foreign(word, length, reading, lexicon_reading_size, &groups)) {
-                read = add_reading(w, reading, nasal);
-                if (read)
-                    changed |= groups << foreign_source_shift;
-            } else {
-                for (const word_rule &rule : word_rules) {
-                    if (rule.respell(word, length, reading, lexicon_reading_size)) {
-                        read = add_reading(w, reading, nasal);
-                        if (read)
-                            changed |= rule.source;
-                        break;
-                    }
-                }
-            }
-        }
+        bool read = length > 0 &&
+                    read_by_source(w, word, length, dictionary, letter_string[t + 1] != 0, nasal, changed, joins);
         if (!read && starts_with_devoiced_w(word, length, phoneme_string, p, boundary)) {
             read = add_word_alone(w, word, length, nasal);
             if (read)
