@@ -663,8 +663,8 @@ std::size_t formula_rule(text_normaliser &n, const view &v)
 {
     const std::size_t length = v.length(0);
     const bool powered = length <= 3 && (v.other(1, 0xB2) || v.other(1, 0xB3));
-    const bool compared = length == 1 && v.blank(1) && v.kind(2) == token_kind::other && v.length(2) == 1 &&
-                          std::strchr("=<>", static_cast<int>(v.ch(2, 0).value)) != nullptr;
+    const char32_t sign = v.has(2) && v.kind(2) == token_kind::other && v.length(2) == 1 ? v.ch(2, 0).value : 0;
+    const bool compared = length == 1 && v.blank(1) && (sign == U'=' || sign == U'<' || sign == U'>');
     std::size_t unit_tokens = 0;
     if (!(powered || compared) || (powered && unit_at(v, 0, unit_tokens) != nullptr))
         return 0;

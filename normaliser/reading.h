@@ -56,13 +56,18 @@ struct view {
     std::size_t count;
     bool at_end;  // the text (or the element) ends after the last of them
 
+    // A token past the ones read so far is empty, as is its first
+    // character: the rings still hold what earlier texts left there, which
+    // must not decide how this one is read.
     const norm_token &token(std::size_t i) const
     {
-        return n.tokens[(n.token_head + i) & (normaliser_token_ring - 1)];
+        static constexpr norm_token no_token{0, 0, token_kind::word};
+        return has(i) ? n.tokens[(n.token_head + i) & (normaliser_token_ring - 1)] : no_token;
     }
     const norm_char &ch(std::size_t i, std::size_t k) const
     {
-        return n.chars[(token(i).first + k) & (normaliser_char_ring - 1)];
+        static constexpr norm_char no_char{0, 0, 0};
+        return has(i) ? n.chars[(token(i).first + k) & (normaliser_char_ring - 1)] : no_char;
     }
     bool has(std::size_t i) const { return i < count; }
     token_kind kind(std::size_t i) const { return token(i).kind; }

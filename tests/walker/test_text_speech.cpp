@@ -250,6 +250,32 @@ TEST(TextSpeech, AnEngineWithoutAVoiceOrAlreadySpeakingRefuses)
     EXPECT_EQ(ORVENA_ERROR_BUSY, n.inner);
 }
 
+// A text is read the same whatever the engine read before: what an earlier
+// text left in the normaliser's rings is never taken for what comes after
+// the tokens read so far (after a run of NULs, "z" in front of a sentence
+// element was read as the letter's name, as if a sign followed it).
+TEST(TextSpeech, ATextIsReadAsOnAFreshEngineWhateverCameBefore)
+{
+    const std::string document = "<speak>Ala z <s>trzecie</s></speak>";
+    orvena_engine *used = orvena_engine_create();
+    orvena_engine *fresh = orvena_engine_create();
+    ASSERT_NE(used, nullptr);
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(used, shipped_voice_dir().c_str()));
+    ASSERT_EQ(ORVENA_OK, orvena_engine_load_voice(fresh, shipped_voice_dir().c_str()));
+    for (const std::string before : {std::string("a") + std::string(100, '\0'), std::string("p = 1, z < 2")}) {
+        SCOPED_TRACE(before.size());
+        ASSERT_EQ(ORVENA_OK, speak_whole(used, before).status);
+        const capture after = speak_whole(used, document, ORVENA_INPUT_UTF8, ORVENA_SSML);
+        const capture alone = speak_whole(fresh, document, ORVENA_INPUT_UTF8, ORVENA_SSML);
+        ASSERT_EQ(ORVENA_OK, after.status);
+        EXPECT_EQ(after.audio, alone.audio);
+        EXPECT_EQ(after.events, alone.events);
+    }
+    orvena_engine_destroy(used);
+    orvena_engine_destroy(fresh);
+}
+
 TEST(TextSpeech, AVoiceFromMemorySpeaksAsTheSameVoiceFromItsFiles)
 {
     static const char *const names[5] = {"daneshort.bin", "adrlong.bin", "intershort.bin", "dlugkaj.bin",
