@@ -59,54 +59,49 @@ int32_t boundaries_in(const byte *codes, int32_t count)
 
 orvena::user_dictionary dictionary;
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+// Any codes 0 to 43 as a phoneme string, ended by two end markers, through
+// the rules between words.
+void check_postlexical_rules(byte mode, std::vector<byte> text)
 {
-    if (size == 0)
-        return 0;
-    const byte mode = data[0];
-    std::vector<byte> text(data + 1, data + size);
+    if (text.size() > static_cast<std::size_t>(orvena::phoneme_capacity - 3))
+        text.resize(static_cast<std::size_t>(orvena::phoneme_capacity - 3));
+    std::vector<byte> codes;
+    codes.push_back(orvena::word_boundary_marker);
+    for (byte b : text)
+        codes.push_back(static_cast<byte>(b % (orvena::word_boundary_marker + 1)));
+    const byte end = (mode & 1) != 0 ? orvena::pause_marker : orvena::word_boundary_marker;
+    codes.push_back(end);
+    codes.push_back(end);
+    const auto count = static_cast<int32_t>(codes.size()) - 1;
+    codes.push_back(orvena::phoneme_terminator);
+    codes.resize(orvena::phoneme_capacity + 1, 0);
+    bool nasal[orvena::phoneme_capacity + 1];
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        nasal[i] = (mode & 8) != 0 && (i % 3) != 0;
+    const int32_t boundaries = boundaries_in(codes.data(), count);
+    std::vector<byte> again = codes;
+    const int32_t after = orvena::apply_postlexical_rules(codes.data(), count, nasal);
+    check_string(codes.data(), after, boundaries, end);
+    if (orvena::apply_postlexical_rules(again.data(), count, nasal) != after ||
+        std::memcmp(again.data(), codes.data(), static_cast<std::size_t>(after) + 2) != 0)
+        violation("the same string read twice differs");
+}
 
-    if ((mode & 4) != 0) {
-        // Any codes 0 to 43 as a phoneme string, ended by two end markers.
-        if (text.size() > static_cast<std::size_t>(orvena::phoneme_capacity - 3))
-            text.resize(static_cast<std::size_t>(orvena::phoneme_capacity - 3));
-        std::vector<byte> codes;
-        codes.push_back(orvena::word_boundary_marker);
-        for (byte b : text)
-            codes.push_back(static_cast<byte>(b % (orvena::word_boundary_marker + 1)));
-        const byte end = (mode & 1) != 0 ? orvena::pause_marker : orvena::word_boundary_marker;
-        codes.push_back(end);
-        codes.push_back(end);
-        const auto count = static_cast<int32_t>(codes.size()) - 1;
-        codes.push_back(orvena::phoneme_terminator);
-        codes.resize(orvena::phoneme_capacity + 1, 0);
-        bool nasal[orvena::phoneme_capacity + 1];
-        for (std::size_t i = 0; i < codes.size(); ++i)
-            nasal[i] = (mode & 8) != 0 && (i % 3) != 0;
-        const int32_t boundaries = boundaries_in(codes.data(), count);
-        std::vector<byte> again = codes;
-        const int32_t after = orvena::apply_postlexical_rules(codes.data(), count, nasal);
-        check_string(codes.data(), after, boundaries, end);
-        if (orvena::apply_postlexical_rules(again.data(), count, nasal) != after ||
-            std::memcmp(again.data(), codes.data(), static_cast<std::size_t>(after) + 2) != 0)
-            violation("the same string read twice differs");
-        return 0;
-    }
+// The text up to its first NUL as the user's dictionary.
+const orvena::user_dictionary *dictionary_of(const std::vector<byte> &text)
+{
+    const auto *nul = text.empty() ? nullptr : static_cast<const byte *>(std::memchr(text.data(), 0, text.size()));
+    const std::size_t length = nul != nullptr ? static_cast<std::size_t>(nul - text.data()) : text.size();
+    const orvena::dictionary_result r =
+        orvena::load_dictionary(dictionary, reinterpret_cast<const char *>(text.data()), length);
+    if (!r.ok && (dictionary.count != 0 || r.line == 0))
+        violation("a refused dictionary kept entries or named no line");
+    return &dictionary;
+}
 
-    const orvena::user_dictionary *d = nullptr;
-    if ((mode & 2) != 0) {
-        const auto *nul =
-            text.empty() ? nullptr : static_cast<const byte *>(std::memchr(text.data(), 0, text.size()));
-        const std::size_t length = nul != nullptr ? static_cast<std::size_t>(nul - text.data()) : text.size();
-        const orvena::dictionary_result r =
-            orvena::load_dictionary(dictionary, reinterpret_cast<const char *>(text.data()), length);
-        if (!r.ok && (dictionary.count != 0 || r.line == 0))
-            violation("a refused dictionary kept entries or named no line");
-        d = &dictionary;
-    }
-    // The phrase as a request reads it.
+// The phrase as a request reads it, through the pronunciation stage.
+void check_phrase(byte mode, std::vector<byte> text, const orvena::user_dictionary *d)
+{
     text.push_back((mode & 1) != 0 ? '.' : 0x1A);
     text.push_back(0);
     byte phrase[orvena::phrase_buffer_size];
@@ -114,11 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     orvena::extract_phrase(phrase, text.data());
     orvena::fold_to_lower_case(phrase);
     if (orvena::make_letter_string(letters, phrase) == 0)
-        return 0;
+        return;
     byte codes[orvena::phoneme_capacity + 1];
     const int32_t count = orvena::letters_to_phonemes(letters, codes, (mode & 1) != 0 ? '.' : 0x1A);
     if (count < 0)
-        return 0;
+        return;
     byte again[orvena::phoneme_capacity + 1];
     std::memcpy(again, codes, sizeof codes);
     const int32_t boundaries = boundaries_in(codes, count);
@@ -128,5 +123,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (orvena::pronounce_phrase(letters, again, count, d) != after ||
         std::memcmp(again, codes, static_cast<std::size_t>(after) + 2) != 0)
         violation("the same phrase read twice differs");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const byte mode = data[0];
+    const std::vector<byte> text(data + 1, data + size);
+    if ((mode & 4) != 0)
+        check_postlexical_rules(mode, text);
+    else
+        check_phrase(mode, text, (mode & 2) != 0 ? dictionary_of(text) : nullptr);
     return 0;
 }
