@@ -9,18 +9,19 @@ wamerican, /usr/share/dict/american-english: its capitalised entries of
 letters only). A name whose spelling is a Polish word or a form of one
 (the Polish word list, Debian's wpolish, and the stems of hunspell-pl) is
 dropped, so that Polish text keeps its words; so is a name spelled without
-a group of English spelling that no Polish name has (see english_spelling). espeak-ng gives each name's
-American English sounds (`espeak-ng -v en-us -q --ipa`, many names a
-call), and they are mapped to the Polish sounds Poles use for English:
-dʒ dż, tʃ cz, ʃ sz, ʒ ż, θ t, ð d, w ł, ŋ n before k and g and n g
-elsewhere, æ e, ʌ a, ɑ a, ɒ ɔ o, ɜ ɚ er, ɪ i (y behind sz, ż, cz, dż),
-ɑ o where the spelling has o (American English says
-Johnson with the a of father) and a elsewhere, i u as they are, eɪ ej, aɪ aj, ɔɪ oj, aʊ ał, oʊ oł, ɛɹ er, ɪɹ ir, and a
-reduced ə as the vowel letter the spelling has in its place where the
-vowels of spelling and sound pair off one to one, else e
-(Johnson dż o n s o n); then the voicing of Polish clusters (see voiced()). A name whose sounds are its own letters read
-plainly is left to the letter rules. The result is sounds between slashes,
-so that s and n before i stay plain (Dennis d e n i s).
+a group of English spelling that no Polish name has (see english_spelling).
+espeak-ng gives each name's American English sounds (`espeak-ng -v en-us
+-q --ipa`, many names a call), and they are mapped to the Polish sounds
+Poles use for English: dʒ dż, tʃ cz, ʃ sz, ʒ ż, θ t, ð d, w ł, ŋ n before
+k and g and n g elsewhere, æ e, ʌ a, ɑ o where the spelling has o
+(American English says Johnson with the a of father) and a elsewhere,
+ɒ ɔ o, ɜ ɚ er, ɪ i (y behind sz, ż, cz, dż), i u as they are, eɪ ej,
+aɪ aj, ɔɪ oj, aʊ ał, oʊ oł, ɛɹ er, ɪɹ ir, and a reduced ə as the vowel
+letter the spelling has in its place where the vowels of spelling and
+sound pair off one to one, else e (Johnson dż o n s o n); then the voicing
+of Polish clusters (see voiced()). A name whose sounds are its own
+letters read plainly is left to the letter rules. The result is sounds
+between slashes, so that s and n before i stay plain (Dennis d e n i s).
 
 The shipped lexicon does not take these names: tried on a blind test
 (tests/data/pronunciation_words_eighth.tsv) they mend more English names
