@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Scores the engine (and espeak-ng) on tests/data/pronunciation_words.tsv.
 
-    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second | ... | --seventh]
+    tools/pronunciation/evaluate.py build/cli/orvena [--literal] [--espeak] [--second | ... | --eighth]
 
 With --second, the second test (pronunciation_words_second.tsv); with
---third to --seventh, the third to seventh (pronunciation_words_third.tsv
+--third to --eighth, the third to eighth (pronunciation_words_third.tsv
 and so on). Each entry is spoken by `orvena --phonemes` and its sounds compared with the
 entry's, per kind; with --espeak, espeak-ng's Polish (`-v pl -q -x`) is
 mapped to the same labels and scored beside it. Lead-ins, pauses and word
@@ -118,6 +118,8 @@ def main():
         name = "pronunciation_words_sixth.tsv"
     elif "--seventh" in sys.argv:
         name = "pronunciation_words_seventh.tsv"
+    elif "--eighth" in sys.argv:
+        name = "pronunciation_words_eighth.tsv"
     data = Path(__file__).resolve().parents[2] / "tests" / "data" / name
     kinds = OrderedDict()
     unknown = set()
