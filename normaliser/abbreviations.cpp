@@ -206,9 +206,9 @@ static gram_case ungoverned_case(const text_normaliser &n, const view &v, const 
 // after it is in the accusative ("skręć w", "wjedź na").
 static bool goes_into(const char *verb)
 {
-    for (const char *w : {"skręć", "skręcić", "skręcamy", "skręcasz", "skręca", "skręcają", "skręcając", "skręcisz",
-                          "wjedź", "wjechać", "wjeżdżamy", "wjeżdża", "jedź", "idź", "wejdź", "zjedź", "zjechać",
-                          "przejdź", "przejść", "przejedź", "wróć", "dojdź", "dojedź"})
+    for (const char *w : {"skręć", "skręcić", "skręcamy", "skręcasz", "skręca", "skręcają", "skręcając",
+                          "skręcisz", "wjedź", "wjechać", "wjeżdżamy", "wjeżdża", "jedź", "idź", "wejdź",
+                          "zjedź", "zjechać", "przejdź", "przejść", "przejedź", "wróć", "dojdź", "dojedź"})
         if (std::strcmp(w, verb) == 0)
             return true;
     return false;
@@ -230,10 +230,10 @@ static gram_case abbreviation_case(const text_normaliser &n, const view &v, cons
         (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
          std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
         // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative;
-        // an adjective ends in -i only after k or g ("na pl. Grunwaldzki",
-        // but "na pl. Wolności" is a noun's genitive).
-        // "-szki" is a noun's genitive ("na ul. Kościuszki"). After a verb of
-        // going the place is where one goes: "skręć w al. Mickiewicza".
+        // an adjective's -i is -ski, -cki, -dzki or -gi ("na pl. Grunwaldzki",
+        // but "na pl. Wolności" and "na ul. Kościuszki" are a noun's
+        // genitive). After a verb of going the place is where one goes:
+        // "skręć w al. Mickiewicza" "w aleję".
         const std::size_t nl = std::strlen(w.text);
         const bool adjective_i = ends_with(w.text, "ski") || ends_with(w.text, "cki") || ends_with(w.text, "dzki") ||
                                  ends_with(w.text, "gi");
@@ -475,11 +475,9 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
         return 0;
     if (!write_words(n, words, v.start(0), v.end(letter ? taken + 1 : taken - 1)))
         return letter ? taken + 2 : taken;
-    if (letter) {
-        pass_on_case(n, *a, c, span);
-        return taken + 2;
-    }
     pass_on_case(n, *a, c, span);
+    if (letter)
+        return taken + 2;
     if (a->kind == abbreviation_kind::noun && !span)
         remember_noun_form(n, c);
     // The stop of an abbreviation ends a sentence only where one really

@@ -330,7 +330,8 @@ bool governs_genitive(const char *word)
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
         "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
         "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu",
-        "natężeniu", "napięciu", "brakuje", "brakowało", "zabrakło", "zabraknie", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
+        "natężeniu", "napięciu", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości", "brakuje",
+        "brakowało", "zabrakło", "zabraknie"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;
