@@ -464,6 +464,8 @@ TEST(Normaliser, ReadsInTheFormItsContextGives)
         {"Stosuje się w zw. z art. 353 k.c.", "Stosuje się w związku z artykułem trzysta pięćdziesiątym trzecim kodeksu cywilnego."},
         {"Zmiany w pkt 3 lit. b ustawy.", "Zmiany w punkcie trzecim litera be ustawy."},
         {"Kierowca (45 l.) trafił do szpitala.", "Kierowca czterdzieści pięć lat trafił do szpitala."},
+        {"Potrzebujesz 3 jajek i 250 g masła.", "Potrzebujesz trzech jajek i dwustu pięćdziesięciu gramów masła."},
+        {"Mam 3 koty i 2 psy.", "Mam trzy koty i dwa psy."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
