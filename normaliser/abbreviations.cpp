@@ -202,6 +202,18 @@ static gram_case ungoverned_case(const text_normaliser &n, const view &v, const 
     return gram_case::nominative;
 }
 
+// Whether a verb of going stands before "w" or "na", so that the place
+// after it is in the accusative ("skręć w", "wjedź na").
+static bool goes_into(const char *verb)
+{
+    for (const char *w : {"skręć", "skręcić", "skręcamy", "skręcasz", "skręca", "skręcają", "skręcając",
+                          "skręcisz", "wjedź", "wjechać", "wjeżdżamy", "wjeżdża", "jedź", "idź", "wejdź",
+                          "zjedź", "zjechać", "przejdź", "przejść", "przejedź", "wróć", "dojdź", "dojedź"})
+        if (std::strcmp(w, verb) == 0)
+            return true;
+    return false;
+}
+
 // The case an abbreviation is read in, from its context.
 static gram_case abbreviation_case(const text_normaliser &n, const view &v, const abbreviation &a,
                                    const word_after_abbreviation &w)
@@ -218,11 +230,15 @@ static gram_case abbreviation_case(const text_normaliser &n, const view &v, cons
         (std::strcmp(p, "na") == 0 || std::strcmp(p, "w") == 0 || std::strcmp(p, "we") == 0 ||
          std::strcmp(p, "za") == 0 || std::strcmp(p, "po") == 0 || std::strcmp(p, "o") == 0)) {
         // "na pl. Zamkowy", "w ul. Ogrodową": the name shows the accusative;
-        // an adjective ends in -i only after k or g ("na pl. Grunwaldzki",
-        // but "na pl. Wolności" is a noun's genitive).
+        // an adjective's -i is -ski, -cki, -dzki or -gi ("na pl. Grunwaldzki",
+        // but "na pl. Wolności" and "na ul. Kościuszki" are a noun's
+        // genitive). After a verb of going the place is where one goes:
+        // "skręć w al. Mickiewicza" "w aleję".
         const std::size_t nl = std::strlen(w.text);
-        const bool adjective_i = nl > 2 && w.text[nl - 1] == 'i' && (w.text[nl - 2] == 'k' || w.text[nl - 2] == 'g');
-        if (nl > 2 && (w.text[nl - 1] == 'y' || adjective_i || ends_with(w.text, "ą")))
+        const bool adjective_i = ends_with(w.text, "ski") || ends_with(w.text, "cki") || ends_with(w.text, "dzki") ||
+                                 ends_with(w.text, "gi");
+        if ((nl > 2 && (w.text[nl - 1] == 'y' || adjective_i || ends_with(w.text, "ą"))) ||
+            goes_into(x.before_governor))
             c = gram_case::accusative;
     }
     // A day after "w": its accusative ("w sob." "w sobotę").
@@ -406,6 +422,9 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     const abbreviation *a = abbreviation_at(v, 0, taken);
     if (a == nullptr)
         return 0;
+    // "CH Arkadia", a shopping centre, only in capitals.
+    if (std::strcmp(a->written, "ch") == 0 && !v.all_upper(0))
+        return 0;
     word_after_abbreviation w;
     read_word_after(v, taken, w);
     gram_case c = abbreviation_case(n, v, *a, w);
@@ -429,6 +448,12 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     // Jerozolimskich"), not before a noun's genitive ("al. Niepodległości").
     if (a->kind == abbreviation_kind::noun && !(ends_with(w.text, "ich") || ends_with(w.text, "ych")))
         f.plural = false;
+    // "al. Jerozolimskie", "Al. Ujazdowskie": the plural's own form.
+    if (std::strcmp(a->written, "al.") == 0 && w.at != none && v.first_upper(w.at) &&
+        (ends_with(w.text, "skie") || ends_with(w.text, "ckie"))) {
+        f.plural = true;
+        c = gram_case::nominative;
+    }
     if (a->kind == abbreviation_kind::adjective && (a->flags & abbreviation_title) != 0 && w.at != none &&
         v.first_upper(w.at)) {
         // Before a name ("św. Anny" "świętej Anny"): the name's form.
@@ -441,11 +466,18 @@ std::size_t abbreviation_rule(text_normaliser &n, const view &v)
     word_buffer out = make_buffer(words, sizeof words);
     const bool span = before_span(v, *a, taken);
     add_abbreviation_reading(n, *a, c, f, span, out);
+    // "lit. b" "litera be": the letter after it by its name.
+    const bool letter = std::strcmp(a->written, "lit.") == 0 && v.blank(taken) && v.word(taken + 1) &&
+                        v.length(taken + 1) == 1 && !v.word(taken + 2) && !v.other(taken + 2, U'.');
+    if (letter)
+        add_spelled(out, v, taken + 1, false);
     if (!out.fits)
         return 0;
-    if (!write_words(n, words, v.start(0), v.end(taken - 1)))
-        return taken;
+    if (!write_words(n, words, v.start(0), v.end(letter ? taken + 1 : taken - 1)))
+        return letter ? taken + 2 : taken;
     pass_on_case(n, *a, c, span);
+    if (letter)
+        return taken + 2;
     if (a->kind == abbreviation_kind::noun && !span)
         remember_noun_form(n, c);
     // The stop of an abbreviation ends a sentence only where one really

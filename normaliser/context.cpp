@@ -31,6 +31,7 @@ void remember_form(text_normaliser &n, bool ordinal, gram_case c, gender g, bool
     n.joined_form.unit = unit;
     n.joined_form.noun = false;
     n.joined_form.noun_ahead = false;
+    n.joined_form.counted = !ordinal && !unit;
     n.joined_form.c = c;
     n.joined_form.g = g;
     n.joined_form.plural = plural;

@@ -94,6 +94,16 @@ bool feminine_of_list(const char *word, std::size_t length)
                 return true;
         }
     }
+    // The genitive plural turns the stem's last o into ó (osoba osób,
+    // droga dróg, szkoła szkół).
+    if (length > 3 && length < 64 && std::memcmp(word + length - 3, "ó", 2) == 0) {
+        char stem[64];
+        std::memcpy(stem, word, length - 3);
+        stem[length - 3] = 'o';
+        stem[length - 2] = word[length - 1];
+        if (on_list(feminine_noun_stems, stem, length - 1))
+            return true;
+    }
     for (const char *ending : {"ami", "ach", "om", "y", "i", "e", "ę", "ą", "a"}) {
         const std::size_t n = std::strlen(ending);
         if (length > n + 1 && std::memcmp(word + length - n, ending, n) == 0 &&
@@ -139,6 +149,11 @@ bool ends_in_consonant(const char *word, std::size_t length)
 }
 
 } // namespace
+
+bool names_feminine(const char *word)
+{
+    return is_feminine(word, std::strlen(word));
+}
 
 word_form form_of_word(const char *word)
 {
@@ -315,7 +330,8 @@ bool governs_genitive(const char *word)
         "średnicy", "zawartość", "zawartości", "potrzebuję", "potrzebujesz", "potrzebuje", "potrzebujemy",
         "potrzebujecie", "potrzebują", "kwotą", "upływie", "powierzchnię", "liczbę", "liczbie", "szybkością",
         "częstotliwością", "użyto", "zużyto", "dodano", "moc", "wymiarze", "przepis", "przepisu",
-        "natężeniu", "napięciu", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości"};
+        "natężeniu", "napięciu", "ciśnieniu", "stężeniu", "masie", "objętości", "grubości", "brakuje",
+        "brakowało", "zabrakło", "zabraknie"};
     for (const char *w : words)
         if (std::strcmp(w, word) == 0)
             return true;
@@ -338,7 +354,7 @@ bool takes_accusative(const char *verb)
 
 bool instrumental_after_z(const char *word_before_z)
 {
-    static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "porównaniu",
+    static constexpr const char *words[] = {"zgodnie", "wraz", "razem", "łącznie", "związku", "zw", "porównaniu",
                                             "zgodzie", "sprzecznie", "niezgodnie", "zgodny", "zgodna",
                                             "zgodne", "niezgodny", "niezgodna", "niezgodne", "sprzeczny",
                                             "sprzeczna", "sprzeczne"};

@@ -34,6 +34,9 @@ bool case_after_preposition(const char *preposition, const word_form &next, gram
 // The form of a noun (or of an adjective before it) as its ending shows it.
 // Lower case UTF-8.
 word_form form_of_word(const char *word);
+// Whether the word is a form of a feminine noun, as far as its stem or
+// ending tells ("osób" of "osoba"). Lower case UTF-8.
+bool names_feminine(const char *word);
 
 // The form of a name after a title or a saint's abbreviation ("św. Anny",
 // "św. Jana"): after a common noun an -a is a man's genitive ("kościół św.

@@ -156,6 +156,12 @@ static bool counted_noun(const view &v, std::size_t after, char *noun, std::size
         w += 4;
         v.text(w, noun, size);
     }
+    // "przez 1 lub więcej osób": the noun after "lub więcej".
+    if ((std::strcmp(noun, "lub") == 0 || std::strcmp(noun, "albo") == 0) && v.blank(w + 1) &&
+        (v.is(w + 2, "więcej") || v.is(w + 2, "mniej")) && v.blank(w + 3) && v.lower_word(w + 4)) {
+        w += 4;
+        v.text(w, noun, size);
+    }
     std::size_t abbreviation_taken = 0;
     if (abbreviation_at(v, w, abbreviation_taken) != nullptr && v.other(w + 1, U'.'))
         return false;
@@ -237,6 +243,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     // "12 m. 7" in an address: the flat.
     const bool flat = u != nullptr && std::strcmp(u->written, "m") == 0 && v.other(unit_start + unit_tokens, U'.') &&
                       v.blank(unit_start + unit_tokens + 1) && v.number(unit_start + unit_tokens + 2);
+    // "(45 l.)" after a person: the age, "lat".
+    const bool age = u != nullptr && std::strcmp(u->written, "l") == 0 && std::strcmp(before(n, 0), "(") == 0 &&
+                     v.other(unit_start + unit_tokens, U'.') && v.other(unit_start + unit_tokens + 1, U')');
     char noun[longest_token * 4 + 8] = "";
     const bool has_noun = u == nullptr && counted_noun(v, after, noun, sizeof noun);
     const char *agreeing = has_noun ? noun : nullptr;
@@ -248,6 +257,10 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (nv.whole == 1 && !nv.fraction && c == gram_case::locative && agreeing != nullptr &&
         form_of_word(agreeing).word_gender == gender::feminine)
         g = gender::feminine;  // "w 1 porcji" "w jednej porcji"
+    const std::size_t next = v.word_after(after - 1);
+    if (nv.whole == 1 && !nv.fraction && agreeing != nullptr && next != none &&
+        (v.is(next, "lub") || v.is(next, "albo")))
+        g = names_feminine(agreeing) ? gender::feminine : g;  // "1 lub więcej osób"
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
     if (sign != none && c != gram_case::nominative)
@@ -258,9 +271,9 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
     if (sign != none)
         out.add(v.other(sign, U'+') ? "plus" : "minus");
     std::size_t taken = after;
-    if (flat) {
+    if (flat || age) {
         add_number(out, nv, v, gram_case::nominative, gender::masculine);
-        out.add("mieszkania");
+        out.add(flat ? "mieszkania" : "lat");
         taken = unit_start + unit_tokens + 1;
     } else if (u != nullptr) {
         taken = add_measure(out, v, nv, *u, c, g, unit_start, unit_tokens);
@@ -275,7 +288,7 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         return 0;
     if (!write_words(n, words, v.start(sign != none ? sign : i), v.end(taken - 1)))
         return taken;
-    remember_form(n, false, c, g, false, u != nullptr && !flat);
+    remember_form(n, false, c, g, false, u != nullptr && !flat && !age);
     // The stop of a unit written with one ends a sentence where one ends.
     if (u != nullptr && v.other(taken - 1, U'.') && sentence_ends_after(v, taken - 1))
         copy_char(n, U'.', v.end(taken - 1) - 1, 1);
@@ -387,6 +400,13 @@ static std::size_t number_span(text_normaliser &n, const view &v, uint64_t a, ui
     char nn[longest_token * 4 + 8] = "";
     if (wn != none)
         v.text(wn, nn, sizeof nn);
+    if (b == 0 && a < 20 && !unit_after(v, 2)) {
+        // Nothing is counted down to none: "2–0" is a score, "dwa do zera".
+        add_cardinal(out, a, gram_case::nominative, gender::masculine);
+        out.add("do");
+        out.add("zera");
+        return 3;
+    }
     const bool with_od = span_with_od(before(n, 0));
     reading_context x = number_context(n, wn != none ? nn : nullptr, true);
     if (with_od) {
@@ -408,7 +428,7 @@ static std::size_t number_span(text_normaliser &n, const view &v, uint64_t a, ui
 // A fraction: the numerator feminine, the denominator an ordinal counted
 // by it ("jedna druga", "dwie trzecie", "pięć ósmych"); a half, and a
 // quarter of something ("1/4 łyżeczki" "ćwierć łyżeczki").
-static void add_fraction(const view &v, uint64_t a, uint64_t b, word_buffer &out)
+static void add_fraction(const view &v, uint64_t a, uint64_t b, bool genitive, word_buffer &out)
 {
     const noun_slot slot = noun_after_number(a, gram_case::nominative);
     const bool quarter = a == 1 && b == 4 && v.word_after(2) != none && v.lower_word(v.word_after(2));
@@ -418,6 +438,12 @@ static void add_fraction(const view &v, uint64_t a, uint64_t b, word_buffer &out
     }
     if (quarter) {
         out.add("ćwierć");
+        return;
+    }
+    if (genitive) {
+        // "do 1/8 finału" "do jednej ósmej", "z 2/3 głosów" "dwóch trzecich".
+        add_cardinal(out, a, gram_case::genitive, gender::feminine);
+        add_ordinal(out, static_cast<uint32_t>(b), gram_case::genitive, gender::feminine, a != 1);
         return;
     }
     add_cardinal(out, a, gram_case::nominative, gender::feminine);
@@ -476,7 +502,10 @@ std::size_t range_rule(text_normaliser &n, const view &v, uint64_t a)
         return 2;
     } else if (b >= 2 && b <= 10 && a < b && !(n.after_name && n.joined_form.set && n.joined_form.noun)) {
         // (after a street's name the house and the flat: "ul. Polna 3/5")
-        add_fraction(v, a, b, out);
+        bool governed = false;
+        const bool genitive = case_in_front(before(n, 0), nullptr, true, governed, before(n, 1)) ==
+                                  gram_case::genitive && governed;
+        add_fraction(v, a, b, genitive, out);
     } else {
         add_cardinal(out, a, gram_case::nominative, gender::masculine);
         out.add("łamane przez");

@@ -75,9 +75,10 @@ struct text_normaliser {
     // unit ("2 godz. 30 min."), or the noun an ordinal agreed with ("w II
     // poł." "w drugiej połowie"); a noun written short keeps its case for
     // the next one ("ul. Kościuszki i ul. Mickiewicza"). fresh: set by the
-    // token read now.
+    // token read now; counted: a count's form, kept past the noun it counts
+    // ("3 jajek i 250 g masła").
     struct {
-        bool set, fresh, ordinal, unit, noun, noun_ahead;
+        bool set, fresh, ordinal, unit, noun, noun_ahead, counted;
         gram_case c;
         gender g;
         bool plural;

@@ -205,6 +205,9 @@ static void keep_joined_form(text_normaliser &n, const view &v)
         n.joined_form.fresh = false;
     else if (n.joined_form.noun && v.first_upper(0))
         return;
+    else if (n.joined_form.counted && !n.joined_form.noun && v.lower_word(0) && std::strcmp(before(n, 0), "#") == 0 &&
+             !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz")))
+        n.joined_form.counted = false;  // the noun a count counts: "3 jajek i 250 g"
     else if ((v.kind(0) == token_kind::word && !(v.is(0, "i") || v.is(0, "lub") || v.is(0, "albo") || v.is(0, "oraz"))) ||
              v.kind(0) == token_kind::number)
         n.joined_form.set = false;

@@ -457,6 +457,15 @@ TEST(Normaliser, ReadsInTheFormItsContextGives)
         {"Awansowała na 24. miejsce.", "Awansowała na dwudzieste czwarte miejsce."},
         {"Ostudź przez ok. 2 godz.", "Ostudź przez około dwie godziny."},
         {"Odwirowano przy 3000 obr./min.", "Odwirowano przy trzech tysiącach obrotów na minutę."},
+        {"Na koncie brakuje 25,40 zł.", "Na koncie brakuje dwudziestu pięciu złotych czterdziestu groszy."},
+        {"Dla 1 lub więcej osób.", "Dla jednej lub więcej osób."},
+        {"Polska awansowała do 1/8 finału.", "Polska awansowała do jednej ósmej finału."},
+        {"Gola na 2–0 strzelił Nowak.", "Gola na dwa do zera strzelił Nowak."},
+        {"Stosuje się w zw. z art. 353 k.c.", "Stosuje się w związku z artykułem trzysta pięćdziesiątym trzecim kodeksu cywilnego."},
+        {"Zmiany w pkt 3 lit. b ustawy.", "Zmiany w punkcie trzecim litera be ustawy."},
+        {"Kierowca (45 l.) trafił do szpitala.", "Kierowca czterdzieści pięć lat trafił do szpitala."},
+        {"Potrzebujesz 3 jajek i 250 g masła.", "Potrzebujesz trzech jajek i dwustu pięćdziesięciu gramów masła."},
+        {"Mam 3 koty i 2 psy.", "Mam trzy koty i dwa psy."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
@@ -500,6 +509,11 @@ TEST(Normaliser, TellsTheReadingOfOneWritingByItsContext)
         {"PKB wzrósł o 2% r/r.", "pe ka be wzrósł o dwa procent rok do roku."},
         {"jutro o 7 wstaję", "jutro o siódmej wstaję"},
         {"wzrosła o 5 złotych", "wzrosła o pięć złotych"},
+        {"Skręć w al. Mickiewicza.", "Skręć w aleję Mickiewicza."},
+        {"w al. Mickiewicza 5", "w alei Mickiewicza pięć"},
+        {"adres: al. Jerozolimskie 65", "adres aleje Jerozolimskie sześćdziesiąt pięć"},
+        {"działa na ul. Kościuszki 7", "działa na ulicy Kościuszki siedem"},
+        {"Sklep w CH Arkadia.", "Sklep w centrum handlowym Arkadia."},
     };
     for (const auto &c : cases)
         EXPECT_EQ(comparable(normalise_text(c.text).text), comparable(c.reading)) << c.text;
