@@ -106,20 +106,10 @@ def main():
     with_espeak = "--espeak" in sys.argv
     verbose = "--verbose" in sys.argv
     name = "pronunciation_words.tsv"
-    if "--second" in sys.argv:
-        name = "pronunciation_words_second.tsv"
-    elif "--third" in sys.argv:
-        name = "pronunciation_words_third.tsv"
-    elif "--fourth" in sys.argv:
-        name = "pronunciation_words_fourth.tsv"
-    elif "--fifth" in sys.argv:
-        name = "pronunciation_words_fifth.tsv"
-    elif "--sixth" in sys.argv:
-        name = "pronunciation_words_sixth.tsv"
-    elif "--seventh" in sys.argv:
-        name = "pronunciation_words_seventh.tsv"
-    elif "--eighth" in sys.argv:
-        name = "pronunciation_words_eighth.tsv"
+    for later in ("second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"):
+        if "--" + later in sys.argv:
+            name = "pronunciation_words_%s.tsv" % later
+            break
     data = Path(__file__).resolve().parents[2] / "tests" / "data" / name
     kinds = OrderedDict()
     unknown = set()
