@@ -263,8 +263,6 @@ std::size_t count_rule(text_normaliser &n, const view &v, std::size_t sign)
         g = names_feminine(agreeing) ? gender::feminine : g;  // "1 lub więcej osób"
     if (g == gender::masculine_animate && c == gram_case::nominative)
         c = gram_case::accusative;  // "mam 1 brata": the form is the object's
-    if (sign != none && c != gram_case::nominative)
-        c = gram_case::nominative;
 
     char words[512];
     word_buffer out = make_buffer(words, sizeof words);
