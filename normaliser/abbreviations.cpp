@@ -6,21 +6,35 @@
 
 namespace orvena {
 namespace reading {
+namespace {
 
-// Whether some abbreviation starts with the word at i as its first word,
-// and what follows the word fits it: a quick test before the tables are
-// searched.
-bool may_start_abbreviation(const view &v, std::size_t i)
-{
-    if (!v.word(i) || v.length(i) > 6)
-        return false;
+// The abbreviations whose written form starts with the word at i: the
+// table is sorted, so they stand together.
+struct candidates {
     char first[32];
-    v.text(i, first, sizeof first);
-    const std::size_t n = std::strlen(first);
-    const abbreviation *end = abbreviations + abbreviation_count;
-    for (const abbreviation *a = first_not_below(abbreviations, abbreviation_count, first);
-         a < end && std::strncmp(a->written, first, n) == 0; ++a) {
-        const char after = a->written[n];
+    std::size_t length;
+    const abbreviation *begin, *end;
+};
+
+candidates candidates_of(const view &v, std::size_t i)
+{
+    candidates c;
+    v.text(i, c.first, sizeof c.first);
+    c.length = std::strlen(c.first);
+    c.begin = first_not_below(abbreviations, abbreviation_count, c.first);
+    const abbreviation *const table_end = abbreviations + abbreviation_count;
+    c.end = c.begin;
+    while (c.end < table_end && std::strncmp(c.end->written, c.first, c.length) == 0)
+        ++c.end;
+    return c;
+}
+
+// Whether what follows the word at i fits some candidate: a quick test
+// before the tokens are joined and matched.
+bool may_start_abbreviation(const view &v, std::size_t i, const candidates &c)
+{
+    for (const abbreviation *a = c.begin; a < c.end; ++a) {
+        const char after = a->written[c.length];
         if ((after == '.' && v.other(i + 1, U'.')) || (after == '-' && v.other(i + 1, U'-')) ||
             (after == '/' && v.other(i + 1, U'/')) ||
             ((after == '\0' || after == ' ') && !v.other(i + 1, U'.')))
@@ -29,21 +43,20 @@ bool may_start_abbreviation(const view &v, std::size_t i)
     return false;
 }
 
+} // namespace
+
 const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken, bool nested)
 {
-    if (!may_start_abbreviation(v, i))
+    if (!v.word(i) || v.length(i) > 6)
+        return nullptr;
+    const candidates c = candidates_of(v, i);
+    if (!may_start_abbreviation(v, i, c))
         return nullptr;
     joined j;
     join_tokens(v, i, true, j);
     const abbreviation *best = nullptr;
     std::size_t best_length = 0;
-    // Every candidate starts with the first word.
-    char first[32];
-    v.text(i, first, sizeof first);
-    const std::size_t n = std::strlen(first);
-    const abbreviation *end = abbreviations + abbreviation_count;
-    for (const abbreviation *a = first_not_below(abbreviations, abbreviation_count, first);
-         a < end && std::strncmp(a->written, first, n) == 0; ++a) {
+    for (const abbreviation *a = c.begin; a < c.end; ++a) {
         const abbreviation &e = *a;
         const std::size_t t = match_length(j, e.written);
         const std::size_t length = std::strlen(e.written);
@@ -627,11 +640,6 @@ std::size_t word_rule(text_normaliser &n, const view &v)
     return 0;
 }
 
-} // namespace reading
-} // namespace orvena
-
-namespace orvena {
-namespace reading {
 
 // ---- codes and formulas ------------------------------------------------------
 

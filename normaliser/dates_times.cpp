@@ -514,11 +514,6 @@ std::size_t decade_rule(text_normaliser &n, const view &v, uint64_t a)
     return 0;
 }
 
-} // namespace reading
-} // namespace orvena
-
-namespace orvena {
-namespace reading {
 
 // Whether numbers here are hours: after days ("pn.–pt. 9–21"), after "w
 // godz." before a span, or after "czynne", "otwarte".

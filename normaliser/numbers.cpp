@@ -638,11 +638,6 @@ std::size_t number_rule(text_normaliser &n, const view &v)
     return count_rule(n, v, sign);
 }
 
-} // namespace reading
-} // namespace orvena
-
-namespace orvena {
-namespace reading {
 
 // A power: "2^10" "dwa do potęgi dziesiątej".
 std::size_t power_rule(text_normaliser &n, const view &v, uint64_t a)

@@ -316,11 +316,6 @@ std::size_t roman_rule(text_normaliser &n, const view &v)
     return taken;
 }
 
-} // namespace reading
-} // namespace orvena
-
-namespace orvena {
-namespace reading {
 
 // An ordinal after the noun it numbers: "z peronu 3" "z peronu trzeciego",
 // "na tor 2" "na tor drugi", "przy peronie 1" "przy peronie pierwszym",

@@ -300,10 +300,6 @@ std::size_t ordinal_after_noun_rule(text_normaliser &n, const view &v, uint64_t 
 // abbreviations.cpp
 // The longest abbreviation written at token i; its token count in taken.
 const abbreviation *abbreviation_at(const view &v, std::size_t i, std::size_t &taken, bool nested = false);
-// Whether some abbreviation starts with the word at i as its first word,
-// and what follows the word fits it: a quick test before the tables are
-// searched.
-bool may_start_abbreviation(const view &v, std::size_t i);
 // Writes the adjective or noun form of an abbreviation.
 void abbreviation_words(const abbreviation &a, gram_case c, gender g, bool plural, word_buffer &out);
 // Whether the abbreviation names a numbered part of a law or a text.
