@@ -87,10 +87,11 @@ struct engine_context {
     int16_t rate_track[phoneme_capacity];
 
     // The phrase's volume (0-15) and pitch (-10 to 10) settings as the
-    // request maps them. The rate setting lives in rate_track alone; each
-    // pair is joined with its own track values (synthesis/unit_join.h).
+    // request maps them; current_pitch holds the setting only. The rate
+    // setting lives in rate_track alone, and each pair is joined with its
+    // own track values (synthesis/unit_join.h), not through the context.
     int16_t volume_level;
-    int16_t pitch_setting;
+    int16_t current_pitch;
     int32_t noise_offset;
     int32_t output_position;
 

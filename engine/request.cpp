@@ -28,10 +28,10 @@ int16_t clamp16(int16_t value, int16_t low, int16_t high)
 void apply_settings(engine_context &context, phrase_settings settings, int32_t count)
 {
     context.volume_level = clamp16(low16(wrapping_mul32(settings.volume, 15) / 100), 0, 15);
-    context.pitch_setting = clamp16(low16(settings.pitch), -10, 10);
+    context.current_pitch = clamp16(low16(settings.pitch), -10, 10);
     const int16_t rate = clamp16(low16(settings.rate), -10, 10);
 
-    const int16_t pitch_value = static_cast<int16_t>(3 * context.pitch_setting - 2);
+    const int16_t pitch_value = static_cast<int16_t>(3 * context.current_pitch - 2);
     for (int32_t i = 0; i <= count; ++i) {
         context.rate_track[i] = rate;
         context.pitch_track[i] = pitch_value;

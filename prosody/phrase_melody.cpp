@@ -241,7 +241,7 @@ struct pitch_window {
 
 bool search_window(const engine_context &context, pitch_window &w)
 {
-    const int32_t base_value = 3 * context.pitch_setting - 2;
+    const int32_t base_value = 3 * context.current_pitch - 2;
     const int32_t highest = w.vowel_period - w.vowel_period / 2 < highest_melody_pitch
                                 ? w.vowel_period - w.vowel_period / 2
                                 : highest_melody_pitch;
@@ -276,11 +276,11 @@ bool search_window(const engine_context &context, pitch_window &w)
 bool find_window(const engine_context &context, melody_window &known, pitch_window &w)
 {
     w.vowel_period = context.voice.unit_period[unit_index(code_a, code_a, 1)];
-    w.base_period = w.vowel_period - (3 * context.pitch_setting - 2);
-    if (known.vowel_period != w.vowel_period || known.pitch != context.pitch_setting) {
+    w.base_period = w.vowel_period - (3 * context.current_pitch - 2);
+    if (known.vowel_period != w.vowel_period || known.pitch != context.current_pitch) {
         w.lowest_u = w.highest_u = 0;
         known.vowel_period = w.vowel_period;
-        known.pitch = context.pitch_setting;
+        known.pitch = context.current_pitch;
         known.usable = search_window(context, w);
         known.lowest_u = w.lowest_u;
         known.highest_u = w.highest_u;

@@ -11,7 +11,7 @@
 // voice takes at that setting, and written as pitch_track values. Integer
 // arithmetic only, so every build speaks the same bytes.
 //
-// Reads the context's voice, pitch_setting and phrase_terminator; writes
+// Reads the context's voice, current_pitch and phrase_terminator; writes
 // pitch_track at positions 0 to count.
 #pragma once
 
