@@ -25,10 +25,17 @@ def program(variable):
     return path
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def free_ports(count):
+    """Distinct free loopback ports: the sockets are held together while the
+    system picks, so that it cannot hand out the same port twice."""
+    sockets = [socket.socket() for _ in range(count)]
+    try:
+        for s in sockets:
+            s.bind(("127.0.0.1", 0))
+        return [s.getsockname()[1] for s in sockets]
+    finally:
+        for s in sockets:
+            s.close()
 
 
 def more_files():
@@ -41,7 +48,7 @@ def more_files():
 
 class Server:
     def __init__(self, tmp_path, *options):
-        self.http_port, self.wyoming_port = free_port(), free_port()
+        self.http_port, self.wyoming_port = free_ports(2)
         self.log_path = tmp_path / f"server-{self.http_port}.log"
         self.log = open(self.log_path, "wb")
         self.process = subprocess.Popen(
